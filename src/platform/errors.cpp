@@ -1,0 +1,54 @@
+#include "platform/errors.h"
+
+#include <cerrno>
+
+namespace catalix {
+
+std::string IoError::TextOf(int code) {
+  switch (code) {
+    case 2: return "File not found";
+    case 3: return "Invalid filename";
+    case 4: return "Too many open files";
+    case 5: return "File access denied";
+    case 100: return "Read beyond end of file";
+    case 101: return "Disk full";
+    case 106: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(code);
+  }
+}
+
+IoError::IoError(int code) : Error(TextOf(code)), code_(code) {}
+
+ConvertError::ConvertError(const std::string& text)
+    : Error("'" + text + "' is not a valid integer value") {}
+
+StreamOpenError::StreamOpenError(const std::string& file_name)
+    : Error("Cannot open file " + file_name) {}
+
+StreamReadError::StreamReadError() : Error("Stream read error") {}
+
+int IoCodeFromErrno(int err) {
+  switch (err) {
+    case ENOENT: return 2;
+    case ENOTDIR: return 3;
+    case EMFILE:
+    case ENFILE: return 4;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: return 5;
+    case ENOSPC:
+    case EDQUOT: return 101;
+    default: return err;
+  }
+}
+
+void ThrowErrno(int err) { throw IoError(IoCodeFromErrno(err)); }
+
+std::string ErrorReport(std::string_view text) {
+  std::string report(text);
+  if (!report.empty() && static_cast<unsigned char>(report.back()) > 46) report += '.';
+  return report;
+}
+
+}  // namespace catalix

@@ -1,0 +1,60 @@
+// The engine's failures. Each exception carries the exact text that the
+// application's error report shows; callers catch `Error` at the edges (a
+// window handler, main) and show `ErrorReport(e.what())`.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace catalix {
+
+// Base of every failure the engine raises on purpose.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An I/O failure with the platform's numeric code (2 "File not found",
+// 3 "Invalid filename", 5 "File access denied", ...; others "I/O error %d").
+class IoError : public Error {
+ public:
+  explicit IoError(int code);
+  int code() const { return code_; }
+
+  // The standard text of an I/O error code.
+  static std::string TextOf(int code);
+
+ private:
+  int code_;
+};
+
+// A text that is not a whole number: "'%s' is not a valid integer value".
+class ConvertError : public Error {
+ public:
+  explicit ConvertError(const std::string& text);
+};
+
+// A file stream that cannot be opened: "Cannot open file %s".
+class StreamOpenError : public Error {
+ public:
+  explicit StreamOpenError(const std::string& file_name);
+};
+
+// A stream read that falls short: "Stream read error".
+class StreamReadError : public Error {
+ public:
+  StreamReadError();
+};
+
+// The I/O error code for a POSIX errno value.
+int IoCodeFromErrno(int err);
+
+// Throws the IoError that corresponds to `err`.
+[[noreturn]] void ThrowErrno(int err);
+
+// The text of the application's error report: `text`, then a period unless
+// it is empty or already ends in a character of code 46 or less.
+std::string ErrorReport(std::string_view text);
+
+}  // namespace catalix

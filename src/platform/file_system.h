@@ -1,0 +1,77 @@
+// FileSystem: the one door of the engine to files and directories. Every name
+// passed in or returned is an engine text in the job code page; a full name
+// is a drive path ("C:\music\rock\a.mp3"), a name without drive is taken
+// relative to the current directory. The POSIX implementation maps drives
+// and code pages (DriveMap, CodePage); tests put doubles in its place.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/byte_stream.h"
+#include "platform/text_reader.h"
+#include "platform/text_writer.h"
+
+namespace catalix {
+
+// Facts of one file or directory found by name.
+struct FileFacts {
+  int64_t size = 0;          // true size in bytes
+  bool time_valid = false;   // modification time within 1980 to 2107
+  uint32_t dos_time = 0;     // packed local time: date in the high 16 bits
+                             // (year-1980:7, month:4, day:5), time in the low
+                             // 16 bits (hour:5, minute:6, second/2:5)
+};
+
+// Identity of a directory (device and inode on POSIX), for cycle detection.
+struct DirId {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const DirId&) const = default;
+};
+
+struct Subdir {
+  std::string name;  // as the directory stores it, in the job code page
+  DirId id;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The files of directory `dir` that match `masks` (wildcard patterns
+  // separated by ";", "*" and "?", ASCII case ignored, "*.*" matching names
+  // without a dot), one item per matching pattern, sorted by NameLess. Only
+  // regular files (after following links) are listed; hidden names, names a
+  // list line could not hold, and every other kind of entry are not.
+  // Throws IoError 3 when `dir` does not exist, 5 when it cannot be entered.
+  virtual std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) = 0;
+
+  // The subdirectories of `dir` (links followed), hidden ones left out,
+  // sorted by NameLess. Empty when `dir` cannot be enumerated.
+  virtual std::vector<Subdir> ListSubdirs(const std::string& dir) = 0;
+
+  // The identity of directory `dir`; nullopt when it is not one.
+  virtual std::optional<DirId> IdentifyDir(const std::string& dir) = 0;
+
+  // Size and modification time of the file or directory `name`; nullopt when
+  // nothing of that name can be found.
+  virtual std::optional<FileFacts> GetFacts(const std::string& name) = 0;
+
+  // Creates (or truncates) the text file `name` for writing. Throws IoError.
+  virtual std::unique_ptr<TextWriter> CreateText(const std::string& name) = 0;
+  // Opens the existing text file `name` for appending. Throws IoError (2 when
+  // it does not exist).
+  virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;
+  // Opens the text file `name` for reading line by line. Throws IoError.
+  virtual std::unique_ptr<TextReader> OpenText(const std::string& name) = 0;
+
+  // Opens `name` as a binary stream, shared with other readers and writers.
+  // Throws StreamOpenError("Cannot open file <name>") when it cannot.
+  virtual std::unique_ptr<ByteStream> OpenStream(const std::string& name) = 0;
+};
+
+}  // namespace catalix

@@ -1,0 +1,52 @@
+// The FileSystem of a POSIX host: drive paths through a DriveMap, names
+// through a CodePage, directories with readdir and stat, text files with
+// buffered write(2), streams with pread-free plain reads.
+//
+// Host names that Windows could not hold (a "\" or a control character in
+// them) are not listed; names beginning with "." are hidden; anything that is
+// neither a regular file nor a directory after following links is a system
+// entry and not listed either.
+#pragma once
+
+#include "platform/code_page.h"
+#include "platform/drive_map.h"
+#include "platform/file_system.h"
+
+namespace catalix {
+
+class PosixFileSystem : public FileSystem {
+ public:
+  PosixFileSystem(DriveMap drives, CodePage code_page);
+  // Drives from CATALIX_DRIVES, code page from CATALIX_CODEPAGE.
+  static PosixFileSystem FromEnvironment();
+
+  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
+  std::vector<Subdir> ListSubdirs(const std::string& dir) override;
+  std::optional<DirId> IdentifyDir(const std::string& dir) override;
+  std::optional<FileFacts> GetFacts(const std::string& name) override;
+  std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
+  std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
+  std::unique_ptr<TextReader> OpenText(const std::string& name) override;
+  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
+
+  const DriveMap& drives() const { return drives_; }
+  const CodePage& code_page() const { return code_page_; }
+
+  // Host path (UTF-8) of an engine name. Throws IoError(3) for an unmapped drive.
+  std::string HostPath(const std::string& name) const;
+
+ private:
+  DriveMap drives_;
+  CodePage code_page_;
+};
+
+// True when `name` matches the wildcard `pattern` ("*" any run, "?" one
+// character, ASCII case ignored, a pattern ending in ".*" also matching the
+// name without a dot).
+bool MatchesMask(std::string_view name, std::string_view pattern);
+
+// Packs a POSIX time as local time into the 32-bit form of FileFacts; false
+// when the year lies outside 1980 to 2107.
+bool PackLocalTime(int64_t seconds, uint32_t& packed);
+
+}  // namespace catalix

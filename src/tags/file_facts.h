@@ -1,0 +1,36 @@
+// Facts taken from a file itself and text transforms for the file line tags.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "settings/job_settings.h"
+
+namespace catalix {
+
+// Size in bytes of the file `name` (the true 64-bit size), or -1 when it
+// cannot be found.
+int64_t getsize(FileSystem& fs, const std::string& name);
+// "HH:MM:SS" / "YYYY/MM/DD" of the modification time in local time, or empty.
+std::string gettime(FileSystem& fs, const std::string& name);
+std::string getdate(FileSystem& fs, const std::string& name);
+
+// The same, from facts already read (nullopt = not found); lets a line read
+// the facts once for all its size, date and time tags.
+int64_t SizeOf(const std::optional<FileFacts>& facts);
+std::string TimeOf(const std::optional<FileFacts>& facts);
+std::string DateOf(const std::optional<FileFacts>& facts);
+
+// The text between `cutstart` and `cutend` on the first line of the file that
+// holds `cutstart`, looked for in the 255 characters after it; empty when the
+// file cannot be opened or nothing matches. Reads in bounded memory. Throws
+// IoError when a read fails after the file was opened.
+std::string cuttext(FileSystem& fs, const TJobSettings& settings, const std::string& name);
+
+// Latin letters transliterated into Cyrillic letters of code page 1251.
+std::string lat2rus(std::string_view text);
+
+}  // namespace catalix

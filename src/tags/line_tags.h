@@ -1,0 +1,33 @@
+// Expansion of the tags of file lines (NewsSimpleTag) and directory lines
+// (DirSimpleTag). Each step replaces every occurrence of one tag text by one
+// value through strtran, in a fixed order, each on the result of the one
+// before: a value inserted by one step is searched by the later ones.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/file_system.h"
+#include "settings/job_settings.h"
+
+namespace catalix {
+
+// The file line of one listed file. `drive` is the letter alone, `path` the
+// directory below the drive ("\music\rock", empty for a root), `name` and
+// `ext` the file name split at its last dot. Reads the file's facts, MP3
+// information and text through `fs` only when the line asks for them; reads
+// `cutstart` and `cutend` of `settings`. Throws what reading the MP3
+// information raises ("Cannot open file %s", "Stream read error").
+std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::string line,
+                          const std::string& drive, const std::string& path,
+                          const std::string& name, const std::string& ext, int32_t counter);
+
+// The directory line of the directory drive ":" path; reads nothing else.
+std::string DirSimpleTag(std::string line, const std::string& drive, const std::string& path);
+
+// dir(n), n = 1 to 9: the n-th directory name counted from the end of `path`.
+std::string DirName(const std::string& path, int n);
+// cut(n), n = 1 to 9: `path` from its n-th backslash on.
+std::string CutDir(const std::string& path, int n);
+
+}  // namespace catalix

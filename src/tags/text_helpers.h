@@ -1,0 +1,62 @@
+// Text helpers shared by the generator, the tag engine and the list editors.
+// Texts are single-byte strings in the job code page. Positions count from 1;
+// 0 means not found. Where ASCII letter case is ignored, only a-z fold onto
+// A-Z; every other byte (Cyrillic letters included) compares exactly.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace catalix {
+
+// ASCII upper case of one byte / of a text; other bytes unchanged.
+inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+std::string upper(std::string_view text);
+
+// True when the texts are equal with ASCII letter case ignored.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// Offset of the first occurrence of `find` in `text` at or after `from`,
+// ASCII letter case ignored; npos when there is none or `find` is empty.
+size_t FindIgnoreCase(std::string_view text, std::string_view find, size_t from = 0);
+
+// Byte order of names without regard to case: bytes compared unsigned with
+// A-Z folded onto a-z, ties broken in plain byte order.
+bool NameLess(std::string_view a, std::string_view b);
+
+// Every occurrence of `find` replaced by `replacement`, ASCII letter case
+// ignored. The text comes back unchanged when `find` is empty or when the
+// replacement contains `find`. After each replacement the search starts
+// again at the start of the new text, so "\\\\" -> "\\" collapses any run of
+// backslashes into one.
+//
+// Pairs whose replacement forms the search text anew with its neighbours
+// could repeat without end; the work is bounded: replacing stops once the
+// text has grown past kStrtranMaxLength bytes (or twice its first length,
+// whichever is larger), or after kStrtranMaxSteps replacements beyond the
+// text's first length. The text reached at that point is returned.
+inline constexpr size_t kStrtranMaxLength = 64 * 1024;
+inline constexpr size_t kStrtranMaxSteps = 64 * 1024;
+std::string strtran(std::string text, std::string_view find, std::string_view replacement);
+
+// Position of the last occurrence of the one-character text `c`; 0 when there
+// is none or `c` is not exactly one character.
+size_t rpos(std::string_view text, std::string_view c);
+
+// Position of the n-th occurrence of `c` counted from the right (n = 1 is the
+// last one); the leftmost occurrence when there are fewer than n; 0 for none.
+size_t rposn(std::string_view text, char c, int n);
+
+// Position of the n-th occurrence of `c` counted from the left; the rightmost
+// occurrence when there are fewer than n; 0 for none.
+size_t posn(std::string_view text, char c, int n);
+
+// The last n characters; the whole text when shorter; empty for n <= 0.
+std::string right(std::string_view text, int n);
+
+// The text repeated n times; empty for n <= 0.
+std::string replicate(std::string_view text, int n);
+
+}  // namespace catalix
