@@ -1,6 +1,6 @@
 // The FileSystem of a POSIX host: drive paths through a DriveMap, names
 // through a CodePage, directories with readdir and stat, text files with
-// buffered write(2), streams with pread-free plain reads.
+// buffered write(2), streams with pread(2).
 //
 // Host names that Windows could not hold (a "\" or a control character in
 // them) are not listed; names beginning with "." are hidden; anything that is
@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
+#include "platform/local_time.h"
 
 namespace catalix {
 
@@ -38,15 +39,12 @@ class PosixFileSystem : public FileSystem {
  private:
   DriveMap drives_;
   CodePage code_page_;
+  LocalTimeCache time_cache_;
 };
 
 // True when `name` matches the wildcard `pattern` ("*" any run, "?" one
 // character, ASCII case ignored, a pattern ending in ".*" also matching the
 // name without a dot).
 bool MatchesMask(std::string_view name, std::string_view pattern);
-
-// Packs a POSIX time as local time into the 32-bit form of FileFacts; false
-// when the year lies outside 1980 to 2107.
-bool PackLocalTime(int64_t seconds, uint32_t& packed);
 
 }  // namespace catalix

@@ -1,0 +1,310 @@
+#include "platform/posix_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/errors.h"
+#include "tags/text_helpers.h"
+
+namespace catalix {
+
+namespace {
+
+// The I/O error of a failed open or stat of `host`: a missing file is 2, a
+// missing directory on the way to it is 3.
+int PathErrorCode(int err, const std::string& host) {
+  if (err != ENOENT) return IoCodeFromErrno(err);
+  const size_t slash = host.find_last_of('/');
+  if (slash == std::string::npos) return 2;
+  struct stat st;
+  const std::string parent = slash == 0 ? "/" : host.substr(0, slash);
+  return (::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 2 : 3;
+}
+
+// A name that a list line or a drive path could not hold: one with a
+// backslash or a control character in it.
+bool IsListableName(const char* name) {
+  for (const char* p = name; *p; ++p)
+    if (*p == '\\' || static_cast<unsigned char>(*p) < 32) return false;
+  return true;
+}
+
+class DirHandle {
+ public:
+  explicit DirHandle(const std::string& host) : dir_(::opendir(host.c_str())) {}
+  ~DirHandle() {
+    if (dir_) ::closedir(dir_);
+  }
+  DirHandle(const DirHandle&) = delete;
+  DirHandle& operator=(const DirHandle&) = delete;
+  DIR* get() const { return dir_; }
+
+ private:
+  DIR* dir_;
+};
+
+// The kind of a directory entry after following links: 'f' regular file,
+// 'd' directory, 0 anything else (or gone); fills `st` when it had to stat.
+char EntryKind(DIR* dir, const dirent* entry, struct stat* st, bool* stated) {
+  *stated = false;
+  if (entry->d_type == DT_REG) return 'f';
+  if (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return 0;
+  if (::fstatat(::dirfd(dir), entry->d_name, st, 0) != 0) return 0;
+  *stated = true;
+  if (S_ISREG(st->st_mode)) return 'f';
+  if (S_ISDIR(st->st_mode)) return 'd';
+  return 0;
+}
+
+class PosixTextWriter : public TextWriter {
+ public:
+  explicit PosixTextWriter(int fd) : fd_(fd) { buffer_.reserve(kCapacity); }
+  ~PosixTextWriter() override {
+    if (fd_ < 0) return;
+    try {
+      Flush();
+    } catch (const Error&) {
+    }
+    ::close(fd_);
+  }
+
+  void WriteLine(std::string_view line) override {
+    buffer_.append(line);
+    buffer_.append("\r\n", 2);
+    if (buffer_.size() >= kCapacity) Flush();
+  }
+
+  void Flush() override {
+    size_t done = 0;
+    while (done < buffer_.size()) {
+      const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        buffer_.erase(0, done);
+        ThrowErrno(err);
+      }
+      done += static_cast<size_t>(n);
+    }
+    buffer_.clear();
+  }
+
+  void Close() override {
+    if (fd_ < 0) return;
+    try {
+      Flush();
+    } catch (...) {
+      ::close(fd_);
+      fd_ = -1;
+      throw;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) ThrowErrno(errno);
+  }
+
+ private:
+  static constexpr size_t kCapacity = 64 * 1024;
+  int fd_;
+  std::string buffer_;
+};
+
+class PosixFileStream : public ByteStream {
+ public:
+  explicit PosixFileStream(int fd) : fd_(fd) {}
+  ~PosixFileStream() override { ::close(fd_); }
+  PosixFileStream(const PosixFileStream&) = delete;
+  PosixFileStream& operator=(const PosixFileStream&) = delete;
+
+  int64_t Size() override {
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) ThrowErrno(errno);
+    return st.st_size;
+  }
+  int64_t Position() const override { return position_; }
+  void Seek(int64_t position) override { position_ = std::max<int64_t>(position, 0); }
+  size_t Read(void* buffer, size_t count) override {
+    for (;;) {
+      const ssize_t n = ::pread(fd_, buffer, count, position_);
+      if (n >= 0) {
+        position_ += n;
+        return static_cast<size_t>(n);
+      }
+      if (errno != EINTR) ThrowErrno(errno);
+    }
+  }
+
+ private:
+  int fd_;
+  int64_t position_ = 0;
+};
+
+}  // namespace
+
+bool MatchesMask(std::string_view name, std::string_view pattern) {
+  // Greedy matching with one backtrack point for the last "*" seen.
+  auto match = [](std::string_view n, std::string_view p) {
+    size_t ni = 0, pi = 0, star = std::string_view::npos, mark = 0;
+    while (ni < n.size()) {
+      if (pi < p.size() && (p[pi] == '?' || AsciiUpper(p[pi]) == AsciiUpper(n[ni]))) {
+        ++ni;
+        ++pi;
+      } else if (pi < p.size() && p[pi] == '*') {
+        star = pi++;
+        mark = ni;
+      } else if (star != std::string_view::npos) {
+        pi = star + 1;
+        ni = ++mark;
+      } else {
+        return false;
+      }
+    }
+    while (pi < p.size() && p[pi] == '*') ++pi;
+    return pi == p.size();
+  };
+  if (match(name, pattern)) return true;
+  // "name.*" also selects "name" itself, so "*.*" lists names without a dot.
+  return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+         name.find('.') == std::string_view::npos &&
+         match(name, pattern.substr(0, pattern.size() - 2));
+}
+
+PosixFileSystem::PosixFileSystem(DriveMap drives, CodePage code_page)
+    : drives_(std::move(drives)), code_page_(std::move(code_page)) {}
+
+PosixFileSystem PosixFileSystem::FromEnvironment() {
+  return PosixFileSystem(DriveMap::FromEnvironment(), CodePage::FromEnvironment());
+}
+
+std::string PosixFileSystem::HostPath(const std::string& name) const {
+  return drives_.ToHost(code_page_.ToUtf8(name));
+}
+
+std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
+                                                    const std::string& masks) {
+  const std::string host = HostPath(dir);
+  DirHandle handle(host);
+  if (!handle.get()) {
+    const int err = errno;
+    throw IoError(err == ENOENT ? 3 : IoCodeFromErrno(err));
+  }
+
+  std::vector<std::string_view> patterns;
+  for (size_t start = 0; start <= masks.size();) {
+    size_t end = masks.find(';', start);
+    if (end == std::string::npos) end = masks.size();
+    patterns.emplace_back(masks.data() + start, end - start);
+    start = end + 1;
+  }
+
+  std::vector<std::string> items;
+  errno = 0;
+  while (const dirent* entry = ::readdir(handle.get())) {
+    if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
+    struct stat st;
+    bool stated;
+    if (EntryKind(handle.get(), entry, &st, &stated) != 'f') continue;
+    const std::string name = code_page_.FromUtf8(entry->d_name);
+    for (const std::string_view pattern : patterns)
+      if (!pattern.empty() && MatchesMask(name, pattern)) items.push_back(name);
+  }
+  std::sort(items.begin(), items.end(),
+            [](const std::string& a, const std::string& b) { return NameLess(a, b); });
+  return items;
+}
+
+std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
+  std::vector<Subdir> subdirs;
+  std::string host;
+  try {
+    host = HostPath(dir);
+  } catch (const IoError&) {
+    return subdirs;
+  }
+  DirHandle handle(host);
+  if (!handle.get()) return subdirs;
+  while (const dirent* entry = ::readdir(handle.get())) {
+    if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
+    struct stat st;
+    bool stated;
+    if (EntryKind(handle.get(), entry, &st, &stated) != 'd') continue;
+    if (!stated && ::fstatat(::dirfd(handle.get()), entry->d_name, &st, 0) != 0) continue;
+    subdirs.push_back({code_page_.FromUtf8(entry->d_name),
+                       DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}});
+  }
+  std::sort(subdirs.begin(), subdirs.end(),
+            [](const Subdir& a, const Subdir& b) { return NameLess(a.name, b.name); });
+  return subdirs;
+}
+
+std::optional<DirId> PosixFileSystem::IdentifyDir(const std::string& dir) {
+  struct stat st;
+  std::string host;
+  try {
+    host = HostPath(dir);
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+  if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
+  std::string host;
+  try {
+    host = HostPath(name);
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+  struct stat st;
+  if (host.empty() || ::stat(host.c_str(), &st) != 0) return std::nullopt;
+  FileFacts facts;
+  facts.size = st.st_size;
+  facts.time_valid = time_cache_.Pack(st.st_mtim.tv_sec, facts.dos_time);
+  return facts;
+}
+
+std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name) {
+  const std::string host = HostPath(name);
+  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw IoError(PathErrorCode(errno, host));
+  return std::make_unique<PosixTextWriter>(fd);
+}
+
+std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
+  const std::string host = HostPath(name);
+  const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) throw IoError(PathErrorCode(errno, host));
+  return std::make_unique<PosixTextWriter>(fd);
+}
+
+std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
+  const std::string host = HostPath(name);
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw IoError(PathErrorCode(errno, host));
+  return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd));
+}
+
+std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name) {
+  std::string host;
+  try {
+    host = HostPath(name);
+  } catch (const IoError&) {
+    throw StreamOpenError(name);
+  }
+  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw StreamOpenError(name);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw StreamOpenError(name);
+  }
+  return std::make_unique<PosixFileStream>(fd);
+}
+
+}  // namespace catalix
