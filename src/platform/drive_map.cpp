@@ -73,7 +73,10 @@ std::string DriveMap::FromHost(const std::string& host_path) const {
   if (rest == "/") rest.clear();
   for (char& c : rest)
     if (c == '/') c = '\\';
-  return std::string(1, best->first) + ":" + rest;
+  std::string drive_path(1, best->first);
+  drive_path += ':';
+  drive_path += rest;
+  return drive_path;
 }
 
 }  // namespace catalix

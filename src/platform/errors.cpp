@@ -1,20 +1,8 @@
 #include "platform/errors.h"
 
 #include <cerrno>
-#include <initializer_list>
 
 namespace catalix {
-
-namespace {
-
-// Joins texts by appending (operator+ chains trip a false -Wrestrict in g++ 12).
-std::string Join(std::initializer_list<std::string_view> parts) {
-  std::string out;
-  for (const std::string_view part : parts) out.append(part);
-  return out;
-}
-
-}  // namespace
 
 std::string IoError::TextOf(int code) {
   switch (code) {
@@ -25,7 +13,7 @@ std::string IoError::TextOf(int code) {
     case 100: return "Read beyond end of file";
     case 101: return "Disk full";
     case 106: return "Invalid numeric input";
-    default: return Join({"I/O error ", std::to_string(code)});
+    default: return "I/O error " + std::to_string(code);
   }
 }
 
@@ -33,10 +21,10 @@ IoError::IoError(int code) : Error(TextOf(code)), code_(code) {}
 
 
 ConvertError::ConvertError(const std::string& text)
-    : Error(Join({"'", text, "' is not a valid integer value"})) {}
+    : Error("'" + text + "' is not a valid integer value") {}
 
 StreamOpenError::StreamOpenError(const std::string& file_name)
-    : Error(Join({"Cannot open file ", file_name})) {}
+    : Error("Cannot open file " + file_name) {}
 
 StreamReadError::StreamReadError() : Error("Stream read error") {}
 

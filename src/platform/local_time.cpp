@@ -14,7 +14,15 @@ bool LocalTimeCache::Pack(int64_t seconds, uint32_t& packed) {
     slot = Slot{};
     slot.bucket = bucket;
     slot.used = true;
-    slot.exact = ::localtime_r(&start, &tm) != nullptr && tm.tm_sec == 0 && tm.tm_min % 15 == 0;
+    // The quarter hour can be served from its start when it begins on a local
+    // quarter hour and no change of offset falls inside it (some zones
+    // changed at one minute past midnight): its last second must read 14:59
+    // later on the same hour.
+    const time_t end = start + kQuarter - 1;
+    struct tm last;
+    slot.exact = ::localtime_r(&start, &tm) != nullptr && tm.tm_sec == 0 && tm.tm_min % 15 == 0 &&
+                 ::localtime_r(&end, &last) != nullptr && last.tm_hour == tm.tm_hour &&
+                 last.tm_mday == tm.tm_mday && last.tm_min == tm.tm_min + 14 && last.tm_sec == 59;
     slot.tm = tm;
   }
   struct tm tm = slot.tm;

@@ -1,1 +1,300 @@
+#include "platform/posix_file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/errors.h"
+#include "platform/test_temp_dir.h"
+
+namespace catalix {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+int IoCode(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const IoError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+// Runs `body` in a child process that has dropped root rights (to "nobody"),
+// so that permission bits take effect even when the tests run as root.
+void AsUnprivilegedUser(const std::function<bool()>& body) {
+  EXPECT_EXIT(
+      {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        std::_Exit(body() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+class PosixFileSystemTest : public ::testing::Test {
+ protected:
+  PosixFileSystemTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
+
+  TestTempDir tmp_;
+  PosixFileSystem fs_;
+};
+
+TEST_F(PosixFileSystemTest, ListsRegularFilesOnlySortedWithoutRegardToCase) {
+  tmp_.Write("b.txt", "b");
+  tmp_.Write("A.TXT", "a");
+  tmp_.Write("_under", "u");
+  tmp_.Write("noext", "n");
+  tmp_.Write(".hidden", "h");
+  tmp_.Write("sub/inner.txt", "i");
+  ASSERT_EQ(::mkfifo((tmp_ / "fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink(tmp_ / "missing", tmp_ / "dangling");
+  std::filesystem::create_symlink(tmp_ / "b.txt", tmp_ / "link.txt");
+  std::filesystem::create_directory_symlink(tmp_ / "sub", tmp_ / "dirlink");
+  tmp_.Write("line\nfeed.txt", "x");
+  tmp_.Write("back\\slash.txt", "x");
+
+  EXPECT_EQ(fs_.ListFiles("T:", "*.*"), (Names{"_under", "A.TXT", "b.txt", "link.txt", "noext"}));
+  EXPECT_EQ(fs_.ListFiles("T:\\", "*.txt"), (Names{"A.TXT", "b.txt", "link.txt"}));
+  EXPECT_EQ(fs_.ListFiles("T:\\sub", "*.*"), (Names{"inner.txt"}));
+}
+
+TEST_F(PosixFileSystemTest, MaskStringsAndDuplicates) {
+  for (const char* name : {"a.jpg", "b.JPG", "c.gif", "d.txt", "B.TXT"}) tmp_.Write(name, "");
+  static const struct {
+    const char* masks;
+    Names items;
+  } cases[] = {
+      {"*.jpg;*.JPG", {"a.jpg", "a.jpg", "b.JPG", "b.JPG"}},  // once per matching pattern
+      {"*.jpg;*.gif", {"a.jpg", "b.JPG", "c.gif"}},
+      {"b.txt", {"B.TXT"}},                                   // no wildcard, case ignored
+      {"?.t*", {"B.TXT", "d.txt"}},
+      {"*.mp3", {}},
+      {"", {}},
+      {"*.gif;", {"c.gif"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fs_.ListFiles("T:", c.masks), c.items) << c.masks;
+}
+
+TEST(MatchesMaskTest, Wildcards) {
+  static const struct {
+    const char* name;
+    const char* pattern;
+    bool match;
+  } cases[] = {
+      {"song.mp3", "*.mp3", true},   {"song.MP3", "*.mp3", true},  {"song.mp3x", "*.mp3", false},
+      {"noext", "*.*", true},        {"a.b.c", "*.*", true},       {"noext", "noext.*", true},
+      {"a", "?", true},              {"ab", "?", false},           {"", "*", true},
+      {"abcabd", "*abd", true},      {"x.tar.gz", "*.t*.g?", true}, {"abc", "a*c*", true},
+      {"\xC0.txt", "\xE0.txt", false},  // only ASCII letters fold
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MatchesMask(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+TEST_F(PosixFileSystemTest, HostNamesAreConvertedToTheCodePage) {
+  tmp_.Write("Москва.txt", "");
+  tmp_.Write("中.txt", "");
+  EXPECT_EQ(fs_.ListFiles("T:", "*.txt"), (Names{"?.txt", "\xCC\xEE\xF1\xEA\xE2\xE0.txt"}));
+  EXPECT_TRUE(fs_.GetFacts("T:\\\xCC\xEE\xF1\xEA\xE2\xE0.txt").has_value());
+}
+
+TEST_F(PosixFileSystemTest, ListingErrors) {
+  tmp_.Write("file", "");
+  EXPECT_EQ(IoCode([&] { fs_.ListFiles("T:\\missing", "*.*"); }), 3);
+  EXPECT_EQ(IoCode([&] { fs_.ListFiles("T:\\file", "*.*"); }), 3);
+  EXPECT_EQ(IoCode([&] { fs_.ListFiles("Q:\\", "*.*"); }), 3);  // unmapped drive
+  EXPECT_TRUE(fs_.ListSubdirs("T:\\missing").empty());
+  EXPECT_TRUE(fs_.ListSubdirs("Q:\\").empty());
+}
+
+TEST_F(PosixFileSystemTest, DirectoryThatCannotBeEnteredIsAccessDenied) {
+  tmp_.MakeDir("locked");
+  ASSERT_EQ(::chmod(tmp_.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((tmp_ / "locked").c_str(), 0), 0);
+  AsUnprivilegedUser([&] {
+    return IoCode([&] { fs_.ListFiles("T:\\locked", "*.*"); }) == 5 &&
+           fs_.ListSubdirs("T:\\locked").empty();
+  });
+}
+
+TEST_F(PosixFileSystemTest, SubdirectoriesWithIdentities) {
+  tmp_.MakeDir("b");
+  tmp_.MakeDir("A");
+  tmp_.MakeDir(".git");
+  tmp_.MakeDir("x.y");
+  tmp_.MakeDir("new\nline");
+  tmp_.Write("file", "");
+  std::filesystem::create_directory_symlink(tmp_ / "A", tmp_ / "c");
+
+  const auto subdirs = fs_.ListSubdirs("T:");
+  Names names;
+  for (const auto& s : subdirs) names.push_back(s.name);
+  EXPECT_EQ(names, (Names{"A", "b", "c", "x.y"}));  // dotted names are the walk's to judge
+  EXPECT_EQ(subdirs[0].id, subdirs[2].id);          // the link leads to A
+  EXPECT_EQ(fs_.IdentifyDir("T:\\A"), subdirs[0].id);
+  EXPECT_FALSE(subdirs[0].id == subdirs[1].id);
+  EXPECT_FALSE(fs_.IdentifyDir("T:\\file").has_value());
+}
+
+TEST_F(PosixFileSystemTest, FileFacts) {
+  tmp_.Write("five", "12345");
+  ASSERT_EQ(::truncate((tmp_ / "five").c_str(), 0), 0);
+  tmp_.Write("big", "");
+  ASSERT_EQ(::truncate((tmp_ / "big").c_str(), int64_t{5} << 30), 0);  // sparse, 5 GiB
+
+  struct tm tm = {};
+  tm.tm_year = 2001 - 1900;
+  tm.tm_mon = 2;
+  tm.tm_mday = 9;
+  tm.tm_hour = 21;
+  tm.tm_min = 7;
+  tm.tm_sec = 35;  // odd seconds round down to even
+  tm.tm_isdst = -1;
+  const struct timespec times[2] = {{::mktime(&tm), 0}, {::mktime(&tm), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (tmp_ / "five").c_str(), times, 0), 0);
+
+  const auto five = fs_.GetFacts("T:\\five");
+  ASSERT_TRUE(five.has_value());
+  EXPECT_EQ(five->size, 0);
+  ASSERT_TRUE(five->time_valid);
+  EXPECT_EQ(five->dos_time, (21u << 25) | (3u << 21) | (9u << 16) | (21u << 11) | (7u << 5) | 17u);
+
+  EXPECT_EQ(fs_.GetFacts("T:\\big")->size, int64_t{5} << 30);
+  EXPECT_TRUE(fs_.GetFacts("T:").has_value());  // directories are found too
+  EXPECT_FALSE(fs_.GetFacts("T:\\missing").has_value());
+  EXPECT_FALSE(fs_.GetFacts("Q:\\x").has_value());
+
+  const struct timespec old[2] = {{0, 0}, {0, 0}};  // 1970 lies before 1980
+  ASSERT_EQ(::utimensat(AT_FDCWD, (tmp_ / "big").c_str(), old, 0), 0);
+  EXPECT_FALSE(fs_.GetFacts("T:\\big")->time_valid);
+}
+
+TEST(LocalTimeCacheTest, AgreesWithLocaltimeInZonesOfEveryKind) {
+  for (const char* zone : {"UTC", "Europe/Moscow", "America/St_Johns", "Asia/Kathmandu",
+                           "Australia/Lord_Howe", "America/New_York"}) {
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+    LocalTimeCache cache;
+    std::srand(7);
+    for (int i = 0; i < 20000; ++i) {
+      const int64_t t = 315532800 + (int64_t{std::rand()} * 977 + i * 4099) % 4000000000;
+      uint32_t packed = 0;
+      const time_t tt = static_cast<time_t>(t);
+      struct tm tm;
+      ::localtime_r(&tt, &tm);
+      const bool in_range = tm.tm_year + 1900 >= 1980 && tm.tm_year + 1900 <= 2107;
+      ASSERT_EQ(cache.Pack(t, packed), in_range) << zone << " " << t;
+      if (!in_range) continue;
+      const uint32_t expected = (static_cast<uint32_t>(tm.tm_year - 80) << 25) |
+                                (static_cast<uint32_t>(tm.tm_mon + 1) << 21) |
+                                (static_cast<uint32_t>(tm.tm_mday) << 16) |
+                                (static_cast<uint32_t>(tm.tm_hour) << 11) |
+                                (static_cast<uint32_t>(tm.tm_min) << 5) |
+                                static_cast<uint32_t>(tm.tm_sec / 2);
+      ASSERT_EQ(packed, expected) << zone << " " << t;
+    }
+  }
+  ::unsetenv("TZ");
+  ::tzset();
+}
+
+TEST_F(PosixFileSystemTest, TextFilesEndEveryLineWithCrLf) {
+  auto out = fs_.CreateText("T:\\list.txt");
+  out->WriteLine("first");
+  out->WriteLine("");
+  out->WriteLine("\xCC\xEE");
+  out->Close();
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "first\r\n\r\n\xCC\xEE\r\n");
+
+  auto more = fs_.AppendText("T:\\list.txt");
+  more->WriteLine("last");
+  more->Flush();
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "first\r\n\r\n\xCC\xEE\r\nlast\r\n");
+  more->Close();
+
+  fs_.CreateText("T:\\list.txt")->Close();  // overwrite
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "");
+}
+
+TEST_F(PosixFileSystemTest, TextFileErrors) {
+  tmp_.MakeDir("dir");
+  EXPECT_EQ(IoCode([&] { fs_.AppendText("T:\\missing.txt"); }), 2);
+  EXPECT_EQ(IoCode([&] { fs_.AppendText("T:\\nodir\\x.txt"); }), 3);
+  EXPECT_EQ(IoCode([&] { fs_.CreateText("T:\\nodir\\x.txt"); }), 3);
+  EXPECT_EQ(IoCode([&] { fs_.CreateText("T:\\dir"); }), 5);
+  EXPECT_EQ(IoCode([&] { fs_.OpenText("T:\\missing.txt"); }), 2);
+  EXPECT_EQ(IoCode([&] { fs_.OpenText("T:\\nodir\\x.txt"); }), 3);
+  EXPECT_EQ(IoCode([&] { fs_.CreateText("Q:\\x.txt"); }), 3);
+}
+
+TEST(PosixFileSystemDiskTest, DiskFullIsReportedAtFlushOrClose) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  PosixFileSystem fs(DriveMap("D=/dev"), CodePage());
+  auto out = fs.AppendText("D:\\full");
+  out->WriteLine("line");
+  EXPECT_EQ(IoCode([&] { out->Close(); }), 101);
+}
+
+TEST_F(PosixFileSystemTest, StreamsRaiseStreamErrors) {
+  tmp_.Write("a.mp3", std::string(1000, 'x'));
+  auto stream = fs_.OpenStream("T:\\a.mp3");
+  EXPECT_EQ(stream->Size(), 1000);
+  char buf[600];
+  stream->Seek(500);
+  EXPECT_NO_THROW(stream->ReadBuffer(buf, 500));
+  // The file shrinks while it is read.
+  ASSERT_EQ(::truncate((tmp_ / "a.mp3").c_str(), 100), 0);
+  stream->Seek(0);
+  try {
+    stream->ReadBuffer(buf, 600);
+    FAIL();
+  } catch (const StreamReadError& e) {
+    EXPECT_STREQ(e.what(), "Stream read error");
+  }
+
+  tmp_.MakeDir("dir.mp3");
+  for (const char* name : {"T:\\gone.mp3", "T:\\dir.mp3", "Q:\\x.mp3"}) {
+    try {
+      fs_.OpenStream(name);
+      ADD_FAILURE() << name;
+    } catch (const StreamOpenError& e) {
+      EXPECT_EQ(e.what(), std::string("Cannot open file ") + name);
+    }
+  }
+}
+
+TEST_F(PosixFileSystemTest, FileThatVanishesBetweenListingAndReading) {
+  tmp_.Write("v.mp3", "data");
+  ASSERT_EQ(fs_.ListFiles("T:", "*.*"), Names{"v.mp3"});
+  std::filesystem::remove(tmp_ / "v.mp3");
+  EXPECT_FALSE(fs_.GetFacts("T:\\v.mp3").has_value());
+  EXPECT_THROW(fs_.OpenStream("T:\\v.mp3"), StreamOpenError);
+  EXPECT_EQ(IoCode([&] { fs_.OpenText("T:\\v.mp3"); }), 2);
+}
+
+TEST_F(PosixFileSystemTest, TextReaderOverAFile) {
+  tmp_.Write("p.cxl", "[source]\r\nT:\\music\r\n");
+  auto in = fs_.OpenText("T:\\p.cxl");
+  EXPECT_EQ(in->ReadLine(), "[source]");
+  EXPECT_EQ(in->ReadLine(), "T:\\music");
+  EXPECT_TRUE(in->Eof());
+}
+
+}  // namespace
+}  // namespace catalix
