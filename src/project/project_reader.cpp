@@ -1,0 +1,132 @@
+#include "project/project_reader.h"
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/int_convert.h"
+#include "project/project_format.h"
+
+namespace catalix {
+
+namespace {
+
+constexpr size_t kChunk = 64 * 1024;
+
+// Reads the next line but keeps no more than `longest` + 1 bytes of it, so
+// that a line longer than `longest` never equals a text of at most `longest`
+// bytes, and a huge line that is only compared costs no memory.
+std::string ReadCut(TextReader& in, size_t longest) {
+  std::string kept, scrap;
+  if (!in.ReadLinePart(kept, longest + 1))
+    while (!in.ReadLinePart(scrap, kChunk)) {
+    }
+  return kept;
+}
+
+// Reads the next list line. Returns true and moves it to `line` when it
+// ends the list (it starts with "[" or ends with "]"); otherwise leaves it
+// in `entry`.
+bool ReadListLine(TextReader& in, std::string& entry, std::string& line) {
+  std::string part;
+  bool ended = in.ReadLinePart(part, kLongestHeader + 1);
+  if (!part.empty() && part.front() == '[') {
+    // It can only be compared with the headers from here on.
+    std::string scrap;
+    while (!ended) ended = in.ReadLinePart(scrap, kChunk);
+    line = std::move(part);
+    return true;
+  }
+  entry = std::move(part);
+  while (!ended) {
+    ended = in.ReadLinePart(part, kChunk);
+    entry += part;
+  }
+  if (!entry.empty() && entry.back() == ']') {
+    line = std::move(entry);
+    return true;
+  }
+  return false;
+}
+
+// Applies the value lines of a fixed `section`. Returns false when the file
+// ended with them; otherwise `line` holds the next current line.
+bool ReadValues(TextReader& in, const ProjectSection& section, ProjectSink& sink,
+                std::string& line) {
+  for (Setting s : section.lines) {
+    if (s == Setting::maxlev) {
+      std::string text = in.ReadLine();
+      if (text.find('[') != std::string::npos) {
+        line = std::move(text);
+        return true;
+      }
+      sink.SetText(s, text);
+      sink.SetMaxlevud(StrToInt(text));
+    } else if (KindOf(s) == SettingKind::kSwitch) {
+      sink.SetSwitch(s, ReadCut(in, kSwitchOn.size()) == kSwitchOn);
+    } else {
+      sink.SetText(s, in.ReadLine());
+    }
+  }
+  if (in.Eof()) return false;
+  line = ReadCut(in, kLongestHeader);
+  return true;
+}
+
+// Empties `list` and appends the lines that follow. Returns false when the
+// file ended inside the list; otherwise `line` holds the line that ended it.
+bool ReadList(TextReader& in, Setting list, ProjectSink& sink, std::string& line) {
+  sink.ClearList(list);
+  std::string entry;
+  while (!in.Eof()) {
+    if (ReadListLine(in, entry, line)) return true;
+    sink.AppendToList(list, entry);
+  }
+  return false;
+}
+
+}  // namespace
+
+void ReadProject(TextReader& in, ProjectSink& sink) {
+  if (in.Eof()) return;
+  std::string line = ReadCut(in, kLongestHeader);
+  // `line` is the current line; it is the file's last line once in.Eof().
+  while (!in.Eof()) {
+    const ProjectSection* section = FindSection(line);
+    if (section == nullptr) {
+      line = ReadCut(in, kLongestHeader);
+    } else if (section->IsList()) {
+      if (!ReadList(in, section->list, sink, line)) return;
+    } else {
+      if (!ReadValues(in, *section, sink, line)) return;
+    }
+  }
+  // A list header as the last line stands for an empty list.
+  const ProjectSection* section = FindSection(line);
+  if (section != nullptr && section->IsList()) sink.ClearList(section->list);
+}
+
+void SettingsSink::SetSwitch(Setting s, bool on) {
+  if (s == Setting::tagscomm || s == Setting::tagscomm1) {
+    settings_.tagscomm = settings_.tagscomm1 = on;
+    return;
+  }
+  if (on)
+    for (Setting other : RadioGroupOf(s)) settings_.*SwitchMember(other) = false;
+  settings_.*SwitchMember(s) = on;
+}
+
+void SettingsSink::SetText(Setting s, const std::string& text) { settings_.*TextMember(s) = text; }
+
+void SettingsSink::ClearList(Setting s) { (settings_.*ListMember(s)).clear(); }
+
+void SettingsSink::AppendToList(Setting s, const std::string& entry) {
+  (settings_.*ListMember(s)).push_back(entry);
+}
+
+void LoadProject(FileSystem& fs, const std::string& file_name, TJobSettings& settings) {
+  std::unique_ptr<TextReader> in = fs.OpenText(file_name);
+  SettingsSink sink(settings);
+  ReadProject(*in, sink);
+}
+
+}  // namespace catalix

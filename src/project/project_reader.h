@@ -1,0 +1,72 @@
+// Reads a project file and hands its values, one at a time and in file
+// order, to a ProjectSink.
+//
+// The reader is tolerant: sections may come in any order, be repeated (the
+// last occurrence wins; a list is emptied at each) or be missing (their
+// settings keep their values); any line that is no known header is skipped
+// on its own; value lines missing at the end read as empty; only the exact
+// text "1" turns a switch on. A list ends at a line that starts with "[" or
+// ends with "]", which is read as the next current line. Nothing is reset
+// first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/text_reader.h"
+#include "project/setting.h"
+#include "settings/job_settings.h"
+
+namespace catalix {
+
+// Receives the values of a project file. A window puts each into the control
+// named by the setting, as if the user had set it, so that the control's
+// change handler runs in file order; the engine's SettingsSink stores them.
+class ProjectSink {
+ public:
+  virtual ~ProjectSink() = default;
+
+  // REQUIRES: KindOf(s) == SettingKind::kSwitch.
+  virtual void SetSwitch(Setting s, bool on) = 0;
+  // REQUIRES: KindOf(s) == SettingKind::kText.
+  virtual void SetText(Setting s, const std::string& text) = 0;
+  // REQUIRES: KindOf(s) == SettingKind::kList, for these two.
+  virtual void ClearList(Setting s) = 0;
+  virtual void AppendToList(Setting s, const std::string& entry) = 0;
+  // The number a `maxlev` line converted to, right after SetText(maxlev):
+  // the position of the level control that follows `maxlev`.
+  virtual void SetMaxlevud(int32_t position) = 0;
+};
+
+// Reads the project file `in` to its end, applying every value to `sink`.
+// Throws ConvertError when a `maxlev` line is no whole number (after handing
+// it to SetText; the rest of the file is not read) and the IoError of a
+// failing read. Values handed over before a failure stay with the sink.
+void ReadProject(TextReader& in, ProjectSink& sink);
+
+// Applies values to a TJobSettings as the window's controls take them:
+// a radio button turned on turns the other buttons of its group off, one
+// turned off touches no other button; `tagscomm` and `tagscomm1` mirror each
+// other, so setting either gives both its value.
+class SettingsSink : public ProjectSink {
+ public:
+  explicit SettingsSink(TJobSettings& settings) : settings_(settings) {}
+
+  void SetSwitch(Setting s, bool on) override;
+  void SetText(Setting s, const std::string& text) override;
+  void ClearList(Setting s) override;
+  void AppendToList(Setting s, const std::string& entry) override;
+  // The record holds `maxlev` as text only.
+  void SetMaxlevud(int32_t) override {}
+
+ private:
+  TJobSettings& settings_;
+};
+
+// Opens the project file `file_name` and reads it into `settings`, on top of
+// what they hold. Throws what FileSystem::OpenText and ReadProject throw;
+// values applied before a failure stay in `settings`.
+void LoadProject(FileSystem& fs, const std::string& file_name, TJobSettings& settings);
+
+}  // namespace catalix

@@ -1,0 +1,563 @@
+#include "project/project_reader.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <random>
+
+#include "platform/errors.h"
+#include "platform/posix_file_system.h"
+#include "project/project_writer.h"
+
+namespace catalix {
+namespace {
+
+// Each line followed by CR LF.
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (std::string_view line : lines) text.append(line).append("\r\n");
+  return text;
+}
+
+TextReader ReaderOf(std::string bytes) {
+  return TextReader(std::make_unique<MemoryStream>(std::move(bytes)));
+}
+
+void Read(const std::string& text, TJobSettings& settings) {
+  TextReader in = ReaderOf(text);
+  SettingsSink sink(settings);
+  ReadProject(in, sink);
+}
+
+// Collects everything a TextWriter is given, CR LF after each line.
+class StringWriter : public TextWriter {
+ public:
+  void WriteLine(std::string_view line) override { text.append(line).append("\r\n"); }
+  void Flush() override {}
+  void Close() override {}
+  std::string text;
+};
+
+std::string Written(const TJobSettings& settings) {
+  StringWriter out;
+  WriteProject(settings, out);
+  return out.text;
+}
+
+// A record in which every setting differs from a fresh one, so that a test
+// sees which settings a file changed and which it left alone.
+TJobSettings Changed() {
+  TJobSettings s;
+  s.startfrom = "C:\\music";
+  s.singlename = "C:\\list.txt";
+  s.basename = "index.html";
+  s.subdir = true;
+  s.list4dir0 = false;
+  s.list4dir1 = true;
+  s.skipempty = false;
+  s.maxlev = "7";
+  s.indent = false;
+  s.ind_space = false;
+  s.ind_tab = true;
+  s.ind_text = "--";
+  s.cntall = false;
+  s.cntdir = true;
+  s.dirbox1 = {"<PATH>"};
+  s.filebox1 = {"<NAME>.<EXT>", "  <NAME>"};
+  s.cutstart = "<a>";
+  s.cutend = "</a>";
+  s.slash1 = false;
+  s.slash2 = true;
+  s.doubleslash = true;
+  s.cntstart = "10";
+  s.cntstep = "-2";
+  s.repl0box = {"01: a"};
+  s.repl1box = {"01: b"};
+  s.mask1box = {"*.mp3"};
+  s.excl1box = {"tmp"};
+  s.titlememo = {"<html>"};
+  s.footermemo = {"</html>"};
+  s.tagscomm1 = true;
+  s.tagscomm = true;
+  return s;
+}
+
+const std::string kDefaultFile = Written(TJobSettings{});
+
+struct LoadCase {
+  const char* name;
+  std::string text;
+  std::function<void(TJobSettings&)> change;  // what loading does to Changed()
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadTest : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadTest, GivesTheExpectedSettings) {
+  TJobSettings settings = Changed();
+  Read(GetParam().text, settings);
+  TJobSettings expected = Changed();
+  GetParam().change(expected);
+  EXPECT_EQ(Written(settings), Written(expected));  // shows which line differs
+  EXPECT_TRUE(settings == expected);
+}
+
+const std::string kLongEntry(200'000, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadTest,
+    testing::Values(
+        LoadCase{"DefaultFileRestoresEverySettingAndEmptiesEveryList", kDefaultFile,
+                 [](TJobSettings& s) { s = TJobSettings{}; }},
+        LoadCase{"OnlySourceChangesStartfromAlone", Lines({"[source]", "D:\\pics"}),
+                 [](TJobSettings& s) { s.startfrom = "D:\\pics"; }},
+        LoadCase{"SourceAsLastLineIsIgnored", "[source]",
+                 [](TJobSettings&) {}},
+        LoadCase{"SectionsInAnyOrderLastOccurrenceWins",
+                 Lines({"[filepattern]", "a", "b", "[counter]", "5", "3", "1", "0", "[source]",
+                        "X:", "[filepattern]", "c", "[source]", "Y:"}),
+                 [](TJobSettings& s) {
+                   s.filebox1 = {"c"};
+                   s.cntstart = "5";
+                   s.cntstep = "3";
+                   s.cntall = true;
+                   s.cntdir = false;
+                   s.startfrom = "Y:";
+                 }},
+        LoadCase{"SixLineTreeKeepsMaxlev",
+                 Lines({"[tree]", "0", "1", "0", "1", "0", "0", "[source]", "E:"}),
+                 [](TJobSettings& s) {
+                   s.subdir = false;
+                   s.list4dir0 = true;
+                   s.list4dir1 = false;
+                   s.skipempty = true;
+                   s.tagscomm = s.tagscomm1 = false;
+                   s.startfrom = "E:";
+                 }},
+        LoadCase{"SeventhTreeLineWithABracketAnywhereIsTheNextLine",
+                 Lines({"[tree]", "1", "0", "1", "1", "1", "1", "a[b", "[source]", "E:"}),
+                 [](TJobSettings& s) {
+                   s.skipempty = true;
+                   s.startfrom = "E:";
+                 }},
+        LoadCase{"SixLineTreeBeforeAListHeaderAtTheEnd",
+                 Lines({"[tree]", "1", "0", "1", "1", "1", "1", "[footer]"}),
+                 [](TJobSettings& s) {
+                   s.skipempty = true;
+                   s.footermemo.clear();
+                 }},
+        LoadCase{"HeaderInAnotherCaseIsSkippedLineByLine",
+                 Lines({"[Source]", "[slash]", "1", "0", "0", "[SOURCE]", "Q:"}),
+                 [](TJobSettings& s) {
+                   s.slash1 = true;
+                   s.slash2 = false;
+                   s.doubleslash = false;
+                 }},
+        LoadCase{"HeadersAreNotTrimmed", Lines({"[source] ", "A:", " [source]", "B:"}),
+                 [](TJobSettings&) {}},
+        LoadCase{"UnknownLinesAreSkipped",
+                 Lines({"", "junk", "[filepatter]", "[filepattern]]", "[source]", "Z:"}),
+                 [](TJobSettings& s) { s.startfrom = "Z:"; }},
+        LoadCase{"FixedValuesAreTakenAsTheyAre",
+                 Lines({"[source]", "[footer]", "[filecut]", " [", "] "}),
+                 [](TJobSettings& s) {
+                   s.startfrom = "[footer]";
+                   s.cutstart = " [";
+                   s.cutend = "] ";
+                 }},
+        LoadCase{"EntryEndingInBracketEndsTheListAndLaterEntriesAreLost",
+                 Lines({"[filepattern]", "a", "<NAME> [<EXT>]", "b", "[include]", "*.txt"}),
+                 [](TJobSettings& s) {
+                   s.filebox1 = {"a"};
+                   s.mask1box = {"*.txt"};
+                 }},
+        LoadCase{"EntryStartingWithBracketEndsTheList",
+                 Lines({"[dirpattern]", "a", "[b", "c", "[exclude]", "e"}),
+                 [](TJobSettings& s) {
+                   s.dirbox1 = {"a"};
+                   s.excl1box = {"e"};
+                 }},
+        LoadCase{"EmptyLineInAListIsAnEntry",
+                 Lines({"[exclude]", "a", "", "b", "", "[title]", "t"}),
+                 [](TJobSettings& s) {
+                   s.excl1box = {"a", "", "b", ""};
+                   s.titlememo = {"t"};
+                 }},
+        LoadCase{"ListHeaderAsLastLineEmptiesTheList", Lines({"[title]", "t", "[footer]"}),
+                 [](TJobSettings& s) {
+                   s.titlememo = {"t"};
+                   s.footermemo.clear();
+                 }},
+        LoadCase{"ListHeaderAsOnlyLineEmptiesTheList", "[replace1]",
+                 [](TJobSettings& s) { s.repl1box.clear(); }},
+        LoadCase{"LastListKeepsItsLastEntryWithOrWithoutLineEnd",
+                 Lines({"[include]", "*.a"}) + "[replace0]\r\n01: x\r\n01: y",
+                 [](TJobSettings& s) {
+                   s.mask1box = {"*.a"};
+                   s.repl0box = {"01: x", "01: y"};
+                 }},
+        LoadCase{"LongEntriesStayWhole",
+                 Lines({"[title]", kLongEntry, "[footer]", "[" + kLongEntry, "f"}),
+                 [](TJobSettings& s) {
+                   s.titlememo = {kLongEntry};
+                   s.footermemo.clear();
+                 }},
+        LoadCase{"LongLinesAreNoHeaders",
+                 Lines({"[source]" + kLongEntry, "[footer]" + std::string(6, ' '), "X:"}),
+                 [](TJobSettings&) {}},
+        LoadCase{"BothListChoicesOnLeavesTheLaterOne",
+                 Lines({"[tree]", "0", "1", "1", "1", "0", "0", "3"}),
+                 [](TJobSettings& s) {
+                   s.subdir = false;
+                   s.list4dir0 = false;
+                   s.list4dir1 = true;
+                   s.skipempty = true;
+                   s.tagscomm = s.tagscomm1 = false;
+                   s.maxlev = "3";
+                 }},
+        LoadCase{"BothListChoicesOffLeavesNone",
+                 Lines({"[tree]", "1", "0", "0", "0", "1", "1", "+12"}),
+                 [](TJobSettings& s) {
+                   s.list4dir1 = false;
+                   s.maxlev = "+12";
+                 }},
+        LoadCase{"RadioGroupsTakeEachButtonInFileOrder",
+                 Lines({"[target]", "s", "b", "1", "1", "0", "1", " ", "[slash]", "1", "1",
+                        "0"}),
+                 [](TJobSettings& s) {
+                   s.singlename = "s";
+                   s.basename = "b";
+                   s.indent = true;
+                   s.ind_space = false;
+                   s.ind_tab = false;
+                   s.ind_user = true;
+                   s.ind_text = " ";
+                   s.slash1 = false;
+                   s.slash2 = true;
+                   s.doubleslash = false;
+                 }},
+        LoadCase{"TagscommFollowsTheTagscomm1Line",
+                 Lines({"[tree]", "1", "0", "1", "0", "1", "0", "7"}),
+                 [](TJobSettings& s) { s.tagscomm = s.tagscomm1 = false; }},
+        LoadCase{"TagscommLineAloneDoesNotDecide",
+                 Lines({"[tree]", "1", "0", "1", "0", "0", "1", "7"}),
+                 [](TJobSettings&) {}},
+        LoadCase{"FileEndingAfterCntstartEmptiesTheRest", Lines({"[counter]", "42"}),
+                 [](TJobSettings& s) {
+                   s.cntstart = "42";
+                   s.cntstep = "";
+                   s.cntall = false;
+                   s.cntdir = false;
+                 }},
+        LoadCase{"LfLineEndsMakeOneLine", "[source]\nD:\\x\n[footer]\n",
+                 [](TJobSettings&) {}},
+        LoadCase{"LfInsideALineIsACharacter", "[source]\r\nD:\\a\nb\r\n",
+                 [](TJobSettings& s) { s.startfrom = "D:\\a\nb"; }},
+        LoadCase{"Byte26EndsTheData",
+                 Lines({"[source]", "A:\x1a" "B", "[basename]"}) + Lines({"[footer]"}),
+                 [](TJobSettings& s) { s.startfrom = "A:"; }},
+        LoadCase{"Byte26AfterALineEnd",
+                 Lines({"[exclude]", "x"}) + "\x1a" + Lines({"y", "[footer]"}),
+                 [](TJobSettings& s) { s.excl1box = {"x"}; }},
+        LoadCase{"NoFinalLineEnd", "[slash]\r\n1\r\n0\r\n1",
+                 [](TJobSettings& s) {
+                   s.slash1 = true;
+                   s.slash2 = false;
+                 }},
+        LoadCase{"EmptyFileChangesNothing", "", [](TJobSettings&) {}}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+TEST(ReadProjectTest, OnlyTheExactTextOneIsOn) {
+  const struct {
+    std::string text;
+    bool on;
+  } cases[] = {
+      {"1", true},   {"0", false},  {"", false},  {" 1", false}, {"1 ", false},
+      {"01", false}, {"11", false}, {"2", false}, {"on", false}, {"1" + kLongEntry, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 8));
+    TJobSettings settings;
+    Read(Lines({"[slash]", "1", "0", c.text, "[footer]"}), settings);
+    EXPECT_EQ(settings.doubleslash, c.on);
+    TJobSettings off = Changed();
+    Read(Lines({"[slash]", "1", "0", c.text, "[footer]"}), off);
+    EXPECT_EQ(off.doubleslash, c.on);
+  }
+}
+
+TEST(ReadProjectTest, MaxlevThatIsNoNumberStopsLoadingThere) {
+  const struct {
+    std::string text;
+    std::string maxlev;
+  } cases[] = {
+      {Lines({"[tree]", "1", "0", "1", "0", "0", "0", "abc", "[source]", "X:"}), "abc"},
+      {Lines({"[tree]", "1", "0", "1", "0", "0", "0", "", "[source]", "X:"}), ""},
+      {Lines({"[tree]", "1", "0", "1", "0", "0", "0", " 5", "[source]", "X:"}), " 5"},
+      {Lines({"[tree]", "1", "0", "1", "0", "0", "0", "2147483648", "[source]", "X:"}),
+       "2147483648"},
+      // Six lines at the very end: the seventh reads as empty.
+      {Lines({"[tree]", "1", "0", "1", "0", "0", "0"}), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.maxlev);
+    TJobSettings settings = Changed();
+    try {
+      Read(c.text, settings);
+      ADD_FAILURE() << "no error";
+    } catch (const ConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + c.maxlev + "' is not a valid integer value");
+    }
+    TJobSettings expected = Changed();
+    expected.list4dir0 = false;
+    expected.list4dir1 = true;
+    expected.tagscomm = expected.tagscomm1 = false;
+    expected.maxlev = c.maxlev;         // applied before the check
+    EXPECT_TRUE(settings == expected);  // startfrom untouched: the rest is not read
+  }
+}
+
+// Records every call, to show what a window's controls receive and when.
+class RecordingSink : public ProjectSink {
+ public:
+  void SetSwitch(Setting s, bool on) override { Add(s, on ? "on" : "off"); }
+  void SetText(Setting s, const std::string& text) override { Add(s, "=" + text); }
+  void ClearList(Setting s) override { Add(s, "clear"); }
+  void AppendToList(Setting s, const std::string& entry) override { Add(s, "+" + entry); }
+  void SetMaxlevud(int32_t position) override {
+    calls.push_back("maxlevud " + std::to_string(position));
+  }
+  std::vector<std::string> calls;
+
+ private:
+  void Add(Setting s, const std::string& what) {
+    calls.push_back(std::string(NameOf(s)) + " " + what);
+  }
+};
+
+TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
+  TextReader in = ReaderOf(Lines({"[include]", "*.a", "[tree]", "1", "0", "1", "1", "1", "0", "-4",
+                                  "[include]", "[counter]", "1", "2", "0"}));
+  RecordingSink sink;
+  ReadProject(in, sink);
+  const std::vector<std::string> expected = {
+      "mask1box clear", "mask1box +*.a", "subdir on",     "list4dir0 off", "list4dir1 on",
+      "skipempty on",   "tagscomm on",   "tagscomm1 off", "maxlev =-4",    "maxlevud -4",
+      "mask1box clear", "cntstart =1",   "cntstep =2",    "cntall off",    "cntdir off"};
+  EXPECT_EQ(sink.calls, expected);
+}
+
+// A stream that fails with `code` once `good` bytes have been read.
+class FailingStream : public ByteStream {
+ public:
+  FailingStream(std::string bytes, int code) : bytes_(std::move(bytes)), code_(code) {}
+  int64_t Size() override { return static_cast<int64_t>(bytes_.size()) + 1000; }
+  int64_t Position() const override { return position_; }
+  void Seek(int64_t position) override { position_ = position; }
+  size_t Read(void* buffer, size_t count) override {
+    if (position_ >= static_cast<int64_t>(bytes_.size())) throw IoError(code_);
+    const size_t n = std::min(count, bytes_.size() - static_cast<size_t>(position_));
+    std::memcpy(buffer, bytes_.data() + position_, n);
+    position_ += static_cast<int64_t>(n);
+    return n;
+  }
+
+ private:
+  std::string bytes_;
+  int code_;
+  int64_t position_ = 0;
+};
+
+TEST(ReadProjectTest, ReadFailureStopsAndKeepsWhatWasApplied) {
+  TextReader in(std::make_unique<FailingStream>(Lines({"[source]", "A:", "[include]", "*.x"}), 5));
+  TJobSettings settings = Changed();
+  SettingsSink sink(settings);
+  try {
+    ReadProject(in, sink);
+    ADD_FAILURE() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_STREQ(e.what(), "File access denied");
+  }
+  EXPECT_EQ(settings.startfrom, "A:");
+  EXPECT_EQ(settings.mask1box, TextList{"*.x"});
+}
+
+// Radio groups with at most one button on, tagscomm equal to tagscomm1, and
+// texts that a line can hold: those records load back as they were written.
+class RecordMaker {
+ public:
+  explicit RecordMaker(uint32_t seed) : rng_(seed) {}
+
+  TJobSettings Make() {
+    TJobSettings s;
+    for (std::string* text : {&s.startfrom, &s.singlename, &s.basename, &s.ind_text, &s.cntstart,
+                              &s.cntstep, &s.cutstart, &s.cutend})
+      *text = Text();
+    s.maxlev = Number();
+    for (bool* flag : {&s.subdir, &s.skipempty, &s.indent, &s.doubleslash}) *flag = Coin();
+    s.tagscomm = s.tagscomm1 = Coin();
+    OneOrNone({&s.list4dir0, &s.list4dir1});
+    OneOrNone({&s.ind_space, &s.ind_tab, &s.ind_user});
+    OneOrNone({&s.cntall, &s.cntdir});
+    OneOrNone({&s.slash1, &s.slash2});
+    for (TextList* list : {&s.dirbox1, &s.filebox1, &s.repl0box, &s.repl1box, &s.mask1box,
+                           &s.excl1box, &s.titlememo, &s.footermemo}) {
+      list->resize(Below(5));
+      for (std::string& entry : *list) {
+        do entry = Text();
+        while (!entry.empty() && (entry.front() == '[' || entry.back() == ']'));
+      }
+    }
+    return s;
+  }
+
+ private:
+  size_t Below(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+  bool Coin() { return Below(2) == 1; }
+
+  // Any bytes but CR and 26 (which end a line and the data), with the
+  // characters of the format over-represented.
+  std::string Text() {
+    static const std::string kSpecial = "[]10 \n\t\\:.<>";
+    std::string text(Below(12), ' ');
+    for (char& c : text) {
+      if (Coin()) {
+        c = kSpecial[Below(kSpecial.size())];
+      } else {
+        do c = static_cast<char>(Below(256));
+        while (c == '\r' || c == 26);
+      }
+    }
+    return text;
+  }
+
+  // A whole number as a user could type it: "7", "-12", "+003".
+  std::string Number() {
+    static const char* const kSigns[] = {"", "+", "-"};
+    return kSigns[Below(3)] + std::string(Below(3), '0') + std::to_string(Below(1000));
+  }
+
+  void OneOrNone(std::initializer_list<bool*> group) {
+    const size_t on = Below(group.size() + 1);  // group.size() means none
+    size_t i = 0;
+    for (bool* flag : group) *flag = (i++ == on);
+  }
+
+  std::mt19937 rng_;
+};
+
+TEST(ReadProjectTest, WrittenRecordsLoadBackEqual) {
+  RecordMaker maker(20240517);
+  for (int i = 0; i < 300; ++i) {
+    const TJobSettings record = maker.Make();
+    TJobSettings loaded = maker.Make();  // loading overwrites whatever was there
+    const std::string file = Written(record);
+    Read(file, loaded);
+    ASSERT_EQ(Written(loaded), file) << "record " << i;
+    ASSERT_TRUE(loaded == record) << "record " << i;
+  }
+}
+
+// Files on disk, through the POSIX file system with drive T: on a fresh
+// temporary directory.
+class ProjectFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cxlXXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs_ = std::make_unique<PosixFileSystem>(DriveMap("T=" + dir_.string()), CodePage());
+  }
+  void TearDown() override {
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string Bytes(const char* name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<PosixFileSystem> fs_;
+};
+
+TEST_F(ProjectFileTest, SavedFileHoldsTheWrittenBytesAndLoadsBack) {
+  SaveProject(*fs_, Changed(), "T:\\p.cxl");
+  EXPECT_EQ(Bytes("p.cxl"), Written(Changed()));
+  SaveProject(*fs_, TJobSettings{}, "T:\\p.cxl");  // replaces the file
+  EXPECT_EQ(Bytes("p.cxl"), kDefaultFile);
+  TJobSettings settings = Changed();
+  LoadProject(*fs_, "T:\\p.cxl", settings);
+  EXPECT_TRUE(settings == TJobSettings{});
+}
+
+TEST_F(ProjectFileTest, LoadFailuresGiveTheIoErrorText) {
+  std::filesystem::create_directory(dir_ / "sub");
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"T:\\missing.cxl", "File not found"},
+      {"T:\\nodir\\p.cxl", "Invalid filename"},
+      {"T:\\sub", "File access denied"},  // a directory cannot be read as a file
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TJobSettings settings = Changed();
+    try {
+      LoadProject(*fs_, c.name, settings);
+      ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_TRUE(settings == Changed());
+  }
+}
+
+TEST_F(ProjectFileTest, SaveFailuresGiveTheIoErrorText) {
+  std::filesystem::create_directory(dir_ / "sub");
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"T:\\sub", "File access denied"},  // a directory in the way
+      {"T:\\nodir\\p.cxl", "Invalid filename"},
+      {"Q:\\p.cxl", "Invalid filename"},  // no such drive
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      SaveProject(*fs_, Changed(), c.name);
+      ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST_F(ProjectFileTest, SaveIntoReadOnlyFolderIsAccessDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from writing";
+  std::filesystem::create_directory(dir_ / "ro");
+  std::filesystem::permissions(
+      dir_ / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  try {
+    SaveProject(*fs_, Changed(), "T:\\ro\\p.cxl");
+    ADD_FAILURE() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_STREQ(e.what(), "File access denied");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "ro" / "p.cxl"));
+  std::filesystem::permissions(dir_ / "ro", std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace catalix
