@@ -1,0 +1,296 @@
+#include "generator/list_run.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "generator/name_parts.h"
+#include "generator/progress_display.h"
+#include "generator/start_checks.h"
+#include "platform/int_convert.h"
+#include "tags/filters.h"
+#include "tags/footer_tags.h"
+#include "tags/line_tags.h"
+#include "tags/repl_tags.h"
+#include "tags/text_helpers.h"
+
+namespace catalix {
+
+namespace {
+
+// The template of a level: entry `level` of `templates`, or the last one.
+// REQUIRES: templates is not empty, level >= 1.
+const std::string& TemplateOfLevel(const TextList& templates, int level) {
+  const size_t index = std::min(static_cast<size_t>(level), templates.size()) - 1;
+  return templates[index];
+}
+
+// The running counter is a 32-bit integer that wraps around.
+int32_t AddWrapping(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+std::string SlashStyle(const TJobSettings& s, std::string line) {
+  return s.slash2 ? strtran(std::move(line), "\\", "/") : line;
+}
+
+std::string CollapseBackslashes(std::string line) { return strtran(std::move(line), "\\\\", "\\"); }
+
+std::string Indented(const std::string& unit, int count, const std::string& line) {
+  if (unit.empty() || count <= 0) return line;
+  std::string out = replicate(unit, count);
+  out += line;
+  return out;
+}
+
+}  // namespace
+
+ListRun::ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& observer)
+    : settings_(settings),
+      fs_(fs),
+      observer_(observer),
+      drive_(StartDrive(settings.startfrom)),
+      start_path_(StartPath(settings.startfrom)) {
+  if (settings.indent) {
+    if (settings.ind_space)
+      indent_unit_ = " ";
+    else if (settings.ind_tab)
+      indent_unit_ = "\t";
+    else if (settings.ind_user)
+      indent_unit_ = settings.ind_text;
+  }
+}
+
+template <typename Body>
+void ListRun::Guarded(Body body) {
+  try {
+    body();
+  } catch (const RunCancelled&) {
+    CloseList();  // a failure to close reports itself instead of the cancel
+    throw;
+  } catch (...) {
+    CloseListQuietly();
+    throw;
+  }
+}
+
+void ListRun::Singledir() {
+  Guarded([this] { SingledirBody(); });
+}
+
+void ListRun::RecursDir() {
+  Guarded([this] { RecursDirBody(); });
+}
+
+void ListRun::SingledirBody() {
+  CreateList(settings_.singlename);
+  for (const std::string& line : settings_.titlememo) list_->WriteLine(line);
+
+  const std::vector<std::string> items = fs_.ListFiles(settings_.startfrom, SetFileMask(settings_));
+  counter_ = StrToInt(settings_.cntstart);
+  const std::string& tmpl = settings_.filebox1.front();
+  for (const std::string& item : items) {
+    if (!settings_.excl1box.empty() && !SetExclu(settings_, item)) continue;
+    Progress(start_path_, item);
+    const std::string line = FileLine(tmpl, start_path_, item);
+    if (!line.empty()) WriteEntry(line);
+  }
+
+  for (const std::string& line : settings_.footermemo)
+    list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, counter_, 0));
+  CloseList();
+}
+
+void ListRun::RecursDirBody() {
+  masks_ = SetFileMask(settings_);
+  counter_ = StrToInt(settings_.cntstart);
+
+  CreateList(settings_.list4dir1 ? DirList(start_path_) : settings_.singlename);
+  for (const std::string& line : settings_.titlememo)
+    list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, 0, 0));
+  if (settings_.list4dir1) CloseList();
+
+  ScanDir(start_path_, 0, 1);
+  GetDirs(start_path_, 0);
+
+  if (!settings_.list4dir1) {
+    for (const std::string& line : settings_.footermemo)
+      list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, 0, 1));
+    CloseList();
+  }
+}
+
+void ListRun::ScanDir(const std::string& path, int depth, int level) {
+  CheckCancel();
+  if (settings_.cntdir) counter_ = StrToInt(settings_.cntstart);
+  masks_ = SetFileMask(settings_);
+  const std::string dir = DirName(path);
+  const std::vector<std::string> items = fs_.ListFiles(dir, masks_);
+  if (items.empty() && settings_.skipempty) return;
+  if (!SetExclu(settings_, dir)) return;
+
+  if (settings_.list4dir1) {
+    CreateList(DirList(path));
+    for (const std::string& line : settings_.titlememo)
+      list_->WriteLine(FooterTag(settings_, line, drive_, path, 0, 0));
+  }
+  Write1Dir(path, depth, level);
+  for (const std::string& item : items) Write1File(item, path, depth + 1);
+  if (settings_.list4dir1) {
+    for (const std::string& line : settings_.footermemo)
+      list_->WriteLine(FooterTag(settings_, line, drive_, path, counter_, level));
+    CloseList();
+  }
+}
+
+void ListRun::GetDirs(const std::string& path, int depth) {
+  // One frame per directory on the current walk path, the start one first.
+  struct Frame {
+    std::string path;
+    int depth;
+    std::optional<DirId> id;
+    std::vector<Subdir> subdirs;
+    size_t next = 0;
+  };
+  std::vector<Frame> stack;
+  const std::string dir = DirName(path);
+  stack.push_back({path, depth, fs_.IdentifyDir(dir), fs_.ListSubdirs(dir)});
+
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.next == top.subdirs.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const Subdir& sub = top.subdirs[top.next++];
+    const bool on_path =
+        std::any_of(stack.begin(), stack.end(), [&sub](const Frame& f) { return f.id == sub.id; });
+    if (on_path || !Walkable(sub.name, top.depth + 1)) continue;
+
+    std::string child = top.path;
+    child += '\\';
+    child += sub.name;
+    const int child_depth = top.depth + 1;
+    const DirId child_id = sub.id;
+    ScanDir(child, child_depth, child_depth + 1);
+    std::vector<Subdir> subdirs = fs_.ListSubdirs(DirName(child));
+    stack.push_back({std::move(child), child_depth, child_id, std::move(subdirs)});
+  }
+}
+
+bool ListRun::Walkable(const std::string& name, int level) {
+  if (name.find('.') < 2) return false;
+  if (!maxlev_) maxlev_ = StrToInt(settings_.maxlev);
+  return *maxlev_ == 0 || *maxlev_ >= level + 1;
+}
+
+void ListRun::Write1Dir(const std::string& path, int depth, int level) {
+  Progress(path, "");
+  std::string line;
+  if (!settings_.dirbox1.empty()) {
+    line = DirReplTag(settings_, TemplateOfLevel(settings_.dirbox1, level), drive_, path);
+    line = DirSimpleTag(std::move(line), drive_, path);
+  }
+  line = SlashStyle(settings_, CollapseBackslashes(std::move(line)));
+  WriteEntry(Indented(indent_unit_, depth, line));
+}
+
+void ListRun::Write1File(const std::string& name, const std::string& path, int level) {
+  Progress(path, name);
+  if (!settings_.excl1box.empty()) {
+    scratch_.assign(path);
+    scratch_ += '\\';
+    scratch_ += name;
+    if (!SetExclu(settings_, scratch_)) return;
+  }
+  if (settings_.list4dir1 && !settings_.basename.empty() &&
+      name.find(settings_.basename) != std::string::npos)
+    return;
+  const std::string line = FileLine(TemplateOfLevel(settings_.filebox1, level), path, name);
+  if (!line.empty()) WriteEntry(Indented(indent_unit_, level, line));
+}
+
+std::string ListRun::FileLine(const std::string& tmpl, const std::string& path,
+                              const std::string& name) {
+  if (list_ && EqualsIgnoreCase(name, list_file_)) list_->Flush();
+  const FileNameParts parts = SplitFileName(name);
+  std::string line = NewsReplTag(settings_, tmpl, drive_, path, parts.name, parts.ext);
+  line =
+      NewsSimpleTag(settings_, fs_, std::move(line), drive_, path, parts.name, parts.ext, counter_);
+  counter_ = AddWrapping(counter_, StrToInt(settings_.cntstep));
+  if (settings_.doubleslash) line = CollapseBackslashes(std::move(line));
+  return SlashStyle(settings_, std::move(line));
+}
+
+void ListRun::Progress(const std::string& path, std::string_view name) {
+  CheckCancel();
+  scratch_.assign(drive_);
+  scratch_ += ':';
+  scratch_ += path;
+  scratch_ += '\\';
+  scratch_ += name;
+  observer_.Progress(scratch_, entries_);
+}
+
+void ListRun::CheckCancel() {
+  if (observer_.CancelRequested()) throw RunCancelled();
+}
+
+void ListRun::CreateList(const std::string& name) {
+  list_ = fs_.CreateText(name);
+  const size_t slash = name.find_last_of("\\/");
+  list_file_ = slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+void ListRun::WriteEntry(const std::string& line) {
+  list_->WriteLine(line);
+  ++entries_;
+}
+
+void ListRun::CloseList() {
+  if (!list_) return;
+  std::unique_ptr<TextWriter> list = std::move(list_);
+  list->Close();
+}
+
+void ListRun::CloseListQuietly() {
+  try {
+    CloseList();
+  } catch (const std::exception&) {
+    // The failure that ended the run is the one reported.
+  }
+}
+
+std::string ListRun::DirName(const std::string& path) const {
+  std::string dir = drive_;
+  dir += ':';
+  dir += path;
+  return dir;
+}
+
+std::string ListRun::DirList(const std::string& path) const {
+  std::string name = DirName(path);
+  name += '\\';
+  name += settings_.basename;
+  return name;
+}
+
+void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer) {
+  const std::string report = CheckStart(settings);
+  if (!report.empty()) throw Error(report);
+  ListRun run(settings, fs, observer);
+  observer.BusyChanged(true);
+  try {
+    if (settings.subdir)
+      run.RecursDir();
+    else
+      run.Singledir();
+  } catch (...) {
+    observer.BusyChanged(false);
+    throw;
+  }
+  observer.CaptionChanged(kDoneCaption);
+  observer.BusyChanged(false);
+}
+
+}  // namespace catalix

@@ -1,0 +1,606 @@
+#include "generator/list_run.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+
+#include "generator/progress_display.h"
+#include "generator/start_checks.h"
+#include "platform/errors.h"
+#include "platform/posix_file_system.h"
+#include "platform/test_temp_dir.h"
+
+namespace catalix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lines as a list file holds them: every one ended by CR LF.
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+int Entries(const std::string& dir) {
+  return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Records what a run reports; cancels once `cancel_after` progress calls
+// were made (0: never).
+class RecordingObserver : public RunObserver {
+ public:
+  void BusyChanged(bool busy) override { events.push_back(busy ? "busy" : "idle"); }
+  void Progress(std::string_view text, int64_t entries) override {
+    progress.emplace_back(text);
+    last_entries = entries;
+  }
+  void CaptionChanged(std::string_view caption) override {
+    events.push_back("caption " + std::string(caption));
+  }
+  bool CancelRequested() override { return cancel_after > 0 && progress.size() >= cancel_after; }
+
+  std::vector<std::string> events;
+  std::vector<std::string> progress;
+  int64_t last_entries = 0;
+  size_t cancel_after = 0;
+};
+
+// A FileSystem over a real directory that can be made to fail: listing one
+// directory is denied, or a list file's writer fails after some lines.
+class FaultyFileSystem : public FileSystem {
+ public:
+  explicit FaultyFileSystem(FileSystem& real) : real_(real) {}
+
+  std::string deny_listing;   // ListFiles of this directory throws IoError 5
+  int fail_after_lines = -1;  // a writer's WriteLine throws IoError 101 after this many
+  int closes = 0;             // writers closed
+
+  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
+    if (dir == deny_listing) throw IoError(5);
+    return real_.ListFiles(dir, masks);
+  }
+  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
+    return real_.ListSubdirs(dir);
+  }
+  std::optional<DirId> IdentifyDir(const std::string& dir) override {
+    return real_.IdentifyDir(dir);
+  }
+  std::optional<FileFacts> GetFacts(const std::string& name) override {
+    return real_.GetFacts(name);
+  }
+  std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
+    return std::make_unique<Writer>(*this, real_.CreateText(name));
+  }
+  std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
+    return std::make_unique<Writer>(*this, real_.AppendText(name));
+  }
+  std::unique_ptr<TextReader> OpenText(const std::string& name) override {
+    return real_.OpenText(name);
+  }
+  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
+    return real_.OpenStream(name);
+  }
+
+ private:
+  class Writer : public TextWriter {
+   public:
+    Writer(FaultyFileSystem& owner, std::unique_ptr<TextWriter> real)
+        : owner_(owner), real_(std::move(real)) {}
+    void WriteLine(std::string_view line) override {
+      if (owner_.fail_after_lines >= 0 && written_ >= owner_.fail_after_lines) throw IoError(101);
+      real_->WriteLine(line);
+      ++written_;
+    }
+    void Flush() override { real_->Flush(); }
+    void Close() override {
+      ++owner_.closes;
+      real_->Close();
+    }
+
+   private:
+    FaultyFileSystem& owner_;
+    std::unique_ptr<TextWriter> real_;
+    int written_ = 0;
+  };
+
+  FileSystem& real_;
+};
+
+// Runs jobs over the temporary directory, mapped as drive T.
+class ListRunTest : public ::testing::Test {
+ protected:
+  ListRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {
+    s_.startfrom = "T:\\src";
+    s_.singlename = "T:\\list.txt";
+    s_.filebox1 = {"<NAME>.<EXT>"};
+  }
+
+  void Run() { RunJob(s_, fs_, observer_); }
+  void Run(FileSystem& fs) { RunJob(s_, fs, observer_); }
+  // The text of a failed run.
+  std::string RunError(FileSystem* fs = nullptr) {
+    try {
+      RunJob(s_, fs ? *fs : fs_, observer_);
+    } catch (const Error& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+  std::string List(const std::string& rel = "list.txt") const { return ReadFile(tmp_ / rel); }
+
+  void TreeMode() {
+    s_.subdir = true;
+    s_.dirbox1 = {"<PATH>"};
+  }
+  void PerDirectory(const std::string& basename) {
+    TreeMode();
+    s_.list4dir0 = false;
+    s_.list4dir1 = true;
+    s_.basename = basename;
+  }
+
+  TestTempDir tmp_;
+  PosixFileSystem fs_;
+  TJobSettings s_;
+  RecordingObserver observer_;
+};
+
+// --- single directory ---
+
+TEST_F(ListRunTest, SingleDirWritesTitleAsTypedFilesSortedAndTheExpandedFooter) {
+  tmp_.Write("src/b.txt", "bb");
+  tmp_.Write("src/A.txt", "a");
+  tmp_.Write("src/sub/c.txt", "c");
+  s_.titlememo = {"Title <PATH>", ""};
+  s_.filebox1 = {"<#> !:!\\<NAME>.<EXT> <SIZE>", "unused second template"};
+  s_.footermemo = {"<DRIVE>:<PATH> <#>", ""};
+  s_.cntstart = "5";
+  s_.indent = true;  // has no effect in this mode
+  Run();
+  EXPECT_EQ(List(), Lines({"Title <PATH>", "", "5 T:\\src\\A.txt 1", "6 T:\\src\\b.txt 2",
+                           "T:\\src 7", ""}));
+  EXPECT_EQ(observer_.events,
+            (std::vector<std::string>{"busy", "caption " + std::string(kDoneCaption), "idle"}));
+  EXPECT_EQ(observer_.progress, (std::vector<std::string>{"T:\\src\\A.txt", "T:\\src\\b.txt"}));
+}
+
+TEST_F(ListRunTest, SingleDirCounterEmptyLinesExclusionsAndRepeatedMasks) {
+  tmp_.Write("src/a.jpg", "");
+  tmp_.Write("src/skip.jpg", "");
+  tmp_.Write("src/x.jpg", "");
+  tmp_.Write("src/y.gif", "");
+  s_.mask1box = {"*.jpg", "*.JPG"};
+  s_.excl1box = {"skip"};
+  s_.cntstart = "10";
+  s_.cntstep = "-1";
+  // x.jpg expands to nothing: its lines are dropped, but the counter moves on.
+  s_.repl0box = {"01: x"};
+  s_.repl1box = {"01: <>"};
+  s_.filebox1 = {"<^NAME>"};
+  s_.footermemo = {"<#>"};
+  Run();
+  // a.jpg twice (one item per matching mask) with 10 and 9, x.jpg with 8 and 7.
+  EXPECT_EQ(List(), Lines({"a", "a", "6"}));
+  EXPECT_EQ(observer_.progress.size(), 4u);  // skip.jpg never shown
+  for (const std::string& text : observer_.progress)
+    EXPECT_EQ(text.find("skip"), std::string::npos);
+}
+
+TEST_F(ListRunTest, SingleDirWithoutMatchingFilesGivesTitleAndFooter) {
+  tmp_.MakeDir("src");
+  s_.titlememo = {"t"};
+  s_.footermemo = {"<DRIVE> <PATH> <#>"};
+  s_.cntstart = "3";
+  Run();
+  EXPECT_EQ(List(), Lines({"t", "T \\src 3"}));
+}
+
+TEST_F(ListRunTest, SingleDirAtADriveRootHasAnEmptyPath) {
+  tmp_.Write("x.txt", "");
+  s_.startfrom = "T:";
+  s_.mask1box = {"x.txt"};
+  s_.filebox1 = {"<DRIVE>|<PATH>|!\\<NAME>"};
+  Run();
+  EXPECT_EQ(List(), Lines({"T||\\x"}));
+  EXPECT_EQ(observer_.progress, std::vector<std::string>{"T:\\x.txt"});
+}
+
+TEST_F(ListRunTest, SlashStyleAndDoubledBackslashesInFileLines) {
+  tmp_.Write("src/a.txt", "");
+  s_.filebox1 = {"<PATH>\\\\<NAME>.<EXT>"};
+  Run();
+  EXPECT_EQ(List(), Lines({"\\src\\\\a.txt"}));
+  s_.doubleslash = true;
+  Run();
+  EXPECT_EQ(List(), Lines({"\\src\\a.txt"}));
+  s_.slash2 = true;
+  s_.footermemo = {"<PATH>\\"};
+  Run();
+  EXPECT_EQ(List(), Lines({"/src/a.txt", "/src/"}));
+}
+
+TEST_F(ListRunTest, BadStartCounterEndsTheRunAfterTheFileWasCreated) {
+  tmp_.Write("src/a.txt", "");
+  s_.titlememo = {"t"};
+  s_.cntstart = "abc";
+  EXPECT_EQ(RunError(), "'abc' is not a valid integer value");
+  EXPECT_EQ(List(), Lines({"t"}));
+  EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
+}
+
+TEST_F(ListRunTest, BadStepEndsTheRunAtTheFirstKeptFileWithoutItsLine) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/b.txt", "");
+  s_.excl1box = {"a.txt"};
+  s_.cntstep = "1.5";
+  EXPECT_EQ(RunError(), "'1.5' is not a valid integer value");
+  EXPECT_EQ(List(), "");
+}
+
+TEST_F(ListRunTest, FailedChecksTouchNothing) {
+  tmp_.Write("src/a.txt", "");
+  s_.filebox1.clear();
+  EXPECT_EQ(RunError(), kNoTemplateMessage);
+  EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
+  EXPECT_TRUE(observer_.events.empty());
+}
+
+TEST_F(ListRunTest, MissingStartDirectoryOrTargetDirectoryFail) {
+  s_.titlememo = {"t"};
+  EXPECT_EQ(RunError(), "Invalid filename");  // no T:\src
+  EXPECT_EQ(List(), Lines({"t"}));
+  tmp_.MakeDir("src");
+  s_.singlename = "T:\\missing\\list.txt";
+  EXPECT_EQ(RunError(), "Invalid filename");
+}
+
+// --- tree walk ---
+
+// src: a.txt, sub1/{b.txt, deep/c.txt}, sub2/d.txt
+void MakeTree(const TestTempDir& tmp) {
+  tmp.Write("src/a.txt", "");
+  tmp.Write("src/sub1/b.txt", "");
+  tmp.Write("src/sub1/deep/c.txt", "");
+  tmp.Write("src/Sub2/d.txt", "");
+}
+
+TEST_F(ListRunTest, TreeCommonListInWalkOrderWithTitleAndFooterTags) {
+  MakeTree(tmp_);
+  TreeMode();
+  s_.indent = false;
+  s_.titlememo = {"<PATH> <#> [<BACKPATH>]"};
+  s_.footermemo = {"<PATH> <#> [<BACKPATH>]"};
+  s_.filebox1 = {"<#> <NAME>"};
+  s_.cntstart = "1";
+  Run();
+  EXPECT_EQ(List(), Lines({"\\src 0 []", "\\src", "1 a", "\\src\\sub1", "2 b", "\\src\\sub1\\deep",
+                           "3 c", "\\src\\Sub2", "4 d", "\\src 0 []"}));
+  EXPECT_EQ(observer_.events.back(), "idle");
+  EXPECT_EQ(observer_.last_entries, 7);
+}
+
+TEST_F(ListRunTest, TreeDepthLimit) {
+  MakeTree(tmp_);
+  TreeMode();
+  s_.indent = false;
+  s_.filebox1 = {"<NAME>"};
+  static const struct {
+    const char* maxlev;
+    std::string list;
+  } cases[] = {
+      {"1", Lines({"\\src", "a"})},
+      {"2", Lines({"\\src", "a", "\\src\\sub1", "b", "\\src\\Sub2", "d"})},
+      {"0",
+       Lines({"\\src", "a", "\\src\\sub1", "b", "\\src\\sub1\\deep", "c", "\\src\\Sub2", "d"})},
+      {"3",
+       Lines({"\\src", "a", "\\src\\sub1", "b", "\\src\\sub1\\deep", "c", "\\src\\Sub2", "d"})},
+  };
+  for (const auto& c : cases) {
+    s_.maxlev = c.maxlev;
+    Run();
+    EXPECT_EQ(List(), c.list) << "maxlev " << c.maxlev;
+  }
+  s_.maxlev = "x";
+  EXPECT_EQ(RunError(), "'x' is not a valid integer value");
+}
+
+TEST_F(ListRunTest, TreeSkipsEmptyDirectoriesButWalksBelowThem) {
+  tmp_.Write("src/top.dat", "");
+  tmp_.Write("src/empty/inner/x.txt", "");
+  TreeMode();
+  s_.mask1box = {"*.txt"};
+  s_.indent = false;
+  Run();
+  EXPECT_EQ(List(), Lines({"\\src\\empty\\inner", "x.txt"}));
+  s_.skipempty = false;
+  Run();
+  EXPECT_EQ(List(), Lines({"\\src", "\\src\\empty", "\\src\\empty\\inner", "x.txt"}));
+}
+
+TEST_F(ListRunTest, TreeLeavesOutDottedNamesHiddenDirectoriesAndExclusions) {
+  tmp_.Write("src/.git/x.txt", "");
+  tmp_.Write("src/x.y/x.txt", "");
+  tmp_.Write("src/ab.c/x.txt", "");
+  tmp_.Write("src/tmp/x.txt", "");
+  tmp_.Write("src/tmp/below/x.txt", "");
+  tmp_.Write("src/keep/tmpfile.txt", "");
+  tmp_.Write("src/keep/other.txt", "");
+  TreeMode();
+  s_.indent = false;
+  s_.excl1box = {"tmp"};
+  Run();
+  EXPECT_EQ(List(), Lines({"\\src\\ab.c", "x.txt", "\\src\\keep", "other.txt"}));
+}
+
+TEST_F(ListRunTest, TreeCounterPerDirectoryOrThroughout) {
+  for (const char* dir : {"src/a", "src/b"})
+    for (const char* file : {"1", "2", "3"}) tmp_.Write(std::string(dir) + "/" + file, "");
+  TreeMode();
+  s_.dirbox1 = {"-"};
+  s_.indent = false;
+  s_.filebox1 = {"<#>"};
+  s_.cntstart = "1";
+  Run();
+  EXPECT_EQ(List(), Lines({"-", "1", "2", "3", "-", "4", "5", "6"}));
+  s_.cntall = false;
+  s_.cntdir = true;
+  Run();
+  EXPECT_EQ(List(), Lines({"-", "1", "2", "3", "-", "1", "2", "3"}));
+}
+
+TEST_F(ListRunTest, TreeTemplatesByLevelAndIndentationByDepth) {
+  MakeTree(tmp_);
+  TreeMode();
+  s_.dirbox1 = {"D1 <PATH>", "D2 <1DIR>"};
+  s_.filebox1 = {"<NAME>"};
+  Run();
+  EXPECT_EQ(List(),
+            Lines({"D1 \\src", " a", " D2 sub1", "  b", "  D2 deep", "   c", " D2 Sub2", "  d"}));
+  s_.ind_space = false;
+  s_.ind_tab = true;
+  s_.maxlev = "2";
+  Run();
+  EXPECT_EQ(List(), Lines({"D1 \\src", "\ta", "\tD2 sub1", "\t\tb", "\tD2 Sub2", "\t\td"}));
+  s_.ind_tab = false;
+  s_.ind_user = true;
+  Run();
+  EXPECT_EQ(List(), Lines({"D1 \\src", "a", "D2 sub1", "b", "D2 Sub2", "d"}));
+}
+
+TEST_F(ListRunTest, TreeWithoutDirectoryTemplatesWritesEmptyOrIndentOnlyLines) {
+  MakeTree(tmp_);
+  TreeMode();
+  s_.dirbox1.clear();
+  s_.maxlev = "2";
+  s_.filebox1 = {"<NAME>"};
+  Run();
+  EXPECT_EQ(List(), Lines({"", " a", " ", "  b", " ", "  d"}));
+}
+
+TEST_F(ListRunTest, TreeSeparatorsAfterTagsAndBeforeIndentation) {
+  tmp_.Write("src/sub/x.txt", "");
+  TreeMode();
+  s_.startfrom = "T:\\src\\";  // a stored trailing backslash doubles the ones below
+  s_.dirbox1 = {"<DRIVE>:<PATH>\\"};
+  s_.filebox1 = {"<PATH>\\<NAME>"};
+  s_.skipempty = true;
+  s_.indent = false;
+  Run();
+  EXPECT_EQ(List(), Lines({"T:\\src\\sub\\", "\\src\\\\sub\\x"}));
+  s_.doubleslash = true;
+  Run();
+  EXPECT_EQ(List(), Lines({"T:\\src\\sub\\", "\\src\\sub\\x"}));
+  s_.slash2 = true;
+  s_.indent = true;
+  s_.ind_space = false;
+  s_.ind_user = true;
+  s_.ind_text = "\\";
+  Run();
+  EXPECT_EQ(List(), Lines({"\\T:/src/sub/", "\\\\/src/sub/x"}));
+}
+
+TEST_F(ListRunTest, TreePerDirectoryListsWithTitleLineFilesAndFooter) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/s1/s2/b.txt", "");
+  tmp_.MakeDir("src/empty");
+  PerDirectory("index.html");
+  s_.indent = false;
+  s_.skipempty = false;
+  s_.titlememo = {"T <PATH> <#> [<BACKPATH>]"};
+  s_.footermemo = {"F <PATH> <#> [<BACKPATH>]"};
+  s_.filebox1 = {"<#> <NAME>"};
+  s_.cntstart = "1";
+  Run();
+  EXPECT_EQ(List("src/index.html"), Lines({"T \\src 0 []", "\\src", "1 a", "F \\src 2 []"}));
+  EXPECT_EQ(List("src/empty/index.html"),
+            Lines({"T \\src\\empty 0 []", "\\src\\empty", "F \\src\\empty 2 [..\\]"}));
+  EXPECT_EQ(List("src/s1/index.html"),
+            Lines({"T \\src\\s1 0 []", "\\src\\s1", "F \\src\\s1 2 [..\\]"}));
+  EXPECT_EQ(List("src/s1/s2/index.html"), Lines({"T \\src\\s1\\s2 0 []", "\\src\\s1\\s2", "2 b",
+                                                 "F \\src\\s1\\s2 3 [..\\..\\]"}));
+  EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
+
+  // A second run does not list the lists of the first.
+  Run();
+  EXPECT_EQ(List("src/index.html"), Lines({"T \\src 0 []", "\\src", "1 a", "F \\src 2 []"}));
+}
+
+TEST_F(ListRunTest, TreePerDirectoryLeavesOutNamesContainingTheListName) {
+  tmp_.Write("src/list.txt", "");
+  tmp_.Write("src/old_list.txt.bak", "");
+  tmp_.Write("src/List.txt", "");
+  PerDirectory("list.txt");
+  s_.filebox1 = {"<NAME>.<EXT>"};
+  s_.indent = false;
+  Run();
+  EXPECT_EQ(List("src/list.txt"), Lines({"\\src", "List.txt"}));
+}
+
+TEST_F(ListRunTest, TreePerDirectoryStartListKeepsItsTitleWhenTheStartIsSkipped) {
+  tmp_.Write("src/sub/b.dat", "");
+  PerDirectory("index.txt");
+  s_.mask1box = {"*.dat"};
+  s_.titlememo = {"title"};
+  s_.footermemo = {"footer"};
+  s_.indent = false;
+  Run();
+  EXPECT_EQ(List("src/index.txt"), Lines({"title"}));
+  EXPECT_EQ(List("src/sub/index.txt"), Lines({"title", "\\src\\sub", "b.dat", "footer"}));
+  // With every file included, the start list written first makes its
+  // directory non-empty.
+  s_.mask1box.clear();
+  Run();
+  EXPECT_EQ(List("src/index.txt"), Lines({"title", "\\src", "footer"}));
+}
+
+TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedWithItsSizeSoFar) {
+  tmp_.Write("src/a.txt", "x");
+  tmp_.Write("src/z.txt", "x");
+  TreeMode();
+  s_.singlename = "T:\\src\\list.txt";
+  s_.dirbox1.clear();
+  s_.indent = false;
+  s_.titlememo = {"title"};
+  s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
+  Run();
+  // "title" CR LF, the empty directory line, "a.txt 1" CR LF: 7 + 2 + 9 bytes.
+  EXPECT_EQ(List("src/list.txt"), Lines({"title", "", "a.txt 1", "list.txt 18", "z.txt 1"}));
+}
+
+// --- hostile trees and failures ---
+
+TEST_F(ListRunTest, LinksToDirectoriesOnTheWalkPathAreSkipped) {
+  tmp_.Write("src/a/f.txt", "");
+  tmp_.Write("src/b/g.txt", "");
+  fs::create_directory_symlink("..", tmp_ / "src/a/up");
+  fs::create_directory_symlink(".", tmp_ / "src/a/self");
+  fs::create_directory_symlink("../a", tmp_ / "src/b/toa");  // a is not above b: walked
+  TreeMode();
+  s_.indent = false;
+  s_.skipempty = false;
+  Run();
+  EXPECT_EQ(List(),
+            Lines({"\\src", "\\src\\a", "f.txt", "\\src\\b", "g.txt", "\\src\\b\\toa", "f.txt"}));
+}
+
+TEST_F(ListRunTest, NamesWithLineFeedsAreNotListed) {
+  tmp_.Write("src/ok.txt", "");
+  tmp_.Write("src/bad\nname.txt", "");
+  tmp_.Write("src/bad\ndir/x.txt", "");
+  TreeMode();
+  s_.indent = false;
+  Run();
+  EXPECT_EQ(List(), Lines({"\\src", "ok.txt"}));
+}
+
+TEST_F(ListRunTest, AThousandLevelDeepTree) {
+  std::string host = tmp_ / "src";
+  ASSERT_EQ(::mkdir(host.c_str(), 0755), 0);
+  for (int i = 0; i < 1000; ++i) {
+    host += "/d";
+    ASSERT_EQ(::mkdir(host.c_str(), 0755), 0) << i;
+  }
+  std::ofstream(host + "/bottom.txt").put('x');
+  TreeMode();
+  s_.dirbox1 = {"<1DIR>"};
+  Run();
+  std::string path = "\\src";
+  for (int i = 0; i < 1000; ++i) path += "\\d";
+  EXPECT_EQ(List(), Lines({std::string(1000, ' ') + "d", std::string(1001, ' ') + "bottom.txt"}));
+  EXPECT_EQ(observer_.progress.back(), "T:" + path + "\\bottom.txt");
+}
+
+TEST_F(ListRunTest, ABasenameWithASeparatorIsRefusedBeforeAnythingIsWritten) {
+  tmp_.Write("src/a.txt", "");
+  for (const char* name : {"..\\escape.txt", "../escape.txt", "sub/x"}) {
+    PerDirectory(name);
+    s_.titlememo = {"t"};
+    EXPECT_EQ(RunError(), kBadBasenameMessage) << name;
+  }
+  EXPECT_EQ(Entries(tmp_.path()), 1);
+  EXPECT_EQ(Entries(tmp_ / "src"), 1);
+}
+
+TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from reading";
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/locked/b.txt", "");
+  fs::permissions(tmp_ / "src/locked", fs::perms::none);
+  TreeMode();
+  s_.indent = false;
+  s_.footermemo = {"footer"};
+  EXPECT_EQ(ErrorReport(RunError()), "File access denied.");
+  EXPECT_EQ(List(), Lines({"\\src", "a.txt"}));
+}
+
+TEST_F(ListRunTest, AFailingListingEndsTheRunWithEveryEarlierLineOnDisk) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/locked/b.txt", "");
+  tmp_.Write("src/z/c.txt", "");
+  FaultyFileSystem faulty(fs_);
+  faulty.deny_listing = "T:\\src\\locked";
+  TreeMode();
+  s_.indent = false;
+  s_.titlememo = {"title"};
+  s_.footermemo = {"footer"};
+  EXPECT_EQ(ErrorReport(RunError(&faulty)), "File access denied.");
+  EXPECT_EQ(List(), Lines({"title", "\\src", "a.txt"}));
+  EXPECT_EQ(faulty.closes, 1);
+  EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
+}
+
+TEST_F(ListRunTest, AWriteFailureKeepsTheLinesBeforeIt) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/b.txt", "");
+  tmp_.Write("src/c.txt", "");
+  FaultyFileSystem faulty(fs_);
+  faulty.fail_after_lines = 3;
+  s_.titlememo = {"title"};
+  EXPECT_EQ(RunError(&faulty), "Disk full");
+  EXPECT_EQ(List(), Lines({"title", "a.txt", "b.txt"}));
+  EXPECT_EQ(faulty.closes, 1);
+}
+
+TEST_F(ListRunTest, AWriteFailureInAPerDirectoryListKeepsTheListsBeforeIt) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/sub/b.txt", "");
+  tmp_.Write("src/sub/c.txt", "");
+  FaultyFileSystem faulty(fs_);
+  faulty.fail_after_lines = 2;  // per writer: the sub list fails at c.txt
+  PerDirectory("index.txt");
+  s_.indent = false;
+  EXPECT_EQ(RunError(&faulty), "Disk full");
+  EXPECT_EQ(List("src/index.txt"), Lines({"\\src", "a.txt"}));
+  EXPECT_EQ(List("src/sub/index.txt"), Lines({"\\src\\sub", "b.txt"}));
+  EXPECT_EQ(faulty.closes, 3);  // the start list's title block, src, sub
+}
+
+TEST_F(ListRunTest, ACancelledRunClosesItsListWithTheLinesSoFar) {
+  for (const char* f : {"a", "b", "c", "d"}) tmp_.Write(std::string("src/") + f, "");
+  TreeMode();
+  s_.indent = false;
+  s_.filebox1 = {"<NAME>"};
+  s_.footermemo = {"footer"};
+  observer_.cancel_after = 3;  // the directory line and two files are announced
+  EXPECT_EQ(RunError(), RunCancelled().what());
+  EXPECT_EQ(List(), Lines({"\\src", "a", "b"}));
+  EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
+}
+
+}  // namespace
+}  // namespace catalix

@@ -1,0 +1,25 @@
+// How the generator names what it hands to the tag engine: the drive letter
+// and path of the start directory, and a file name split into name and ext.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace catalix {
+
+// The drive of a start directory "C:\music": its first character ("C").
+std::string StartDrive(std::string_view startfrom);
+// The path below the drive: everything after the first two characters
+// ("\music"; empty for a drive root "C:").
+std::string StartPath(std::string_view startfrom);
+
+// A file name split at its last dot, the dot dropped: "song.live.mp3" gives
+// "song.live" and "mp3"; ".profile" gives "" and "profile"; "README" gives
+// "README" and "".
+struct FileNameParts {
+  std::string name;
+  std::string ext;
+};
+FileNameParts SplitFileName(std::string_view file_name);
+
+}  // namespace catalix
