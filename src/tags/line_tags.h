@@ -30,4 +30,9 @@ std::string DirName(const std::string& path, int n);
 // cut(n), n = 1 to 9: `path` from its n-th backslash on.
 std::string CutDir(const std::string& path, int n);
 
+// The name a file line reads the file by: drive ":" path "\" name, then "."
+// and ext unless ext is empty.
+std::string FullFileName(const std::string& drive, const std::string& path, const std::string& name,
+                         const std::string& ext);
+
 }  // namespace catalix

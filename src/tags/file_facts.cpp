@@ -1,0 +1,128 @@
+#include "tags/file_facts.h"
+
+#include <memory>
+#include <string_view>
+
+#include "platform/errors.h"
+#include "platform/text_reader.h"
+#include "tags/text_helpers.h"
+
+namespace catalix {
+
+namespace {
+
+// Each number with a "0" in front, of which the last `width` characters stay.
+void AppendPadded(std::string& out, unsigned value, int width) {
+  out += right("0" + std::to_string(value), width);
+}
+
+constexpr size_t kCutTextLength = 255;
+constexpr size_t kChunk = 64 * 1024;
+
+// The text of the cut-text tag in the rest of a line that holds the start
+// marker at the start of `after`: the part of the next 255 characters before
+// the end marker.
+std::string CutBetween(std::string_view after, std::string_view end_marker) {
+  const size_t end = after.substr(0, kCutTextLength).find(end_marker);
+  return end == std::string_view::npos ? std::string() : std::string(after.substr(0, end));
+}
+
+// The cut text of the current line of `reader`, the line consumed to its
+// end or, after the start marker, to the 255 characters that follow it.
+// Sets `found` when the line holds the start marker. The line is read in
+// chunks; the last bytes of the previous chunk are kept in front of the next
+// so that a marker spanning two chunks is found.
+std::string CutFromLine(TextReader& reader, std::string_view start_marker,
+                        std::string_view end_marker, bool& found) {
+  std::string window, part;
+  const size_t keep = start_marker.size() - 1;
+  bool line_ended = false;
+  while (!line_ended) {
+    line_ended = reader.ReadLinePart(part, kChunk);
+    window += part;
+    const size_t at = window.find(start_marker);
+    if (at == std::string::npos) {
+      if (window.size() > keep) window.erase(0, window.size() - keep);
+      continue;
+    }
+    found = true;
+    std::string after = window.substr(at + start_marker.size());
+    while (after.size() < kCutTextLength && !line_ended) {
+      line_ended = reader.ReadLinePart(part, kCutTextLength - after.size());
+      after += part;
+    }
+    return CutBetween(after, end_marker);
+  }
+  return {};
+}
+
+}  // namespace
+
+int64_t SizeOf(const std::optional<FileFacts>& facts) { return facts ? facts->size : -1; }
+
+std::string TimeOf(const std::optional<FileFacts>& facts) {
+  if (!facts || !facts->time_valid) return {};
+  const uint32_t t = facts->dos_time;
+  std::string out;
+  AppendPadded(out, (t >> 11) & 31, 2);
+  out += ':';
+  AppendPadded(out, (t >> 5) & 63, 2);
+  out += ':';
+  AppendPadded(out, (t & 31) * 2, 2);
+  return out;
+}
+
+std::string DateOf(const std::optional<FileFacts>& facts) {
+  if (!facts || !facts->time_valid) return {};
+  const uint32_t t = facts->dos_time;
+  std::string out;
+  AppendPadded(out, ((t >> 25) & 127) + 1980, 4);
+  out += '/';
+  AppendPadded(out, (t >> 21) & 15, 2);
+  out += '/';
+  AppendPadded(out, (t >> 16) & 31, 2);
+  return out;
+}
+
+int64_t getsize(FileSystem& fs, const std::string& name) { return SizeOf(fs.GetFacts(name)); }
+std::string gettime(FileSystem& fs, const std::string& name) { return TimeOf(fs.GetFacts(name)); }
+std::string getdate(FileSystem& fs, const std::string& name) { return DateOf(fs.GetFacts(name)); }
+
+std::string cuttext(FileSystem& fs, const TJobSettings& settings, const std::string& name) {
+  const std::string& start_marker = settings.cutstart;
+  const std::string& end_marker = settings.cutend;
+  // An empty marker never occurs, so the result is empty whatever the file
+  // holds: no need to read it.
+  if (start_marker.empty() || end_marker.empty()) return {};
+  std::unique_ptr<TextReader> reader;
+  try {
+    reader = fs.OpenText(name);
+  } catch (const IoError&) {
+    return {};
+  }
+  while (!reader->Eof()) {
+    bool found = false;
+    std::string text = CutFromLine(*reader, start_marker, end_marker, found);
+    if (found) return text;
+  }
+  return {};
+}
+
+std::string lat2rus(std::string_view text) {
+  static constexpr std::string_view kLatin = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  // The Cyrillic letters of code page 1251, letter i for letter i of kLatin.
+  static constexpr std::string_view kCyrillic =
+      "\xE0\xE1\xF6\xE4\xE5\xF4\xE3\xF5\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xEA\xF0\xF1\xF2\xF3\xE2"
+      "\xE2\xEA\xE8\xE7"
+      "\xC0\xC1\xD6\xC4\xC5\xD4\xC3\xD5\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xCA\xD0\xD1\xD2\xD3\xC2"
+      "\xC2\xCA\xC8\xC7";
+  static_assert(kLatin.size() == kCyrillic.size());
+  std::string out(text);
+  for (char& c : out) {
+    const size_t at = kLatin.find(c);
+    if (at != std::string_view::npos) c = kCyrillic[at];
+  }
+  return out;
+}
+
+}  // namespace catalix

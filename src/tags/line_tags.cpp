@@ -1,0 +1,184 @@
+#include "tags/line_tags.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "mp3/audio_info.h"
+#include "tags/file_facts.h"
+#include "tags/tag_step.h"
+#include "tags/text_helpers.h"
+
+namespace catalix {
+
+namespace {
+
+constexpr std::string_view kShortDirTags[9] = {"1!/", "2!/", "3!/", "4!/", "5!/",
+                                               "6!/", "7!/", "8!/", "9!/"};
+
+constexpr size_t kMaxNameLength = 255;
+constexpr size_t kColumnRestLength = 255;
+constexpr int kMaxColumn = 100;
+
+// The steps of the directory names, shared by file and directory lines:
+// "n!/", then "<nDIR>", then "<nD>", each for n = 1 to 9.
+void ReplaceDirNames(std::string& line, const std::string& path) {
+  if (HasChar(line, '!'))
+    for (int n = 1; n <= 9; ++n)
+      ReplaceTagBy(line, kShortDirTags[n - 1], [&] { return DirName(path, n); });
+  if (!HasChar(line, '<')) return;
+  for (int n = 1; n <= 9; ++n)
+    ReplaceTagBy(line, kDirTags[n - 1], [&] { return DirName(path, n); });
+  for (int n = 1; n <= 9; ++n) ReplaceTagBy(line, kDTags[n - 1], [&] { return DirName(path, n); });
+}
+
+// The smallest number n >= `from` (and at most 100) whose column tag "<n>"
+// occurs in `line`, or 0 when there is none. Equivalent to trying "<from>",
+// "<from+1>", ... in turn while the line does not change, in one pass.
+int NextColumn(std::string_view line, int from) {
+  int best = 0;
+  for (size_t i = line.find('<'); i != std::string_view::npos; i = line.find('<', i + 1)) {
+    size_t j = i + 1;
+    if (j >= line.size() || line[j] < '1' || line[j] > '9') continue;  // no leading zeros
+    int n = 0;
+    while (j < line.size() && j - i <= 3 && line[j] >= '0' && line[j] <= '9')
+      n = n * 10 + (line[j++] - '0');
+    if (j < line.size() && line[j] == '>' && n >= from && n <= kMaxColumn &&
+        (best == 0 || n < best))
+      best = n;
+  }
+  return best;
+}
+
+// The column step: for n = 1 to 100, the first "<n>" is dropped, the text
+// before it cut or padded with blanks to n characters, the text after it cut
+// to 255 characters.
+void ApplyColumns(std::string& line) {
+  for (int n = NextColumn(line, 1); n != 0; n = NextColumn(line, n + 1)) {
+    char tag[8] = {'<'};
+    char* end = std::to_chars(tag + 1, tag + sizeof tag - 1, n).ptr;
+    *end++ = '>';
+    const std::string_view tag_text(tag, static_cast<size_t>(end - tag));
+    const size_t at = line.find(tag_text);
+    const size_t rest = at + tag_text.size();
+    if (line.size() - rest > kColumnRestLength) line.resize(rest + kColumnRestLength);
+    line.erase(at, tag_text.size());
+    const auto width = static_cast<size_t>(n);
+    if (at > width)
+      line.erase(width, at - width);
+    else
+      line.insert(at, width - at, ' ');
+  }
+}
+
+constexpr std::string_view kMp3Tags[7] = {"<mp3ALBUM>", "<mp3ARTIST>", "<mp3COMMENT>", "<mp3TITLE>",
+                                          "<mp3YEAR>",  "<mp3TRACK>",  "<mp3GENRE>"};
+
+// The MP3 step. Every MP3 tag begins with "<mp3", so a line without it has
+// nothing to replace; the file is read only for an extension containing MP3.
+template <typename FullName>
+void ApplyMp3(std::string& line, FileSystem& fs, const std::string& ext, FullName&& full_name) {
+  if (!HasTag(line, "<MP3")) return;
+  if (!HasTag(ext, "MP3")) {
+    for (std::string_view tag : kMp3Tags) ReplaceTag(line, tag, "");
+    return;
+  }
+  // One object per line, so nothing carries over from the file before. Its
+  // tag's Found is not looked at: a file without a tag gives the empty texts
+  // and track 0 of a fresh tag.
+  TAudioInfo info;
+  info.Load(fs, full_name());
+  const TID3v1Tag& tag = info.Tag;
+  ReplaceTag(line, kMp3Tags[0], tag.Album);
+  ReplaceTag(line, kMp3Tags[1], tag.Artist);
+  ReplaceTag(line, kMp3Tags[2], tag.Comment);
+  ReplaceTag(line, kMp3Tags[3], tag.Title);
+  ReplaceTag(line, kMp3Tags[4], tag.Year);
+  ReplaceTag(line, kMp3Tags[5], std::to_string(tag.Track));
+  ReplaceTag(line, kMp3Tags[6], tag.Genre);
+}
+
+}  // namespace
+
+std::string DirName(const std::string& path, int n) {
+  if (n <= 1) return path.substr(rpos(path, "\\"), kMaxNameLength);
+  const size_t outer = rposn(path, '\\', n);
+  const size_t inner = rposn(path, '\\', n - 1);
+  if (inner <= outer + 1) return {};
+  return path.substr(outer, inner - outer - 1);
+}
+
+std::string CutDir(const std::string& path, int n) {
+  const size_t at = posn(path, '\\', n);
+  return path.substr(at == 0 ? 0 : at - 1, kMaxNameLength);
+}
+
+std::string FullFileName(const std::string& drive, const std::string& path, const std::string& name,
+                         const std::string& ext) {
+  std::string full;
+  full.reserve(drive.size() + path.size() + name.size() + ext.size() + 3);
+  full.append(drive).append(":").append(path).append("\\").append(name);
+  if (!ext.empty()) full.append(".").append(ext);
+  return full;
+}
+
+std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::string line,
+                          const std::string& drive, const std::string& path,
+                          const std::string& name, const std::string& ext, int32_t counter) {
+  ReplaceDirNames(line, path);
+  if (HasChar(line, '<'))
+    for (int n = 1; n <= 9; ++n)
+      ReplaceTagBy(line, kCutDirTags[n - 1], [&] { return CutDir(path, n); });
+  ReplaceTagBy(line, "!\\", [&] { return path + '\\'; });
+  ReplaceTag(line, "!/", path);
+  ReplaceTag(line, "<PATH>", path);
+  ReplaceTagBy(line, "!:", [&] { return drive + ':'; });
+  ReplaceTag(line, "!;", drive);
+  ReplaceTag(line, "<DRIVE>", drive);
+  ReplaceTagBy(line, ".!", [&] { return '.' + ext; });
+  ReplaceTag(line, ",!", ext);
+  ReplaceTag(line, "<EXT>", ext);
+  ReplaceTag(line, "!", name);
+  ReplaceTag(line, "<NAME>", name);
+  ReplaceTag(line, "<TAB>", "\t");
+  if (!HasChar(line, '<')) return line;  // every later tag begins with "<"
+
+  std::string full_name;
+  auto full = [&]() -> const std::string& {
+    if (full_name.empty()) full_name = FullFileName(drive, path, name, ext);
+    return full_name;
+  };
+  ApplyMp3(line, fs, ext, full);
+  ReplaceTagBy(line, "<RUSNAME>", [&] { return lat2rus(name); });
+  ReplaceTagBy(line, "<CUTTEXT>", [&] { return cuttext(fs, settings, full()); });
+
+  // One look at the file for all size, time and date tags of the line, and
+  // none when it has none of them.
+  std::optional<std::optional<FileFacts>> facts_read;
+  auto facts = [&]() -> const std::optional<FileFacts>& {
+    if (!facts_read) facts_read.emplace(fs.GetFacts(full()));
+    return *facts_read;
+  };
+  ReplaceTagBy(line, "<SIZE>", [&] { return std::to_string(SizeOf(facts())); });
+  ReplaceTagBy(line, "<KSIZE>", [&] { return std::to_string(SizeOf(facts()) / 1024); });
+  ReplaceTagBy(line, "<MSIZE>", [&] { return std::to_string(SizeOf(facts()) / 1048576); });
+  ReplaceTagBy(line, "<TIME>", [&] { return TimeOf(facts()); });
+  ReplaceTagBy(line, "<DATE>", [&] { return DateOf(facts()); });
+  ReplaceTagBy(line, "<#>", [&] { return std::to_string(counter); });
+  ApplyColumns(line);
+  return line;
+}
+
+std::string DirSimpleTag(std::string line, const std::string& drive, const std::string& path) {
+  ReplaceDirNames(line, path);
+  ReplaceTagBy(line, "!\\", [&] { return path + '\\'; });
+  ReplaceTagBy(line, ".!", [&] { return DirName(path, 1); });
+  ReplaceTag(line, "!/", path);
+  ReplaceTag(line, "<PATH>", path);
+  ReplaceTagBy(line, "!:", [&] { return drive + ':'; });
+  ReplaceTag(line, "!;", drive);
+  ReplaceTag(line, "<DRIVE>", drive);
+  return line;
+}
+
+}  // namespace catalix

@@ -1,0 +1,344 @@
+#include "tags/line_tags.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/errors.h"
+#include "tags/test_file_system.h"
+#include "tags/test_song_drive.h"
+#include "tags/text_helpers.h"
+
+namespace catalix {
+namespace {
+
+// The worked examples: drive C, path \music\rock, Song.Title.mp3, counter 7,
+// read from a real file of 5000000 bytes modified 2001-03-09 21:07:34.
+TEST(NewsSimpleTagTest, WorkedExamples) {
+  static const struct {
+    const char* line;
+    const char* expected;
+  } cases[] = {
+      {"<DRIVE>:<PATH>\\<NAME>.<EXT>", "C:\\music\\rock\\Song.Title.mp3"},
+      {"!:!\\!.!", "C:\\music\\rock\\Song.Title.mp3"},
+      {"<1DIR>/<2DIR>/<3DIR>", "rock/music/"},
+      {"1!/ 2!/", "rock music"},
+      {"<CUT1DIR> <CUT2DIR> <CUT3DIR>", "\\music\\rock \\rock \\rock"},
+      {"<a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>",
+       "<a href=\"Song.Title.mp3\">Song Title</a><BR>"},
+      {"<mp3ARTIST> - <mp3TITLE> (<mp3TRACK>, <mp3GENRE>)", "Band - Song Title (4, Rock)"},
+      {"<#>. <NAME>,!", "7. Song.Titlemp3"},
+      {"<SIZE> <KSIZE>K <MSIZE>M", "5000000 4882K 4M"},
+      {"<DATE> <TIME>", "2001/03/09 21:07:34"},
+      {"<NAME><15>*<#><20>*", "Song.Title     *7   *"},
+      {"<NAME><5>*", "Song.*"},
+      {"<name><NAME>", "Song.TitleSong.Title"},
+      {"<NAME><TAB><EXT>", "Song.Title\tmp3"},
+      {"# <NAME>.<EXT>", "# Song.Title.mp3"},
+      {"<FOO> <BACKPATH>", "<FOO> <BACKPATH>"},
+      {"<!-- x -->", "<Song.Title-- x -->"},
+  };
+  SongDrive drive;
+  const TJobSettings settings;
+  for (const auto& c : cases)
+    EXPECT_EQ(
+        NewsSimpleTag(settings, drive.fs(), c.line, "C", "\\music\\rock", "Song.Title", "mp3", 7),
+        c.expected)
+        << c.line;
+}
+
+TEST(DirSimpleTagTest, WorkedExamplesAndFileTagsStayText) {
+  static const struct {
+    const char* line;
+    const char* path;
+    const char* expected;
+  } cases[] = {
+      {"<DRIVE>:<PATH>\\", "\\music\\rock", "C:\\music\\rock\\"},
+      {"<1DIR>", "\\music\\rock", "rock"},
+      {"<2DIR>\\<1DIR>", "\\music\\rock", "music\\rock"},
+      {".! in !\\", "\\music\\rock", "rock in \\music\\rock\\"},
+      {"<NAME> <#>", "\\music\\rock", "<NAME> <#>"},
+      {"<EXT> <CUT1DIR> <TAB> <SIZE> <DATE> <mp3TITLE> <RUSNAME> <CUTTEXT> <1> <BACKPATH>",
+       "\\music\\rock",
+       "<EXT> <CUT1DIR> <TAB> <SIZE> <DATE> <mp3TITLE> <RUSNAME> <CUTTEXT> <1> "
+       "<BACKPATH>"},
+      {"!: !; 1!/ 2!/ <1D> <2D> !/", "\\music\\rock", "C: C rock music rock music \\music\\rock"},
+      // The directory's own name goes in before "!/".
+      {".!/", "\\a\\b", "b/"},
+      {"!", "\\a", "!"},
+      {"", "\\a", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DirSimpleTag(c.line, "C", c.path), c.expected) << c.line;
+}
+
+TEST(LevelValuesTest, DirNameAndCutDir) {
+  static const struct {
+    const char* path;
+    int n;
+    const char* dir;
+    const char* cut;
+  } cases[] = {
+      {"\\music\\rock", 1, "rock", "\\music\\rock"},
+      {"\\music\\rock", 2, "music", "\\rock"},
+      {"\\music\\rock", 3, "", "\\rock"},
+      {"\\music\\rock", 9, "", "\\rock"},
+      // Deeper than nine levels: only the nine innermost names, only the
+      // first nine backslashes.
+      {"\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k", 9, "c", "\\i\\j\\k"},
+      {"\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k", 1, "k", "\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k"},
+      // The root of a drive, empty or "\", and the paths below "\".
+      {"", 1, "", ""},
+      {"", 2, "", ""},
+      {"\\", 1, "", "\\"},
+      {"\\", 2, "", "\\"},
+      {"\\\\sub\\x", 1, "x", "\\\\sub\\x"},
+      {"\\\\sub\\x", 2, "sub", "\\sub\\x"},
+      {"\\\\sub\\x", 3, "", "\\x"},
+      // Two adjacent backslashes delimit an empty name.
+      {"\\a\\\\b", 2, "", "\\\\b"},
+      {"\\a\\\\b", 3, "a", "\\b"},
+      // No backslash at all: dir(1) and every cut(n) are the whole path.
+      {"abc", 1, "abc", "abc"},
+      {"abc", 2, "", "abc"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DirName(c.path, c.n), c.dir) << c.path << " " << c.n;
+    EXPECT_EQ(CutDir(c.path, c.n), c.cut) << c.path << " " << c.n;
+  }
+}
+
+TEST(LevelValuesTest, NamesAndTailsStopAt255Characters) {
+  const std::string name(300, 'n');
+  EXPECT_EQ(DirName("\\a\\" + name, 1), name.substr(0, 255));
+  EXPECT_EQ(CutDir("\\" + name, 1), "\\" + name.substr(0, 254));
+}
+
+TEST(FullFileNameTest, NoDotForAnEmptyExtension) {
+  EXPECT_EQ(FullFileName("C", "\\music\\rock", "Song.Title", "mp3"),
+            "C:\\music\\rock\\Song.Title.mp3");
+  EXPECT_EQ(FullFileName("C", "", "x", ""), "C:\\x");
+}
+
+struct Entry {
+  const char* path;
+  const char* name;
+  const char* ext;
+  int32_t counter;
+};
+constexpr Entry kSong = {"\\music\\rock", "Song.Title", "mp3", 7};
+
+std::string Expand(FileSystem& fs, const std::string& line, const Entry& e,
+                   const TJobSettings& settings = {}) {
+  return NewsSimpleTag(settings, fs, line, "C", e.path, e.name, e.ext, e.counter);
+}
+
+TEST(NewsSimpleTagTest, NamesPathsAndCounters) {
+  static const struct {
+    const char* line;
+    Entry entry;
+    const char* expected;
+  } cases[] = {
+      // A name holding "!" keeps every "!" of the template.
+      {"! <NAME>", {"\\x", "Wow!", "txt", 1}, "! Wow!"},
+      // A directory name holding "!" is hit by the name step after "<PATH>".
+      {"<PATH>", {"\\Hits!\\x", "a", "", 1}, "\\Hitsa\\x"},
+      {"<NAME><NAME>", kSong, "Song.TitleSong.Title"},
+      {"", kSong, ""},
+      {"<9DIR>|<CUT9DIR>", {"\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k", "x", "", 1}, "c|\\i\\j\\k"},
+      {"<3DIR>|<CUT3DIR>", kSong, "|\\rock"},
+      {"<PATH>|<1DIR>|<CUT1DIR>|!\\", {"", "x", "", 1}, "|||\\"},
+      {"<DRIVE>:<PATH>\\<NAME>", {"", "x", "", 1}, "C:\\x"},
+      {"<PATH>|!\\|<1DIR>", {"\\", "x", "", 1}, "\\|\\\\|"},
+      {"<1DIR>|<2DIR>|<3DIR>|<CUT2DIR>", {"\\\\sub\\x", "a", "", 1}, "x|sub||\\sub\\x"},
+      {"<#>", {"\\x", "a", "", -2}, "-2"},
+      {"<#>", {"\\x", "a", "", 0}, "0"},
+      {"<#>", {"\\x", "a", "", INT32_MIN}, "-2147483648"},
+      // "n!/" and "!\" before "!/"; "!/" before ".!"; ".!", ",!", "!:" and
+      // "!;" before "!".
+      {"2!/|!\\|!/|.!|,!|!:|!;|!", kSong,
+       "music|\\music\\rock\\|\\music\\rock|.mp3|mp3|C:|C|Song.Title"},
+      {".!/", kSong, ".\\music\\rock"},
+      {"<Drive>:<path>\\<Name>.<ext>", kSong, "C:\\music\\rock\\Song.Title.mp3"},
+      {"<1d>/<2D>/<cut2dir>", kSong, "rock/music/\\rock"},
+      {"<FOO> # <BACKPATH> <^X> >< <", kSong, "<FOO> # <BACKPATH> <^X> >< <"},
+      {"<RUSNAME>", {"\\x", "Moscow", "", 1}, "\xCC\xEE\xF1\xF6\xEE\xE2"},
+  };
+  TestFileSystem fs;
+  for (const auto& c : cases) EXPECT_EQ(Expand(fs, c.line, c.entry), c.expected) << c.line;
+  EXPECT_EQ(fs.calls(), 0);
+}
+
+TEST(NewsSimpleTagTest, ColumnTags) {
+  static const struct {
+    std::string line;
+    std::string expected;
+  } cases[] = {
+      {"<1>X<10>Y", " X        Y"},
+      // "<10>" is one tag, not "<1>" and more text.
+      {"ab<10>", "ab        "},
+      {"abcdef<3>g", "abcg"},
+      // Only the first tag of each number; the second stays as text.
+      {"a<3>b<3>", "a  b<3>"},
+      {"<01>|<0>|<101>|<1000>", "<01>|<0>|<101>|<1000>"},
+      {"<100>x", std::string(100, ' ') + "x"},
+      // The text after the tag is cut to 255 characters.
+      {"<1>" + std::string(300, 'x'), " " + std::string(255, 'x')},
+      // Columns count from the start of the line, in increasing order.
+      {"abc<5>d<2>e", "abe"},
+      // Cutting can form a tag of a greater number, which is handled in turn.
+      {"<<50<3>>", "<    "},
+  };
+  TestFileSystem fs;
+  for (const auto& c : cases) EXPECT_EQ(Expand(fs, c.line, kSong), c.expected) << c.line;
+}
+
+TEST(NewsSimpleTagTest, SizeColumnsOfANameAndASize) {
+  TestFileSystem fs;
+  fs.Add("C:\\music\\rock\\Song.Title.mp3", std::string(1234, 'x'));
+  const std::string line = Expand(fs, "<NAME><20><SIZE><30>", kSong);
+  EXPECT_EQ(line, "Song.Title          1234      ");
+  EXPECT_EQ(line.find("1234"), 20u);
+}
+
+TEST(NewsSimpleTagTest, SizeBoundaries) {
+  static const struct {
+    int64_t size;
+    const char* expected;
+  } cases[] = {
+      {0, "0 0 0"},
+      {1023, "1023 0 0"},
+      {1024, "1024 1 0"},
+      {1048575, "1048575 1023 0"},
+      {1048576, "1048576 1024 1"},
+      {5368709120, "5368709120 5242880 5120"},  // 5 GiB: the true size
+  };
+  for (const auto& c : cases) {
+    TestFileSystem fs;
+    fs.AddStream("C:\\x\\a", nullptr, c.size);
+    EXPECT_EQ(Expand(fs, "<SIZE> <KSIZE> <MSIZE>", {"\\x", "a", "", 1}), c.expected) << c.size;
+  }
+}
+
+TEST(NewsSimpleTagTest, MissingFile) {
+  TestFileSystem fs;
+  EXPECT_EQ(Expand(fs, "<SIZE>|<KSIZE>|<MSIZE>|<TIME>|<DATE>", kSong), "-1|0|0||");
+  EXPECT_EQ(fs.get_facts, 1);
+}
+
+// Only what the line asks for touches the file, and the facts are read once
+// however many size, date and time tags there are.
+TEST(NewsSimpleTagTest, FileAccessOnlyForTagsThatNeedIt) {
+  static const struct {
+    const char* line;
+    const char* ext;
+    int get_facts, open_text, open_stream;
+  } cases[] = {
+      {"<DRIVE>:<PATH>\\<NAME>.<EXT> !\\! <#> <TAB> <1DIR> <CUT1DIR> <RUSNAME> <1> <FOO>", "mp3", 0,
+       0, 0},
+      {"<mp3TITLE> <mp3TRACK>", "wav", 0, 0, 0},
+      {"<mp3 <MP3> <mp", "txt", 0, 0, 0},
+      {"<SIZE> <KSIZE> <MSIZE> <TIME> <DATE> <SIZE> <DATE>", "mp3", 1, 0, 0},
+      {"<date>", "mp3", 1, 0, 0},
+      {"<CUTTEXT> <cuttext>", "mp3", 0, 1, 0},
+      {"<mp3TITLE> <MP3ARTIST>", "mp3", 0, 0, 1},
+      {"<MP3 <SIZE> <CUTTEXT>", "xMp3", 1, 1, 1},
+  };
+  TJobSettings settings;
+  settings.cutstart = "<title>";
+  settings.cutend = "</title>";
+  for (const auto& c : cases) {
+    TestFileSystem fs;
+    fs.Add("C:\\music\\rock\\Song.Title." + std::string(c.ext), "<title>T</title>");
+    Expand(fs, c.line, {"\\music\\rock", "Song.Title", c.ext, 7}, settings);
+    EXPECT_EQ(fs.get_facts, c.get_facts) << c.line;
+    EXPECT_EQ(fs.open_text, c.open_text) << c.line;
+    EXPECT_EQ(fs.open_stream, c.open_stream) << c.line;
+    EXPECT_EQ(fs.calls(), c.get_facts + c.open_text + c.open_stream) << c.line;
+  }
+}
+
+// A tag that appears only once an earlier step has removed text is still
+// replaced, from the same single look at the file.
+TEST(NewsSimpleTagTest, TagFormedByAnEarlierFactStep) {
+  TestFileSystem fs;
+  EXPECT_EQ(Expand(fs, "<DA<TIME>TE>|<KSI<SIZE>ZE>", kSong), "|<KSI-1ZE>");
+  EXPECT_EQ(fs.get_facts, 1);
+}
+
+TEST(NewsSimpleTagTest, CutTextOfTheFile) {
+  TestFileSystem fs;
+  fs.Add("C:\\music\\rock\\Song.Title.mp3", "<head><title>My page</title>\r\n");
+  TJobSettings settings;
+  settings.cutstart = "<title>";
+  settings.cutend = "</title>";
+  EXPECT_EQ(Expand(fs, "[<CUTTEXT>]", kSong, settings), "[My page]");
+}
+
+class Mp3StepTest : public ::testing::Test {
+ protected:
+  void AddSong(const std::string& ext, const std::string& tag) {
+    fs_.Add("C:\\music\\rock\\Song.Title." + ext, std::string(300, '\0') + tag);
+  }
+  std::string Expand(const std::string& line, const std::string& ext) {
+    return NewsSimpleTag(TJobSettings(), fs_, line, "C", "\\music\\rock", "Song.Title", ext, 7);
+  }
+  TestFileSystem fs_;
+};
+
+TEST_F(Mp3StepTest, EveryFieldInItsTag) {
+  AddSong("mp3", Id3v1Block("T", "Ar", "Al", "1999", "Co", 12, 147));
+  EXPECT_EQ(Expand("<mp3ALBUM>|<mp3ARTIST>|<mp3COMMENT>|<mp3TITLE>|<mp3YEAR>|<mp3TRACK>|<mp3GENRE>",
+                   "mp3"),
+            "Al|Ar|Co|T|1999|12|Synthpop");
+}
+
+TEST_F(Mp3StepTest, ExtensionsThatCountAsMp3) {
+  for (const char* ext : {"mp3", "MP3", "Mp3", "xmp3"}) {
+    AddSong(ext, Id3v1Block("Song Title", "Band", "", "", "", 4, 17));
+    EXPECT_EQ(Expand("<MP3TITLE> <mp3track>", ext), "Song Title 4") << ext;
+  }
+}
+
+TEST_F(Mp3StepTest, OtherFilesGetEmptyTags) {
+  AddSong("wav", Id3v1Block("Song Title", "Band", "", "", "", 4, 17));
+  EXPECT_EQ(Expand("[<mp3TITLE>|<mp3TRACK>|<mp3GENRE>]", "wav"), "[||]");
+  EXPECT_EQ(fs_.open_stream, 0);
+}
+
+TEST_F(Mp3StepTest, FileWithoutTagOrWithUnknownGenre) {
+  AddSong("mp3", std::string(128, ' '));
+  EXPECT_EQ(Expand("[<mp3TITLE>|<mp3TRACK>|<mp3GENRE>]", "mp3"), "[|0|]");
+  AddSong("mp3", Id3v1Block("A", "", "", "", "", 0, 148));
+  EXPECT_EQ(Expand("[<mp3TITLE>|<mp3TRACK>|<mp3GENRE>]", "mp3"), "[A|0|]");
+}
+
+// A fresh object for each line: the tag of one file never shows in the next.
+TEST_F(Mp3StepTest, NothingCarriesOverBetweenFiles) {
+  AddSong("mp3", Id3v1Block("First", "Band", "", "", "", 4, 17));
+  EXPECT_EQ(Expand("<mp3TITLE>", "mp3"), "First");
+  AddSong("mp3", std::string(128, '\0'));
+  EXPECT_EQ(Expand("[<mp3TITLE>|<mp3TRACK>]", "mp3"), "[|0]");
+}
+
+TEST_F(Mp3StepTest, FileThatCannotBeOpenedEndsTheRun) {
+  try {
+    Expand("<mp3TITLE>", "mp3");
+    FAIL() << "no error";
+  } catch (const StreamOpenError& e) {
+    EXPECT_STREQ(e.what(), "Cannot open file C:\\music\\rock\\Song.Title.mp3");
+  }
+}
+
+// Values that form their tag anew with the text around them would make
+// strtran repeat for ever; the line still comes back, of bounded length.
+TEST(NewsSimpleTagTest, SelfRenewingTagFinishes) {
+  TestFileSystem fs;
+  // ",!" -> "!!,," turns ",!!" into ",!" again and again.
+  const std::string line = Expand(fs, ",!!", {"\\x", "n", "!!,,", 1});
+  EXPECT_GT(line.size(), 1000u);
+  EXPECT_LE(line.size(), 2 * kStrtranMaxLength);
+}
+
+}  // namespace
+}  // namespace catalix
