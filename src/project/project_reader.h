@@ -6,8 +6,9 @@
 // settings keep their values); any line that is no known header is skipped
 // on its own; value lines missing at the end read as empty; only the exact
 // text "1" turns a switch on. A list ends at a line that starts with "[" or
-// ends with "]", which is read as the next current line. Nothing is reset
-// first.
+// ends with "]", which is then read as the next line to handle. The file's
+// last line, when it is not read as a value or list entry, counts only if it
+// is a list header: that list is emptied. Nothing is reset first.
 #pragma once
 
 #include <cstdint>
