@@ -1,0 +1,412 @@
+// End-to-end tests of catalix-run: the program is run as a child process on
+// temporary trees, with the drive T mapped onto a temporary directory.
+#include <fcntl.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "platform/posix_file_system.h"
+#include "platform/test_temp_dir.h"
+#include "project/project_writer.h"
+#include "settings/job_settings.h"
+
+namespace catalix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+std::string ToolPath() {
+  if (const char* bin = std::getenv("CATALIX_TEST_BIN")) return std::string(bin) + "/catalix-run";
+  return (fs::read_symlink("/proc/self/exe").parent_path() / "catalix-run").string();
+}
+
+std::string SourceDir() { return CATALIX_SOURCE_DIR; }
+
+struct Outcome {
+  int code = -1;  // exit code; -1 when ended by a signal
+  std::string out;
+  std::string err;
+};
+
+using Env = std::map<std::string, std::string>;
+
+// Starts catalix-run with `args` and the environment changes `env` (an empty
+// value unsets). Its standard error goes to `err_fd` when that is not -1.
+pid_t Start(const std::vector<std::string>& args, const Env& env, const std::string& out_file,
+            const std::string& err_file, int err_fd = -1) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  for (const auto& [name, value] : env) {
+    if (value.empty())
+      ::unsetenv(name.c_str());
+    else
+      ::setenv(name.c_str(), value.c_str(), 1);
+  }
+  const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int err =
+      err_fd >= 0 ? err_fd : ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::dup2(out, STDOUT_FILENO);
+  ::dup2(err, STDERR_FILENO);
+  const std::string tool = ToolPath();
+  std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ::execv(tool.c_str(), argv.data());
+  std::_Exit(127);
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class CatalixRunTest : public ::testing::Test {
+ protected:
+  CatalixRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
+
+  Env DefaultEnv() const {
+    return {{"CATALIX_DRIVES", "T=" + tmp_.path()}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+  }
+  Outcome Run(const std::vector<std::string>& args) { return Run(args, DefaultEnv()); }
+  Outcome Run(const std::vector<std::string>& args, const Env& env) {
+    Outcome o;
+    o.code = Wait(Start(args, env, io_ / "out", io_ / "err"));
+    o.out = ReadFile(io_ / "out");
+    o.err = ReadFile(io_ / "err");
+    return o;
+  }
+  // Saves `s` as the project T:\job.cxl and returns its host path.
+  std::string Project(const TJobSettings& s) {
+    SaveProject(fs_, s, "T:\\job.cxl");
+    return tmp_ / "job.cxl";
+  }
+  // A complete single-directory job over T:\src into T:\list.txt.
+  TJobSettings Job() const {
+    TJobSettings s;
+    s.startfrom = "T:\\src";
+    s.singlename = "T:\\list.txt";
+    s.filebox1 = {"<NAME>.<EXT>"};
+    return s;
+  }
+
+  TestTempDir tmp_;
+  TestTempDir io_;
+  PosixFileSystem fs_;
+};
+
+TEST_F(CatalixRunTest, BadArgumentsExitWith64AndAUsageLine) {
+  const std::string usage =
+      "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--no-run] [--quiet] "
+      "PROJECT.cxl\n";
+  static const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{}, "catalix-run: no project file given\n"},
+      {{"a.cxl", "b.cxl"}, "catalix-run: more than one project file given\n"},
+      {{"--frobnicate", "a.cxl"}, "catalix-run: unknown option --frobnicate\n"},
+      {{"a.cxl", "--save"}, "catalix-run: --save needs a value\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.code, 64);
+    EXPECT_EQ(o.err, c.message + usage);
+  }
+  const Outcome help = Run({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out.rfind(usage, 0), 0u);
+  EXPECT_EQ(help.err, "");
+}
+
+TEST_F(CatalixRunTest, PathsNoDriveOrCodePageCanHoldAreBadArguments) {
+  TJobSettings s = Job();
+  tmp_.Write("src/a.txt", "");
+  const std::string project = Project(s);
+  Env only_t = DefaultEnv();
+  only_t["CATALIX_DRIVES"] = "T=" + tmp_.path() + ";Z=" + tmp_.path();  // "/" is on no drive
+  const Outcome unmapped = Run({"--output", "/outside/list.txt", project}, only_t);
+  EXPECT_EQ(unmapped.code, 64);
+  EXPECT_EQ(unmapped.err.rfind("catalix-run: --output: /outside/list.txt lies on no drive", 0), 0u)
+      << unmapped.err;
+
+  const Outcome chinese = Run({"--output", tmp_ / "\xe5\x88\x97.txt", project});
+  EXPECT_EQ(chinese.code, 64);
+  EXPECT_NE(chinese.err.find("cannot be written in the code page WINDOWS-1251"), std::string::npos)
+      << chinese.err;
+  EXPECT_FALSE(fs::exists(tmp_ / "?.txt"));
+}
+
+TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndTheMessagesInUtf8) {
+  TJobSettings s;
+  s.subdir = true;
+  s.list4dir0 = false;
+  s.list4dir1 = true;
+  const Outcome o = Run({Project(s)});
+  EXPECT_EQ(o.code, 2);
+  EXPECT_EQ(o.err,
+            "Не указан каталог, где находятся файлы\n"
+            "Не указано имя файла для списков по каталогам\n"
+            "Не создан шаблон для файлов\n");
+}
+
+TEST_F(CatalixRunTest, FailuresExitWith1AndTheErrorReport) {
+  tmp_.Write("src/a.txt", "");
+  TJobSettings bad_counter = Job();
+  bad_counter.cntstart = "abc";
+  TJobSettings missing_source = Job();
+  missing_source.startfrom = "T:\\nowhere";
+  TJobSettings missing_target_dir = Job();
+  missing_target_dir.singlename = "T:\\nowhere\\list.txt";
+  static const struct {
+    const TJobSettings* job;
+    const char* err;
+  } cases[] = {
+      {&bad_counter, "'abc' is not a valid integer value.\n"},
+      {&missing_source, "Invalid filename.\n"},
+      {&missing_target_dir, "Invalid filename.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Run({Project(*c.job)});
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err, c.err);
+  }
+}
+
+TEST_F(CatalixRunTest, AnUnreadableStartDirectoryEndsWithAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from reading";
+  tmp_.Write("src/a.txt", "");
+  const std::string project = Project(Job());
+  fs::permissions(tmp_ / "src", fs::perms::none);
+  const Outcome o = Run({project});
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.err, "File access denied.\n");
+}
+
+TEST_F(CatalixRunTest, ALoadingFailureSavesAndRunsNothing) {
+  const Outcome missing = Run({"--save", tmp_ / "saved.cxl", tmp_ / "missing.cxl"});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.err, "File not found.\n");
+  tmp_.Write("bad.cxl", "[tree]\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\nlots\r\n");
+  const Outcome bad = Run({"--save", tmp_ / "saved.cxl", tmp_ / "bad.cxl"});
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_EQ(bad.err, "'lots' is not a valid integer value.\n");
+  EXPECT_FALSE(fs::exists(tmp_ / "saved.cxl"));
+}
+
+TEST_F(CatalixRunTest, SavingTheDefaultsGivesThe38LineFile) {
+  tmp_.Write("empty.cxl", "");
+  const Outcome o = Run({"--no-run", "--save", tmp_ / "defaults.cxl", tmp_ / "empty.cxl"});
+  EXPECT_EQ(o.code, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), Lines({"[tree]",
+                                                    "0",
+                                                    "1",
+                                                    "0",
+                                                    "1",
+                                                    "0",
+                                                    "0",
+                                                    "0",
+                                                    "[source]",
+                                                    "",
+                                                    "[target]",
+                                                    "",
+                                                    "",
+                                                    "1",
+                                                    "1",
+                                                    "0",
+                                                    "0",
+                                                    "",
+                                                    "[counter]",
+                                                    "0",
+                                                    "1",
+                                                    "1",
+                                                    "0",
+                                                    "[slash]",
+                                                    "1",
+                                                    "0",
+                                                    "0",
+                                                    "[filecut]",
+                                                    "",
+                                                    "",
+                                                    "[dirpattern]",
+                                                    "[filepattern]",
+                                                    "[replace0]",
+                                                    "[replace1]",
+                                                    "[include]",
+                                                    "[exclude]",
+                                                    "[title]",
+                                                    "[footer]"}));
+}
+
+TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {
+  tmp_.Write("music/a.mp3", "");
+  TJobSettings s = Job();
+  s.startfrom = "T:\\elsewhere";
+  s.filebox1 = {"<DRIVE>:<PATH>\\<NAME>.<EXT>"};
+  const Outcome o = Run({"--source", tmp_ / "music/", "--output", tmp_ / "out/../l.txt", "--save",
+                         tmp_ / "effective.cxl", "--quiet", Project(s)});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(ReadFile(tmp_ / "l.txt"), Lines({"T:\\music\\a.mp3"}));
+  const std::string saved = ReadFile(tmp_ / "effective.cxl");
+  EXPECT_NE(saved.find("[source]\r\nT:\\music\r\n[target]\r\nT:\\l.txt\r\n"), std::string::npos)
+      << saved;
+
+  // The drive root given as the source becomes "T:" alone.
+  const Outcome root = Run({"--source", tmp_.path() + "/", "--no-run", "--save", tmp_ / "root.cxl",
+                            tmp_ / "effective.cxl"});
+  EXPECT_EQ(root.code, 0) << root.err;
+  EXPECT_NE(ReadFile(tmp_ / "root.cxl").find("[source]\r\nT:\r\n"), std::string::npos);
+}
+
+TEST_F(CatalixRunTest, OnATerminalAProgressLineIsDrawnAndClearedAtTheEnd) {
+  for (int i = 0; i < 5; ++i) tmp_.Write("src/f" + std::to_string(i), "");
+  const std::string project = Project(Job());
+  for (const bool quiet : {false, true}) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    std::vector<std::string> args{project};
+    if (quiet) args.insert(args.begin(), "--quiet");
+    const pid_t pid = Start(args, DefaultEnv(), io_ / "out", "", slave);
+    ::close(slave);
+    EXPECT_EQ(Wait(pid), 0);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, n);
+    ::close(master);
+    if (quiet) {
+      EXPECT_EQ(shown, "");
+    } else {
+      EXPECT_EQ(shown.rfind("\r\x1b[K0 entries  T:\\src\\f0", 0), 0u) << shown;
+      EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
+    }
+  }
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), Lines({"f0.", "f1.", "f2.", "f3.", "f4."}));
+}
+
+TEST_F(CatalixRunTest, AnInterruptCancelsTheRunAndKeepsTheLinesWritten) {
+  tmp_.Write("src/a.txt", "");
+  TJobSettings s = Job();
+  s.titlememo = {"title"};
+  s.footermemo = {"footer"};
+  const std::string project = Project(s);
+  ASSERT_EQ(::mkfifo((tmp_ / "list.txt").c_str(), 0644), 0);
+  // The run blocks creating its list (a fifo) until it is read; interrupt it there.
+  const pid_t pid = Start({project}, DefaultEnv(), io_ / "out", io_ / "err");
+  const std::string syscall_file = "/proc/" + std::to_string(pid) + "/syscall";
+  bool blocked = false;
+  for (int i = 0; i < 500 && !blocked; ++i) {
+    blocked = ReadFile(syscall_file).rfind(std::to_string(SYS_openat) + " ", 0) == 0;
+    if (!blocked) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!blocked) {
+    ::kill(pid, SIGKILL);
+    Wait(pid);
+    FAIL() << "the run did not reach the creation of its list";
+  }
+  ASSERT_EQ(::kill(pid, SIGINT), 0);
+  const std::string list = ReadFile(tmp_ / "list.txt");
+  EXPECT_EQ(Wait(pid), 1);
+  EXPECT_EQ(list, Lines({"title"}));
+  EXPECT_EQ(ReadFile(io_ / "err"), "Run cancelled; the lists hold the lines written so far.\n");
+}
+
+// Golden cases: tests/<case>/ holds project.cxl (its drive T is a copy of
+// tree/), and expected/ the files the run must leave in T besides the tree.
+TEST(CatalixRunGoldenTest, ListsMatchTheExpectedFilesByteForByte) {
+  int cases = 0;
+  for (const fs::directory_entry& dir : fs::directory_iterator(SourceDir() + "/tests")) {
+    if (!fs::exists(dir.path() / "project.cxl")) continue;
+    ++cases;
+    SCOPED_TRACE(dir.path().filename().string());
+    TestTempDir work, io;
+    if (fs::exists(dir.path() / "tree"))
+      fs::copy(dir.path() / "tree", work / "tree", fs::copy_options::recursive);
+    const Env env{{"CATALIX_DRIVES", "T=" + work.path()}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+    const int code = Wait(
+        Start({"--quiet", (dir.path() / "project.cxl").string()}, env, io / "out", io / "err"));
+    EXPECT_EQ(code, 0) << ReadFile(io / "err");
+
+    const fs::path expected = dir.path() / "expected";
+    for (const auto& e : fs::recursive_directory_iterator(expected)) {
+      if (!e.is_regular_file()) continue;
+      const fs::path rel = fs::relative(e.path(), expected);
+      EXPECT_EQ(ReadFile(work / rel.string()), ReadFile(e.path())) << rel;
+    }
+    for (const auto& e : fs::recursive_directory_iterator(work.path())) {
+      const fs::path rel = fs::relative(e.path(), work.path());
+      const bool from_tree = *rel.begin() == "tree" && fs::exists(dir.path() / rel);
+      if (e.is_regular_file() && !from_tree && !fs::exists(expected / rel))
+        ADD_FAILURE() << "unexpected file " << rel;
+    }
+  }
+  EXPECT_GT(cases, 0);
+}
+
+// The examples of the README, run on the sample tree.
+TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
+  TestTempDir work, io;
+  const std::string make =
+      SourceDir() + "/examples/make-sample-tree " + work.path() + " > /dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const Env env{
+      {"CATALIX_DRIVES", "S=" + work / "sample"}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+  const std::string examples = SourceDir() + "/examples/";
+  const std::string sample = work / "sample";
+  static const struct {
+    const char* project;
+    const char* source;
+    const char* output;  // nullptr: lists in every directory
+  } jobs[] = {
+      {"file-list.cxl", "", "files.txt"},
+      {"html-index.cxl", "", nullptr},
+      {"gallery.cxl", "/pictures", "gallery.html"},
+      {"mp3-playlist.cxl", "/music", "playlist.txt"},
+  };
+  for (const auto& job : jobs) {
+    std::vector<std::string> args{"--source", sample + job.source};
+    if (job.output) args.insert(args.end(), {"--output", work / job.output});
+    args.push_back(examples + job.project);
+    EXPECT_EQ(Wait(Start(args, env, io / "out", io / "err")), 0)
+        << job.project << ": " << ReadFile(io / "err");
+  }
+  const fs::path expected = SourceDir() + "/tests/examples";
+  int lists = 0;
+  for (const auto& e : fs::recursive_directory_iterator(expected)) {
+    if (!e.is_regular_file()) continue;
+    ++lists;
+    const fs::path rel = fs::relative(e.path(), expected);
+    EXPECT_EQ(ReadFile(work / rel.string()), ReadFile(e.path())) << rel;
+  }
+  EXPECT_EQ(lists, 3 + 10);  // three lists, ten index.html (one per directory)
+}
+
+}  // namespace
+}  // namespace catalix

@@ -1,0 +1,40 @@
+// ProgressLine: the runner's view of a run. On a terminal it keeps one line
+// up to date with the number of entries written and the progress caption
+// (redrawn at most ten times a second, cleared when the run is over); it
+// asks the run to stop once `cancel` is set (by the Ctrl-C handler).
+#pragma once
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "generator/run_observer.h"
+#include "platform/code_page.h"
+
+namespace catalix {
+
+class ProgressLine : public RunObserver {
+ public:
+  // Draws on `fd` only when `draw` is set. `cancel` may be null.
+  ProgressLine(int fd, bool draw, const CodePage& code_page,
+               const volatile std::sig_atomic_t* cancel);
+
+  void BusyChanged(bool busy) override;
+  void Progress(std::string_view text, int64_t entries) override;
+  void CaptionChanged(std::string_view) override {}
+  bool CancelRequested() override { return cancel_ && *cancel_; }
+
+ private:
+  void Write(const std::string& bytes);
+
+  int fd_;
+  bool draw_;
+  const CodePage& code_page_;
+  const volatile std::sig_atomic_t* cancel_;
+  bool shown_ = false;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+}  // namespace catalix

@@ -1,0 +1,64 @@
+#include "cli/run_options.h"
+
+namespace catalix {
+
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
+  RunOptions options;
+  std::vector<std::string> operands;
+  bool options_end = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (options_end || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+      if (!options_end && arg.size() > 1 && arg[0] == '-') {
+        error = "unknown option " + arg;
+        return std::nullopt;
+      }
+      operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_end = true;
+      continue;
+    }
+    const size_t eq = arg.find('=');
+    const std::string name = arg.substr(0, eq);
+    std::optional<std::string>* target = name == "--source"   ? &options.source
+                                         : name == "--output" ? &options.output
+                                         : name == "--save"   ? &options.save
+                                                              : nullptr;
+    if (target) {
+      if (eq != std::string::npos) {
+        *target = arg.substr(eq + 1);
+      } else if (i + 1 < args.size()) {
+        *target = args[++i];
+      } else {
+        error = name + " needs a value";
+        return std::nullopt;
+      }
+      if ((*target)->empty()) {
+        error = name + " needs a value";
+        return std::nullopt;
+      }
+      continue;
+    }
+    bool* flag = arg == "--no-run"  ? &options.no_run
+                 : arg == "--quiet" ? &options.quiet
+                 : arg == "--help"  ? &options.help
+                                    : nullptr;
+    if (!flag) {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    }
+    *flag = true;
+  }
+  if (options.help) return options;
+  if (operands.size() != 1) {
+    error = operands.empty() ? "no project file given" : "more than one project file given";
+    return std::nullopt;
+  }
+  options.project = operands.front();
+  return options;
+}
+
+}  // namespace catalix

@@ -1,0 +1,32 @@
+// The command line of catalix-run:
+//   catalix-run [--source DIR] [--output FILE] [--save FILE] [--no-run] [--quiet] PROJECT.cxl
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace catalix {
+
+inline constexpr const char* kUsage =
+    "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--no-run] [--quiet] "
+    "PROJECT.cxl";
+
+struct RunOptions {
+  std::string project;                // host path of the project file
+  std::optional<std::string> source;  // host directory that becomes `startfrom`
+  std::optional<std::string> output;  // host file that becomes `singlename`
+  std::optional<std::string> save;    // host file the effective job is saved to
+  bool no_run = false;
+  bool quiet = false;
+  bool help = false;
+};
+
+// Parses the arguments after the program name. Options may stand in any
+// order, as "--opt VALUE" or "--opt=VALUE"; a later one overrides an earlier;
+// "--" ends the options. With --help nothing else is required. Returns
+// nullopt and sets `error` (without the usage line) when the arguments are
+// not a valid command line.
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace catalix
