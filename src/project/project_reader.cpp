@@ -12,14 +12,19 @@ namespace {
 
 constexpr size_t kChunk = 64 * 1024;
 
+// Drops the rest of a line that ReadLinePart left unfinished.
+void SkipRestOfLine(TextReader& in) {
+  std::string scrap;
+  while (!in.ReadLinePart(scrap, kChunk)) {
+  }
+}
+
 // Reads the next line but keeps no more than `longest` + 1 bytes of it, so
 // that a line longer than `longest` never equals a text of at most `longest`
 // bytes, and a huge line that is only compared costs no memory.
 std::string ReadCut(TextReader& in, size_t longest) {
-  std::string kept, scrap;
-  if (!in.ReadLinePart(kept, longest + 1))
-    while (!in.ReadLinePart(scrap, kChunk)) {
-    }
+  std::string kept;
+  if (!in.ReadLinePart(kept, longest + 1)) SkipRestOfLine(in);
   return kept;
 }
 
@@ -30,9 +35,8 @@ bool ReadListLine(TextReader& in, std::string& entry, std::string& line) {
   std::string part;
   bool ended = in.ReadLinePart(part, kLongestHeader + 1);
   if (!part.empty() && part.front() == '[') {
-    // It can only be compared with the headers from here on.
-    std::string scrap;
-    while (!ended) ended = in.ReadLinePart(scrap, kChunk);
+    // It will only be compared with the headers.
+    if (!ended) SkipRestOfLine(in);
     line = std::move(part);
     return true;
   }
