@@ -426,11 +426,11 @@ class RecordMaker {
   // Any bytes but CR and 26 (which end a line and the data), with the
   // characters of the format over-represented.
   std::string Text() {
-    static const std::string kSpecial = "[]10 \n\t\\:.<>";
+    static const std::string kFormatChars = "[]10 \n\t\\:.<>";
     std::string text(Below(12), ' ');
     for (char& c : text) {
       if (Coin()) {
-        c = kSpecial[Below(kSpecial.size())];
+        c = kFormatChars[Below(kFormatChars.size())];
       } else {
         do c = static_cast<char>(Below(256));
         while (c == '\r' || c == 26);
