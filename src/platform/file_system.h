@@ -63,6 +63,13 @@ class FileSystem {
 
   // Creates (or truncates) the text file `name` for writing. Throws IoError.
   virtual std::unique_ptr<TextWriter> CreateText(const std::string& name) = 0;
+  // Like CreateText, but an existing file is replaced only when Close()
+  // succeeds: the lines go to a copy beside it that Close() renames over it.
+  // A failure (or a writer destroyed without Close) leaves the old file as it
+  // was. Doubles without files of their own may keep this default.
+  virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name) {
+    return CreateText(name);
+  }
   // Opens the existing text file `name` for appending. Throws IoError (2 when
   // it does not exist).
   virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;

@@ -114,6 +114,39 @@ class PosixTextWriter : public TextWriter {
   std::string buffer_;
 };
 
+// Writes a hidden copy beside the target and renames it over the target on
+// Close(); removes the copy when anything fails or Close() never comes.
+class ReplacingTextWriter : public TextWriter {
+ public:
+  ReplacingTextWriter(std::unique_ptr<TextWriter> copy, std::string copy_path, std::string target)
+      : copy_(std::move(copy)), copy_path_(std::move(copy_path)), target_(std::move(target)) {}
+  ~ReplacingTextWriter() override {
+    if (!copy_) return;
+    copy_.reset();
+    ::unlink(copy_path_.c_str());
+  }
+
+  void WriteLine(std::string_view line) override { copy_->WriteLine(line); }
+  void Flush() override { copy_->Flush(); }
+  void Close() override {
+    if (!copy_) return;
+    try {
+      copy_->Close();
+      if (::rename(copy_path_.c_str(), target_.c_str()) != 0) ThrowErrno(errno);
+    } catch (...) {
+      copy_.reset();
+      ::unlink(copy_path_.c_str());
+      throw;
+    }
+    copy_.reset();
+  }
+
+ private:
+  std::unique_ptr<TextWriter> copy_;
+  std::string copy_path_;
+  std::string target_;
+};
+
 class PosixFileStream : public ByteStream {
  public:
   explicit PosixFileStream(int fd) : fd_(fd) {}
@@ -274,6 +307,32 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name)
   const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw IoError(PathErrorCode(errno, host));
   return std::make_unique<PosixTextWriter>(fd);
+}
+
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name) {
+  const std::string host = HostPath(name);
+  struct stat st;
+  const bool exists = ::lstat(host.c_str(), &st) == 0;
+  // A link or anything but a plain file is written in place, so that the
+  // link and what it points to stay what they are.
+  if (exists && !S_ISREG(st.st_mode)) return CreateText(name);
+
+  const size_t slash = host.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "" : host.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
+  std::string copy_path = dir + "." + base + ".XXXXXX";
+  const int fd = ::mkostemp(copy_path.data(), O_CLOEXEC);
+  if (fd < 0) throw IoError(PathErrorCode(errno, host));
+  // The copy takes the rights the file has (or would get when created).
+  mode_t mode = st.st_mode & 07777;
+  if (!exists) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  return std::make_unique<ReplacingTextWriter>(std::make_unique<PosixTextWriter>(fd),
+                                               std::move(copy_path), host);
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {

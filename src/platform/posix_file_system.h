@@ -26,6 +26,7 @@ class PosixFileSystem : public FileSystem {
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;

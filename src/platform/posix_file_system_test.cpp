@@ -232,6 +232,41 @@ TEST_F(PosixFileSystemTest, TextFilesEndEveryLineWithCrLf) {
   EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "");
 }
 
+TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
+  tmp_.Write("p.cxl", "old\r\n");
+  ASSERT_EQ(::chmod((tmp_ / "p.cxl").c_str(), 0640), 0);
+  auto entries = [&] {
+    Names names;
+    for (const auto& e : std::filesystem::directory_iterator(tmp_.path()))
+      names.push_back(e.path().filename().string());
+    return names;
+  };
+
+  {
+    auto abandoned = fs_.ReplaceText("T:\\p.cxl");
+    abandoned->WriteLine("half");
+    abandoned->Flush();
+  }  // destroyed without Close: as if the save had failed
+  EXPECT_EQ(ReadFile(tmp_ / "p.cxl"), "old\r\n");
+  EXPECT_EQ(entries(), Names{"p.cxl"});  // no copy left behind
+
+  auto out = fs_.ReplaceText("T:\\p.cxl");
+  out->WriteLine("new");
+  EXPECT_EQ(ReadFile(tmp_ / "p.cxl"), "old\r\n");
+  out->Close();
+  EXPECT_EQ(ReadFile(tmp_ / "p.cxl"), "new\r\n");
+  EXPECT_EQ(entries(), Names{"p.cxl"});
+  struct stat st;
+  ASSERT_EQ(::stat((tmp_ / "p.cxl").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  fs_.ReplaceText("T:\\fresh.cxl")->Close();
+  EXPECT_EQ(ReadFile(tmp_ / "fresh.cxl"), "");
+  tmp_.MakeDir("dir");
+  EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\dir"); }), 5);
+  EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\nodir\\x.cxl"); }), 3);
+}
+
 TEST_F(PosixFileSystemTest, TextFileErrors) {
   tmp_.MakeDir("dir");
   EXPECT_EQ(IoCode([&] { fs_.AppendText("T:\\missing.txt"); }), 2);

@@ -21,7 +21,7 @@ void WriteProject(const TJobSettings& settings, TextWriter& out) {
 }
 
 void SaveProject(FileSystem& fs, const TJobSettings& settings, const std::string& file_name) {
-  std::unique_ptr<TextWriter> out = fs.CreateText(file_name);
+  std::unique_ptr<TextWriter> out = fs.ReplaceText(file_name);
   WriteProject(settings, *out);
   out->Close();
 }

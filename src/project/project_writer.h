@@ -18,11 +18,9 @@ void WriteProject(const TJobSettings& settings, TextWriter& out);
 // Creates (or replaces) the project file `file_name`, writes `settings` and
 // closes the file. Returns only when every line has reached the file and the
 // close succeeded; any failure throws its IoError, a failure to flush the
-// last buffered lines on close included.
-//
-// The file is written in place. A failure after it was created leaves it
-// incomplete on disk (the thrown error is then the only report of that):
-// FileSystem offers no rename to write a copy first and swap it in.
+// last buffered lines on close included. The lines go through
+// FileSystem::ReplaceText, so a save that fails leaves an existing project
+// as it was instead of half overwritten.
 void SaveProject(FileSystem& fs, const TJobSettings& settings, const std::string& file_name);
 
 }  // namespace catalix

@@ -47,7 +47,7 @@ class FakeWriter : public TextWriter {
   std::string buffer_;
 };
 
-// Only CreateText is used by a save; it hands out FakeWriters, or fails.
+// A save goes through ReplaceText, whose default is CreateText: FakeWriters, or a failure.
 class FakeFileSystem : public FileSystem {
  public:
   std::vector<std::string> ListFiles(const std::string&, const std::string&) override { return {}; }
