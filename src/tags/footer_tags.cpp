@@ -9,43 +9,28 @@
 
 namespace catalix {
 
-namespace {
-
-// Replaces tag `tag`, written bare or, with the comment form on, as
-// "<!--" tag "-->".
-class TagForm {
- public:
-  explicit TagForm(bool comment) : comment_(comment) {}
-
-  template <typename MakeValue>
-  void Replace(std::string& line, std::string_view tag, MakeValue&& make_value) {
-    if (!comment_) return ReplaceTagBy(line, tag, make_value);
-    form_.assign("<!--").append(tag).append("-->");
-    ReplaceTagBy(line, form_, make_value);
-  }
-
- private:
-  bool comment_;
-  std::string form_;
-};
-
-}  // namespace
-
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
                       const std::string& path, int32_t counter, int level) {
-  if (HasChar(line, '<')) {  // both forms of every tag begin with "<"
-    TagForm form(settings.tagscomm);
-    for (int n = 1; n <= 9; ++n)
-      form.Replace(line, kDirTags[n - 1], [&] { return DirName(path, n); });
-    for (int n = 1; n <= 9; ++n)
-      form.Replace(line, kDTags[n - 1], [&] { return DirName(path, n); });
-    for (int n = 1; n <= 9; ++n)
-      form.Replace(line, kCutDirTags[n - 1], [&] { return CutDir(path, n); });
-    form.Replace(line, "<BACKPATH>", [&] { return replicate("..\\", level - 1); });
-    form.Replace(line, "<PATH>", [&] { return path; });
-    form.Replace(line, "<DRIVE>", [&] { return drive; });
-    form.Replace(line, "<#>", [&] { return std::to_string(counter); });
+  TagLine text(std::move(line));
+  std::string form;
+  // With the comment form on, a tag is searched as "<!--" tag "-->" only.
+  auto replace = [&](std::string_view tag, auto&& make_value) {
+    if (settings.tagscomm) {
+      form.assign("<!--").append(tag).append("-->");
+      tag = form;
+    }
+    text.ReplaceBy(tag, make_value);
+  };
+  if (text.HasChar('<')) {  // both forms of every tag begin with "<"
+    for (int n = 1; n <= 9; ++n) replace(kDirTags[n - 1], [&] { return DirName(path, n); });
+    for (int n = 1; n <= 9; ++n) replace(kDTags[n - 1], [&] { return DirName(path, n); });
+    for (int n = 1; n <= 9; ++n) replace(kCutDirTags[n - 1], [&] { return CutDir(path, n); });
+    replace("<BACKPATH>", [&] { return replicate("..\\", level - 1); });
+    replace("<PATH>", [&] { return path; });
+    replace("<DRIVE>", [&] { return drive; });
+    replace("<#>", [&] { return std::to_string(counter); });
   }
+  line = text.Take();
   if (settings.slash2) std::replace(line.begin(), line.end(), '\\', '/');
   return line;
 }

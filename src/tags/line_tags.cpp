@@ -22,14 +22,12 @@ constexpr int kMaxColumn = 100;
 
 // The steps of the directory names, shared by file and directory lines:
 // "n!/", then "<nDIR>", then "<nD>", each for n = 1 to 9.
-void ReplaceDirNames(std::string& line, const std::string& path) {
-  if (HasChar(line, '!'))
+void ReplaceDirNames(TagLine& line, const std::string& path) {
+  if (line.HasChar('!'))
     for (int n = 1; n <= 9; ++n)
-      ReplaceTagBy(line, kShortDirTags[n - 1], [&] { return DirName(path, n); });
-  if (!HasChar(line, '<')) return;
-  for (int n = 1; n <= 9; ++n)
-    ReplaceTagBy(line, kDirTags[n - 1], [&] { return DirName(path, n); });
-  for (int n = 1; n <= 9; ++n) ReplaceTagBy(line, kDTags[n - 1], [&] { return DirName(path, n); });
+      line.ReplaceBy(kShortDirTags[n - 1], [&] { return DirName(path, n); });
+  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDirTags[n - 1], [&] { return DirName(path, n); });
+  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDTags[n - 1], [&] { return DirName(path, n); });
 }
 
 // The smallest number n >= `from` (and at most 100) whose column tag "<n>"
@@ -52,8 +50,12 @@ int NextColumn(std::string_view line, int from) {
 
 // The column step: for n = 1 to 100, the first "<n>" is dropped, the text
 // before it cut or padded with blanks to n characters, the text after it cut
-// to 255 characters.
-void ApplyColumns(std::string& line) {
+// to 255 characters. Returns the finished line.
+std::string ApplyColumns(TagLine& tag_line) {
+  bool digit_follows = false;  // column numbers have no leading zero
+  for (char c = '1'; c <= '9'; ++c) digit_follows |= tag_line.Follows(c);
+  std::string line = tag_line.Take();
+  if (!digit_follows) return line;
   for (int n = NextColumn(line, 1); n != 0; n = NextColumn(line, n + 1)) {
     char tag[8] = {'<'};
     char* end = std::to_chars(tag + 1, tag + sizeof tag - 1, n).ptr;
@@ -69,6 +71,7 @@ void ApplyColumns(std::string& line) {
     else
       line.insert(at, width - at, ' ');
   }
+  return line;
 }
 
 constexpr std::string_view kMp3Tags[7] = {"<mp3ALBUM>", "<mp3ARTIST>", "<mp3COMMENT>", "<mp3TITLE>",
@@ -77,10 +80,10 @@ constexpr std::string_view kMp3Tags[7] = {"<mp3ALBUM>", "<mp3ARTIST>", "<mp3COMM
 // The MP3 step. Every MP3 tag begins with "<mp3", so a line without it has
 // nothing to replace; the file is read only for an extension containing MP3.
 template <typename FullName>
-void ApplyMp3(std::string& line, FileSystem& fs, const std::string& ext, FullName&& full_name) {
-  if (!HasTag(line, "<MP3")) return;
-  if (!HasTag(ext, "MP3")) {
-    for (std::string_view tag : kMp3Tags) ReplaceTag(line, tag, "");
+void ApplyMp3(TagLine& line, FileSystem& fs, const std::string& ext, FullName&& full_name) {
+  if (!line.Holds("<MP3")) return;
+  if (FindIgnoreCase(ext, "MP3") == std::string::npos) {
+    for (std::string_view tag : kMp3Tags) line.Replace(tag, "");
     return;
   }
   // One object per line, so nothing carries over from the file before. Its
@@ -89,13 +92,13 @@ void ApplyMp3(std::string& line, FileSystem& fs, const std::string& ext, FullNam
   TAudioInfo info;
   info.Load(fs, full_name());
   const TID3v1Tag& tag = info.Tag;
-  ReplaceTag(line, kMp3Tags[0], tag.Album);
-  ReplaceTag(line, kMp3Tags[1], tag.Artist);
-  ReplaceTag(line, kMp3Tags[2], tag.Comment);
-  ReplaceTag(line, kMp3Tags[3], tag.Title);
-  ReplaceTag(line, kMp3Tags[4], tag.Year);
-  ReplaceTag(line, kMp3Tags[5], std::to_string(tag.Track));
-  ReplaceTag(line, kMp3Tags[6], tag.Genre);
+  line.Replace(kMp3Tags[0], tag.Album);
+  line.Replace(kMp3Tags[1], tag.Artist);
+  line.Replace(kMp3Tags[2], tag.Comment);
+  line.Replace(kMp3Tags[3], tag.Title);
+  line.Replace(kMp3Tags[4], tag.Year);
+  line.Replace(kMp3Tags[5], std::to_string(tag.Track));
+  line.Replace(kMp3Tags[6], tag.Genre);
 }
 
 }  // namespace
@@ -122,26 +125,25 @@ std::string FullFileName(const std::string& drive, const std::string& path, cons
   return full;
 }
 
-std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::string line,
+std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::string text,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter) {
+  TagLine line(std::move(text));
   ReplaceDirNames(line, path);
-  if (HasChar(line, '<'))
-    for (int n = 1; n <= 9; ++n)
-      ReplaceTagBy(line, kCutDirTags[n - 1], [&] { return CutDir(path, n); });
-  ReplaceTagBy(line, "!\\", [&] { return path + '\\'; });
-  ReplaceTag(line, "!/", path);
-  ReplaceTag(line, "<PATH>", path);
-  ReplaceTagBy(line, "!:", [&] { return drive + ':'; });
-  ReplaceTag(line, "!;", drive);
-  ReplaceTag(line, "<DRIVE>", drive);
-  ReplaceTagBy(line, ".!", [&] { return '.' + ext; });
-  ReplaceTag(line, ",!", ext);
-  ReplaceTag(line, "<EXT>", ext);
-  ReplaceTag(line, "!", name);
-  ReplaceTag(line, "<NAME>", name);
-  ReplaceTag(line, "<TAB>", "\t");
-  if (!HasChar(line, '<')) return line;  // every later tag begins with "<"
+  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kCutDirTags[n - 1], [&] { return CutDir(path, n); });
+  line.ReplaceBy("!\\", [&] { return path + '\\'; });
+  line.Replace("!/", path);
+  line.Replace("<PATH>", path);
+  line.ReplaceBy("!:", [&] { return drive + ':'; });
+  line.Replace("!;", drive);
+  line.Replace("<DRIVE>", drive);
+  line.ReplaceBy(".!", [&] { return '.' + ext; });
+  line.Replace(",!", ext);
+  line.Replace("<EXT>", ext);
+  line.Replace("!", name);
+  line.Replace("<NAME>", name);
+  line.Replace("<TAB>", "\t");
+  if (!line.HasChar('<')) return line.Take();  // every later tag begins with "<"
 
   std::string full_name;
   auto full = [&]() -> const std::string& {
@@ -149,8 +151,8 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::str
     return full_name;
   };
   ApplyMp3(line, fs, ext, full);
-  ReplaceTagBy(line, "<RUSNAME>", [&] { return lat2rus(name); });
-  ReplaceTagBy(line, "<CUTTEXT>", [&] { return cuttext(fs, settings, full()); });
+  line.ReplaceBy("<RUSNAME>", [&] { return lat2rus(name); });
+  line.ReplaceBy("<CUTTEXT>", [&] { return cuttext(fs, settings, full()); });
 
   // One look at the file for all size, time and date tags of the line, and
   // none when it has none of them.
@@ -159,26 +161,26 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::str
     if (!facts_read) facts_read.emplace(fs.GetFacts(full()));
     return *facts_read;
   };
-  ReplaceTagBy(line, "<SIZE>", [&] { return std::to_string(SizeOf(facts())); });
-  ReplaceTagBy(line, "<KSIZE>", [&] { return std::to_string(SizeOf(facts()) / 1024); });
-  ReplaceTagBy(line, "<MSIZE>", [&] { return std::to_string(SizeOf(facts()) / 1048576); });
-  ReplaceTagBy(line, "<TIME>", [&] { return TimeOf(facts()); });
-  ReplaceTagBy(line, "<DATE>", [&] { return DateOf(facts()); });
-  ReplaceTagBy(line, "<#>", [&] { return std::to_string(counter); });
-  ApplyColumns(line);
-  return line;
+  line.ReplaceBy("<SIZE>", [&] { return std::to_string(SizeOf(facts())); });
+  line.ReplaceBy("<KSIZE>", [&] { return std::to_string(SizeOf(facts()) / 1024); });
+  line.ReplaceBy("<MSIZE>", [&] { return std::to_string(SizeOf(facts()) / 1048576); });
+  line.ReplaceBy("<TIME>", [&] { return TimeOf(facts()); });
+  line.ReplaceBy("<DATE>", [&] { return DateOf(facts()); });
+  line.ReplaceBy("<#>", [&] { return std::to_string(counter); });
+  return ApplyColumns(line);
 }
 
-std::string DirSimpleTag(std::string line, const std::string& drive, const std::string& path) {
+std::string DirSimpleTag(std::string text, const std::string& drive, const std::string& path) {
+  TagLine line(std::move(text));
   ReplaceDirNames(line, path);
-  ReplaceTagBy(line, "!\\", [&] { return path + '\\'; });
-  ReplaceTagBy(line, ".!", [&] { return DirName(path, 1); });
-  ReplaceTag(line, "!/", path);
-  ReplaceTag(line, "<PATH>", path);
-  ReplaceTagBy(line, "!:", [&] { return drive + ':'; });
-  ReplaceTag(line, "!;", drive);
-  ReplaceTag(line, "<DRIVE>", drive);
-  return line;
+  line.ReplaceBy("!\\", [&] { return path + '\\'; });
+  line.ReplaceBy(".!", [&] { return DirName(path, 1); });
+  line.Replace("!/", path);
+  line.Replace("<PATH>", path);
+  line.ReplaceBy("!:", [&] { return drive + ':'; });
+  line.Replace("!;", drive);
+  line.Replace("<DRIVE>", drive);
+  return line.Take();
 }
 
 }  // namespace catalix

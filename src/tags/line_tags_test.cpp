@@ -143,6 +143,9 @@ TEST(NewsSimpleTagTest, NamesPathsAndCounters) {
       {"! <NAME>", {"\\x", "Wow!", "txt", 1}, "! Wow!"},
       // A directory name holding "!" is hit by the name step after "<PATH>".
       {"<PATH>", {"\\Hits!\\x", "a", "", 1}, "\\Hitsa\\x"},
+      // Tags inside inserted values are searched by the later steps.
+      {"<PATH>", {"\\<name>", "a", "", 1}, "\\a"},
+      {"<NAME>|", {"\\x", "ab<5>", "", 1}, "ab   |"},
       {"<NAME><NAME>", kSong, "Song.TitleSong.Title"},
       {"", kSong, ""},
       {"<9DIR>|<CUT9DIR>", {"\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k", "x", "", 1}, "c|\\i\\j\\k"},

@@ -32,35 +32,45 @@ std::string_view ReplacementText(const TJobSettings& settings, size_t i) {
   return text;
 }
 
-// SetRepl for a value that is made only when the line holds the tag.
-template <typename MakeValue>
-void SetReplBy(const TJobSettings& settings, std::string& line, std::string_view tag,
-               MakeValue&& make_value) {
-  if (HasTag(line, tag)) line = SetRepl(settings, std::move(line), std::string(tag), make_value());
+// SetRepl with the tag as a view.
+std::string ApplyPairs(const TJobSettings& settings, std::string line, std::string_view tag,
+                       const std::string& value) {
+  if (settings.repl0box.empty()) return strtran(std::move(line), tag, value);
+  for (size_t i = 0; i < settings.repl0box.size(); ++i) {
+    const std::string_view search = PairText(settings.repl0box[i]);
+    if (search.empty() || value.find(search) == std::string::npos) continue;
+    // Later pairs find no tag left, unless strtran refused the rewritten value.
+    line = strtran(std::move(line), tag, strtran(value, search, ReplacementText(settings, i)));
+    if (FindIgnoreCase(line, tag) == std::string::npos) break;
+  }
+  return line;
 }
 
-void RemoveCarets(std::string& line) {
+// SetRepl for a value that is made only when the line holds the tag.
+template <typename MakeValue>
+void SetReplBy(const TJobSettings& settings, TagLine& line, std::string_view tag,
+               MakeValue&& make_value) {
+  if (line.Holds(tag)) line.Set(ApplyPairs(settings, line.Take(), tag, make_value()));
+}
+
+// The last ^-step: every "^" left in the line goes.
+std::string RemoveCarets(std::string line) {
   line.erase(std::remove(line.begin(), line.end(), '^'), line.end());
+  return line;
 }
 
 }  // namespace
 
 std::string SetRepl(const TJobSettings& settings, std::string line, const std::string& tag,
                     const std::string& value) {
-  if (!HasTag(line, tag)) return line;
-  if (settings.repl0box.empty()) return strtran(std::move(line), tag, value);
-  for (size_t i = 0; i < settings.repl0box.size() && HasTag(line, tag); ++i) {
-    const std::string_view search = PairText(settings.repl0box[i]);
-    if (search.empty() || value.find(search) == std::string::npos) continue;
-    // Later pairs find no tag left, unless the rewritten value held the tag.
-    line = strtran(std::move(line), tag, strtran(value, search, ReplacementText(settings, i)));
-  }
-  return line;
+  if (FindIgnoreCase(line, tag) == std::string::npos) return line;
+  return ApplyPairs(settings, std::move(line), tag, value);
 }
 
-std::string NewsReplTag(const TJobSettings& settings, std::string line, const std::string& drive,
+std::string NewsReplTag(const TJobSettings& settings, std::string text, const std::string& drive,
                         const std::string& path, const std::string& name, const std::string& ext) {
-  if (!HasChar(line, '^')) return line;  // every ^-form holds a "^"
+  if (text.find('^') == std::string::npos) return text;  // every ^-form holds a "^"
+  TagLine line(std::move(text));
   SetReplBy(settings, line, "^!\\", [&] { return path + '\\'; });
   SetReplBy(settings, line, "^!/", [&] { return path; });
   SetReplBy(settings, line, "<^PATH>", [&] { return path; });
@@ -74,13 +84,13 @@ std::string NewsReplTag(const TJobSettings& settings, std::string line, const st
   SetReplBy(settings, line, "<^NAME>", [&] { return name; });
   for (int n = 1; n <= 9; ++n)
     SetReplBy(settings, line, kReplDirTags[n - 1], [&] { return DirName(path, n); });
-  RemoveCarets(line);
-  return line;
+  return RemoveCarets(line.Take());
 }
 
-std::string DirReplTag(const TJobSettings& settings, std::string line, const std::string& drive,
+std::string DirReplTag(const TJobSettings& settings, std::string text, const std::string& drive,
                        const std::string& path) {
-  if (!HasChar(line, '^')) return line;
+  if (text.find('^') == std::string::npos) return text;
+  TagLine line(std::move(text));
   SetReplBy(settings, line, "^!\\", [&] { return path + '\\'; });
   SetReplBy(settings, line, "^.!", [&] { return DirName(path, 1); });
   SetReplBy(settings, line, "^!/", [&] { return path; });
@@ -88,8 +98,7 @@ std::string DirReplTag(const TJobSettings& settings, std::string line, const std
   SetReplBy(settings, line, "^!:", [&] { return drive + ':'; });
   SetReplBy(settings, line, "^!;", [&] { return drive; });
   SetReplBy(settings, line, "<^DRIVE>", [&] { return drive; });
-  RemoveCarets(line);
-  return line;
+  return RemoveCarets(line.Take());
 }
 
 }  // namespace catalix

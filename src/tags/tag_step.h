@@ -1,11 +1,19 @@
-// One step of tag expansion, shared by the line, ^-tag and footer steps:
-// every occurrence of a tag text replaced by strtran (ASCII letter case
-// ignored, the search restarting after each replacement). A line without
-// the tag is left alone without copying it, and a value that costs work
-// (a directory name, file facts, a file's text) is made only when the line
-// holds the tag.
+// TagLine: a line under tag expansion, and the one step every expansion is
+// made of: every occurrence of a tag text replaced by strtran (ASCII letter
+// case ignored, the search restarting after each replacement), each step on
+// the result of the one before.
+//
+// A line runs through some sixty steps, most of whose tags it does not hold,
+// so absence must be cheap: the line keeps an index of the bytes that follow
+// its "<" characters and whether it holds a "!" (every short tag does),
+// renewed whenever a step changes it, so that most absent tags cost a bit
+// test instead of a search. A line without the tag is not copied, and a
+// value that costs work (a directory name, file facts, a file's text) is
+// made only when the line holds the tag.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -24,22 +32,57 @@ inline constexpr std::string_view kCutDirTags[9] = {"<CUT1DIR>", "<CUT2DIR>", "<
                                                     "<CUT4DIR>", "<CUT5DIR>", "<CUT6DIR>",
                                                     "<CUT7DIR>", "<CUT8DIR>", "<CUT9DIR>"};
 
-inline bool HasTag(std::string_view line, std::string_view tag) {
-  return FindIgnoreCase(line, tag) != std::string_view::npos;
-}
+class TagLine {
+ public:
+  explicit TagLine(std::string text) : text_(std::move(text)) { Reindex(); }
 
-inline bool HasChar(std::string_view line, char c) {
-  return !line.empty() && std::memchr(line.data(), c, line.size()) != nullptr;
-}
+  const std::string& text() const { return text_; }
+  std::string Take() { return std::move(text_); }
+  void Set(std::string text) {
+    text_ = std::move(text);
+    Reindex();
+  }
 
-inline void ReplaceTag(std::string& line, std::string_view tag, std::string_view value) {
-  if (HasTag(line, tag)) line = strtran(std::move(line), tag, value);
-}
+  bool HasChar(char c) const {
+    return !text_.empty() && std::memchr(text_.data(), c, text_.size()) != nullptr;
+  }
+  // False when no "<" of the line is followed by `c` (ASCII case ignored).
+  bool Follows(char c) const {
+    const auto u = static_cast<unsigned char>(AsciiUpper(c));
+    return (follows_[u / 64] >> (u % 64)) & 1;
+  }
+  bool Holds(std::string_view tag) const {
+    if (tag.size() >= 2 && tag[0] == '<' && !Follows(tag[1])) return false;
+    if (!has_bang_ && tag.find('!') != std::string_view::npos) return false;
+    return FindIgnoreCase(text_, tag) != std::string_view::npos;
+  }
 
-// `make_value()` returns the value; it is called at most once.
-template <typename MakeValue>
-void ReplaceTagBy(std::string& line, std::string_view tag, MakeValue&& make_value) {
-  if (HasTag(line, tag)) line = strtran(std::move(line), tag, make_value());
-}
+  void Replace(std::string_view tag, std::string_view value) {
+    if (Holds(tag)) Set(strtran(std::move(text_), tag, value));
+  }
+  // `make_value()` returns the value; it is called at most once.
+  template <typename MakeValue>
+  void ReplaceBy(std::string_view tag, MakeValue&& make_value) {
+    if (Holds(tag)) Set(strtran(std::move(text_), tag, make_value()));
+  }
+
+ private:
+  void Reindex() {
+    has_bang_ = HasChar('!');
+    follows_ = {};
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    for (const char* p = begin; p < end;) {
+      p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+      if (!p || ++p == end) break;
+      const auto u = static_cast<unsigned char>(AsciiUpper(*p));
+      follows_[u / 64] |= uint64_t{1} << (u % 64);
+    }
+  }
+
+  std::string text_;
+  std::array<uint64_t, 4> follows_{};  // one bit per byte that follows a "<"
+  bool has_bang_ = false;              // the line holds a "!", as every short tag does
+};
 
 }  // namespace catalix
