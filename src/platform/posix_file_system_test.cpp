@@ -14,6 +14,7 @@
 
 #include "platform/errors.h"
 #include "platform/test_temp_dir.h"
+#include "platform/test_unprivileged.h"
 
 namespace catalix {
 namespace {
@@ -34,17 +35,6 @@ int IoCode(const std::function<void()>& f) {
     return e.code();
   }
   return 0;
-}
-
-// Runs `body` in a child process that has dropped root rights (to "nobody"),
-// so that permission bits take effect even when the tests run as root.
-void AsUnprivilegedUser(const std::function<bool()>& body) {
-  EXPECT_EXIT(
-      {
-        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
-        std::_Exit(body() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
 }
 
 class PosixFileSystemTest : public ::testing::Test {
@@ -127,7 +117,7 @@ TEST_F(PosixFileSystemTest, DirectoryThatCannotBeEnteredIsAccessDenied) {
   tmp_.MakeDir("locked");
   ASSERT_EQ(::chmod(tmp_.path().c_str(), 0755), 0);
   ASSERT_EQ(::chmod((tmp_ / "locked").c_str(), 0), 0);
-  AsUnprivilegedUser([&] {
+  ExpectAsUnprivilegedUser([&] {
     return IoCode([&] { fs_.ListFiles("T:\\locked", "*.*"); }) == 5 &&
            fs_.ListSubdirs("T:\\locked").empty();
   });

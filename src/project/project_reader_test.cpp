@@ -15,6 +15,7 @@
 
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
+#include "platform/test_unprivileged.h"
 #include "project/project_writer.h"
 
 namespace catalix {
@@ -545,18 +546,19 @@ TEST_F(ProjectFileTest, SaveFailuresGiveTheIoErrorText) {
 }
 
 TEST_F(ProjectFileTest, SaveIntoReadOnlyFolderIsAccessDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from writing";
   std::filesystem::create_directory(dir_ / "ro");
-  std::filesystem::permissions(
-      dir_ / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  try {
-    SaveProject(*fs_, Changed(), "T:\\ro\\p.cxl");
-    ADD_FAILURE() << "no error";
-  } catch (const IoError& e) {
-    EXPECT_STREQ(e.what(), "File access denied");
-  }
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "ro" / "p.cxl"));
-  std::filesystem::permissions(dir_ / "ro", std::filesystem::perms::owner_all);
+  // Everyone may enter the folders; nobody may write into "ro".
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((dir_ / "ro").c_str(), 0555), 0);
+  ExpectAsUnprivilegedUser([&] {
+    try {
+      SaveProject(*fs_, Changed(), "T:\\ro\\p.cxl");
+      return false;
+    } catch (const IoError& e) {
+      return std::string(e.what()) == "File access denied" &&
+             !std::filesystem::exists(dir_ / "ro" / "p.cxl");
+    }
+  });
 }
 
 }  // namespace
