@@ -1,6 +1,7 @@
 #include "tags/file_facts.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/errors.h"
@@ -27,13 +28,13 @@ std::string CutBetween(std::string_view after, std::string_view end_marker) {
   return end == std::string_view::npos ? std::string() : std::string(after.substr(0, end));
 }
 
-// The cut text of the current line of `reader`, the line consumed to its
-// end or, after the start marker, to the 255 characters that follow it.
-// Sets `found` when the line holds the start marker. The line is read in
-// chunks; the last bytes of the previous chunk are kept in front of the next
-// so that a marker spanning two chunks is found.
-std::string CutFromLine(TextReader& reader, std::string_view start_marker,
-                        std::string_view end_marker, bool& found) {
+// The cut text of the current line of `reader`, or nullopt when the line
+// does not hold the start marker. The line is consumed to its end, or after
+// the start marker to the 255 characters that follow it. It is read in
+// chunks; the last bytes of one chunk stay in front of the next, so that a
+// marker spanning two chunks is found.
+std::optional<std::string> CutFromLine(TextReader& reader, std::string_view start_marker,
+                                       std::string_view end_marker) {
   std::string window, part;
   const size_t keep = start_marker.size() - 1;
   bool line_ended = false;
@@ -45,7 +46,6 @@ std::string CutFromLine(TextReader& reader, std::string_view start_marker,
       if (window.size() > keep) window.erase(0, window.size() - keep);
       continue;
     }
-    found = true;
     std::string after = window.substr(at + start_marker.size());
     while (after.size() < kCutTextLength && !line_ended) {
       line_ended = reader.ReadLinePart(part, kCutTextLength - after.size());
@@ -53,7 +53,7 @@ std::string CutFromLine(TextReader& reader, std::string_view start_marker,
     }
     return CutBetween(after, end_marker);
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -100,11 +100,9 @@ std::string cuttext(FileSystem& fs, const TJobSettings& settings, const std::str
   } catch (const IoError&) {
     return {};
   }
-  while (!reader->Eof()) {
-    bool found = false;
-    std::string text = CutFromLine(*reader, start_marker, end_marker, found);
-    if (found) return text;
-  }
+  while (!reader->Eof())
+    if (std::optional<std::string> text = CutFromLine(*reader, start_marker, end_marker))
+      return *text;
   return {};
 }
 

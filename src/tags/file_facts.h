@@ -25,8 +25,11 @@ std::string TimeOf(const std::optional<FileFacts>& facts);
 std::string DateOf(const std::optional<FileFacts>& facts);
 
 // The text between `cutstart` and `cutend` on the first line of the file that
-// holds `cutstart`, looked for in the 255 characters after it; empty when the
-// file cannot be opened or nothing matches. Reads in bounded memory. Throws
+// holds `cutstart`, the end marker looked for in the 255 characters after it;
+// empty when the file cannot be opened or nothing matches. Lines follow the
+// rule of TextReader. Reads a line in chunks and stops 255 characters after
+// the start marker, so memory stays bounded however long the line; with an
+// empty marker the result is empty and the file is not opened. Throws
 // IoError when a read fails after the file was opened.
 std::string cuttext(FileSystem& fs, const TJobSettings& settings, const std::string& name);
 

@@ -23,9 +23,8 @@ constexpr int kMaxColumn = 100;
 // The steps of the directory names, shared by file and directory lines:
 // "n!/", then "<nDIR>", then "<nD>", each for n = 1 to 9.
 void ReplaceDirNames(TagLine& line, const std::string& path) {
-  if (line.HasChar('!'))
-    for (int n = 1; n <= 9; ++n)
-      line.ReplaceBy(kShortDirTags[n - 1], [&] { return DirName(path, n); });
+  for (int n = 1; n <= 9; ++n)
+    line.ReplaceBy(kShortDirTags[n - 1], [&] { return DirName(path, n); });
   for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDirTags[n - 1], [&] { return DirName(path, n); });
   for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDTags[n - 1], [&] { return DirName(path, n); });
 }

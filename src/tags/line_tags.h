@@ -17,7 +17,8 @@ namespace catalix {
 // `ext` the file name split at its last dot. Reads the file's facts, MP3
 // information and text through `fs` only when the line asks for them; reads
 // `cutstart` and `cutend` of `settings`. Throws what reading the MP3
-// information raises ("Cannot open file %s", "Stream read error").
+// information raises ("Cannot open file %s", "Stream read error") and the
+// IoError of a text read that fails once the file is open ("<CUTTEXT>").
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::string line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter);
@@ -25,9 +26,14 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::str
 // The directory line of the directory drive ":" path; reads nothing else.
 std::string DirSimpleTag(std::string line, const std::string& drive, const std::string& path);
 
-// dir(n), n = 1 to 9: the n-th directory name counted from the end of `path`.
+// dir(n), n = 1 to 9: the n-th directory name counted from the end of
+// `path`. dir(1) is the text after the last backslash (the whole path when it
+// has none), at most 255 characters; dir(n) the text between the n-th and the
+// (n-1)-th backslash from the right, the leftmost backslash standing in for
+// missing ones, so a path with fewer names gives an empty text.
 std::string DirName(const std::string& path, int n);
-// cut(n), n = 1 to 9: `path` from its n-th backslash on.
+// cut(n), n = 1 to 9: `path` from its n-th backslash on (its last one when it
+// has fewer, the whole path when it has none), at most 255 characters.
 std::string CutDir(const std::string& path, int n);
 
 // The name a file line reads the file by: drive ":" path "\" name, then "."
