@@ -44,9 +44,6 @@ class ListRun {
   void Singledir();
   void RecursDir();
 
-  // Entry lines (directory and file lines) written so far.
-  int64_t entries() const { return entries_; }
-
  private:
   void RecursDirBody();
   void SingledirBody();
@@ -87,7 +84,7 @@ class ListRun {
   std::string indent_unit_;        // empty: lines are not indented
   std::optional<int32_t> maxlev_;  // converted when first needed
   int32_t counter_ = 0;
-  int64_t entries_ = 0;
+  int64_t entries_ = 0;  // entry lines (directory and file lines) written
 
   std::unique_ptr<TextWriter> list_;
   std::string list_file_;  // file name (after the last "\") of the open list

@@ -201,6 +201,16 @@ TEST_F(ListRunTest, SingleDirCounterEmptyLinesExclusionsAndRepeatedMasks) {
     EXPECT_EQ(text.find("skip"), std::string::npos);
 }
 
+TEST_F(ListRunTest, TheCounterWrapsAroundAsA32BitInteger) {
+  tmp_.Write("src/a", "");
+  tmp_.Write("src/b", "");
+  s_.cntstart = "2147483647";
+  s_.filebox1 = {"<#>"};
+  s_.footermemo = {"<#>"};
+  Run();
+  EXPECT_EQ(List(), Lines({"2147483647", "-2147483648", "-2147483647"}));
+}
+
 TEST_F(ListRunTest, SingleDirWithoutMatchingFilesGivesTitleAndFooter) {
   tmp_.MakeDir("src");
   s_.titlememo = {"t"};
