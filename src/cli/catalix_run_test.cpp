@@ -321,14 +321,17 @@ TEST_F(CatalixRunTest, AnInterruptCancelsTheRunAndKeepsTheLinesWritten) {
   // The run blocks creating its list (a fifo) until it is read; interrupt it there.
   const pid_t pid = Start({project}, DefaultEnv(), io_ / "out", io_ / "err");
   const std::string syscall_file = "/proc/" + std::to_string(pid) + "/syscall";
-  bool blocked = false;
+  bool blocked = false, readable = false;
   for (int i = 0; i < 500 && !blocked; ++i) {
-    blocked = ReadFile(syscall_file).rfind(std::to_string(SYS_openat) + " ", 0) == 0;
+    const std::string call = ReadFile(syscall_file);
+    readable = readable || !call.empty();
+    blocked = call.rfind(std::to_string(SYS_openat) + " ", 0) == 0;
     if (!blocked) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   if (!blocked) {
     ::kill(pid, SIGKILL);
     Wait(pid);
+    if (!readable) GTEST_SKIP() << syscall_file << " cannot be read here";
     FAIL() << "the run did not reach the creation of its list";
   }
   ASSERT_EQ(::kill(pid, SIGINT), 0);
