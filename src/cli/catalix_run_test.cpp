@@ -58,8 +58,9 @@ using Env = std::map<std::string, std::string>;
 
 // Starts catalix-run with `args` and the environment changes `env` (an empty
 // value unsets). Its standard error goes to `err_fd` when that is not -1.
+// With `unprivileged` a child of root runs with the rights of "nobody".
 pid_t Start(const std::vector<std::string>& args, const Env& env, const std::string& out_file,
-            const std::string& err_file, int err_fd = -1) {
+            const std::string& err_file, int err_fd = -1, bool unprivileged = false) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   for (const auto& [name, value] : env) {
@@ -73,6 +74,8 @@ pid_t Start(const std::vector<std::string>& args, const Env& env, const std::str
       err_fd >= 0 ? err_fd : ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   ::dup2(out, STDOUT_FILENO);
   ::dup2(err, STDERR_FILENO);
+  if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+    std::_Exit(126);
   const std::string tool = ToolPath();
   std::vector<char*> argv{const_cast<char*>(tool.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -200,13 +203,15 @@ TEST_F(CatalixRunTest, FailuresExitWith1AndTheErrorReport) {
 }
 
 TEST_F(CatalixRunTest, AnUnreadableStartDirectoryEndsWithAccessDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from reading";
   tmp_.Write("src/a.txt", "");
   const std::string project = Project(Job());
+  fs::permissions(tmp_.path(), fs::perms::all);  // the list may be written by anyone
   fs::permissions(tmp_ / "src", fs::perms::none);
-  const Outcome o = Run({project});
-  EXPECT_EQ(o.code, 1);
-  EXPECT_EQ(o.err, "File access denied.\n");
+  // Root reads through permission bits: the run drops to the rights of "nobody".
+  const int code = Wait(Start({project}, DefaultEnv(), io_ / "out", io_ / "err", -1, true));
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(ReadFile(io_ / "err"), "File access denied.\n");
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "");
 }
 
 TEST_F(CatalixRunTest, ALoadingFailureSavesAndRunsNothing) {

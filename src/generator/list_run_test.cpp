@@ -547,15 +547,22 @@ TEST_F(ListRunTest, ABasenameWithASeparatorIsRefusedBeforeAnythingIsWritten) {
 }
 
 TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root from reading";
   tmp_.Write("src/a.txt", "");
   tmp_.Write("src/locked/b.txt", "");
+  fs::permissions(tmp_.path(), fs::perms::all);  // the list may be written by anyone
   fs::permissions(tmp_ / "src/locked", fs::perms::none);
   TreeMode();
   s_.indent = false;
   s_.footermemo = {"footer"};
-  EXPECT_EQ(ErrorReport(RunError()), "File access denied.");
-  EXPECT_EQ(List(), Lines({"\\src", "a.txt"}));
+  // Root reads through permission bits: the run goes in a child that drops
+  // its rights to those of "nobody".
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        const bool denied = ErrorReport(RunError()) == "File access denied.";
+        std::_Exit(denied && List() == Lines({"\\src", "a.txt"}) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ListRunTest, AFailingListingEndsTheRunWithEveryEarlierLineOnDisk) {
