@@ -12,9 +12,12 @@ namespace catalix {
 
 namespace {
 
-// Each number with a "0" in front, of which the last `width` characters stay.
-void AppendPadded(std::string& out, unsigned value, int width) {
-  out += right("0" + std::to_string(value), width);
+// `value` in `width` decimal digits with leading zeros; its last `width`
+// digits when it has more. (Every field of the packed time fits its width.)
+void AppendDigits(std::string& out, unsigned value, int width) {
+  char digits[4];
+  for (int i = width - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+  out.append(digits, static_cast<size_t>(width));
 }
 
 constexpr size_t kCutTextLength = 255;
@@ -64,11 +67,11 @@ std::string TimeOf(const std::optional<FileFacts>& facts) {
   if (!facts || !facts->time_valid) return {};
   const uint32_t t = facts->dos_time;
   std::string out;
-  AppendPadded(out, (t >> 11) & 31, 2);
+  AppendDigits(out, (t >> 11) & 31, 2);
   out += ':';
-  AppendPadded(out, (t >> 5) & 63, 2);
+  AppendDigits(out, (t >> 5) & 63, 2);
   out += ':';
-  AppendPadded(out, (t & 31) * 2, 2);
+  AppendDigits(out, (t & 31) * 2, 2);
   return out;
 }
 
@@ -76,11 +79,11 @@ std::string DateOf(const std::optional<FileFacts>& facts) {
   if (!facts || !facts->time_valid) return {};
   const uint32_t t = facts->dos_time;
   std::string out;
-  AppendPadded(out, ((t >> 25) & 127) + 1980, 4);
+  AppendDigits(out, ((t >> 25) & 127) + 1980, 4);
   out += '/';
-  AppendPadded(out, (t >> 21) & 15, 2);
+  AppendDigits(out, (t >> 21) & 15, 2);
   out += '/';
-  AppendPadded(out, (t >> 16) & 31, 2);
+  AppendDigits(out, (t >> 16) & 31, 2);
   return out;
 }
 

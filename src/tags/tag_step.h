@@ -51,10 +51,13 @@ class TagLine {
     const auto u = static_cast<unsigned char>(AsciiUpper(c));
     return (follows_[u / 64] >> (u % 64)) & 1;
   }
-  bool Holds(std::string_view tag) const {
+  // False when the line surely does not hold `tag`; true when it may.
+  bool MayHold(std::string_view tag) const {
     if (tag.size() >= 2 && tag[0] == '<' && !Follows(tag[1])) return false;
-    if (!has_bang_ && tag.find('!') != std::string_view::npos) return false;
-    return FindIgnoreCase(text_, tag) != std::string_view::npos;
+    return has_bang_ || tag.find('!') == std::string_view::npos;
+  }
+  bool Holds(std::string_view tag) const {
+    return MayHold(tag) && FindIgnoreCase(text_, tag) != std::string_view::npos;
   }
 
   void Replace(std::string_view tag, std::string_view value) {
