@@ -26,7 +26,8 @@ class TestFileSystem : public FileSystem {
     files_[name] = {[bytes] { return std::make_unique<MemoryStream>(bytes); },
                     FileFacts{static_cast<int64_t>(bytes.size()), time_valid, dos_time}};
   }
-  // Adds the file `name` whose contents `open` makes anew at every opening.
+  // Adds the file `name` whose contents `open` makes anew at every opening;
+  // `open` may be empty for a file whose facts alone are read.
   void AddStream(const std::string& name, StreamFactory open, int64_t size) {
     files_[name] = {std::move(open), FileFacts{size, false, 0}};
   }
@@ -66,13 +67,13 @@ class TestFileSystem : public FileSystem {
   std::unique_ptr<TextReader> OpenText(const std::string& name) override {
     ++open_text;
     const auto it = files_.find(name);
-    if (it == files_.end()) throw IoError(2);
+    if (it == files_.end() || !it->second.open) throw IoError(2);
     return std::make_unique<TextReader>(it->second.open());
   }
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
     ++open_stream;
     const auto it = files_.find(name);
-    if (it == files_.end()) throw StreamOpenError(name);
+    if (it == files_.end() || !it->second.open) throw StreamOpenError(name);
     return it->second.open();
   }
 
