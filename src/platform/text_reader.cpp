@@ -21,11 +21,14 @@ bool TextReader::Fill() {
   const size_t n = stream_->Read(buffer_.data(), kBlock);
   buffer_.resize(n);
   pos_ = 0;
+  // Where the data ends inside this block, if it does: found once per block.
+  const void* eod = n ? std::memchr(buffer_.data(), kEndOfData, n) : nullptr;
+  end_of_data_ = eod ? static_cast<size_t>(static_cast<const char*>(eod) - buffer_.data()) : kNone;
   if (n == 0) ended_ = true;
   return n > 0;
 }
 
-bool TextReader::Eof() { return !Fill() || buffer_[pos_] == kEndOfData; }
+bool TextReader::Eof() { return !Fill() || pos_ == end_of_data_; }
 
 std::string TextReader::ReadLine() {
   std::string line, part;
@@ -40,13 +43,14 @@ bool TextReader::ReadLinePart(std::string& out, size_t limit) {
     if (!Fill()) return true;
     const char* begin = buffer_.data() + pos_;
     const size_t avail = std::min(buffer_.size() - pos_, limit - out.size());
-    // The line goes on up to the next CR or byte 26.
-    size_t n = 0;
-    while (n < avail && begin[n] != kCR && begin[n] != kEndOfData) ++n;
+    // The line goes on up to the next CR or byte 26, whichever comes first.
+    const void* cr = std::memchr(begin, kCR, avail);
+    size_t n = cr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : avail;
+    if (end_of_data_ >= pos_ && end_of_data_ - pos_ < n) n = end_of_data_ - pos_;
     out.append(begin, n);
     pos_ += n;
     if (n == avail) continue;
-    if (buffer_[pos_] == kEndOfData) {
+    if (pos_ == end_of_data_) {
       ended_ = true;
       return true;
     }
@@ -56,7 +60,7 @@ bool TextReader::ReadLinePart(std::string& out, size_t limit) {
   }
   // `limit` bytes read: the line ends here only if a line end follows.
   if (!Fill()) return true;
-  if (buffer_[pos_] == kEndOfData) {
+  if (pos_ == end_of_data_) {
     ended_ = true;
     return true;
   }

@@ -39,6 +39,8 @@ class TextReader {
   std::string buffer_;
   size_t pos_ = 0;
   bool ended_ = false;  // a byte 26 or the physical end was reached
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  size_t end_of_data_ = kNone;  // offset of the first byte 26 in buffer_, if any
 };
 
 }  // namespace catalix

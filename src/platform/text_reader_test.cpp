@@ -54,6 +54,18 @@ TEST(TextReaderTest, LongLinesAcrossBlocks) {
   EXPECT_EQ(ReadAll(edge + "\r\nz"), (Lines{edge, "z"}));
 }
 
+TEST(TextReaderTest, ManyLinesThenByte26InALaterBlock) {
+  std::string bytes;
+  Lines expected;
+  for (int i = 0; i < 30000; ++i) {
+    expected.push_back(std::to_string(i));
+    bytes += expected.back() + "\r\n";
+  }
+  bytes += "last\x1a" "after\r\n";
+  expected.push_back("last");
+  EXPECT_EQ(ReadAll(bytes), expected);
+}
+
 TEST(TextReaderTest, ReadLinePartKeepsMemoryBounded) {
   TextReader reader(std::make_unique<MemoryStream>("abcdefgh\r\nij"));
   std::string part;

@@ -56,17 +56,22 @@ class TagLine {
     if (tag.size() >= 2 && tag[0] == '<' && !Follows(tag[1])) return false;
     return has_bang_ || tag.find('!') == std::string_view::npos;
   }
-  bool Holds(std::string_view tag) const {
-    return MayHold(tag) && FindIgnoreCase(text_, tag) != std::string_view::npos;
+  // Offset of the first occurrence of `tag` (ASCII case ignored), or npos.
+  size_t Find(std::string_view tag) const {
+    return MayHold(tag) ? FindIgnoreCase(text_, tag) : std::string_view::npos;
   }
+  bool Holds(std::string_view tag) const { return Find(tag) != std::string_view::npos; }
 
+  // The search strtran would start with is the one just made: hand it over.
   void Replace(std::string_view tag, std::string_view value) {
-    if (Holds(tag)) Set(strtran(std::move(text_), tag, value));
+    const size_t at = Find(tag);
+    if (at != std::string_view::npos) Set(strtran(std::move(text_), tag, value, at));
   }
   // `make_value()` returns the value; it is called at most once.
   template <typename MakeValue>
   void ReplaceBy(std::string_view tag, MakeValue&& make_value) {
-    if (Holds(tag)) Set(strtran(std::move(text_), tag, make_value()));
+    const size_t at = Find(tag);
+    if (at != std::string_view::npos) Set(strtran(std::move(text_), tag, make_value(), at));
   }
 
  private:

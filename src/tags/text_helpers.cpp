@@ -11,33 +11,28 @@ std::string upper(std::string_view text) {
   return out;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-  return true;
-}
-
 size_t FindIgnoreCase(std::string_view text, std::string_view find, size_t from) {
   if (find.empty() || find.size() > text.size()) return std::string_view::npos;
-  const char first_upper = AsciiUpper(find[0]);
-  const char first_lower = AsciiLower(find[0]);
-  const size_t last = text.size() - find.size();
-  for (size_t i = from; i <= last; ++i) {
-    // Jump to the next byte that can start a match.
-    const char* base = text.data() + i;
-    const size_t span = last - i + 1;
-    const void* hit_u = std::memchr(base, first_upper, span);
-    const void* hit_l =
-        first_lower == first_upper ? nullptr : std::memchr(base, first_lower, span);
-    const char* hit = static_cast<const char*>(hit_u);
-    if (!hit || (hit_l && static_cast<const char*>(hit_l) < hit))
-      hit = static_cast<const char*>(hit_l);
-    if (!hit) return std::string_view::npos;
-    i = static_cast<size_t>(hit - text.data());
-    if (EqualsIgnoreCase(text.substr(i + 1, find.size() - 1), find.substr(1))) return i;
+  const char upper_first = AsciiUpper(find[0]);
+  const char lower_first = AsciiLower(find[0]);
+  const std::string_view rest = find.substr(1);
+  const char* const data = text.data();
+  const size_t end = text.size() - find.size() + 1;  // candidate starts lie below
+  // The next candidate of each letter case, each found by memchr once and
+  // kept until the search has passed it, so the text is scanned once.
+  auto next = [&](char c, size_t at) -> size_t {
+    const void* hit = at < end ? std::memchr(data + at, c, end - at) : nullptr;
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - data) : end;
+  };
+  size_t next_upper = next(upper_first, from);
+  size_t next_lower = upper_first == lower_first ? end : next(lower_first, from);
+  for (;;) {
+    const size_t at = std::min(next_upper, next_lower);
+    if (at >= end) return std::string_view::npos;
+    if (EqualsIgnoreCase(text.substr(at + 1, rest.size()), rest)) return at;
+    if (at == next_upper) next_upper = next(upper_first, at + 1);
+    if (at == next_lower) next_lower = next(lower_first, at + 1);
   }
-  return std::string_view::npos;
 }
 
 bool NameLess(std::string_view a, std::string_view b) {
@@ -52,6 +47,13 @@ bool NameLess(std::string_view a, std::string_view b) {
 }
 
 std::string strtran(std::string text, std::string_view find, std::string_view replacement) {
+  const size_t first = FindIgnoreCase(text, find);
+  if (first == std::string::npos) return text;
+  return strtran(std::move(text), find, replacement, first);
+}
+
+std::string strtran(std::string text, std::string_view find, std::string_view replacement,
+                    size_t first) {
   if (find.empty() || FindIgnoreCase(replacement, find) != std::string_view::npos) return text;
 
   const size_t max_length = std::max(kStrtranMaxLength, 2 * text.size());
@@ -59,13 +61,11 @@ std::string strtran(std::string text, std::string_view find, std::string_view re
   // The text before an occurrence held no occurrence, so after a replacement
   // a new one can only begin where it overlaps the inserted text: searching
   // from there finds exactly what a search from the start would find.
-  size_t from = 0;
-  for (size_t steps = 0; steps < max_steps; ++steps) {
-    const size_t at = FindIgnoreCase(text, find, from);
-    if (at == std::string::npos) break;
+  size_t at = first;
+  for (size_t steps = 0; steps < max_steps && at != std::string::npos; ++steps) {
     text.replace(at, find.size(), replacement);
     if (text.size() > max_length) break;
-    from = at >= find.size() - 1 ? at - (find.size() - 1) : 0;
+    at = FindIgnoreCase(text, find, at >= find.size() - 1 ? at - (find.size() - 1) : 0);
   }
   return text;
 }

@@ -16,7 +16,12 @@ inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<cha
 std::string upper(std::string_view text);
 
 // True when the texts are equal with ASCII letter case ignored.
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  return true;
+}
 
 // Offset of the first occurrence of `find` in `text` at or after `from`,
 // ASCII letter case ignored; npos when there is none or `find` is empty.
@@ -40,6 +45,10 @@ bool NameLess(std::string_view a, std::string_view b);
 inline constexpr size_t kStrtranMaxLength = 64 * 1024;
 inline constexpr size_t kStrtranMaxSteps = 64 * 1024;
 std::string strtran(std::string text, std::string_view find, std::string_view replacement);
+// The same, for a caller that has found the first occurrence already: it
+// lies at offset `first` of `text` (FindIgnoreCase), no search before it.
+std::string strtran(std::string text, std::string_view find, std::string_view replacement,
+                    size_t first);
 
 // Position of the last occurrence of the one-character text `c`; 0 when there
 // is none or `c` is not exactly one character.

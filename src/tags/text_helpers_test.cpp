@@ -75,6 +75,10 @@ TEST(TextHelpersTest, FindIgnoreCase) {
   EXPECT_EQ(FindIgnoreCase("xAxa", "a", 2), 3u);
   EXPECT_EQ(FindIgnoreCase("abc", ""), std::string_view::npos);
   EXPECT_EQ(FindIgnoreCase("ab", "abc"), std::string_view::npos);
+  // Candidates of both letter cases, interleaved, before the one that matches.
+  EXPECT_EQ(FindIgnoreCase("aAaAaAaB", "AB"), 6u);
+  EXPECT_EQ(FindIgnoreCase("AaAaAa", "ab"), std::string_view::npos);
+  EXPECT_EQ(FindIgnoreCase("xab", "AB", 2), std::string_view::npos);
 }
 
 TEST(TextHelpersTest, NameOrderFoldsAsciiOnly) {
