@@ -12,7 +12,7 @@ class ByteStream {
  public:
   virtual ~ByteStream() = default;
 
-  // Total size in bytes, as it is now.
+  // Total size in bytes (of a file: as it was when the stream was opened).
   virtual int64_t Size() = 0;
   virtual int64_t Position() const = 0;
   // Moves to `position` (0 to any value; reading past the end gives nothing).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/errors.h"
 #include "tags/text_helpers.h"
@@ -147,34 +148,54 @@ class ReplacingTextWriter : public TextWriter {
   std::string target_;
 };
 
+// A stream over an open file. Its size is taken when it is opened; reads go
+// through a buffer, so a reader taking many small pieces near each other (the
+// frame search) costs one system call for them.
 class PosixFileStream : public ByteStream {
  public:
-  explicit PosixFileStream(int fd) : fd_(fd) {}
+  PosixFileStream(int fd, int64_t size) : fd_(fd), size_(size) {}
   ~PosixFileStream() override { ::close(fd_); }
   PosixFileStream(const PosixFileStream&) = delete;
   PosixFileStream& operator=(const PosixFileStream&) = delete;
 
-  int64_t Size() override {
-    struct stat st;
-    if (::fstat(fd_, &st) != 0) ThrowErrno(errno);
-    return st.st_size;
-  }
+  int64_t Size() override { return size_; }
   int64_t Position() const override { return position_; }
   void Seek(int64_t position) override { position_ = std::max<int64_t>(position, 0); }
   size_t Read(void* buffer, size_t count) override {
+    if (count >= kBufferSize) {
+      const size_t n = ReadAt(buffer, count, position_);
+      position_ += static_cast<int64_t>(n);
+      return n;
+    }
+    if (position_ < buffer_start_ ||
+        position_ >= buffer_start_ + static_cast<int64_t>(buffer_.size())) {
+      buffer_.resize(kBufferSize);
+      buffer_.resize(ReadAt(buffer_.data(), kBufferSize, position_));
+      buffer_start_ = position_;
+    }
+    const auto offset = static_cast<size_t>(position_ - buffer_start_);
+    const size_t n = std::min(count, buffer_.size() - offset);
+    std::memcpy(buffer, buffer_.data() + offset, n);
+    position_ += static_cast<int64_t>(n);
+    return n;
+  }
+
+ private:
+  static constexpr size_t kBufferSize = 16 * 1024;
+
+  size_t ReadAt(void* buffer, size_t count, int64_t position) {
     for (;;) {
-      const ssize_t n = ::pread(fd_, buffer, count, position_);
-      if (n >= 0) {
-        position_ += n;
-        return static_cast<size_t>(n);
-      }
+      const ssize_t n = ::pread(fd_, buffer, count, position);
+      if (n >= 0) return static_cast<size_t>(n);
       if (errno != EINTR) ThrowErrno(errno);
     }
   }
 
- private:
   int fd_;
+  int64_t size_;
   int64_t position_ = 0;
+  std::string buffer_;  // the bytes from buffer_start_ on
+  int64_t buffer_start_ = 0;
 };
 
 }  // namespace
@@ -210,6 +231,32 @@ bool MatchesMask(std::string_view name, std::string_view pattern) {
 PosixFileSystem::PosixFileSystem(DriveMap drives, CodePage code_page)
     : drives_(std::move(drives)), code_page_(std::move(code_page)) {}
 
+PosixFileSystem::~PosixFileSystem() { ForgetListedDir(); }
+
+PosixFileSystem::PosixFileSystem(PosixFileSystem&& other) noexcept
+    : drives_(std::move(other.drives_)),
+      code_page_(std::move(other.code_page_)),
+      time_cache_(other.time_cache_),
+      listed_(std::move(other.listed_)) {
+  other.listed_.fd = -1;
+}
+
+void PosixFileSystem::ForgetListedDir() {
+  if (listed_.fd >= 0) ::close(listed_.fd);
+  listed_ = ListedDir{};
+}
+
+int PosixFileSystem::ListedDirOf(const std::string& name, std::string& host_base) const {
+  const size_t dir_length = listed_.name.size();
+  if (listed_.fd < 0 || name.size() <= dir_length + 1 || name[dir_length] != '\\' ||
+      name.compare(0, dir_length, listed_.name) != 0)
+    return -1;
+  const std::string_view base = std::string_view(name).substr(dir_length + 1);
+  if (base.find_first_of("\\/") != std::string_view::npos) return -1;
+  host_base = code_page_.ToUtf8(base);
+  return listed_.fd;
+}
+
 PosixFileSystem PosixFileSystem::FromEnvironment() {
   return PosixFileSystem(DriveMap::FromEnvironment(), CodePage::FromEnvironment());
 }
@@ -220,12 +267,25 @@ std::string PosixFileSystem::HostPath(const std::string& name) const {
 
 std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
                                                     const std::string& masks) {
+  ForgetListedDir();
   const std::string host = HostPath(dir);
-  DirHandle handle(host);
-  if (!handle.get()) {
+  const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
     const int err = errno;
     throw IoError(err == ENOENT ? 3 : IoCodeFromErrno(err));
   }
+  const int read_fd = ::dup(fd);
+  DIR* handle = read_fd < 0 ? nullptr : ::fdopendir(read_fd);
+  if (!handle) {
+    const int err = errno;
+    if (read_fd >= 0) ::close(read_fd);
+    ::close(fd);
+    ThrowErrno(err);
+  }
+  listed_.name = dir;
+  listed_.host = host;
+  listed_.fd = fd;
+  listed_.subdirs_kept = true;
 
   std::vector<std::string_view> patterns;
   for (size_t start = 0; start <= masks.size();) {
@@ -236,16 +296,21 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
   }
 
   std::vector<std::string> items;
-  errno = 0;
-  while (const dirent* entry = ::readdir(handle.get())) {
+  while (const dirent* entry = ::readdir(handle)) {
     if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
     struct stat st;
     bool stated;
-    if (EntryKind(handle.get(), entry, &st, &stated) != 'f') continue;
+    const char kind = EntryKind(handle, entry, &st, &stated);
+    if (kind == 'd') {
+      listed_.subdirs.emplace_back(entry->d_name, entry->d_type);
+      continue;
+    }
+    if (kind != 'f') continue;
     const std::string name = code_page_.FromUtf8(entry->d_name);
     for (const std::string_view pattern : patterns)
       if (!pattern.empty() && MatchesMask(name, pattern)) items.push_back(name);
   }
+  ::closedir(handle);
   std::sort(items.begin(), items.end(),
             [](const std::string& a, const std::string& b) { return NameLess(a, b); });
   return items;
@@ -259,16 +324,26 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
   } catch (const IoError&) {
     return subdirs;
   }
-  DirHandle handle(host);
-  if (!handle.get()) return subdirs;
-  while (const dirent* entry = ::readdir(handle.get())) {
-    if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
+  auto add = [&](int dir_fd, const char* name) {
     struct stat st;
-    bool stated;
-    if (EntryKind(handle.get(), entry, &st, &stated) != 'd') continue;
-    if (!stated && ::fstatat(::dirfd(handle.get()), entry->d_name, &st, 0) != 0) continue;
-    subdirs.push_back({code_page_.FromUtf8(entry->d_name),
+    if (::fstatat(dir_fd, name, &st, 0) != 0 || !S_ISDIR(st.st_mode)) return;
+    subdirs.push_back({code_page_.FromUtf8(name),
                        DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}});
+  };
+
+  if (listed_.subdirs_kept && listed_.host == host) {
+    for (const auto& entry : listed_.subdirs) add(listed_.fd, entry.first.c_str());
+    listed_.subdirs.clear();
+    listed_.subdirs_kept = false;
+  } else {
+    DirHandle handle(host);
+    if (!handle.get()) return subdirs;
+    while (const dirent* entry = ::readdir(handle.get())) {
+      if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
+      struct stat st;
+      bool stated;
+      if (EntryKind(handle.get(), entry, &st, &stated) == 'd') add(::dirfd(handle.get()), entry->d_name);
+    }
   }
   std::sort(subdirs.begin(), subdirs.end(),
             [](const Subdir& a, const Subdir& b) { return NameLess(a.name, b.name); });
@@ -288,14 +363,19 @@ std::optional<DirId> PosixFileSystem::IdentifyDir(const std::string& dir) {
 }
 
 std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
-  std::string host;
-  try {
-    host = HostPath(name);
-  } catch (const IoError&) {
-    return std::nullopt;
-  }
   struct stat st;
-  if (host.empty() || ::stat(host.c_str(), &st) != 0) return std::nullopt;
+  std::string host;
+  const int dir_fd = ListedDirOf(name, host);
+  if (dir_fd >= 0) {
+    if (::fstatat(dir_fd, host.c_str(), &st, 0) != 0) return std::nullopt;
+  } else {
+    try {
+      host = HostPath(name);
+    } catch (const IoError&) {
+      return std::nullopt;
+    }
+    if (host.empty() || ::stat(host.c_str(), &st) != 0) return std::nullopt;
+  }
   FileFacts facts;
   facts.size = st.st_size;
   facts.time_valid = time_cache_.Pack(st.st_mtim.tv_sec, facts.dos_time);
@@ -345,25 +425,34 @@ std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name)
 std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
   const std::string host = HostPath(name);
   const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw IoError(PathErrorCode(errno, host));
-  return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd));
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    throw IoError(PathErrorCode(err, host));
+  }
+  return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, st.st_size));
 }
 
 std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name) {
   std::string host;
-  try {
-    host = HostPath(name);
-  } catch (const IoError&) {
-    throw StreamOpenError(name);
+  const int dir_fd = ListedDirOf(name, host);
+  if (dir_fd < 0) {
+    try {
+      host = HostPath(name);
+    } catch (const IoError&) {
+      throw StreamOpenError(name);
+    }
   }
-  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = dir_fd >= 0 ? ::openat(dir_fd, host.c_str(), O_RDONLY | O_CLOEXEC)
+                             : ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw StreamOpenError(name);
   struct stat st;
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
     throw StreamOpenError(name);
   }
-  return std::make_unique<PosixFileStream>(fd);
+  return std::make_unique<PosixFileStream>(fd, st.st_size);
 }
 
 }  // namespace catalix

@@ -18,6 +18,9 @@ namespace catalix {
 class PosixFileSystem : public FileSystem {
  public:
   PosixFileSystem(DriveMap drives, CodePage code_page);
+  ~PosixFileSystem() override;
+  PosixFileSystem(PosixFileSystem&& other) noexcept;
+  PosixFileSystem& operator=(PosixFileSystem&&) = delete;
   // Drives from CATALIX_DRIVES, code page from CATALIX_CODEPAGE.
   static PosixFileSystem FromEnvironment();
 
@@ -38,9 +41,31 @@ class PosixFileSystem : public FileSystem {
   std::string HostPath(const std::string& name) const;
 
  private:
+  // The directory that ListFiles read last, kept open: the facts and streams
+  // of its files are looked up relative to it (no walk of the whole path per
+  // file), and the ListSubdirs of the same directory that follows takes its
+  // subdirectories from the entries already read instead of reading the
+  // directory again. Every ListFiles starts afresh, so what is kept is never
+  // older than the last listing of that directory.
+  struct ListedDir {
+    std::string name;  // the directory as ListFiles was given it
+    std::string host;  // its host path
+    int fd = -1;
+    // Entries that may be subdirectories (host name, d_type), until the
+    // ListSubdirs of this directory takes them.
+    std::vector<std::pair<std::string, unsigned char>> subdirs;
+    bool subdirs_kept = false;
+  };
+  // When `name` is a file of the directory listed last: that directory's
+  // descriptor, and in `host_base` the file's host name; -1 otherwise.
+  int ListedDirOf(const std::string& name, std::string& host_base) const;
+  void ForgetListedDir();
+
+
   DriveMap drives_;
   CodePage code_page_;
   LocalTimeCache time_cache_;
+  ListedDir listed_;
 };
 
 // True when `name` matches the wildcard `pattern` ("*" any run, "?" one

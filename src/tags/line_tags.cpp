@@ -23,8 +23,11 @@ constexpr int kMaxColumn = 100;
 // The steps of the directory names, shared by file and directory lines:
 // "n!/", then "<nDIR>", then "<nD>", each for n = 1 to 9.
 void ReplaceDirNames(TagLine& line, const std::string& path) {
-  for (int n = 1; n <= 9; ++n)
-    line.ReplaceBy(kShortDirTags[n - 1], [&] { return DirName(path, n); });
+  // Whole families are passed over at once when the line cannot hold them.
+  if (line.HasBang())
+    for (int n = 1; n <= 9; ++n)
+      line.ReplaceBy(kShortDirTags[n - 1], [&] { return DirName(path, n); });
+  if (!line.FollowsDigit()) return;
   for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDirTags[n - 1], [&] { return DirName(path, n); });
   for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDTags[n - 1], [&] { return DirName(path, n); });
 }
@@ -129,7 +132,9 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::str
                           const std::string& name, const std::string& ext, int32_t counter) {
   TagLine line(std::move(text));
   ReplaceDirNames(line, path);
-  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kCutDirTags[n - 1], [&] { return CutDir(path, n); });
+  if (line.Follows('C'))
+    for (int n = 1; n <= 9; ++n)
+      line.ReplaceBy(kCutDirTags[n - 1], [&] { return CutDir(path, n); });
   line.ReplaceBy("!\\", [&] { return path + '\\'; });
   line.Replace("!/", path);
   line.Replace("<PATH>", path);

@@ -46,6 +46,12 @@ class TagLine {
   bool HasChar(char c) const {
     return !text_.empty() && std::memchr(text_.data(), c, text_.size()) != nullptr;
   }
+  bool HasBang() const { return has_bang_; }
+  // False when no "<" of the line is followed by a digit 1 to 9.
+  bool FollowsDigit() const {
+    constexpr uint64_t kDigits1To9 = uint64_t{0x1FF} << ('1' % 64);  // '1'..'9' lie in word 0
+    return (follows_[0] & kDigits1To9) != 0;
+  }
   // False when no "<" of the line is followed by `c` (ASCII case ignored).
   bool Follows(char c) const {
     const auto u = static_cast<unsigned char>(AsciiUpper(c));
@@ -54,7 +60,10 @@ class TagLine {
   // False when the line surely does not hold `tag`; true when it may.
   bool MayHold(std::string_view tag) const {
     if (tag.size() >= 2 && tag[0] == '<' && !Follows(tag[1])) return false;
-    return has_bang_ || tag.find('!') == std::string_view::npos;
+    if (has_bang_) return true;
+    for (const char c : tag)  // tags are a few bytes: no call into memchr
+      if (c == '!') return false;
+    return true;
   }
   // Offset of the first occurrence of `tag` (ASCII case ignored), or npos.
   size_t Find(std::string_view tag) const {

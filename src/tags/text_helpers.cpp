@@ -11,6 +11,10 @@ std::string upper(std::string_view text) {
   return out;
 }
 
+namespace {
+constexpr size_t kShortText = 128;
+}  // namespace
+
 size_t FindIgnoreCase(std::string_view text, std::string_view find, size_t from) {
   if (find.empty() || find.size() > text.size()) return std::string_view::npos;
   const char upper_first = AsciiUpper(find[0]);
@@ -18,6 +22,14 @@ size_t FindIgnoreCase(std::string_view text, std::string_view find, size_t from)
   const std::string_view rest = find.substr(1);
   const char* const data = text.data();
   const size_t end = text.size() - find.size() + 1;  // candidate starts lie below
+  if (upper_first != lower_first && end - std::min(from, end) <= kShortText) {
+    // A letter on a short line: one loop beats two calls into memchr.
+    for (size_t at = from; at < end; ++at)
+      if ((data[at] == upper_first || data[at] == lower_first) &&
+          EqualsIgnoreCase(text.substr(at + 1, rest.size()), rest))
+        return at;
+    return std::string_view::npos;
+  }
   // The next candidate of each letter case, each found by memchr once and
   // kept until the search has passed it, so the text is scanned once.
   auto next = [&](char c, size_t at) -> size_t {
@@ -38,6 +50,7 @@ size_t FindIgnoreCase(std::string_view text, std::string_view find, size_t from)
 bool NameLess(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;  // equal bytes fold equal: only differences need folding
     const auto ca = static_cast<unsigned char>(AsciiLower(a[i]));
     const auto cb = static_cast<unsigned char>(AsciiLower(b[i]));
     if (ca != cb) return ca < cb;
