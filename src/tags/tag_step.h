@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tags/text_helpers.h"
 
@@ -65,40 +66,64 @@ class TagLine {
       if (c == '!') return false;
     return true;
   }
-  // Offset of the first occurrence of `tag` (ASCII case ignored), or npos.
-  size_t Find(std::string_view tag) const {
-    return MayHold(tag) ? FindIgnoreCase(text_, tag) : std::string_view::npos;
+  // Offset of the first occurrence of `tag` at or after `from` (ASCII case
+  // ignored), or npos. A tag that opens with "<" is looked for only at the
+  // "<" of the line whose next byte fits.
+  size_t Find(std::string_view tag, size_t from = 0) const {
+    if (!MayHold(tag)) return std::string_view::npos;
+    if (tag.size() < 2 || tag[0] != '<') return FindIgnoreCase(text_, tag, from);
+    const char second = AsciiUpper(tag[1]);
+    for (const size_t at : opens_) {
+      if (at < from || at + tag.size() > text_.size() || AsciiUpper(text_[at + 1]) != second)
+        continue;
+      if (EqualsIgnoreCase(std::string_view(text_).substr(at + 2, tag.size() - 2), tag.substr(2)))
+        return at;
+    }
+    return std::string_view::npos;
   }
   bool Holds(std::string_view tag) const { return Find(tag) != std::string_view::npos; }
 
-  // The search strtran would start with is the one just made: hand it over.
+  // Every occurrence of `tag` replaced by `value` as strtran does it, with the
+  // line's index serving the searches.
   void Replace(std::string_view tag, std::string_view value) {
     const size_t at = Find(tag);
-    if (at != std::string_view::npos) Set(strtran(std::move(text_), tag, value, at));
+    if (at != std::string_view::npos) ReplaceFrom(at, tag, value);
   }
   // `make_value()` returns the value; it is called at most once.
   template <typename MakeValue>
   void ReplaceBy(std::string_view tag, MakeValue&& make_value) {
     const size_t at = Find(tag);
-    if (at != std::string_view::npos) Set(strtran(std::move(text_), tag, make_value(), at));
+    if (at != std::string_view::npos) ReplaceFrom(at, tag, make_value());
   }
 
  private:
+  void ReplaceFrom(size_t at, std::string_view tag, std::string_view value) {
+    if (FindIgnoreCase(value, tag) != std::string_view::npos) return;  // strtran refuses
+    const bool finished = StrtranLoop(text_, tag.size(), value, at, [&](size_t from) {
+      Reindex();
+      return Find(tag, from);
+    });
+    if (!finished) Reindex();
+  }
+
   void Reindex() {
     has_bang_ = HasChar('!');
     follows_ = {};
+    opens_.clear();
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     for (const char* p = begin; p < end;) {
       p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-      if (!p || ++p == end) break;
-      const auto u = static_cast<unsigned char>(AsciiUpper(*p));
+      if (!p || p + 1 == end) break;
+      opens_.push_back(static_cast<size_t>(p - begin));
+      const auto u = static_cast<unsigned char>(AsciiUpper(*++p));
       follows_[u / 64] |= uint64_t{1} << (u % 64);
     }
   }
 
   std::string text_;
   std::array<uint64_t, 4> follows_{};  // one bit per byte that follows a "<"
+  std::vector<size_t> opens_;          // offsets of the "<" that a byte follows
   bool has_bang_ = false;              // the line holds a "!", as every short tag does
 };
 

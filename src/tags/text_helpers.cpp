@@ -68,18 +68,8 @@ std::string strtran(std::string text, std::string_view find, std::string_view re
 std::string strtran(std::string text, std::string_view find, std::string_view replacement,
                     size_t first) {
   if (find.empty() || FindIgnoreCase(replacement, find) != std::string_view::npos) return text;
-
-  const size_t max_length = std::max(kStrtranMaxLength, 2 * text.size());
-  const size_t max_steps = kStrtranMaxSteps + text.size();
-  // The text before an occurrence held no occurrence, so after a replacement
-  // a new one can only begin where it overlaps the inserted text: searching
-  // from there finds exactly what a search from the start would find.
-  size_t at = first;
-  for (size_t steps = 0; steps < max_steps && at != std::string::npos; ++steps) {
-    text.replace(at, find.size(), replacement);
-    if (text.size() > max_length) break;
-    at = FindIgnoreCase(text, find, at >= find.size() - 1 ? at - (find.size() - 1) : 0);
-  }
+  StrtranLoop(text, find.size(), replacement, first,
+              [&](size_t from) { return FindIgnoreCase(text, find, from); });
   return text;
 }
 

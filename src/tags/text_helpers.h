@@ -45,6 +45,30 @@ bool NameLess(std::string_view a, std::string_view b);
 inline constexpr size_t kStrtranMaxLength = 64 * 1024;
 inline constexpr size_t kStrtranMaxSteps = 64 * 1024;
 std::string strtran(std::string text, std::string_view find, std::string_view replacement);
+
+// The replacement loop of strtran for callers with a search of their own:
+// replaces the occurrence (of length `find_size`) at `first` by
+// `replacement`, then asks `find_from(from)` for the next occurrence at or
+// after `from` in the changed `text`, until there is none (returns true) or
+// the bound is reached (returns false).
+// REQUIRES: `replacement` does not contain the search text.
+template <typename FindFrom>
+bool StrtranLoop(std::string& text, size_t find_size, std::string_view replacement, size_t first,
+                 FindFrom&& find_from) {
+  const size_t max_length = kStrtranMaxLength > 2 * text.size() ? kStrtranMaxLength : 2 * text.size();
+  const size_t max_steps = kStrtranMaxSteps + text.size();
+  // The text before an occurrence held no occurrence, so after a replacement
+  // a new one can only begin where it overlaps the inserted text: searching
+  // from there finds exactly what a search from the start would find.
+  size_t at = first;
+  for (size_t steps = 0; steps < max_steps; ++steps) {
+    text.replace(at, find_size, replacement);
+    if (text.size() > max_length) return false;
+    at = find_from(at >= find_size - 1 ? at - (find_size - 1) : 0);
+    if (at == std::string::npos) return true;
+  }
+  return false;
+}
 // The same, for a caller that has found the first occurrence already: it
 // lies at offset `first` of `text` (FindIgnoreCase), no search before it.
 std::string strtran(std::string text, std::string_view find, std::string_view replacement,
