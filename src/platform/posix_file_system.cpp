@@ -308,7 +308,8 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
     if (kind != 'f') continue;
     const std::string name = code_page_.FromUtf8(entry->d_name);
     for (const std::string_view pattern : patterns)
-      if (!pattern.empty() && MatchesMask(name, pattern)) items.push_back(name);
+      if (pattern == "*.*" || pattern == "*" || (!pattern.empty() && MatchesMask(name, pattern)))
+        items.push_back(name);
   }
   ::closedir(handle);
   std::sort(items.begin(), items.end(),

@@ -172,6 +172,16 @@ TEST(NewsSimpleTagTest, NamesPathsAndCounters) {
   EXPECT_EQ(fs.calls(), 0);
 }
 
+TEST(NewsSimpleTagTest, LinesWithManyAngleBrackets) {
+  // More "<" than the line's index holds: found by a search of the whole line.
+  std::string many, expected;
+  for (int i = 0; i < 40; ++i) many += "<x>";
+  expected = many;
+  TestFileSystem fs;
+  EXPECT_EQ(Expand(fs, many + "<NAME><EXT>", kSong), expected + "Song.Titlemp3");
+  EXPECT_EQ(Expand(fs, "<NAME>" + many + "<name>", kSong), "Song.Title" + expected + "Song.Title");
+}
+
 TEST(NewsSimpleTagTest, ColumnTags) {
   static const struct {
     std::string line;

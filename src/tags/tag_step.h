@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "tags/text_helpers.h"
 
@@ -73,7 +72,9 @@ class TagLine {
     if (!MayHold(tag)) return std::string_view::npos;
     if (tag.size() < 2 || tag[0] != '<') return FindIgnoreCase(text_, tag, from);
     const char second = AsciiUpper(tag[1]);
-    for (const size_t at : opens_) {
+    if (opens_overflow_) return FindIgnoreCase(text_, tag, from);
+    for (size_t k = 0; k < open_count_; ++k) {
+      const size_t at = opens_[k];
       if (at < from || at + tag.size() > text_.size() || AsciiUpper(text_[at + 1]) != second)
         continue;
       if (EqualsIgnoreCase(std::string_view(text_).substr(at + 2, tag.size() - 2), tag.substr(2)))
@@ -109,13 +110,17 @@ class TagLine {
   void Reindex() {
     has_bang_ = HasChar('!');
     follows_ = {};
-    opens_.clear();
+    open_count_ = 0;
+    opens_overflow_ = false;
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     for (const char* p = begin; p < end;) {
       p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
       if (!p || p + 1 == end) break;
-      opens_.push_back(static_cast<size_t>(p - begin));
+      if (open_count_ < opens_.size())
+        opens_[open_count_++] = static_cast<size_t>(p - begin);
+      else
+        opens_overflow_ = true;
       const auto u = static_cast<unsigned char>(AsciiUpper(*++p));
       follows_[u / 64] |= uint64_t{1} << (u % 64);
     }
@@ -123,7 +128,11 @@ class TagLine {
 
   std::string text_;
   std::array<uint64_t, 4> follows_{};  // one bit per byte that follows a "<"
-  std::vector<size_t> opens_;          // offsets of the "<" that a byte follows
+  // Offsets of the "<" that a byte follows; a line with more of them than
+  // fit here is searched as a whole instead.
+  std::array<size_t, 32> opens_;
+  size_t open_count_ = 0;
+  bool opens_overflow_ = false;
   bool has_bang_ = false;              // the line holds a "!", as every short tag does
 };
 
