@@ -28,7 +28,10 @@ StreamOpenError::StreamOpenError(const std::string& file_name)
 
 StreamReadError::StreamReadError() : Error("Stream read error") {}
 
-int IoCodeFromErrno(int err) {
+namespace {
+
+// The code of the errno values that have one; 0 for the others.
+int MappedCode(int err) {
   switch (err) {
     case ENOENT: return 2;
     case ENOTDIR: return 3;
@@ -40,11 +43,18 @@ int IoCodeFromErrno(int err) {
     case EROFS: return 5;
     case ENOSPC:
     case EDQUOT: return 101;
-    default: return err;
+    default: return 0;
   }
 }
 
-void ThrowErrno(int err) { throw IoError(IoCodeFromErrno(err)); }
+}  // namespace
+
+IoError IoError::FromErrno(int err) {
+  const int code = MappedCode(err);
+  return code ? IoError(code) : IoError(err, "I/O error " + std::to_string(err));
+}
+
+void ThrowErrno(int err) { throw IoError::FromErrno(err); }
 
 std::string ErrorReport(std::string_view text) {
   std::string report(text);

@@ -22,10 +22,17 @@ class IoError : public Error {
   explicit IoError(int code);
   int code() const { return code_; }
 
+  // The error of a POSIX errno value: the mapped code with its text (ENOENT
+  // 2, EACCES 5, ...), and for any other value e "I/O error e", whatever
+  // code e would name otherwise (EIO is "I/O error 5", not access denied).
+  static IoError FromErrno(int err);
+
   // The standard text of an I/O error code.
   static std::string TextOf(int code);
 
  private:
+  IoError(int code, const std::string& text) : Error(text), code_(code) {}
+
   int code_;
 };
 
@@ -47,10 +54,7 @@ class StreamReadError : public Error {
   StreamReadError();
 };
 
-// The I/O error code for a POSIX errno value.
-int IoCodeFromErrno(int err);
-
-// Throws the IoError that corresponds to `err`.
+// Throws IoError::FromErrno(err).
 [[noreturn]] void ThrowErrno(int err);
 
 // The text of the application's error report: `text`, then a period unless

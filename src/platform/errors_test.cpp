@@ -35,7 +35,24 @@ TEST(ErrorsTest, ErrnoCodes) {
   } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {ENFILE, 4},   {EACCES, 5},
                {EPERM, 5},  {EISDIR, 5},  {EROFS, 5},  {ENOSPC, 101}, {EDQUOT, 101},
                {EIO, EIO}};
-  for (const auto& c : cases) EXPECT_EQ(IoCodeFromErrno(c.err), c.code) << c.err;
+  for (const auto& c : cases) EXPECT_EQ(IoError::FromErrno(c.err).code(), c.code) << c.err;
+}
+
+TEST(ErrorsTest, ErrnoValuesWithoutACodeKeepTheirNumberInTheText) {
+  static const struct {
+    int err, code;
+    const char* text;
+  } cases[] = {
+      {ENOENT, 2, "File not found"},   {EACCES, 5, "File access denied"},
+      {ENOSPC, 101, "Disk full"},      {EIO, EIO, "I/O error 5"},  // not "File access denied"
+      {EINTR, EINTR, "I/O error 4"},   {ESRCH, ESRCH, "I/O error 3"},
+      {ENETDOWN, ENETDOWN, "I/O error 100"},
+  };
+  for (const auto& c : cases) {
+    const IoError e = IoError::FromErrno(c.err);
+    EXPECT_EQ(e.code(), c.code) << c.err;
+    EXPECT_STREQ(e.what(), c.text) << c.err;
+  }
 }
 
 TEST(ErrorsTest, ReportAddsAPeriodUnlessTheTextEndsInCode46OrLess) {

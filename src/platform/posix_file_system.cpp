@@ -18,13 +18,13 @@ namespace {
 
 // The I/O error of a failed open or stat of `host`: a missing file is 2, a
 // missing directory on the way to it is 3.
-int PathErrorCode(int err, const std::string& host) {
-  if (err != ENOENT) return IoCodeFromErrno(err);
+IoError PathError(int err, const std::string& host) {
+  if (err != ENOENT) return IoError::FromErrno(err);
   const size_t slash = host.find_last_of('/');
-  if (slash == std::string::npos) return 2;
+  if (slash == std::string::npos) return IoError(2);
   struct stat st;
   const std::string parent = slash == 0 ? "/" : host.substr(0, slash);
-  return (::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 2 : 3;
+  return IoError((::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 2 : 3);
 }
 
 // A name that a list line or a drive path could not hold: one with a
@@ -272,7 +272,7 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
   const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
-    throw IoError(err == ENOENT ? 3 : IoCodeFromErrno(err));
+    throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
   }
   const int read_fd = ::dup(fd);
   DIR* handle = read_fd < 0 ? nullptr : ::fdopendir(read_fd);
@@ -386,7 +386,7 @@ std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
 std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name) {
   const std::string host = HostPath(name);
   const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw IoError(PathErrorCode(errno, host));
+  if (fd < 0) throw PathError(errno, host);
   return std::make_unique<PosixTextWriter>(fd);
 }
 
@@ -403,7 +403,7 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
   const std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
   std::string copy_path = dir + "." + base + ".XXXXXX";
   const int fd = ::mkostemp(copy_path.data(), O_CLOEXEC);
-  if (fd < 0) throw IoError(PathErrorCode(errno, host));
+  if (fd < 0) throw PathError(errno, host);
   // The copy takes the rights the file has (or would get when created).
   mode_t mode = st.st_mode & 07777;
   if (!exists) {
@@ -419,7 +419,7 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
   const std::string host = HostPath(name);
   const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) throw IoError(PathErrorCode(errno, host));
+  if (fd < 0) throw PathError(errno, host);
   return std::make_unique<PosixTextWriter>(fd);
 }
 
@@ -430,7 +430,7 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
   if (fd < 0 || ::fstat(fd, &st) != 0) {
     const int err = errno;
     if (fd >= 0) ::close(fd);
-    throw IoError(PathErrorCode(err, host));
+    throw PathError(err, host);
   }
   return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, st.st_size));
 }
