@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/errors.h"
+#include "platform/test_string_writer.h"
 #include "platform/text_reader.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
@@ -16,14 +17,6 @@
 namespace {
 
 using namespace catalix;
-
-class StringWriter : public TextWriter {
- public:
-  void WriteLine(std::string_view line) override { text.append(line).append("\r\n"); }
-  void Flush() override {}
-  void Close() override {}
-  std::string text;
-};
 
 bool Loads(std::string bytes, TJobSettings& settings) {
   TextReader in(std::make_unique<MemoryStream>(std::move(bytes)));

@@ -14,19 +14,13 @@
 #include <random>
 
 #include "platform/errors.h"
+#include "platform/test_string_writer.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_unprivileged.h"
 #include "project/project_writer.h"
 
 namespace catalix {
 namespace {
-
-// Each line followed by CR LF.
-std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (std::string_view line : lines) text.append(line).append("\r\n");
-  return text;
-}
 
 TextReader ReaderOf(std::string bytes) {
   return TextReader(std::make_unique<MemoryStream>(std::move(bytes)));
@@ -37,15 +31,6 @@ void Read(const std::string& text, TJobSettings& settings) {
   SettingsSink sink(settings);
   ReadProject(in, sink);
 }
-
-// Collects everything a TextWriter is given, CR LF after each line.
-class StringWriter : public TextWriter {
- public:
-  void WriteLine(std::string_view line) override { text.append(line).append("\r\n"); }
-  void Flush() override {}
-  void Close() override {}
-  std::string text;
-};
 
 std::string Written(const TJobSettings& settings) {
   StringWriter out;
@@ -119,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LoadCase{"DefaultFileRestoresEverySettingAndEmptiesEveryList", kDefaultFile,
                  [](TJobSettings& s) { s = TJobSettings{}; }},
-        LoadCase{"OnlySourceChangesStartfromAlone", Lines({"[source]", "D:\\pics"}),
+        LoadCase{"OnlySourceChangesStartfromAlone", CrLfLines({"[source]", "D:\\pics"}),
                  [](TJobSettings& s) { s.startfrom = "D:\\pics"; }},
         LoadCase{"SourceAsLastLineIsIgnored", "[source]",
                  [](TJobSettings&) {}},
         LoadCase{"SectionsInAnyOrderLastOccurrenceWins",
-                 Lines({"[filepattern]", "a", "b", "[counter]", "5", "3", "1", "0", "[source]",
+                 CrLfLines({"[filepattern]", "a", "b", "[counter]", "5", "3", "1", "0", "[source]",
                         "X:", "[filepattern]", "c", "[source]", "Y:"}),
                  [](TJobSettings& s) {
                    s.filebox1 = {"c"};
@@ -135,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                    s.startfrom = "Y:";
                  }},
         LoadCase{"SixLineTreeKeepsMaxlev",
-                 Lines({"[tree]", "0", "1", "0", "1", "0", "0", "[source]", "E:"}),
+                 CrLfLines({"[tree]", "0", "1", "0", "1", "0", "0", "[source]", "E:"}),
                  [](TJobSettings& s) {
                    s.subdir = false;
                    s.list4dir0 = true;
@@ -145,55 +130,55 @@ INSTANTIATE_TEST_SUITE_P(
                    s.startfrom = "E:";
                  }},
         LoadCase{"SeventhTreeLineWithABracketAnywhereIsTheNextLine",
-                 Lines({"[tree]", "1", "0", "1", "1", "1", "1", "a[b", "[source]", "E:"}),
+                 CrLfLines({"[tree]", "1", "0", "1", "1", "1", "1", "a[b", "[source]", "E:"}),
                  [](TJobSettings& s) {
                    s.skipempty = true;
                    s.startfrom = "E:";
                  }},
         LoadCase{"SixLineTreeBeforeAListHeaderAtTheEnd",
-                 Lines({"[tree]", "1", "0", "1", "1", "1", "1", "[footer]"}),
+                 CrLfLines({"[tree]", "1", "0", "1", "1", "1", "1", "[footer]"}),
                  [](TJobSettings& s) {
                    s.skipempty = true;
                    s.footermemo.clear();
                  }},
         LoadCase{"HeaderInAnotherCaseIsSkippedLineByLine",
-                 Lines({"[Source]", "[slash]", "1", "0", "0", "[SOURCE]", "Q:"}),
+                 CrLfLines({"[Source]", "[slash]", "1", "0", "0", "[SOURCE]", "Q:"}),
                  [](TJobSettings& s) {
                    s.slash1 = true;
                    s.slash2 = false;
                    s.doubleslash = false;
                  }},
-        LoadCase{"HeadersAreNotTrimmed", Lines({"[source] ", "A:", " [source]", "B:"}),
+        LoadCase{"HeadersAreNotTrimmed", CrLfLines({"[source] ", "A:", " [source]", "B:"}),
                  [](TJobSettings&) {}},
         LoadCase{"UnknownLinesAreSkipped",
-                 Lines({"", "junk", "[filepatter]", "[filepattern]]", "[source]", "Z:"}),
+                 CrLfLines({"", "junk", "[filepatter]", "[filepattern]]", "[source]", "Z:"}),
                  [](TJobSettings& s) { s.startfrom = "Z:"; }},
         LoadCase{"FixedValuesAreTakenAsTheyAre",
-                 Lines({"[source]", "[footer]", "[filecut]", " [", "] "}),
+                 CrLfLines({"[source]", "[footer]", "[filecut]", " [", "] "}),
                  [](TJobSettings& s) {
                    s.startfrom = "[footer]";
                    s.cutstart = " [";
                    s.cutend = "] ";
                  }},
         LoadCase{"EntryEndingInBracketEndsTheListAndLaterEntriesAreLost",
-                 Lines({"[filepattern]", "a", "<NAME> [<EXT>]", "b", "[include]", "*.txt"}),
+                 CrLfLines({"[filepattern]", "a", "<NAME> [<EXT>]", "b", "[include]", "*.txt"}),
                  [](TJobSettings& s) {
                    s.filebox1 = {"a"};
                    s.mask1box = {"*.txt"};
                  }},
         LoadCase{"EntryStartingWithBracketEndsTheList",
-                 Lines({"[dirpattern]", "a", "[b", "c", "[exclude]", "e"}),
+                 CrLfLines({"[dirpattern]", "a", "[b", "c", "[exclude]", "e"}),
                  [](TJobSettings& s) {
                    s.dirbox1 = {"a"};
                    s.excl1box = {"e"};
                  }},
         LoadCase{"EmptyLineInAListIsAnEntry",
-                 Lines({"[exclude]", "a", "", "b", "", "[title]", "t"}),
+                 CrLfLines({"[exclude]", "a", "", "b", "", "[title]", "t"}),
                  [](TJobSettings& s) {
                    s.excl1box = {"a", "", "b", ""};
                    s.titlememo = {"t"};
                  }},
-        LoadCase{"ListHeaderAsLastLineEmptiesTheList", Lines({"[title]", "t", "[footer]"}),
+        LoadCase{"ListHeaderAsLastLineEmptiesTheList", CrLfLines({"[title]", "t", "[footer]"}),
                  [](TJobSettings& s) {
                    s.titlememo = {"t"};
                    s.footermemo.clear();
@@ -201,22 +186,22 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"ListHeaderAsOnlyLineEmptiesTheList", "[replace1]",
                  [](TJobSettings& s) { s.repl1box.clear(); }},
         LoadCase{"LastListKeepsItsLastEntryWithOrWithoutLineEnd",
-                 Lines({"[include]", "*.a"}) + "[replace0]\r\n01: x\r\n01: y",
+                 CrLfLines({"[include]", "*.a"}) + "[replace0]\r\n01: x\r\n01: y",
                  [](TJobSettings& s) {
                    s.mask1box = {"*.a"};
                    s.repl0box = {"01: x", "01: y"};
                  }},
         LoadCase{"LongEntriesStayWhole",
-                 Lines({"[title]", kLongEntry, "[footer]", "[" + kLongEntry, "f"}),
+                 CrLfLines({"[title]", kLongEntry, "[footer]", "[" + kLongEntry, "f"}),
                  [](TJobSettings& s) {
                    s.titlememo = {kLongEntry};
                    s.footermemo.clear();
                  }},
         LoadCase{"LongLinesAreNoHeaders",
-                 Lines({"[source]" + kLongEntry, "[footer]" + std::string(6, ' '), "X:"}),
+                 CrLfLines({"[source]" + kLongEntry, "[footer]" + std::string(6, ' '), "X:"}),
                  [](TJobSettings&) {}},
         LoadCase{"BothListChoicesOnLeavesTheLaterOne",
-                 Lines({"[tree]", "0", "1", "1", "1", "0", "0", "3"}),
+                 CrLfLines({"[tree]", "0", "1", "1", "1", "0", "0", "3"}),
                  [](TJobSettings& s) {
                    s.subdir = false;
                    s.list4dir0 = false;
@@ -226,13 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
                    s.maxlev = "3";
                  }},
         LoadCase{"BothListChoicesOffLeavesNone",
-                 Lines({"[tree]", "1", "0", "0", "0", "1", "1", "+12"}),
+                 CrLfLines({"[tree]", "1", "0", "0", "0", "1", "1", "+12"}),
                  [](TJobSettings& s) {
                    s.list4dir1 = false;
                    s.maxlev = "+12";
                  }},
         LoadCase{"RadioGroupsTakeEachButtonInFileOrder",
-                 Lines({"[target]", "s", "b", "1", "1", "0", "1", " ", "[slash]", "1", "1",
+                 CrLfLines({"[target]", "s", "b", "1", "1", "0", "1", " ", "[slash]", "1", "1",
                         "0"}),
                  [](TJobSettings& s) {
                    s.singlename = "s";
@@ -247,12 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
                    s.doubleslash = false;
                  }},
         LoadCase{"TagscommFollowsTheTagscomm1Line",
-                 Lines({"[tree]", "1", "0", "1", "0", "1", "0", "7"}),
+                 CrLfLines({"[tree]", "1", "0", "1", "0", "1", "0", "7"}),
                  [](TJobSettings& s) { s.tagscomm = s.tagscomm1 = false; }},
         LoadCase{"TagscommLineAloneDoesNotDecide",
-                 Lines({"[tree]", "1", "0", "1", "0", "0", "1", "7"}),
+                 CrLfLines({"[tree]", "1", "0", "1", "0", "0", "1", "7"}),
                  [](TJobSettings&) {}},
-        LoadCase{"FileEndingAfterCntstartEmptiesTheRest", Lines({"[counter]", "42"}),
+        LoadCase{"FileEndingAfterCntstartEmptiesTheRest", CrLfLines({"[counter]", "42"}),
                  [](TJobSettings& s) {
                    s.cntstart = "42";
                    s.cntstep = "";
@@ -264,10 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LfInsideALineIsACharacter", "[source]\r\nD:\\a\nb\r\n",
                  [](TJobSettings& s) { s.startfrom = "D:\\a\nb"; }},
         LoadCase{"Byte26EndsTheData",
-                 Lines({"[source]", "A:\x1a" "B", "[basename]"}) + Lines({"[footer]"}),
+                 CrLfLines({"[source]", "A:\x1a" "B", "[basename]"}) + CrLfLines({"[footer]"}),
                  [](TJobSettings& s) { s.startfrom = "A:"; }},
         LoadCase{"Byte26AfterALineEnd",
-                 Lines({"[exclude]", "x"}) + "\x1a" + Lines({"y", "[footer]"}),
+                 CrLfLines({"[exclude]", "x"}) + "\x1a" + CrLfLines({"y", "[footer]"}),
                  [](TJobSettings& s) { s.excl1box = {"x"}; }},
         LoadCase{"NoFinalLineEnd", "[slash]\r\n1\r\n0\r\n1",
                  [](TJobSettings& s) {
@@ -287,10 +272,10 @@ TEST(ReadProjectTest, OnlyTheExactTextOneIsOn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 8));
     TJobSettings settings;
-    Read(Lines({"[slash]", "1", "0", c.text, "[footer]"}), settings);
+    Read(CrLfLines({"[slash]", "1", "0", c.text, "[footer]"}), settings);
     EXPECT_EQ(settings.doubleslash, c.on);
     TJobSettings off = Changed();
-    Read(Lines({"[slash]", "1", "0", c.text, "[footer]"}), off);
+    Read(CrLfLines({"[slash]", "1", "0", c.text, "[footer]"}), off);
     EXPECT_EQ(off.doubleslash, c.on);
   }
 }
@@ -300,13 +285,13 @@ TEST(ReadProjectTest, MaxlevThatIsNoNumberStopsLoadingThere) {
     std::string text;
     std::string maxlev;
   } cases[] = {
-      {Lines({"[tree]", "1", "0", "1", "0", "0", "0", "abc", "[source]", "X:"}), "abc"},
-      {Lines({"[tree]", "1", "0", "1", "0", "0", "0", "", "[source]", "X:"}), ""},
-      {Lines({"[tree]", "1", "0", "1", "0", "0", "0", " 5", "[source]", "X:"}), " 5"},
-      {Lines({"[tree]", "1", "0", "1", "0", "0", "0", "2147483648", "[source]", "X:"}),
+      {CrLfLines({"[tree]", "1", "0", "1", "0", "0", "0", "abc", "[source]", "X:"}), "abc"},
+      {CrLfLines({"[tree]", "1", "0", "1", "0", "0", "0", "", "[source]", "X:"}), ""},
+      {CrLfLines({"[tree]", "1", "0", "1", "0", "0", "0", " 5", "[source]", "X:"}), " 5"},
+      {CrLfLines({"[tree]", "1", "0", "1", "0", "0", "0", "2147483648", "[source]", "X:"}),
        "2147483648"},
       // Six lines at the very end: the seventh reads as empty.
-      {Lines({"[tree]", "1", "0", "1", "0", "0", "0"}), ""},
+      {CrLfLines({"[tree]", "1", "0", "1", "0", "0", "0"}), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.maxlev);
@@ -345,7 +330,7 @@ class RecordingSink : public ProjectSink {
 };
 
 TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
-  TextReader in = ReaderOf(Lines({"[include]", "*.a", "[tree]", "1", "0", "1", "1", "1", "0", "-4",
+  TextReader in = ReaderOf(CrLfLines({"[include]", "*.a", "[tree]", "1", "0", "1", "1", "1", "0", "-4",
                                   "[include]", "[counter]", "1", "2", "0"}));
   RecordingSink sink;
   ReadProject(in, sink);
@@ -378,7 +363,7 @@ class FailingStream : public ByteStream {
 };
 
 TEST(ReadProjectTest, ReadFailureStopsAndKeepsWhatWasApplied) {
-  TextReader in(std::make_unique<FailingStream>(Lines({"[source]", "A:", "[include]", "*.x"}), 5));
+  TextReader in(std::make_unique<FailingStream>(CrLfLines({"[source]", "A:", "[include]", "*.x"}), 5));
   TJobSettings settings = Changed();
   SettingsSink sink(settings);
   try {

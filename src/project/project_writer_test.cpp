@@ -7,15 +7,10 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
+#include "platform/test_string_writer.h"
 
 namespace catalix {
 namespace {
-
-std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string text;
-  for (std::string_view line : lines) text.append(line).append("\r\n");
-  return text;
-}
 
 // Collects the file a writer would produce; fails on request.
 class FakeWriter : public TextWriter {
@@ -81,7 +76,7 @@ std::string Written(const TJobSettings& settings) {
 }
 
 TEST(WriteProjectTest, FreshSettingsGiveThe38LineFile) {
-  const std::string expected = Lines({
+  const std::string expected = CrLfLines({
       "[tree]",
       "0",  // subdir
       "1",  // list4dir0
@@ -156,7 +151,7 @@ TEST(WriteProjectTest, WritesEveryValueExactlyAsHeld) {
   s.mask1box = {"*.mp3", "*.ogg"};
   s.titlememo = {"<html>", "[x]"};  // written, though it would not load back
   s.footermemo = {"</html>"};
-  EXPECT_EQ(Written(s), Lines({
+  EXPECT_EQ(Written(s), CrLfLines({
                             "[tree]",
                             "1",   // subdir
                             "0",   // list4dir0
