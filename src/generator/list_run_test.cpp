@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_temp_dir.h"
+#include "platform/test_unprivileged.h"
 
 namespace catalix {
 namespace {
@@ -556,13 +557,10 @@ TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
   s_.footermemo = {"footer"};
   // Root reads through permission bits: the run goes in a child that drops
   // its rights to those of "nobody".
-  EXPECT_EXIT(
-      {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
-        const bool denied = ErrorReport(RunError()) == "File access denied.";
-        std::_Exit(denied && List() == Lines({"\\src", "a.txt"}) ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  ExpectAsUnprivilegedUser([&] {
+    return ErrorReport(RunError()) == "File access denied." &&
+           List() == Lines({"\\src", "a.txt"});
+  });
 }
 
 TEST_F(ListRunTest, AFailingListingEndsTheRunWithEveryEarlierLineOnDisk) {
