@@ -148,9 +148,8 @@ class ReplacingTextWriter : public TextWriter {
   std::string target_;
 };
 
-// A stream over an open file. Its size is taken when it is opened; reads go
-// through a buffer, so a reader taking many small pieces near each other (the
-// frame search) costs one system call for them.
+// A stream over an open file; its size is taken when it is opened. Reads go
+// straight to the file, so a reader touches exactly the bytes it asks for.
 class PosixFileStream : public ByteStream {
  public:
   PosixFileStream(int fd, int64_t size) : fd_(fd), size_(size) {}
@@ -162,40 +161,20 @@ class PosixFileStream : public ByteStream {
   int64_t Position() const override { return position_; }
   void Seek(int64_t position) override { position_ = std::max<int64_t>(position, 0); }
   size_t Read(void* buffer, size_t count) override {
-    if (count >= kBufferSize) {
-      const size_t n = ReadAt(buffer, count, position_);
-      position_ += static_cast<int64_t>(n);
-      return n;
-    }
-    if (position_ < buffer_start_ ||
-        position_ >= buffer_start_ + static_cast<int64_t>(buffer_.size())) {
-      buffer_.resize(kBufferSize);
-      buffer_.resize(ReadAt(buffer_.data(), kBufferSize, position_));
-      buffer_start_ = position_;
-    }
-    const auto offset = static_cast<size_t>(position_ - buffer_start_);
-    const size_t n = std::min(count, buffer_.size() - offset);
-    std::memcpy(buffer, buffer_.data() + offset, n);
-    position_ += static_cast<int64_t>(n);
-    return n;
-  }
-
- private:
-  static constexpr size_t kBufferSize = 16 * 1024;
-
-  size_t ReadAt(void* buffer, size_t count, int64_t position) {
     for (;;) {
-      const ssize_t n = ::pread(fd_, buffer, count, position);
-      if (n >= 0) return static_cast<size_t>(n);
+      const ssize_t n = ::pread(fd_, buffer, count, position_);
+      if (n >= 0) {
+        position_ += n;
+        return static_cast<size_t>(n);
+      }
       if (errno != EINTR) ThrowErrno(errno);
     }
   }
 
+ private:
   int fd_;
   int64_t size_;
   int64_t position_ = 0;
-  std::string buffer_;  // the bytes from buffer_start_ on
-  int64_t buffer_start_ = 0;
 };
 
 }  // namespace
