@@ -59,7 +59,7 @@ class TagLine {
   }
   // False when the line surely does not hold `tag`; true when it may.
   bool MayHold(std::string_view tag) const {
-    if (tag.size() >= 2 && tag[0] == '<' && !Follows(tag[1])) return false;
+    if (tag.size() >= 2 && tag[0] == '<') return Follows(tag[1]);
     if (has_bang_) return true;
     for (const char c : tag)  // tags are a few bytes: no call into memchr
       if (c == '!') return false;
@@ -71,13 +71,16 @@ class TagLine {
   size_t Find(std::string_view tag, size_t from = 0) const {
     if (!MayHold(tag)) return std::string_view::npos;
     if (tag.size() < 2 || tag[0] != '<') return FindIgnoreCase(text_, tag, from);
-    const char second = AsciiUpper(tag[1]);
     if (opens_overflow_) return FindIgnoreCase(text_, tag, from);
-    for (size_t k = 0; k < open_count_; ++k) {
+    const char second = AsciiUpper(tag[1]);
+    const std::string_view rest = tag.substr(2);
+    const char* const data = text_.data();
+    for (size_t k = 0; k < open_count_; ++k) {  // offsets ascend
       const size_t at = opens_[k];
-      if (at < from || at + tag.size() > text_.size() || AsciiUpper(text_[at + 1]) != second)
-        continue;
-      if (EqualsIgnoreCase(std::string_view(text_).substr(at + 2, tag.size() - 2), tag.substr(2)))
+      if (at < from) continue;
+      if (at + tag.size() > text_.size()) break;
+      if (AsciiUpper(data[at + 1]) == second &&
+          EqualsIgnoreCase(std::string_view(data + at + 2, rest.size()), rest))
         return at;
     }
     return std::string_view::npos;
