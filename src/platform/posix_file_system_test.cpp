@@ -142,6 +142,41 @@ TEST_F(PosixFileSystemTest, SubdirectoriesWithIdentities) {
   EXPECT_FALSE(fs_.IdentifyDir("T:\\file").has_value());
 }
 
+TEST_F(PosixFileSystemTest, WhatAListingKeepsServesItsDirectoryOnly) {
+  tmp_.Write("a/x.txt", "xx");
+  tmp_.Write("a/sub/y.txt", "y");
+  tmp_.MakeDir("a/.hidden");
+  std::filesystem::create_directory_symlink(tmp_ / "a", tmp_ / "a/up");
+  tmp_.Write("b/x.txt", "bbb");
+  auto names = [](const std::vector<Subdir>& subdirs) {
+    Names out;
+    for (const auto& s : subdirs) out.push_back(s.name);
+    return out;
+  };
+  const auto fresh = fs_.ListSubdirs("T:\\a");
+
+  ASSERT_EQ(fs_.ListFiles("T:\\a", "*.*"), Names{"x.txt"});
+  const auto kept = fs_.ListSubdirs("T:\\a");  // from the entries the listing read
+  EXPECT_EQ(names(kept), (Names{"sub", "up"}));
+  ASSERT_EQ(kept.size(), fresh.size());
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].id, fresh[i].id);
+  EXPECT_EQ(kept[1].id, fs_.IdentifyDir("T:\\a"));
+  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), (Names{"sub", "up"}));  // and read again
+
+  // Facts relative to the listed directory, and by full path elsewhere.
+  EXPECT_EQ(fs_.GetFacts("T:\\a\\x.txt")->size, 2);
+  EXPECT_EQ(fs_.GetFacts("T:\\b\\x.txt")->size, 3);
+  EXPECT_EQ(fs_.GetFacts("T:\\a\\sub\\y.txt")->size, 1);
+  EXPECT_EQ(fs_.OpenStream("T:\\a\\x.txt")->Size(), 2);
+
+  // A later listing of another directory replaces what was kept.
+  ASSERT_EQ(fs_.ListFiles("T:\\b", "*.*"), Names{"x.txt"});
+  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), (Names{"sub", "up"}));
+  EXPECT_TRUE(fs_.ListSubdirs("T:\\b").empty());
+  std::filesystem::remove(tmp_ / "b/x.txt");
+  EXPECT_FALSE(fs_.GetFacts("T:\\b\\x.txt").has_value());
+}
+
 TEST_F(PosixFileSystemTest, FileFacts) {
   tmp_.Write("five", "12345");
   ASSERT_EQ(::truncate((tmp_ / "five").c_str(), 0), 0);
