@@ -558,8 +558,7 @@ TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
   // Root reads through permission bits: the run goes in a child that drops
   // its rights to those of "nobody".
   ExpectAsUnprivilegedUser([&] {
-    return ErrorReport(RunError()) == "File access denied." &&
-           List() == Lines({"\\src", "a.txt"});
+    return ErrorReport(RunError()) == "File access denied." && List() == Lines({"\\src", "a.txt"});
   });
 }
 

@@ -17,10 +17,12 @@ TEST(CodePageTest, Windows1251BothWays) {
 
 TEST(CodePageTest, WhatTheCodePageCannotHoldBecomesQuestionMark) {
   const CodePage cp;
-  EXPECT_EQ(cp.FromUtf8("a\xE4\xB8\xAD" "b"), "a?b");       // a CJK character
-  EXPECT_EQ(cp.FromUtf8("a\xF0\x9F\x8E\xB5" "b"), "a?b");   // an emoji, four bytes
-  EXPECT_EQ(cp.FromUtf8("a\xFF" "b"), "a?b");               // not UTF-8 at all
-  EXPECT_EQ(cp.ToUtf8("a\x98" "b"), "a?b");                 // unassigned in 1251
+  // Each odd character stands between "a" and "b".
+  auto between = [](const char* odd) { return std::string("a") + odd + "b"; };
+  EXPECT_EQ(cp.FromUtf8(between("\xE4\xB8\xAD")), "a?b");      // a CJK character
+  EXPECT_EQ(cp.FromUtf8(between("\xF0\x9F\x8E\xB5")), "a?b");  // an emoji, four bytes
+  EXPECT_EQ(cp.FromUtf8(between("\xFF")), "a?b");              // not UTF-8 at all
+  EXPECT_EQ(cp.ToUtf8(between("\x98")), "a?b");                // unassigned in 1251
 }
 
 TEST(CodePageTest, OtherCodePagesAndUnknownNames) {

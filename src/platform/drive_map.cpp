@@ -19,7 +19,8 @@ std::string WithoutTrailingSlashes(std::string dir) {
 // True when `path` lies in `dir` (a directory without trailing "/").
 bool IsUnder(const std::string& path, const std::string& dir) {
   if (dir == "/") return !path.empty() && path[0] == '/';
-  return path.compare(0, dir.size(), dir) == 0 && (path.size() == dir.size() || path[dir.size()] == '/');
+  return path.compare(0, dir.size(), dir) == 0 &&
+         (path.size() == dir.size() || path[dir.size()] == '/');
 }
 
 }  // namespace

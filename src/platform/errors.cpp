@@ -19,7 +19,6 @@ std::string IoError::TextOf(int code) {
 
 IoError::IoError(int code) : Error(TextOf(code)), code_(code) {}
 
-
 ConvertError::ConvertError(const std::string& text)
     : Error("'" + text + "' is not a valid integer value") {}
 

@@ -12,9 +12,15 @@ TEST(ErrorsTest, IoErrorTexts) {
     int code;
     const char* text;
   } cases[] = {
-      {2, "File not found"},       {3, "Invalid filename"},        {4, "Too many open files"},
-      {5, "File access denied"},   {100, "Read beyond end of file"}, {101, "Disk full"},
-      {106, "Invalid numeric input"}, {32, "I/O error 32"},         {1, "I/O error 1"},
+      {2, "File not found"},
+      {3, "Invalid filename"},
+      {4, "Too many open files"},
+      {5, "File access denied"},
+      {100, "Read beyond end of file"},
+      {101, "Disk full"},
+      {106, "Invalid numeric input"},
+      {32, "I/O error 32"},
+      {1, "I/O error 1"},
   };
   for (const auto& c : cases) {
     const IoError e(c.code);
@@ -32,9 +38,8 @@ TEST(ErrorsTest, OtherTexts) {
 TEST(ErrorsTest, ErrnoCodes) {
   static const struct {
     int err, code;
-  } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {ENFILE, 4},   {EACCES, 5},
-               {EPERM, 5},  {EISDIR, 5},  {EROFS, 5},  {ENOSPC, 101}, {EDQUOT, 101},
-               {EIO, EIO}};
+  } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4},   {EACCES, 5}, {EPERM, 5},
+               {EISDIR, 5}, {EROFS, 5},   {ENOSPC, 101}, {EDQUOT, 101}, {EIO, EIO}};
   for (const auto& c : cases) EXPECT_EQ(IoError::FromErrno(c.err).code(), c.code) << c.err;
 }
 
@@ -43,9 +48,12 @@ TEST(ErrorsTest, ErrnoValuesWithoutACodeKeepTheirNumberInTheText) {
     int err, code;
     const char* text;
   } cases[] = {
-      {ENOENT, 2, "File not found"},   {EACCES, 5, "File access denied"},
-      {ENOSPC, 101, "Disk full"},      {EIO, EIO, "I/O error 5"},  // not "File access denied"
-      {EINTR, EINTR, "I/O error 4"},   {ESRCH, ESRCH, "I/O error 3"},
+      {ENOENT, 2, "File not found"},
+      {EACCES, 5, "File access denied"},
+      {ENOSPC, 101, "Disk full"},
+      {EIO, EIO, "I/O error 5"},  // not "File access denied"
+      {EINTR, EINTR, "I/O error 4"},
+      {ESRCH, ESRCH, "I/O error 3"},
       {ENETDOWN, ENETDOWN, "I/O error 100"},
   };
   for (const auto& c : cases) {
@@ -59,11 +67,11 @@ TEST(ErrorsTest, ReportAddsAPeriodUnlessTheTextEndsInCode46OrLess) {
   EXPECT_EQ(ErrorReport("File not found"), "File not found.");
   EXPECT_EQ(ErrorReport("'abc' is not a valid integer value"),
             "'abc' is not a valid integer value.");
-  EXPECT_EQ(ErrorReport("Done."), "Done.");   // 46 is the period itself
-  EXPECT_EQ(ErrorReport("a-"), "a-");         // 45
-  EXPECT_EQ(ErrorReport("x/"), "x/.");        // 47
-  EXPECT_EQ(ErrorReport("C:\\"), "C:\\.");    // 92
-  EXPECT_EQ(ErrorReport("\xC0"), "\xC0.");    // bytes above 127 count as large
+  EXPECT_EQ(ErrorReport("Done."), "Done.");  // 46 is the period itself
+  EXPECT_EQ(ErrorReport("a-"), "a-");        // 45
+  EXPECT_EQ(ErrorReport("x/"), "x/.");       // 47
+  EXPECT_EQ(ErrorReport("C:\\"), "C:\\.");   // 92
+  EXPECT_EQ(ErrorReport("\xC0"), "\xC0.");   // bytes above 127 count as large
   EXPECT_EQ(ErrorReport(""), "");
 }
 

@@ -19,11 +19,11 @@ namespace catalix {
 
 // Facts of one file or directory found by name.
 struct FileFacts {
-  int64_t size = 0;          // true size in bytes
-  bool time_valid = false;   // modification time within 1980 to 2107
-  uint32_t dos_time = 0;     // packed local time: date in the high 16 bits
-                             // (year-1980:7, month:4, day:5), time in the low
-                             // 16 bits (hour:5, minute:6, second/2:5)
+  int64_t size = 0;         // true size in bytes
+  bool time_valid = false;  // modification time within 1980 to 2107
+  uint32_t dos_time = 0;    // packed local time: date in the high 16 bits
+                            // (year-1980:7, month:4, day:5), time in the low
+                            // 16 bits (hour:5, minute:6, second/2:5)
 };
 
 // Identity of a directory (device and inode on POSIX), for cycle detection.

@@ -11,8 +11,14 @@ TEST(IntConvertTest, AcceptsSignAndDigitsWithin32Bits) {
   static const struct {
     const char* text;
     int32_t value;
-  } cases[] = {{"0", 0},      {"42", 42},   {"+5", 5},   {"-1", -1}, {"007", 7},
-               {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"-0", 0}};
+  } cases[] = {{"0", 0},
+               {"42", 42},
+               {"+5", 5},
+               {"-1", -1},
+               {"007", 7},
+               {"2147483647", 2147483647},
+               {"-2147483648", INT32_MIN},
+               {"-0", 0}};
   for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
 }
 

@@ -36,7 +36,8 @@ bool LocalTimeCache::Pack(int64_t seconds, uint32_t& packed) {
   }
   const int year = tm.tm_year + 1900;
   if (year < 1980 || year > 2107) return false;
-  packed = (static_cast<uint32_t>(year - 1980) << 25) | (static_cast<uint32_t>(tm.tm_mon + 1) << 21) |
+  packed = (static_cast<uint32_t>(year - 1980) << 25) |
+           (static_cast<uint32_t>(tm.tm_mon + 1) << 21) |
            (static_cast<uint32_t>(tm.tm_mday) << 16) | (static_cast<uint32_t>(tm.tm_hour) << 11) |
            (static_cast<uint32_t>(tm.tm_min) << 5) | static_cast<uint32_t>(tm.tm_sec / 2);
   return true;

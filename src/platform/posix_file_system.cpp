@@ -322,7 +322,8 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
       if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
       struct stat st;
       bool stated;
-      if (EntryKind(handle.get(), entry, &st, &stated) == 'd') add(::dirfd(handle.get()), entry->d_name);
+      if (EntryKind(handle.get(), entry, &st, &stated) == 'd')
+        add(::dirfd(handle.get()), entry->d_name);
     }
   }
   std::sort(subdirs.begin(), subdirs.end(),

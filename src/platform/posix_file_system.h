@@ -61,7 +61,6 @@ class PosixFileSystem : public FileSystem {
   int ListedDirOf(const std::string& name, std::string& host_base) const;
   void ForgetListedDir();
 
-
   DriveMap drives_;
   CodePage code_page_;
   LocalTimeCache time_cache_;

@@ -72,7 +72,7 @@ TEST_F(PosixFileSystemTest, MaskStringsAndDuplicates) {
   } cases[] = {
       {"*.jpg;*.JPG", {"a.jpg", "a.jpg", "b.JPG", "b.JPG"}},  // once per matching pattern
       {"*.jpg;*.gif", {"a.jpg", "b.JPG", "c.gif"}},
-      {"b.txt", {"B.TXT"}},                                   // no wildcard, case ignored
+      {"b.txt", {"B.TXT"}},  // no wildcard, case ignored
       {"?.t*", {"B.TXT", "d.txt"}},
       {"*.mp3", {}},
       {"", {}},
@@ -87,10 +87,18 @@ TEST(MatchesMaskTest, Wildcards) {
     const char* pattern;
     bool match;
   } cases[] = {
-      {"song.mp3", "*.mp3", true},   {"song.MP3", "*.mp3", true},  {"song.mp3x", "*.mp3", false},
-      {"noext", "*.*", true},        {"a.b.c", "*.*", true},       {"noext", "noext.*", true},
-      {"a", "?", true},              {"ab", "?", false},           {"", "*", true},
-      {"abcabd", "*abd", true},      {"x.tar.gz", "*.t*.g?", true}, {"abc", "a*c*", true},
+      {"song.mp3", "*.mp3", true},
+      {"song.MP3", "*.mp3", true},
+      {"song.mp3x", "*.mp3", false},
+      {"noext", "*.*", true},
+      {"a.b.c", "*.*", true},
+      {"noext", "noext.*", true},
+      {"a", "?", true},
+      {"ab", "?", false},
+      {"", "*", true},
+      {"abcabd", "*abd", true},
+      {"x.tar.gz", "*.t*.g?", true},
+      {"abc", "a*c*", true},
       {"\xC0.txt", "\xE0.txt", false},  // only ASCII letters fold
   };
   for (const auto& c : cases)
@@ -226,12 +234,11 @@ TEST(LocalTimeCacheTest, AgreesWithLocaltimeInZonesOfEveryKind) {
       const bool in_range = tm.tm_year + 1900 >= 1980 && tm.tm_year + 1900 <= 2107;
       ASSERT_EQ(cache.Pack(t, packed), in_range) << zone << " " << t;
       if (!in_range) continue;
-      const uint32_t expected = (static_cast<uint32_t>(tm.tm_year - 80) << 25) |
-                                (static_cast<uint32_t>(tm.tm_mon + 1) << 21) |
-                                (static_cast<uint32_t>(tm.tm_mday) << 16) |
-                                (static_cast<uint32_t>(tm.tm_hour) << 11) |
-                                (static_cast<uint32_t>(tm.tm_min) << 5) |
-                                static_cast<uint32_t>(tm.tm_sec / 2);
+      const uint32_t expected =
+          (static_cast<uint32_t>(tm.tm_year - 80) << 25) |
+          (static_cast<uint32_t>(tm.tm_mon + 1) << 21) | (static_cast<uint32_t>(tm.tm_mday) << 16) |
+          (static_cast<uint32_t>(tm.tm_hour) << 11) | (static_cast<uint32_t>(tm.tm_min) << 5) |
+          static_cast<uint32_t>(tm.tm_sec / 2);
       ASSERT_EQ(packed, expected) << zone << " " << t;
     }
   }

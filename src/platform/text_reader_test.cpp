@@ -30,8 +30,8 @@ TEST(TextReaderTest, LineRule) {
       {"text after the last cr is a last line", "a\r\nb", {"a", "b"}},
       {"final line end starts no empty line", "a\r\n", {"a"}},
       {"empty lines count", "\r\n\r\na\r\n", {"", "", "a"}},
-      {"byte 26 ends the data", std::string("a\r\nb\x1a" "c\r\n", 8), {"a", "b"}},
-      {"byte 26 at a line start", std::string("a\r\n\x1a" "b", 5), {"a"}},
+      {"byte 26 ends the data", std::string("a\r\nb\032c\r\n"), {"a", "b"}},
+      {"byte 26 at a line start", std::string("a\r\n\032b"), {"a"}},
       {"empty file", "", {}},
       {"cr cr", "\r\r", {"", ""}},
   };
@@ -61,7 +61,7 @@ TEST(TextReaderTest, ManyLinesThenByte26InALaterBlock) {
     expected.push_back(std::to_string(i));
     bytes += expected.back() + "\r\n";
   }
-  bytes += "last\x1a" "after\r\n";
+  bytes += "last\032after\r\n";
   expected.push_back("last");
   EXPECT_EQ(ReadAll(bytes), expected);
 }

@@ -14,8 +14,8 @@
 #include <random>
 
 #include "platform/errors.h"
-#include "platform/test_string_writer.h"
 #include "platform/posix_file_system.h"
+#include "platform/test_string_writer.h"
 #include "platform/test_unprivileged.h"
 #include "project/project_writer.h"
 
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LfInsideALineIsACharacter", "[source]\r\nD:\\a\nb\r\n",
                  [](TJobSettings& s) { s.startfrom = "D:\\a\nb"; }},
         LoadCase{"Byte26EndsTheData",
-                 CrLfLines({"[source]", "A:\x1a" "B", "[basename]"}) + CrLfLines({"[footer]"}),
+                 CrLfLines({"[source]", "A:\032B", "[basename]"}) + CrLfLines({"[footer]"}),
                  [](TJobSettings& s) { s.startfrom = "A:"; }},
         LoadCase{"Byte26AfterALineEnd",
                  CrLfLines({"[exclude]", "x"}) + "\x1a" + CrLfLines({"y", "[footer]"}),
@@ -330,8 +330,8 @@ class RecordingSink : public ProjectSink {
 };
 
 TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
-  TextReader in = ReaderOf(CrLfLines({"[include]", "*.a", "[tree]", "1", "0", "1", "1", "1", "0", "-4",
-                                  "[include]", "[counter]", "1", "2", "0"}));
+  TextReader in = ReaderOf(CrLfLines({"[include]", "*.a", "[tree]", "1", "0", "1", "1", "1", "0",
+                                      "-4", "[include]", "[counter]", "1", "2", "0"}));
   RecordingSink sink;
   ReadProject(in, sink);
   const std::vector<std::string> expected = {
@@ -363,7 +363,8 @@ class FailingStream : public ByteStream {
 };
 
 TEST(ReadProjectTest, ReadFailureStopsAndKeepsWhatWasApplied) {
-  TextReader in(std::make_unique<FailingStream>(CrLfLines({"[source]", "A:", "[include]", "*.x"}), 5));
+  TextReader in(
+      std::make_unique<FailingStream>(CrLfLines({"[source]", "A:", "[include]", "*.x"}), 5));
   TJobSettings settings = Changed();
   SettingsSink sink(settings);
   try {

@@ -23,22 +23,22 @@ struct TJobSettings {
   std::string basename;    // file name of the list written into every directory
 
   // Tree walk; has an effect only with `subdir`.
-  bool subdir = false;     // list the whole subdirectory tree
-  bool list4dir0 = true;   // one common list in `singlename` ...
-  bool list4dir1 = false;  // ... or one list named `basename` per directory
-  bool skipempty = true;   // a directory whose listing is empty gets no lines
+  bool subdir = false;       // list the whole subdirectory tree
+  bool list4dir0 = true;     // one common list in `singlename` ...
+  bool list4dir1 = false;    // ... or one list named `basename` per directory
+  bool skipempty = true;     // a directory whose listing is empty gets no lines
   std::string maxlev = "0";  // deepest listed level (start directory 1), 0 = no limit
-  bool indent = true;      // indent directory and file lines by depth
-  bool ind_space = true;   // indentation unit: one blank ...
-  bool ind_tab = false;    // ... one tab character ...
-  bool ind_user = false;   // ... or the text of `ind_text`
+  bool indent = true;        // indent directory and file lines by depth
+  bool ind_space = true;     // indentation unit: one blank ...
+  bool ind_tab = false;      // ... one tab character ...
+  bool ind_user = false;     // ... or the text of `ind_text`
   std::string ind_text;
-  bool cntall = true;      // the counter runs on through the whole run ...
-  bool cntdir = false;     // ... or restarts at `cntstart` in every directory
+  bool cntall = true;   // the counter runs on through the whole run ...
+  bool cntdir = false;  // ... or restarts at `cntstart` in every directory
 
   // Templates.
-  TextList dirbox1;   // directory templates by level; the last serves deeper levels
-  TextList filebox1;  // file templates by level; a run needs at least one
+  TextList dirbox1;      // directory templates by level; the last serves deeper levels
+  TextList filebox1;     // file templates by level; a run needs at least one
   std::string cutstart;  // start marker of <CUTTEXT>
   std::string cutend;    // end marker of <CUTTEXT>
 

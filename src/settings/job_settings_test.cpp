@@ -13,8 +13,8 @@ TEST(JobSettingsTest, FreshRecordHasTheWindowDefaults) {
   EXPECT_EQ(s.maxlev, "0");
   EXPECT_EQ(s.cntstart, "0");
   EXPECT_EQ(s.cntstep, "1");
-  for (const auto* text : {&s.startfrom, &s.singlename, &s.basename, &s.ind_text, &s.cutstart,
-                           &s.cutend})
+  for (const auto* text :
+       {&s.startfrom, &s.singlename, &s.basename, &s.ind_text, &s.cutstart, &s.cutend})
     EXPECT_TRUE(text->empty());
   for (const auto* list : {&s.dirbox1, &s.filebox1, &s.repl0box, &s.repl1box, &s.mask1box,
                            &s.excl1box, &s.titlememo, &s.footermemo})

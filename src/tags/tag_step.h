@@ -136,7 +136,7 @@ class TagLine {
   std::array<size_t, 32> opens_;
   size_t open_count_ = 0;
   bool opens_overflow_ = false;
-  bool has_bang_ = false;              // the line holds a "!", as every short tag does
+  bool has_bang_ = false;  // the line holds a "!", as every short tag does
 };
 
 }  // namespace catalix

@@ -55,7 +55,8 @@ std::string strtran(std::string text, std::string_view find, std::string_view re
 template <typename FindFrom>
 bool StrtranLoop(std::string& text, size_t find_size, std::string_view replacement, size_t first,
                  FindFrom&& find_from) {
-  const size_t max_length = kStrtranMaxLength > 2 * text.size() ? kStrtranMaxLength : 2 * text.size();
+  const size_t max_length =
+      kStrtranMaxLength > 2 * text.size() ? kStrtranMaxLength : 2 * text.size();
   const size_t max_steps = kStrtranMaxSteps + text.size();
   // The text before an occurrence held no occurrence, so after a replacement
   // a new one can only begin where it overlaps the inserted text: searching

@@ -13,13 +13,13 @@ TEST(TextHelpersTest, Strtran) {
     const char* result;
   } cases[] = {
       {"<NAME> <name> <Name>", "<NAME>", "x", "x x x"},
-      {"a\\\\\\\\b\\c", "\\\\", "\\", "a\\b\\c"},       // any run of backslashes -> one
+      {"a\\\\\\\\b\\c", "\\\\", "\\", "a\\b\\c"},        // any run of backslashes -> one
       {"rock Rock", "rock", "hard rock", "rock Rock"},   // replacement holds find: unchanged
       {"rock Rock", "ROCK", "Hard ROCKs", "rock Rock"},  // ... letter case ignored
       {"abc", "", "x", "abc"},                           // empty find never matches
       {"aXXb", "x", "", "ab"},
-      {"\xC0\xE0", "\xE0", "1", "\xC0" "1"},             // Cyrillic compares exactly
-      {"aab", "ab", "ba", "baa"},                        // found anew after each replacement
+      {"\xC0\xE0", "\xE0", "1", "\3001"},  // Cyrillic compares exactly
+      {"aab", "ab", "ba", "baa"},          // found anew after each replacement
       {"", "a", "b", ""},
   };
   for (const auto& c : cases)
@@ -47,8 +47,8 @@ TEST(TextHelpersTest, PositionsCountFromOne) {
     int n;
     size_t rposn, posn;
   } cases[] = {
-      {"\\a\\b\\c", 1, 5, 1}, {"\\a\\b\\c", 2, 3, 3}, {"\\a\\b\\c", 3, 1, 5},
-      {"\\a\\b\\c", 9, 1, 5},  // fewer than asked: leftmost / rightmost
+      {"\\a\\b\\c", 1, 5, 1}, {"\\a\\b\\c", 2, 3, 3},
+      {"\\a\\b\\c", 3, 1, 5}, {"\\a\\b\\c", 9, 1, 5},  // fewer than asked: leftmost / rightmost
       {"abc", 1, 0, 0},       {"", 2, 0, 0},
   };
   for (const auto& c : cases) {
@@ -82,9 +82,9 @@ TEST(TextHelpersTest, FindIgnoreCase) {
 }
 
 TEST(TextHelpersTest, NameOrderFoldsAsciiOnly) {
-  EXPECT_TRUE(NameLess("_x", "a"));   // "_" sorts before letters
+  EXPECT_TRUE(NameLess("_x", "a"));  // "_" sorts before letters
   EXPECT_TRUE(NameLess("a", "B"));
-  EXPECT_TRUE(NameLess("B", "b"));    // ties in byte order
+  EXPECT_TRUE(NameLess("B", "b"));  // ties in byte order
   EXPECT_FALSE(NameLess("b", "B"));
   EXPECT_TRUE(NameLess("z", "\xE0"));  // bytes compare unsigned
   EXPECT_TRUE(NameLess("ab", "abc"));
