@@ -50,15 +50,15 @@ class DirHandle {
 };
 
 // The kind of a directory entry after following links: 'f' regular file,
-// 'd' directory, 0 anything else (or gone); fills `st` when it had to stat.
-char EntryKind(DIR* dir, const dirent* entry, struct stat* st, bool* stated) {
-  *stated = false;
+// 'd' directory, 0 anything else (or gone).
+char EntryKind(DIR* dir, const dirent* entry) {
   if (entry->d_type == DT_REG) return 'f';
   if (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return 0;
-  if (::fstatat(::dirfd(dir), entry->d_name, st, 0) != 0) return 0;
-  *stated = true;
-  if (S_ISREG(st->st_mode)) return 'f';
-  if (S_ISDIR(st->st_mode)) return 'd';
+  if (entry->d_type == DT_DIR) return 'd';
+  struct stat st;
+  if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) return 0;
+  if (S_ISREG(st.st_mode)) return 'f';
+  if (S_ISDIR(st.st_mode)) return 'd';
   return 0;
 }
 
@@ -277,9 +277,7 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
   std::vector<std::string> items;
   while (const dirent* entry = ::readdir(handle)) {
     if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
-    struct stat st;
-    bool stated;
-    const char kind = EntryKind(handle, entry, &st, &stated);
+    const char kind = EntryKind(handle, entry);
     if (kind == 'd') {
       listed_.subdirs.emplace_back(entry->d_name, entry->d_type);
       continue;
@@ -320,9 +318,7 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     if (!handle.get()) return subdirs;
     while (const dirent* entry = ::readdir(handle.get())) {
       if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
-      struct stat st;
-      bool stated;
-      if (EntryKind(handle.get(), entry, &st, &stated) == 'd')
+      if (EntryKind(handle.get(), entry) == 'd')
         add(::dirfd(handle.get()), entry->d_name);
     }
   }
