@@ -1,0 +1,28 @@
+// The pickers' items and what picking one does to a text: ready-made
+// templates, tags to insert at the caret, ready-made include-mask groups.
+// The items are shown as they stand; the functions work on their text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace catalix {
+
+QStringList ReadyDirItems();
+QStringList ReadyFileItems();
+QStringList DirTagItems();
+QStringList FileTagItems();
+QStringList InclHelpItems();
+
+// The template of a ready-made item: everything after its first " - ", at
+// most 255 characters.
+QString ReadyTemplate(const QString& item);
+// `text` with the tag of `item` inserted before position `caret` (the
+// characters before the selection), the rest after it cut to 255
+// characters; `trim` removes blanks around the tag (file tags do, directory
+// tags do not).
+QString InsertTag(const QString& text, int caret, const QString& item, bool trim);
+// The include masks of a ready-made mask group item.
+QStringList MaskGroup(const QString& item);
+
+}  // namespace catalix

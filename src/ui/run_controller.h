@@ -1,0 +1,51 @@
+// RunController: one run of the list generator off the interface thread. It
+// owns the worker thread and turns the run's RunObserver calls into queued
+// signals, so the window repaints and stays movable while a run goes on.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "platform/code_page.h"
+#include "platform/file_system.h"
+#include "settings/job_settings.h"
+
+namespace catalix {
+
+class RunController : public QObject {
+  Q_OBJECT
+
+ public:
+  // `fs` and `code_page` must outlive the controller; the controller is the
+  // only user of `fs` while a run goes on.
+  RunController(FileSystem& fs, const CodePage& code_page, QObject* parent = nullptr);
+  // Cancels a run that is still going and waits for it to end.
+  ~RunController() override;
+
+  // Starts RunJob on a worker thread with a copy of `settings`.
+  // REQUIRES: !IsRunning() and CheckStart(settings) is empty.
+  void Start(const TJobSettings& settings);
+  // Asks the run to stop after the entry at hand; the lists keep every line
+  // written. Does nothing when no run goes on.
+  void Cancel();
+  // Blocks until the worker has ended (finished() is still delivered by the
+  // event loop afterwards).
+  void Wait();
+  bool IsRunning() const;
+
+ signals:
+  void busyChanged(bool busy);
+  // The caption for the entry at hand (through ProgressCaption), at most
+  // about 20 times a second.
+  void progress(const QString& caption, qint64 entries);
+  // kDoneCaption at a normal end.
+  void captionChanged(const QString& caption);
+  // The run is over: `error` is the error report (ErrorReport of the
+  // failure) or empty; `cancelled` when it stopped on Cancel().
+  void finished(const QString& error, bool cancelled);
+};
+
+}  // namespace catalix
