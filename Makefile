@@ -2,12 +2,14 @@
 #   make run         set up, build and run the example job
 #   make test        set up, build and run every test
 #   make check-asan  the whole suite under AddressSanitizer and UBSan
+#   make install     build and install under PREFIX (default /usr/local), below DESTDIR if set
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 
-.PHONY: all setup build run test check-asan clean
+.PHONY: all setup build run test check-asan install clean
 
 all: build
 
@@ -33,6 +35,9 @@ check-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,41 @@
+# What `cmake --install` puts under the prefix (GNU layout), and the help
+# document beside the programs in the build tree: the window looks for
+# cxhelp.html beside its executable there, and in share/catalix once installed.
+include(GNUInstallDirs)
+
+set(CATALIX_DATA_DIR ${CMAKE_INSTALL_DATADIR}/catalix)
+set(CATALIX_EXAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/doc/catalix/examples)
+set(CATALIX_ICON_SIZES 16 32 48 64 128 256)
+
+# The help beside the executables of the build, build/bin/cxhelp.html.
+add_custom_command(
+  OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/cxhelp.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/doc/cxhelp.html
+          ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/cxhelp.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/doc/cxhelp.html
+  COMMENT "Copying the help beside the programs")
+add_custom_target(catalix_help ALL DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/cxhelp.html)
+
+install(TARGETS catalix catalix-run RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES doc/cxhelp.html DESTINATION ${CATALIX_DATA_DIR})
+install(FILES doc/catalix-run.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES data/catalix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/catalix.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+foreach(size IN LISTS CATALIX_ICON_SIZES)
+  install(FILES data/icons/hicolor/${size}x${size}/apps/catalix.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES data/icons/catalix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+file(GLOB CATALIX_EXAMPLE_PROJECTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.cxl)
+install(FILES ${CATALIX_EXAMPLE_PROJECTS} DESTINATION ${CATALIX_EXAMPLES_DIR})
+install(PROGRAMS examples/make-sample-tree DESTINATION ${CATALIX_EXAMPLES_DIR})
+
+# Installed straight onto a system (without the DESTDIR of staged and package
+# builds), the desktop learns of the MIME type, .desktop file and icons at once.
+install(CODE "set(CATALIX_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")")
+install(SCRIPT cmake/refresh_desktop.cmake)
+
+# The install into a temporary DESTDIR, checked file by file, and the
+# installed catalix-run on the installed examples.
+add_test(NAME install_test
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/install/install_test ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
