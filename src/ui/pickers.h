@@ -15,14 +15,17 @@ QStringList FileTagItems();
 QStringList InclHelpItems();
 
 // The template of a ready-made item: everything after its first " - ", at
-// most 255 characters.
+// most 255 characters, unchanged.
 QString ReadyTemplate(const QString& item);
 // `text` with the tag of `item` inserted before position `caret` (the
 // characters before the selection), the rest after it cut to 255
 // characters; `trim` removes blanks around the tag (file tags do, directory
-// tags do not).
+// tags do not). A selection is not replaced: the tag goes in before it. A
+// caret outside the text counts as its nearer end.
 QString InsertTag(const QString& text, int caret, const QString& item, bool trim);
-// The include masks of a ready-made mask group item.
+// The include masks of a ready-made mask group item: the text after its
+// first "-" (at most 255 characters, blanks and control characters at the
+// ends removed), split at the commas. These replace the whole mask list.
 QStringList MaskGroup(const QString& item);
 
 }  // namespace catalix

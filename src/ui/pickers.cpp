@@ -1,0 +1,125 @@
+#include "ui/pickers.h"
+
+#include <algorithm>
+
+namespace catalix {
+
+namespace {
+
+// The separator between an item's label and its value.
+constexpr QStringView kSeparator = u" - ";
+// The longest text the edit fields take from an item.
+constexpr qsizetype kMaxPicked = 255;
+
+QStringList ItemsOf(std::initializer_list<QStringView> items) {
+  QStringList list;
+  list.reserve(qsizetype(items.size()));
+  for (QStringView item : items) list << item.toString();
+  return list;
+}
+
+// `text` without the blanks and control characters at its ends (every
+// character up to code 32).
+QString TrimControls(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin].unicode() <= 32) ++begin;
+  while (end > begin && text[end - 1].unicode() <= 32) --end;
+  return text.mid(begin, end - begin);
+}
+
+}  // namespace
+
+QStringList ReadyDirItems() {
+  return ItemsOf({
+      u"Полный путь - <DRIVE>:<PATH>\\",
+      u"Последний каталог - <1DIR>",
+      u"Последние два каталога - <2DIR>\\<1DIR>",
+  });
+}
+
+QStringList ReadyFileItems() {
+  return ItemsOf({
+      u"Список файлов длинный - <DRIVE>:<PATH>\\<NAME>.<EXT>",
+      u"Список файлов короткий - <NAME>.<EXT>",
+      u"Список файлов короткий с счетчиком - # <NAME>.<EXT>",
+      u"Ссылки на файлы - <a href=\"<NAME>.<EXT>\"><NAME></a><BR>",
+      u"Галерея картинок - <img src=\"<NAME>.<EXT>\" alt=\"<NAME>\"><BR>",
+      u"Список MP3 - <a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>",
+  });
+}
+
+// In the descriptions of <xDIR> and <xD> the letter after "где" is the
+// Cyrillic \u0445 (it looks like x); the x in the tags and in the description
+// of <CUTxDIR> is the Latin one.
+QStringList DirTagItems() {
+  // "<PATH>" and "<xDIR>" carry two blanks before the separator, so that the
+  // untrimmed insertion puts one blank after them.
+  return ItemsOf({
+      u"<DRIVE> - имя диска без двоеточия",
+      u"<PATH>  - полный путь без концевого слеша",
+      u"<xDIR>  - имя каталога по уровню вложенности, где \u0445=1...9",
+  });
+}
+
+// Each tag padded with blanks to 12 characters, so the separators stand in
+// one column in a monospaced font.
+QStringList FileTagItems() {
+  return ItemsOf({
+      u"<DRIVE>      - имя диска без двоеточия",
+      u"<PATH>       - полный путь без концевого слеша",
+      u"<xDIR>       - имя каталога по уровню вложенности, где \u0445=1...9",
+      u"<xD>         - имя каталога по уровню вложенности, где \u0445=1...9",
+      u"<NAME>       - имя файла",
+      u"<EXT>        - тип файла без точки",
+      u"<#>          - счетчик",
+      u"<SIZE>       - размер файла в байтах",
+      u"<KSIZE>      - размер файла в К-байтах (1024 байт)",
+      u"<MSIZE>      - размер файла в М-байтах (1024 К-байт)",
+      u"<DATE>       - дата файла",
+      u"<TIME>       - время файла",
+      u"<CUTxDIR>    - обрезает x каталогов слева, где x=1...9",
+      u"<RUSNAME>    - имя файла переведенное транслитом на русский по буквам.",
+      u"<CUTTEXT>    - строка из текста файла",
+      u"<TAB>        - вставляет табулятор",
+      u"<mp3ALBUM>   - название альбома из заголовка MP3-файла",
+      u"<mp3ARTIST>  - название артиста из заголовка MP3-файла",
+      u"<mp3COMMENT> - коментарии из заголовка MP3-файла",
+      u"<mp3TITLE>   - заглавие из заголовка MP3-файла",
+      u"<mp3YEAR>    - год из заголовка MP3-файла",
+      u"<mp3TRACK>   - номер записи",
+      u"<mp3GENRE>   - жанр",
+  });
+}
+
+QStringList InclHelpItems() {
+  return ItemsOf({
+      u"Графические файлы - *.jpg,*.jpeg,*.gif",
+      u"MP3 - *.mp3",
+      u"Файлы HTML - *.html,*.htm",
+  });
+}
+
+QString ReadyTemplate(const QString& item) {
+  // p: the 1-based position of the separator, 0 when there is none.
+  const qsizetype p = item.indexOf(kSeparator) + 1;
+  return item.mid(p + 2, kMaxPicked);
+}
+
+QString InsertTag(const QString& text, int caret, const QString& item, bool trim) {
+  const qsizetype p = item.indexOf(kSeparator) + 1;
+  QString tag = item.left(std::max<qsizetype>(p - 1, 0));
+  if (trim) tag = TrimControls(tag);
+  const qsizetype c = std::clamp<qsizetype>(caret, 0, text.size());
+  return text.left(c) + tag + text.mid(c, kMaxPicked);
+}
+
+QStringList MaskGroup(const QString& item) {
+  // The value begins after the first hyphen, wherever it stands.
+  const qsizetype p = item.indexOf(QLatin1Char('-')) + 1;
+  const QString value = TrimControls(item.mid(p, kMaxPicked));
+  if (value.isEmpty()) return {};
+  return value.split(QLatin1Char(','));
+}
+
+}  // namespace catalix

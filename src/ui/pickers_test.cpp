@@ -1,0 +1,192 @@
+#include <QtTest>
+
+#include "ui/pickers.h"
+
+namespace catalix {
+
+namespace {
+
+QStringList List(std::initializer_list<const char16_t*> items) {
+  QStringList list;
+  for (const char16_t* item : items) list << QString::fromUtf16(item);
+  return list;
+}
+
+}  // namespace
+
+class PickersTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void items_data() {
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("ReadyDir") << ReadyDirItems()
+                              << List({
+                                     u"Полный путь - <DRIVE>:<PATH>\\",
+                                     u"Последний каталог - <1DIR>",
+                                     u"Последние два каталога - <2DIR>\\<1DIR>",
+                                 });
+    QTest::newRow("ReadyFile")
+        << ReadyFileItems()
+        << List({
+               u"Список файлов длинный - <DRIVE>:<PATH>\\<NAME>.<EXT>",
+               u"Список файлов короткий - <NAME>.<EXT>",
+               u"Список файлов короткий с счетчиком - # <NAME>.<EXT>",
+               u"Ссылки на файлы - <a href=\"<NAME>.<EXT>\"><NAME></a><BR>",
+               u"Галерея картинок - <img src=\"<NAME>.<EXT>\" alt=\"<NAME>\"><BR>",
+               u"Список MP3 - <a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>",
+           });
+    QTest::newRow("dirtags")
+        << DirTagItems()
+        << List({
+               u"<DRIVE> - имя диска без двоеточия",
+               u"<PATH>  - полный путь без концевого слеша",
+               u"<xDIR>  - имя каталога по уровню вложенности, где \u0445=1...9",
+           });
+    QTest::newRow("filetags")
+        << FileTagItems()
+        << List({
+               u"<DRIVE>      - имя диска без двоеточия",
+               u"<PATH>       - полный путь без концевого слеша",
+               u"<xDIR>       - имя каталога по уровню вложенности, где \u0445=1...9",
+               u"<xD>         - имя каталога по уровню вложенности, где \u0445=1...9",
+               u"<NAME>       - имя файла",
+               u"<EXT>        - тип файла без точки",
+               u"<#>          - счетчик",
+               u"<SIZE>       - размер файла в байтах",
+               u"<KSIZE>      - размер файла в К-байтах (1024 байт)",
+               u"<MSIZE>      - размер файла в М-байтах (1024 К-байт)",
+               u"<DATE>       - дата файла",
+               u"<TIME>       - время файла",
+               u"<CUTxDIR>    - обрезает x каталогов слева, где x=1...9",
+               u"<RUSNAME>    - имя файла переведенное транслитом на русский по буквам.",
+               u"<CUTTEXT>    - строка из текста файла",
+               u"<TAB>        - вставляет табулятор",
+               u"<mp3ALBUM>   - название альбома из заголовка MP3-файла",
+               u"<mp3ARTIST>  - название артиста из заголовка MP3-файла",
+               u"<mp3COMMENT> - коментарии из заголовка MP3-файла",
+               u"<mp3TITLE>   - заглавие из заголовка MP3-файла",
+               u"<mp3YEAR>    - год из заголовка MP3-файла",
+               u"<mp3TRACK>   - номер записи",
+               u"<mp3GENRE>   - жанр",
+           });
+    QTest::newRow("inclhelp") << InclHelpItems()
+                              << List({
+                                     u"Графические файлы - *.jpg,*.jpeg,*.gif",
+                                     u"MP3 - *.mp3",
+                                     u"Файлы HTML - *.html,*.htm",
+                                 });
+  }
+
+  // Every item as the user reads it, in order.
+  void items() {
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, expected);
+    QCOMPARE(items, expected);
+  }
+
+  // What the eye cannot tell apart: the separators of the tag pickers stand
+  // in one column, and the x of "где х" is Cyrillic while the tags' x is Latin.
+  void tagColumnsAndLetters() {
+    for (const QString& item : FileTagItems()) QCOMPARE(item.indexOf(QStringLiteral(" - ")), 12);
+    const QStringList dirtags = DirTagItems();
+    QCOMPARE(dirtags[0].indexOf(QStringLiteral(" - ")), 7);
+    QVERIFY(dirtags[1].startsWith(QStringLiteral("<PATH>  - ")));
+    QVERIFY(dirtags[2].startsWith(QStringLiteral("<xDIR>  - ")));
+    for (const QString& item : {dirtags[2], FileTagItems()[2], FileTagItems()[3]}) {
+      QVERIFY(item.contains(QStringLiteral("где \u0445=1...9")));
+      QVERIFY(item.startsWith(QLatin1Char('<')) && item[1] == QLatin1Char('x'));
+    }
+    QVERIFY(FileTagItems()[12].contains(QStringLiteral("где x=1...9")));
+  }
+
+  void readyTemplate_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("mp3 list, inner quotes kept")
+        << ReadyFileItems()[5] << QStringLiteral("<a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>");
+    QTest::newRow("trailing backslash kept")
+        << ReadyDirItems()[0] << QStringLiteral("<DRIVE>:<PATH>\\");
+    QTest::newRow("first separator only") << QStringLiteral("a - b - c") << QStringLiteral("b - c");
+    QTest::newRow("at most 255 characters")
+        << QStringLiteral("x - ") + QString(300, QLatin1Char('a'))
+        << QString(255, QLatin1Char('a'));
+  }
+
+  void readyTemplate() {
+    QFETCH(QString, item);
+    QFETCH(QString, result);
+    QCOMPARE(ReadyTemplate(item), result);
+  }
+
+  void insertTag_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("trim");
+    QTest::addColumn<QString>("result");
+    const QString filePath = FileTagItems()[1];
+    const QString dirPath = DirTagItems()[1];
+    const QString dirDrive = DirTagItems()[0];
+    QTest::newRow("file tag trimmed, between two letters")
+        << QStringLiteral("ab") << 1 << filePath << true << QStringLiteral("a<PATH>b");
+    QTest::newRow("dir tag keeps its blank")
+        << QString() << 0 << dirPath << false << QStringLiteral("<PATH> ");
+    QTest::newRow("dir drive has no blank")
+        << QString() << 0 << dirDrive << false << QStringLiteral("<DRIVE>");
+    QTest::newRow("at the start") << QStringLiteral("ab") << 0 << filePath << true
+                                  << QStringLiteral("<PATH>ab");
+    QTest::newRow("at the end") << QStringLiteral("ab") << 2 << filePath << true
+                                << QStringLiteral("ab<PATH>");
+    QTest::newRow("caret past the end")
+        << QStringLiteral("ab") << 9 << filePath << true << QStringLiteral("ab<PATH>");
+    QTest::newRow("rest cut to 255")
+        << QStringLiteral("ab") + QString(300, QLatin1Char('c')) << 2 << filePath << true
+        << QStringLiteral("ab<PATH>") + QString(255, QLatin1Char('c'));
+  }
+
+  void insertTag() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, item);
+    QFETCH(bool, trim);
+    QFETCH(QString, result);
+    QCOMPARE(InsertTag(text, caret, item, trim), result);
+  }
+
+  // Picking tag after tag, each at the end of what the previous one left.
+  void stepsInsertOneTagEach() {
+    QString text;
+    for (const QString& item : FileTagItems().mid(4, 3))
+      text = InsertTag(text, int(text.size()), item, true);
+    QCOMPARE(text, QStringLiteral("<NAME><EXT><#>"));
+  }
+
+  void maskGroup_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("masks");
+    const QStringList items = InclHelpItems();
+    QTest::newRow("pictures") << items[0]
+                              << QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                             QStringLiteral("*.gif")};
+    QTest::newRow("mp3") << items[1] << QStringList{QStringLiteral("*.mp3")};
+    QTest::newRow("html") << items[2]
+                          << QStringList{QStringLiteral("*.html"), QStringLiteral("*.htm")};
+    QTest::newRow("control characters trimmed")
+        << QStringLiteral("x -\t*.a,*.b \r")
+        << QStringList{QStringLiteral("*.a"), QStringLiteral("*.b")};
+    QTest::newRow("no value") << QStringLiteral("x - ") << QStringList();
+  }
+
+  void maskGroup() {
+    QFETCH(QString, item);
+    QFETCH(QStringList, masks);
+    QCOMPARE(MaskGroup(item), masks);
+  }
+};
+
+}  // namespace catalix
+
+QTEST_MAIN(catalix::PickersTest)
+#include "pickers_test.moc"
