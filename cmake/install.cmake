@@ -25,7 +25,7 @@ foreach(size IN LISTS CATALIX_ICON_SIZES)
   install(FILES data/icons/hicolor/${size}x${size}/apps/catalix.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES data/icons/catalix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES src/ui/icons/catalix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 file(GLOB CATALIX_EXAMPLE_PROJECTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.cxl)
 install(FILES ${CATALIX_EXAMPLE_PROJECTS} DESTINATION ${CATALIX_EXAMPLES_DIR})
 install(PROGRAMS examples/make-sample-tree DESTINATION ${CATALIX_EXAMPLES_DIR})
