@@ -111,15 +111,26 @@ class SourceDirDialogTest : public QObject {
   }
 
   void opensAtTheCurrentDir_data() {
+    QTest::addColumn<QString>("drives");  // empty: the test's map
     QTest::addColumn<QString>("host_dir");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("missing") << Host(QStringLiteral("nothere"));
-    QTest::newRow("a file") << Host(QStringLiteral("file.txt"));
+    QTest::addColumn<QString>("opened");
+    const QString cwd = QStringLiteral("Z:") + Native(QDir::currentPath());
+    QTest::newRow("empty") << QString() << QString() << cwd;
+    QTest::newRow("missing") << QString() << Host(QStringLiteral("nothere")) << cwd;
+    QTest::newRow("a file") << QString() << Host(QStringLiteral("file.txt")) << cwd;
+    // No drive covers the current directory: the first drive's root.
+    QTest::newRow("uncovered") << QStringLiteral("Z=") + Host(QStringLiteral("u/deep")) +
+                                      QStringLiteral(";Y=") + Host(QStringLiteral("u"))
+                               << QString() << QStringLiteral("Y:\\");
   }
   void opensAtTheCurrentDir() {
+    QFETCH(QString, drives);
     QFETCH(QString, host_dir);
-    SourceDirDialog d(*drives_, code_page_, host_dir);
-    QCOMPARE(Path(d)->text(), QStringLiteral("Z:") + Native(QDir::currentPath()));
+    QFETCH(QString, opened);
+    const DriveMap map = drives.isEmpty() ? *drives_ : DriveMap(drives.toStdString());
+    SourceDirDialog d(map, code_page_, host_dir);
+    QCOMPARE(Path(d)->text(), opened);
+    QCOMPARE(Drives(d)->currentIndex(), Drives(d)->findText(opened.left(2), Qt::MatchStartsWith));
   }
 
   void driveSwitchAndTreeSetThePath() {
