@@ -96,6 +96,8 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::currentPath();
   ShowDir(QDir::cleanPath(start));
 
+  // Connected after the opening directory is shown: the handlers follow the
+  // user's moves only.
   connect(drive_list_, &QComboBox::currentIndexChanged, this, &SourceDirDialog::DriveChosen);
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &SourceDirDialog::TreeMoved);
@@ -169,14 +171,10 @@ void SourceDirDialog::ShowDir(const QString& host) {
     path = DrivePathOf(dir);
   }
   const char letter = path[0].toLatin1();
-  {
-    const QSignalBlocker blocker(drive_list_);
-    drive_list_->setCurrentIndex(drive_list_->findData(QChar(QLatin1Char(letter))));
-  }
+  drive_list_->setCurrentIndex(drive_list_->findData(QChar(QLatin1Char(letter))));
   ShowDrive(letter);
   const QModelIndex index = model_->index(dir);
   if (index.isValid() && index != tree_->rootIndex()) {
-    const QSignalBlocker blocker(tree_->selectionModel());
     tree_->setCurrentIndex(index);
     tree_->scrollTo(index);
   }

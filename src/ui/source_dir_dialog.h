@@ -57,7 +57,8 @@ class SourceDirDialog : public QDialog {
   QString DrivePathOf(const QString& host) const;
   // Roots the tree at the host directory of drive `letter`.
   void ShowDrive(char letter);
-  // Shows the directory `host`: its drive, its place in the tree, its path.
+  // Shows the opening directory `host`: its drive, its place in the tree, its
+  // path (the first drive's root when no drive covers `host`).
   void ShowDir(const QString& host);
   void DriveChosen(int index);
   void TreeMoved(const QModelIndex& current);
