@@ -1,6 +1,12 @@
 // RunController: one run of the list generator off the interface thread. It
 // owns the worker thread and turns the run's RunObserver calls into queued
 // signals, so the window repaints and stays movable while a run goes on.
+//
+// Every signal is emitted on the thread the controller lives in, in the order
+// busyChanged(true), progress..., captionChanged (normal end only),
+// busyChanged(false), finished. The last progress of a run is always
+// delivered before the end; in between, progress is thinned out to about 20
+// signals a second, so that redrawing never slows the run.
 #pragma once
 
 #include <QObject>
@@ -19,8 +25,10 @@ class RunController : public QObject {
   Q_OBJECT
 
  public:
-  // `fs` and `code_page` must outlive the controller; the controller is the
-  // only user of `fs` while a run goes on.
+  // `fs` must outlive the controller; the controller is the only user of `fs`
+  // while a run goes on. Texts are converted with a code page of the name of
+  // `code_page` that the controller keeps for itself (a converter is not to
+  // be shared between threads).
   RunController(FileSystem& fs, const CodePage& code_page, QObject* parent = nullptr);
   // Cancels a run that is still going and waits for it to end.
   ~RunController() override;
@@ -34,6 +42,7 @@ class RunController : public QObject {
   // Blocks until the worker has ended (finished() is still delivered by the
   // event loop afterwards).
   void Wait();
+  // True from Start() until finished() has been emitted.
   bool IsRunning() const;
 
  signals:
@@ -46,6 +55,18 @@ class RunController : public QObject {
   // The run is over: `error` is the error report (ErrorReport of the
   // failure) or empty; `cancelled` when it stopped on Cancel().
   void finished(const QString& error, bool cancelled);
+
+ private:
+  class Observer;
+
+  // Job code page bytes as text.
+  QString Text(const std::string& bytes) const;
+
+  FileSystem& fs_;
+  CodePage code_page_;
+  std::thread worker_;
+  std::atomic<bool> cancel_{false};
+  bool running_ = false;
 };
 
 }  // namespace catalix

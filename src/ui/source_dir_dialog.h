@@ -4,6 +4,11 @@
 // parents (the dialog stays open on "no"); a directory that no drive covers,
 // or whose name the job code page cannot hold, cannot be chosen, and the
 // dialog says why.
+//
+// The path field shows and takes drive paths ("Z:\home\u"); a typed host path
+// ("/home/u") is taken too and shown as the drive path it maps to. The chosen
+// path is always given in the form of its host directory mapped back, so the
+// drive with the longest host prefix names it and "." and ".." are resolved.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +18,13 @@
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
 
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QTreeView;
+
 namespace catalix {
 
 class SourceDirDialog : public QDialog {
@@ -20,7 +32,8 @@ class SourceDirDialog : public QDialog {
 
  public:
   // Opens at the host directory `host_dir` (the process's current directory
-  // when it is empty or no directory).
+  // when it is empty or no directory). `drives` and `code_page` must outlive
+  // the dialog.
   SourceDirDialog(const DriveMap& drives, const CodePage& code_page, const QString& host_dir,
                   QWidget* parent = nullptr);
 
@@ -33,6 +46,34 @@ class SourceDirDialog : public QDialog {
   // when the user cancelled.
   static std::optional<QString> Choose(QWidget* parent, const DriveMap& drives,
                                        const CodePage& code_page, const QString& startfrom);
+
+  // Confirms the typed path: accepts when it names a directory that can be
+  // chosen (after creating it, when the user agrees), else stays open.
+  void accept() override;
+
+ private:
+  // The drive path of the host path `host` ("M:\" for a drive's root); empty
+  // when no drive covers it.
+  QString DrivePathOf(const QString& host) const;
+  // Roots the tree at the host directory of drive `letter`.
+  void ShowDrive(char letter);
+  // Shows the opening directory `host`: its drive, its place in the tree, its
+  // path (the first drive's root when no drive covers `host`).
+  void ShowDir(const QString& host);
+  void DriveChosen(int index);
+  void TreeMoved(const QModelIndex& current);
+  // Leaves the dialog open, saying why the path cannot be chosen.
+  void Refuse(const QString& reason);
+  void ClearProblem();
+
+  const DriveMap& drives_;
+  const CodePage& code_page_;
+  QComboBox* drive_list_;
+  QFileSystemModel* model_;
+  QTreeView* tree_;
+  QLineEdit* path_;
+  QLabel* problem_;
+  QString chosen_;
 };
 
 }  // namespace catalix

@@ -1,0 +1,131 @@
+#include "ui/run_controller.h"
+
+#include <QMetaObject>
+#include <chrono>
+#include <exception>
+#include <string_view>
+
+#include "generator/list_run.h"
+#include "generator/progress_display.h"
+#include "generator/run_observer.h"
+#include "platform/errors.h"
+
+namespace catalix {
+
+namespace {
+
+// Least time between two progress signals: about 20 a second.
+constexpr std::chrono::milliseconds kProgressInterval(50);
+
+}  // namespace
+
+// Runs on the worker thread. Everything it reports is posted to the
+// controller's thread as bytes of the job code page and converted there.
+class RunController::Observer : public RunObserver {
+ public:
+  explicit Observer(RunController& controller) : controller_(controller) {}
+
+  void BusyChanged(bool busy) override {
+    if (!busy) FlushProgress();
+    Post([busy](RunController& c) { emit c.busyChanged(busy); });
+  }
+
+  // Sends the caption at once when the last signal is old enough; otherwise
+  // keeps the text so that FlushProgress can send it later.
+  void Progress(std::string_view text, int64_t entries) override {
+    pending_.assign(text);
+    pending_entries_ = entries;
+    const auto now = std::chrono::steady_clock::now();
+    if (has_sent_ && now - last_sent_ < kProgressInterval) {
+      has_pending_ = true;
+      return;
+    }
+    has_sent_ = true;
+    last_sent_ = now;
+    SendProgress();
+  }
+
+  void CaptionChanged(std::string_view caption) override {
+    FlushProgress();
+    Post(
+        [bytes = std::string(caption)](RunController& c) { emit c.captionChanged(c.Text(bytes)); });
+  }
+
+  bool CancelRequested() override { return controller_.cancel_.load(std::memory_order_relaxed); }
+
+  // Sends the progress that was held back, if any.
+  void FlushProgress() {
+    if (has_pending_) SendProgress();
+  }
+
+  // Posts `emit_on(controller)` to the controller's thread.
+  template <typename Emit>
+  void Post(Emit emit_on) {
+    RunController* c = &controller_;
+    QMetaObject::invokeMethod(
+        c, [c, emit_on]() { emit_on(*c); }, Qt::QueuedConnection);
+  }
+
+ private:
+  void SendProgress() {
+    has_pending_ = false;
+    const qint64 entries = pending_entries_;
+    Post([bytes = ProgressCaption(pending_), entries](RunController& c) {
+      emit c.progress(c.Text(bytes), entries);
+    });
+  }
+
+  RunController& controller_;
+  std::string pending_;  // the last progress text
+  int64_t pending_entries_ = 0;
+  bool has_pending_ = false;  // pending_ has not been sent
+  bool has_sent_ = false;
+  std::chrono::steady_clock::time_point last_sent_{};
+};
+
+RunController::RunController(FileSystem& fs, const CodePage& code_page, QObject* parent)
+    : QObject(parent), fs_(fs), code_page_(code_page.name()) {}
+
+RunController::~RunController() {
+  Cancel();
+  Wait();
+}
+
+void RunController::Start(const TJobSettings& settings) {
+  Wait();  // the thread of an earlier run has posted its end already
+  cancel_ = false;
+  running_ = true;
+  worker_ = std::thread([this, settings]() {
+    Observer observer(*this);
+    std::string error;
+    bool cancelled = false;
+    try {
+      RunJob(settings, fs_, observer);
+    } catch (const RunCancelled&) {
+      cancelled = true;
+    } catch (const std::exception& e) {
+      error = ErrorReport(e.what());
+    }
+    observer.FlushProgress();
+    observer.Post([error, cancelled](RunController& c) {
+      c.running_ = false;
+      emit c.finished(c.Text(error), cancelled);
+    });
+  });
+}
+
+void RunController::Cancel() {
+  if (worker_.joinable()) cancel_ = true;
+}
+
+void RunController::Wait() {
+  if (worker_.joinable()) worker_.join();
+}
+
+bool RunController::IsRunning() const { return running_; }
+
+QString RunController::Text(const std::string& bytes) const {
+  return QString::fromStdString(code_page_.ToUtf8(bytes));
+}
+
+}  // namespace catalix

@@ -1,0 +1,303 @@
+// RunController on real temporary trees, with the drive T mapped onto a
+// temporary directory; a gated FileSystem holds a run at a chosen listing so
+// that cancelling is certain to land in the middle of it.
+#include <QtTest>
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "generator/list_run.h"
+#include "generator/progress_display.h"
+#include "platform/posix_file_system.h"
+#include "ui/run_controller.h"
+
+namespace catalix {
+namespace {
+
+std::string ReadFile(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+// Records what a synchronous run reports.
+class LastProgress : public SilentObserver {
+ public:
+  void Progress(std::string_view text, int64_t entries) override {
+    text_ = text;
+    entries_ = entries;
+  }
+  std::string text_;
+  int64_t entries_ = 0;
+};
+
+// A FileSystem that hands everything to `inner`, but whose `block_at`-th
+// ListFiles waits until Open() (after telling WaitReached()).
+class GatedFileSystem : public FileSystem {
+ public:
+  GatedFileSystem(FileSystem& inner, int block_at) : inner_(inner), block_at_(block_at) {}
+
+  void WaitReached() {
+    std::unique_lock lock(mutex_);
+    cv_.wait(lock, [this] { return reached_; });
+  }
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    cv_.notify_all();
+  }
+
+  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
+    if (++calls_ == block_at_) {
+      std::unique_lock lock(mutex_);
+      reached_ = true;
+      cv_.notify_all();
+      cv_.wait(lock, [this] { return open_; });
+    }
+    return inner_.ListFiles(dir, masks);
+  }
+  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
+    return inner_.ListSubdirs(dir);
+  }
+  std::optional<DirId> IdentifyDir(const std::string& dir) override {
+    return inner_.IdentifyDir(dir);
+  }
+  std::optional<FileFacts> GetFacts(const std::string& name) override {
+    return inner_.GetFacts(name);
+  }
+  std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
+    return inner_.CreateText(name);
+  }
+  std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
+    return inner_.AppendText(name);
+  }
+  std::unique_ptr<TextReader> OpenText(const std::string& name) override {
+    return inner_.OpenText(name);
+  }
+  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
+    return inner_.OpenStream(name);
+  }
+
+ private:
+  FileSystem& inner_;
+  const int block_at_;
+  int calls_ = 0;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool reached_ = false;
+  bool open_ = false;
+};
+
+// What a controller emitted, and on which threads.
+struct Recorder {
+  explicit Recorder(RunController& c) {
+    auto note = [this](const QString& event) {
+      events << event;
+      if (QThread::currentThread() != qApp->thread()) foreign_thread = true;
+    };
+    QObject::connect(
+        &c, &RunController::busyChanged, &c,
+        [note](bool busy) { note(busy ? QStringLiteral("busy") : QStringLiteral("idle")); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &c, &RunController::progress, &c,
+        [this, note](const QString& caption, qint64 entries) {
+          note(QStringLiteral("progress"));
+          last_caption = caption;
+          last_entries = entries;
+          ++progress_count;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &c, &RunController::captionChanged, &c,
+        [note](const QString& caption) { note(QStringLiteral("caption ") + caption); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &c, &RunController::finished, &c,
+        [this, note](const QString& e, bool cancelled) {
+          note(QStringLiteral("finished"));
+          error = e;
+          was_cancelled = cancelled;
+          done = true;
+        },
+        Qt::DirectConnection);
+  }
+
+  QStringList events;
+  bool foreign_thread = false;
+  QString last_caption;
+  qint64 last_entries = -1;
+  int progress_count = 0;
+  QString error;
+  bool was_cancelled = false;
+  bool done = false;
+};
+
+}  // namespace
+
+class RunControllerTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir tmp_;
+  std::optional<PosixFileSystem> fs_;
+  CodePage code_page_;
+
+  QString Host(const QString& rel) const { return tmp_.path() + QLatin1Char('/') + rel; }
+
+  // A tree job over T:\src into the common list `list` (a T: drive path).
+  static TJobSettings TreeJob(const std::string& list) {
+    TJobSettings s;
+    s.startfrom = "T:\\src";
+    s.singlename = list;
+    s.subdir = true;
+    s.dirbox1 = {"<PATH>"};
+    s.filebox1 = {"<#> <NAME>.<EXT>"};
+    s.titlememo = {"title"};
+    s.footermemo = {"footer <PATH>"};
+    return s;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(tmp_.isValid());
+    fs_.emplace(DriveMap("T=" + tmp_.path().toStdString()), CodePage());
+    // A Cyrillic directory name, which Windows-1251 holds.
+    for (const char* dir : {"src", "src/a", "src/a/deep", "src/b\xd0\xb6", "src/c"})
+      for (int i = 0; i < 5; ++i)
+        WriteFile(Host(QString::fromUtf8(dir)) + QStringLiteral("/f%1.mp3").arg(i), "x");
+    for (int i = 0; i < 3000; ++i)
+      WriteFile(Host(QStringLiteral("many/file%1.txt").arg(i, 5, 10, QLatin1Char('0'))), "");
+  }
+
+  // The list, the signals in order, all on the controller's thread, the last
+  // progress that the run reported.
+  void writesTheListOfASynchronousRun() {
+    LastProgress sync_observer;
+    RunJob(TreeJob("T:\\sync.txt"), *fs_, sync_observer);
+
+    RunController controller(*fs_, code_page_);
+    Recorder rec(controller);
+    QVERIFY(!controller.IsRunning());
+    controller.Start(TreeJob("T:\\async.txt"));
+    QVERIFY(controller.IsRunning());
+    QTRY_VERIFY(rec.done);
+    QVERIFY(!controller.IsRunning());
+
+    QCOMPARE(ReadFile(Host(QStringLiteral("async.txt"))),
+             ReadFile(Host(QStringLiteral("sync.txt"))));
+    QVERIFY(!rec.foreign_thread);
+    QVERIFY(rec.events.size() >= 5);
+    QCOMPARE(rec.events.first(), QStringLiteral("busy"));
+    QCOMPARE(rec.events.mid(rec.events.size() - 4),
+             (QStringList{QStringLiteral("progress"), QStringLiteral("caption Catalix v.4 : Done!"),
+                          QStringLiteral("idle"), QStringLiteral("finished")}));
+    for (const QString& e : rec.events.mid(1, rec.events.size() - 4))
+      QCOMPARE(e, QStringLiteral("progress"));
+    QCOMPARE(rec.last_caption,
+             QString::fromStdString(code_page_.ToUtf8(ProgressCaption(sync_observer.text_))));
+    QVERIFY(rec.last_caption.contains(QStringLiteral("f4.mp3")));
+    QCOMPARE(rec.last_entries, qint64(sync_observer.entries_));
+    QCOMPARE(rec.error, QString());
+    QVERIFY(!rec.was_cancelled);
+  }
+
+  // Cancelled while the listing of the second directory is held: the list
+  // keeps whole lines, fewer than a full run writes, and no footer.
+  void cancelKeepsWholeLines() {
+    RunJob(TreeJob("T:\\full.txt"), *fs_, *std::make_unique<SilentObserver>());
+    const std::string full = ReadFile(Host(QStringLiteral("full.txt")));
+
+    GatedFileSystem gated(*fs_, 2);
+    RunController controller(gated, code_page_);
+    Recorder rec(controller);
+    controller.Start(TreeJob("T:\\cancelled.txt"));
+    gated.WaitReached();
+    controller.Cancel();
+    gated.Open();
+    QTRY_VERIFY(rec.done);
+
+    QVERIFY(rec.was_cancelled);
+    QCOMPARE(rec.error, QString());
+    QCOMPARE(rec.events.last(), QStringLiteral("finished"));
+    QVERIFY(!rec.events.contains(QStringLiteral("caption Catalix v.4 : Done!")));
+    QVERIFY(rec.events.contains(QStringLiteral("idle")));
+    const std::string part = ReadFile(Host(QStringLiteral("cancelled.txt")));
+    QVERIFY(!part.empty());
+    QVERIFY(part.size() < full.size());
+    QVERIFY(part.ends_with("\r\n"));
+    QCOMPARE(full.substr(0, part.size()), part);
+    QVERIFY(part.find("footer") == std::string::npos);
+  }
+
+  // The destructor cancels the run and waits for it, so the list is closed
+  // with whole lines when the controller is gone.
+  void destroyingCancelsAndJoins() {
+    GatedFileSystem gated(*fs_, 2);
+    auto controller = std::make_unique<RunController>(gated, code_page_);
+    controller->Start(TreeJob("T:\\destroyed.txt"));
+    gated.WaitReached();
+    std::thread opener([&gated] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      gated.Open();
+    });
+    controller.reset();
+    opener.join();
+    const std::string full = ReadFile(Host(QStringLiteral("full.txt")));
+    const std::string part = ReadFile(Host(QStringLiteral("destroyed.txt")));
+    QVERIFY(!part.empty() && part.size() < full.size());
+    QVERIFY(part.ends_with("\r\n"));
+  }
+
+  void failureGivesTheErrorReport() {
+    RunController controller(*fs_, code_page_);
+    Recorder rec(controller);
+    controller.Start(TreeJob("T:\\missing\\list.txt"));
+    QTRY_VERIFY(rec.done);
+    QCOMPARE(rec.error, QStringLiteral("Invalid filename."));
+    QVERIFY(!rec.was_cancelled);
+    QCOMPARE(rec.events, (QStringList{QStringLiteral("busy"), QStringLiteral("idle"),
+                                      QStringLiteral("finished")}));
+
+    // The controller runs again after a failure.
+    rec.done = false;
+    controller.Start(TreeJob("T:\\again.txt"));
+    QTRY_VERIFY(rec.done);
+    QCOMPARE(rec.error, QString());
+  }
+
+  // Thousands of entries give few progress signals (about 20 a second of
+  // run), the last one naming the last file.
+  void progressIsThrottled() {
+    TJobSettings s;
+    s.startfrom = "T:\\many";
+    s.singlename = "T:\\many.txt";
+    s.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
+    RunController controller(*fs_, code_page_);
+    Recorder rec(controller);
+    QElapsedTimer timer;
+    timer.start();
+    controller.Start(s);
+    controller.Wait();
+    const qint64 elapsed_ms = timer.elapsed();
+    QTRY_VERIFY(rec.done);
+    QVERIFY2(
+        rec.progress_count <= 2 + elapsed_ms / 50,
+        qPrintable(QStringLiteral("%1 signals in %2 ms").arg(rec.progress_count).arg(elapsed_ms)));
+    QCOMPARE(rec.last_caption, QStringLiteral("T:\\many\\file02999.txt"));
+    QCOMPARE(rec.last_entries, qint64(2999));
+  }
+};
+
+}  // namespace catalix
+
+QTEST_MAIN(catalix::RunControllerTest)
+#include "run_controller_test.moc"

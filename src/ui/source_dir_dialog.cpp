@@ -1,0 +1,212 @@
+#include "ui/source_dir_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "platform/errors.h"
+
+namespace catalix {
+
+namespace {
+
+// What the dialog says.
+QString TitleText() { return QStringLiteral("Select directory"); }
+QString NoPathText() { return QStringLiteral("Type or pick a directory."); }
+QString NotFullText() {
+  return QStringLiteral("Type a full path: a drive letter and a colon, as in Z:\\home.");
+}
+QString UnmappedText(QChar letter) {
+  return QStringLiteral("The drive %1: is not mapped (CATALIX_DRIVES).").arg(letter);
+}
+QString UncoveredText(const QString& host) {
+  return QStringLiteral("No drive of CATALIX_DRIVES covers %1.").arg(host);
+}
+QString CodePageText(const QString& path, const std::string& code_page) {
+  return QStringLiteral("The code page %1 cannot hold the name %2.")
+      .arg(QString::fromStdString(code_page), path);
+}
+QString NotDirText(const QString& path) {
+  return QStringLiteral("%1 is not a directory.").arg(path);
+}
+QString CreateQuestionText(const QString& path) {
+  return QStringLiteral("The directory %1 does not exist. Create it?").arg(path);
+}
+QString NotCreatedText(const QString& path) {
+  return QStringLiteral("The directory %1 could not be created.").arg(path);
+}
+
+QString DriveItemText(char letter, const std::string& host) {
+  return QStringLiteral("%1:  %2").arg(QChar(QLatin1Char(letter)), QString::fromStdString(host));
+}
+
+}  // namespace
+
+SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_page,
+                                 const QString& host_dir, QWidget* parent)
+    : QDialog(parent),
+      drives_(drives),
+      code_page_(code_page),
+      drive_list_(new QComboBox(this)),
+      model_(new QFileSystemModel(this)),
+      tree_(new QTreeView(this)),
+      path_(new QLineEdit(this)),
+      problem_(new QLabel(this)) {
+  setWindowTitle(TitleText());
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setModal(true);
+
+  drive_list_->setObjectName(QStringLiteral("drives"));
+  for (const auto& [letter, host] : drives_.drives())
+    drive_list_->addItem(DriveItemText(letter, host), QChar(QLatin1Char(letter)));
+
+  model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+  model_->setReadOnly(true);
+  tree_->setObjectName(QStringLiteral("tree"));
+  tree_->setModel(model_);
+  tree_->setHeaderHidden(true);
+  for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
+
+  path_->setObjectName(QStringLiteral("path"));
+  problem_->setObjectName(QStringLiteral("problem"));
+  problem_->setWordWrap(true);
+  problem_->hide();
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &SourceDirDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &SourceDirDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(drive_list_);
+  layout->addWidget(tree_, 1);
+  layout->addWidget(path_);
+  layout->addWidget(problem_);
+  layout->addWidget(buttons);
+  resize(420, 460);
+
+  QString start = host_dir.isEmpty() ? QString() : QDir(host_dir).absolutePath();
+  if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::currentPath();
+  ShowDir(QDir::cleanPath(start));
+
+  // Connected after the opening directory is shown: the handlers follow the
+  // user's moves only.
+  connect(drive_list_, &QComboBox::currentIndexChanged, this, &SourceDirDialog::DriveChosen);
+  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &SourceDirDialog::TreeMoved);
+  connect(path_, &QLineEdit::textEdited, this, &SourceDirDialog::ClearProblem);
+}
+
+QString SourceDirDialog::chosenPath() const { return chosen_; }
+
+std::optional<QString> SourceDirDialog::Choose(QWidget* parent, const DriveMap& drives,
+                                               const CodePage& code_page,
+                                               const QString& startfrom) {
+  QString host;
+  try {
+    host = QString::fromStdString(drives.ToHost(startfrom.toStdString()));
+  } catch (const IoError&) {
+  }
+  if (host.isEmpty() || !QFileInfo(host).isDir()) host.clear();
+  SourceDirDialog dialog(drives, code_page, host, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.chosenPath();
+}
+
+void SourceDirDialog::accept() {
+  const QString typed = path_->text().trimmed();
+  if (typed.isEmpty()) return Refuse(NoPathText());
+  const bool has_drive = typed.size() >= 2 && typed[1] == QLatin1Char(':');
+  if (!has_drive && !typed.startsWith(QLatin1Char('/'))) return Refuse(NotFullText());
+  QString host;
+  try {
+    host = QDir::cleanPath(QString::fromStdString(drives_.ToHost(typed.toStdString())));
+  } catch (const IoError&) {
+    return Refuse(UnmappedText(typed[0]));
+  }
+  const QString path = DrivePathOf(host);
+  if (path.isEmpty()) return Refuse(UncoveredText(host));
+  const std::string utf8 = path.toStdString();
+  if (code_page_.ToUtf8(code_page_.FromUtf8(utf8)) != utf8)
+    return Refuse(CodePageText(path, code_page_.name()));
+
+  const QFileInfo info(host);
+  if (info.exists() && !info.isDir()) return Refuse(NotDirText(path));
+  if (!info.exists()) {
+    if (QMessageBox::question(this, TitleText(), CreateQuestionText(path),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+      return;
+    if (!QDir().mkpath(host)) return Refuse(NotCreatedText(path));
+  }
+  chosen_ = path;
+  ClearProblem();
+  QDialog::accept();
+}
+
+QString SourceDirDialog::DrivePathOf(const QString& host) const {
+  QString path = QString::fromStdString(drives_.FromHost(host.toStdString()));
+  if (path.size() == 2) path += QLatin1Char('\\');
+  return path;
+}
+
+void SourceDirDialog::ShowDrive(char letter) {
+  const QString host = QString::fromStdString(drives_.drives().at(letter));
+  tree_->setRootIndex(model_->setRootPath(host));
+}
+
+void SourceDirDialog::ShowDir(const QString& host) {
+  QString path = DrivePathOf(host);
+  QString dir = host;
+  if (path.isEmpty()) {  // no drive covers it: open at the first drive's root
+    if (drive_list_->count() == 0) return;
+    const char letter = drive_list_->itemData(0).toChar().toLatin1();
+    dir = QString::fromStdString(drives_.drives().at(letter));
+    path = DrivePathOf(dir);
+  }
+  const char letter = path[0].toLatin1();
+  drive_list_->setCurrentIndex(drive_list_->findData(QChar(QLatin1Char(letter))));
+  ShowDrive(letter);
+  const QModelIndex index = model_->index(dir);
+  if (index.isValid() && index != tree_->rootIndex()) {
+    tree_->setCurrentIndex(index);
+    tree_->scrollTo(index);
+  }
+  path_->setText(path);
+}
+
+void SourceDirDialog::DriveChosen(int index) {
+  if (index < 0) return;
+  const char letter = drive_list_->itemData(index).toChar().toLatin1();
+  ShowDrive(letter);
+  {
+    const QSignalBlocker blocker(tree_->selectionModel());
+    tree_->setCurrentIndex(QModelIndex());
+  }
+  path_->setText(DrivePathOf(QString::fromStdString(drives_.drives().at(letter))));
+  ClearProblem();
+}
+
+void SourceDirDialog::TreeMoved(const QModelIndex& current) {
+  if (!current.isValid()) return;
+  path_->setText(DrivePathOf(model_->filePath(current)));
+  ClearProblem();
+}
+
+void SourceDirDialog::Refuse(const QString& reason) {
+  problem_->setText(reason);
+  problem_->show();
+}
+
+void SourceDirDialog::ClearProblem() {
+  problem_->clear();
+  problem_->hide();
+}
+
+}  // namespace catalix

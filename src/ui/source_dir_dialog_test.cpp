@@ -1,0 +1,292 @@
+// SourceDirDialog over a temporary tree mapped as drive T (and U below it).
+// Message boxes and the modal dialog are answered through
+// QApplication::activeModalWidget().
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeView>
+#include <functional>
+
+#include "ui/source_dir_dialog.h"
+
+namespace catalix {
+namespace {
+
+// Calls `answer` with the active modal widget as soon as there is one of
+// type T (polled, so it works whatever opens the modal loop).
+template <typename T>
+void AnswerModal(std::function<void(T*)> answer) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    if (auto* widget = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      answer(widget);
+    }
+  });
+  timer->start(10);
+}
+
+void ClickButton(QMessageBox* box, QMessageBox::StandardButton which) {
+  box->button(which)->click();
+}
+
+QString Native(QString host) { return host.replace(QLatin1Char('/'), QLatin1Char('\\')); }
+
+}  // namespace
+
+class SourceDirDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir tmp_;
+  std::optional<DriveMap> drives_;
+  CodePage code_page_;
+
+  QString Host(const QString& rel) const { return tmp_.path() + QLatin1Char('/') + rel; }
+
+  static QComboBox* Drives(QDialog& d) { return d.findChild<QComboBox*>(QStringLiteral("drives")); }
+  static QTreeView* Tree(QDialog& d) { return d.findChild<QTreeView*>(QStringLiteral("tree")); }
+  static QLineEdit* Path(QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("path")); }
+  static QLabel* Problem(QDialog& d) { return d.findChild<QLabel*>(QStringLiteral("problem")); }
+  static QString TreePath(QTreeView* tree, const QModelIndex& index) {
+    return static_cast<QFileSystemModel*>(tree->model())->filePath(index);
+  }
+
+  // Types `text` into the path field and confirms.
+  static void Confirm(SourceDirDialog& d, const QString& text) {
+    Path(d)->setText(text);
+    d.accept();
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(tmp_.isValid());
+    drives_.emplace("T=" + tmp_.path().toStdString() + ";U=" + tmp_.path().toStdString() + "/u");
+    for (const QString& dir :
+         {QStringLiteral("music/rock"), QStringLiteral("music/\u0440\u043e\u043a"),
+          QStringLiteral("u/deep"), QStringLiteral("\u4e2d")})
+      QVERIFY(QDir().mkpath(Host(dir)));
+    QFile file(Host(QStringLiteral("file.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+
+  void opensAtTheHostDir() {
+    SourceDirDialog d(*drives_, code_page_, Host(QStringLiteral("music/rock")));
+    QVERIFY(d.isModal());
+    QVERIFY(!(d.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(Drives(d)->count(), 3);  // T, U, Z
+    QCOMPARE(Drives(d)->currentText(), QStringLiteral("T:  ") + tmp_.path());
+    QCOMPARE(TreePath(Tree(d), Tree(d)->rootIndex()), tmp_.path());
+    QCOMPARE(TreePath(Tree(d), Tree(d)->currentIndex()), Host(QStringLiteral("music/rock")));
+    QCOMPARE(Path(d)->text(), QStringLiteral("T:\\music\\rock"));
+    QVERIFY(Problem(d)->isHidden());
+
+    // Directories only, hidden ones left out.
+    QVERIFY(QDir().mkpath(Host(QStringLiteral(".hidden"))));
+    auto* model = static_cast<QFileSystemModel*>(Tree(d)->model());
+    const QModelIndex root = Tree(d)->rootIndex();
+    const auto names = [model, root] {
+      QStringList list;
+      for (int row = 0; row < model->rowCount(root); ++row)
+        list << model->fileName(model->index(row, 0, root));
+      list.sort();
+      return list;
+    };
+    QTRY_COMPARE(names(), (QStringList{QStringLiteral("music"), QStringLiteral("u"),
+                                       QStringLiteral("\u4e2d")}));
+  }
+
+  // The longest mapped prefix names the opening directory.
+  void opensOnTheDriveThatCoversTheDir() {
+    SourceDirDialog d(*drives_, code_page_, Host(QStringLiteral("u/deep")));
+    QCOMPARE(Drives(d)->currentText(), QStringLiteral("U:  ") + Host(QStringLiteral("u")));
+    QCOMPARE(Path(d)->text(), QStringLiteral("U:\\deep"));
+  }
+
+  void opensAtTheCurrentDir_data() {
+    QTest::addColumn<QString>("drives");  // empty: the test's map
+    QTest::addColumn<QString>("host_dir");
+    QTest::addColumn<QString>("opened");
+    const QString cwd = QStringLiteral("Z:") + Native(QDir::currentPath());
+    QTest::newRow("empty") << QString() << QString() << cwd;
+    QTest::newRow("missing") << QString() << Host(QStringLiteral("nothere")) << cwd;
+    QTest::newRow("a file") << QString() << Host(QStringLiteral("file.txt")) << cwd;
+    // No drive covers the current directory: the first drive's root.
+    QTest::newRow("uncovered") << QStringLiteral("Z=") + Host(QStringLiteral("u/deep")) +
+                                      QStringLiteral(";Y=") + Host(QStringLiteral("u"))
+                               << QString() << QStringLiteral("Y:\\");
+  }
+  void opensAtTheCurrentDir() {
+    QFETCH(QString, drives);
+    QFETCH(QString, host_dir);
+    QFETCH(QString, opened);
+    const DriveMap map = drives.isEmpty() ? *drives_ : DriveMap(drives.toStdString());
+    SourceDirDialog d(map, code_page_, host_dir);
+    QCOMPARE(Path(d)->text(), opened);
+    QCOMPARE(Drives(d)->currentIndex(), Drives(d)->findText(opened.left(2), Qt::MatchStartsWith));
+  }
+
+  void driveSwitchAndTreeSetThePath() {
+    SourceDirDialog d(*drives_, code_page_, Host(QStringLiteral("music")));
+    Drives(d)->setCurrentIndex(Drives(d)->findText(QStringLiteral("U:"), Qt::MatchStartsWith));
+    QCOMPARE(TreePath(Tree(d), Tree(d)->rootIndex()), Host(QStringLiteral("u")));
+    QCOMPARE(Path(d)->text(), QStringLiteral("U:\\"));
+
+    auto* model = static_cast<QFileSystemModel*>(Tree(d)->model());
+    Tree(d)->setCurrentIndex(model->index(Host(QStringLiteral("u/deep"))));
+    QCOMPARE(Path(d)->text(), QStringLiteral("U:\\deep"));
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.chosenPath(), QStringLiteral("U:\\deep"));
+  }
+
+  void typedPathIsMapped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("drive path") << QStringLiteral("T:\\music\\rock")
+                                << QStringLiteral("T:\\music\\rock");
+    QTest::newRow("lower-case letter, trailing separator")
+        << QStringLiteral("t:\\music\\rock\\") << QStringLiteral("T:\\music\\rock");
+    QTest::newRow("forward slashes")
+        << QStringLiteral("T:/music/rock") << QStringLiteral("T:\\music\\rock");
+    QTest::newRow("dot-dot") << QStringLiteral("T:\\music\\rock\\..")
+                             << QStringLiteral("T:\\music");
+    QTest::newRow("drive root") << QStringLiteral("T:") << QStringLiteral("T:\\");
+    QTest::newRow("drive root with separator") << QStringLiteral("U:\\") << QStringLiteral("U:\\");
+    QTest::newRow("host path") << Host(QStringLiteral("music")) << QStringLiteral("T:\\music");
+    QTest::newRow("longest prefix wins")
+        << QStringLiteral("Z:") + Native(Host(QStringLiteral("u/deep")))
+        << QStringLiteral("U:\\deep");
+    QTest::newRow("Cyrillic name") << QStringLiteral("T:\\music\\\u0440\u043e\u043a")
+                                   << QStringLiteral("T:\\music\\\u0440\u043e\u043a");
+  }
+  void typedPathIsMapped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    SourceDirDialog d(*drives_, code_page_, QString());
+    Confirm(d, typed);
+    QCOMPARE(Problem(d)->text(), QString());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.chosenPath(), chosen);
+  }
+
+  void refusedPathsSayWhy_data() {
+    QTest::addColumn<QString>("drives");  // empty: the test's map
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("empty") << QString() << QStringLiteral("  ")
+                           << QStringLiteral("Type or pick a directory.");
+    QTest::newRow("relative")
+        << QString() << QStringLiteral("music")
+        << QStringLiteral("Type a full path: a drive letter and a colon, as in Z:\\home.");
+    QTest::newRow("unmapped drive")
+        << QString() << QStringLiteral("Q:\\music")
+        << QStringLiteral("The drive Q: is not mapped (CATALIX_DRIVES).");
+    QTest::newRow("a file") << QString() << QStringLiteral("T:\\file.txt")
+                            << QStringLiteral("T:\\file.txt is not a directory.");
+    QTest::newRow("name outside the code page")
+        << QString() << QStringLiteral("T:\\\u4e2d")
+        << QStringLiteral("The code page WINDOWS-1251 cannot hold the name T:\\\u4e2d.");
+    QTest::newRow("no drive covers it (Z redefined)")
+        << QStringLiteral("T=") + tmp_.path() + QStringLiteral(";Z=") + Host(QStringLiteral("u"))
+        << QStringLiteral("/usr") << QStringLiteral("No drive of CATALIX_DRIVES covers /usr.");
+    QTest::newRow("dot-dot above every drive")
+        << QStringLiteral("T=") + tmp_.path() + QStringLiteral(";Z=") + Host(QStringLiteral("u"))
+        << QStringLiteral("T:\\..")
+        << QStringLiteral("No drive of CATALIX_DRIVES covers %1.")
+               .arg(QFileInfo(tmp_.path()).path());
+  }
+  void refusedPathsSayWhy() {
+    QFETCH(QString, drives);
+    QFETCH(QString, typed);
+    QFETCH(QString, problem);
+    const DriveMap map = drives.isEmpty() ? *drives_ : DriveMap(drives.toStdString());
+    SourceDirDialog d(map, code_page_, tmp_.path());
+    Confirm(d, typed);
+    QCOMPARE(Problem(d)->text(), problem);
+    QVERIFY(!Problem(d)->isHidden());
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(d.chosenPath(), QString());
+
+    // Editing the path clears the reason.
+    QTest::keyClick(Path(d), Qt::Key_Backspace);
+    QCOMPARE(Problem(d)->text(), QString());
+    QVERIFY(Problem(d)->isHidden());
+  }
+
+  // "No" keeps the dialog open and creates nothing; "Yes" creates the
+  // directory with its parents and accepts.
+  void missingDirIsCreatedOnYesOnly() {
+    const QString host = Host(QStringLiteral("new/a/b"));
+    SourceDirDialog d(*drives_, code_page_, tmp_.path());
+    QString question;
+    AnswerModal<QMessageBox>([&question](QMessageBox* box) {
+      question = box->text();
+      ClickButton(box, QMessageBox::No);
+    });
+    Confirm(d, QStringLiteral("T:\\new\\a\\b"));
+    QCOMPARE(question, QStringLiteral("The directory T:\\new\\a\\b does not exist. Create it?"));
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QVERIFY(!QFileInfo::exists(Host(QStringLiteral("new"))));
+
+    AnswerModal<QMessageBox>([](QMessageBox* box) { ClickButton(box, QMessageBox::Yes); });
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(QFileInfo(host).isDir());
+    QCOMPARE(d.chosenPath(), QStringLiteral("T:\\new\\a\\b"));
+  }
+
+  void creatingCanFail() {
+    SourceDirDialog d(*drives_, code_page_, tmp_.path());
+    AnswerModal<QMessageBox>([](QMessageBox* box) { ClickButton(box, QMessageBox::Yes); });
+    Confirm(d, QStringLiteral("T:\\file.txt\\sub"));  // a file on the way
+    QCOMPARE(Problem(d)->text(),
+             QStringLiteral("The directory T:\\file.txt\\sub could not be created."));
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+  }
+
+  // Choose() opens at `startfrom` when it names a directory, else at the
+  // current directory; OK returns the path, Cancel nothing.
+  void chooseOpensAtStartfrom_data() {
+    QTest::addColumn<QString>("startfrom");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("ok");
+    const QString cwd = QStringLiteral("Z:") + Native(QDir::currentPath());
+    QTest::newRow("existing, ok") << QStringLiteral("T:\\music\\rock")
+                                  << QStringLiteral("T:\\music\\rock") << true;
+    QTest::newRow("drive root, ok") << QStringLiteral("U:") << QStringLiteral("U:\\") << true;
+    QTest::newRow("existing, cancel")
+        << QStringLiteral("T:\\music") << QStringLiteral("T:\\music") << false;
+    QTest::newRow("missing") << QStringLiteral("T:\\nothere") << cwd << false;
+    QTest::newRow("unmapped drive") << QStringLiteral("Q:\\music") << cwd << false;
+    QTest::newRow("empty") << QString() << cwd << true;
+  }
+  void chooseOpensAtStartfrom() {
+    QFETCH(QString, startfrom);
+    QFETCH(QString, opened);
+    QFETCH(bool, ok);
+    QString seen;
+    AnswerModal<SourceDirDialog>([&seen, ok](SourceDirDialog* d) {
+      seen = Path(*d)->text();
+      auto* buttons = d->findChild<QDialogButtonBox*>();
+      buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    const std::optional<QString> chosen =
+        SourceDirDialog::Choose(nullptr, *drives_, code_page_, startfrom);
+    QCOMPARE(seen, opened);
+    QCOMPARE(chosen.has_value(), ok);
+    if (ok) QCOMPARE(*chosen, opened);
+  }
+};
+
+}  // namespace catalix
+
+QTEST_MAIN(catalix::SourceDirDialogTest)
+#include "source_dir_dialog_test.moc"
