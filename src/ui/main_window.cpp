@@ -294,10 +294,11 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::Button8Click() {
-  if (RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString()) &&
-      !LoadProjectFile(OpenDialog1_->ChosenFile()))
+  if (!RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString())) {
+    CanStart();
     return;
-  CanStart();
+  }
+  LoadProjectFile(OpenDialog1_->ChosenFile());
 }
 
 bool TForm1::LoadProjectFile(const QString& file) {
@@ -311,6 +312,7 @@ bool TForm1::LoadProjectFile(const QString& file) {
     ShowErrorReport(e.what());
     return false;
   }
+  CanStart();
   return true;
 }
 

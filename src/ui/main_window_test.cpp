@@ -18,8 +18,10 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "platform/drive_map.h"
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
+#include "ui/source_dir_dialog.h"
 #include "ui/test_dialogs.h"
 
 namespace catalix {
@@ -434,6 +436,53 @@ class MainWindowTest : public QObject {
     e->modif()->setEnabled(true);
     e->ItemModif();
     QVERIFY(!label->isEnabled());
+  }
+
+  // ---- The source directory chooser ----
+
+  void sourceChooser() {
+    TForm1 w;
+    QDir(tmp_.path()).mkpath(QStringLiteral("music/rock"));
+    auto* startfrom = Find<QLineEdit>(w, QStringLiteral("startfrom"));
+    Find<QCheckBox>(w, QStringLiteral("subdir"))->setChecked(true);
+    Find<QRadioButton>(w, QStringLiteral("list4dir1"))->setChecked(true);
+    auto* label = Find<QLabel>(w, QStringLiteral("baselabel"));
+    auto opening = [&] {
+      QString shown;
+      AnswerModal<SourceDirDialog>([&shown](SourceDirDialog* d) {
+        shown = d->findChild<QLineEdit*>(QStringLiteral("path"))->text();
+        d->reject();
+      });
+      Click(w, QStringLiteral("SpeedButton9"));
+      return shown;
+    };
+    const QString here = QString::fromStdString(
+        DriveMap::FromEnvironment().FromHost(QDir::currentPath().toStdString()));
+
+    // Empty, or a directory that is gone: the current directory. An existing
+    // one: there. Cancelled: nothing changes and CanStart does not run.
+    label->setEnabled(false);
+    QCOMPARE(opening(), here);
+    QVERIFY(!label->isEnabled());
+    QVERIFY(startfrom->text().isEmpty());
+    startfrom->setText(QStringLiteral("T:\\gone"));
+    QCOMPARE(opening(), here);
+    startfrom->setText(QStringLiteral("T:\\music\\rock"));
+    QCOMPARE(opening(), QStringLiteral("T:\\music\\rock"));
+
+    // A drive's root loses its trailing separator; CanStart runs.
+    auto choose = [&](const QString& typed) {
+      AnswerModal<SourceDirDialog>([typed](SourceDirDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("path"))->setText(typed);
+        d->accept();
+      });
+      Click(w, QStringLiteral("SpeedButton9"));
+    };
+    choose(QStringLiteral("T:\\"));
+    QCOMPARE(startfrom->text(), QStringLiteral("T:"));
+    QVERIFY(label->isEnabled());
+    choose(QStringLiteral("T:\\music"));
+    QCOMPARE(startfrom->text(), QStringLiteral("T:\\music"));
   }
 
   // ---- The output file chooser and the project save ----
