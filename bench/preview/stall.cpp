@@ -94,11 +94,19 @@ int main(int argc, char** argv) {
 
   const Scenario scenarios[] = {
       {"200 lines of every file", [](TJobSettings&) {}, 0},
-      {"a rare mask, 1 s walk", [](TJobSettings& s) { s.mask1box = {"*.Md"}; }, 0},
-      {"no file matches", [](TJobSettings& s) { s.mask1box = {"*.none"}; }, 0},
-      {"typing: 30 edits", [](TJobSettings& s) { s.mask1box = {"*.Md"}; }, 30},
+      {"a rare mask (*.Md)", [](TJobSettings& s) { s.mask1box = {"*.Md"}; }, 0},
+      {"every file read (CUTTEXT)",
+       [](TJobSettings& s) {
+         s.filebox1 = {"<NAME> <CUTTEXT>"};
+         s.cutstart = "@@";
+         s.cutend = "@@";
+       },
+       0},
+      {"no file matches: all 1000 directories", [](TJobSettings& s) { s.mask1box = {"*.none"}; },
+       0},
+      {"typing: 30 edits, 60 ms apart", [](TJobSettings& s) { s.mask1box = {"*.Md"}; }, 30},
   };
-  std::printf("%-26s %12s %12s %12s  %s\n", "scenario", "stall med", "stall max", "preview med",
+  std::printf("%-40s %12s %12s %12s  %s\n", "scenario", "stall med", "stall max", "preview med",
               "last line");
   for (const Scenario& scenario : scenarios) {
     std::vector<double> stalls, previews;
@@ -111,7 +119,7 @@ int main(int argc, char** argv) {
     }
     std::sort(stalls.begin(), stalls.end());
     std::sort(previews.begin(), previews.end());
-    std::printf("%-26s %9.1f ms %9.1f ms %9.1f ms  %s\n", scenario.name, stalls[stalls.size() / 2],
+    std::printf("%-40s %9.1f ms %9.1f ms %9.1f ms  %s\n", scenario.name, stalls[stalls.size() / 2],
                 stalls.back(), previews[previews.size() / 2], qPrintable(remark.left(60)));
   }
   return 0;
