@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <exception>
 #include <utility>
 
+#include "platform/errors.h"
 #include "platform/posix_file_system.h"
 
 namespace catalix {
@@ -100,7 +103,13 @@ void PreviewPane::Submit() {
 }
 
 void PreviewPane::Work(FileSystemFactory make_fs) {
-  const std::unique_ptr<FileSystem> fs = make_fs();
+  std::unique_ptr<FileSystem> fs;
+  std::string fs_error;  // why there is no file system to preview with
+  try {
+    fs = make_fs();
+  } catch (const std::exception& e) {
+    fs_error = ErrorReport(e.what());
+  }
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || pending_; });
@@ -110,7 +119,13 @@ void PreviewPane::Work(FileSystemFactory make_fs) {
     const quint64 generation = generation_;
     cancel_ = false;
     lock.unlock();
-    const PreviewResult result = RunPreview(job, *fs, cancel_);
+    PreviewResult result;
+    if (fs) {
+      result = RunPreview(job, *fs, cancel_);
+    } else {
+      result.end = PreviewEnd::kFailed;
+      result.error = fs_error;
+    }
     emit resultReady(generation, result);
     lock.lock();
   }
@@ -159,7 +174,12 @@ void PreviewPane::Render() {
     }
     if (!remark.isEmpty()) lines << QStringLiteral("... ") + remark;
   }
+  // A new text keeps the place the user scrolled to.
+  const int top = text_->verticalScrollBar()->value();
+  const int left = text_->horizontalScrollBar()->value();
   text_->setPlainText(lines.join(QLatin1Char('\n')));
+  text_->verticalScrollBar()->setValue(top);
+  text_->horizontalScrollBar()->setValue(left);
 }
 
 }  // namespace catalix

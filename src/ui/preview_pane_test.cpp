@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/errors.h"
 #include "platform/posix_file_system.h"
 
 namespace catalix {
@@ -200,6 +201,15 @@ class PreviewPaneTest : public QObject {
     QTest::qWait(2 * PreviewPane::kPauseMs);
     QCOMPARE(shown.count(), 2);
     QVERIFY2(facts < 20, "the slow preview ran on after the newer job came");
+  }
+
+  void aFileSystemThatCannotBeMadeIsReported() {
+    PreviewPane pane([]() -> std::unique_ptr<FileSystem> { throw Error("No drives"); }, code_page_);
+    pane.show();
+    QSignalSpy shown(&pane, &PreviewPane::previewShown);
+    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME>")));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane), QStringLiteral("No drives."));
   }
 
   void aHiddenPaneWaitsUntilShown() {
