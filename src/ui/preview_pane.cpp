@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStringList>
@@ -42,8 +43,16 @@ PreviewPane::PreviewPane(FileSystemFactory make_fs, const CodePage& code_page, Q
   text_->setObjectName(QStringLiteral("preview"));
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Columns and indentation show only in a font of fixed pitch. Without a
+  // desktop's settings (the offscreen platform, a bare X server) the system's
+  // fixed font can come out proportional; then the fixed fonts that setup
+  // installs are asked for by name.
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  mono.setStyleHint(QFont::Monospace);
+  if (!QFontInfo(mono).fixedPitch()) {
+    mono.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("monospace")});
+    mono.setStyleHint(QFont::TypeWriter);
+  }
   text_->setFont(mono);
   blanks_->setObjectName(QStringLiteral("previewBlanks"));
 

@@ -169,6 +169,8 @@ class PreviewPaneTest : public QObject {
 
   void theBlanksBoxRedrawsTheShownText() {
     PreviewPane pane(Files(), code_page_);
+    QVERIFY(
+        QFontInfo(pane.findChild<QPlainTextEdit*>(QStringLiteral("preview"))->font()).fixedPitch());
     pane.show();
     QSignalSpy shown(&pane, &PreviewPane::previewShown);
     pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME>\t.")));
