@@ -1,0 +1,174 @@
+#include "preview/preview_file_system.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/posix_file_system.h"
+#include "tags/text_helpers.h"
+
+namespace catalix {
+
+namespace {
+
+struct SplitName {
+  std::string parent;  // the directory part: "T:" for "T:\x", "." for a bare name
+  std::string base;
+};
+
+SplitName Split(const std::string& name) {
+  const size_t slash = name.find_last_of("\\/");
+  if (slash != std::string::npos) return {name.substr(0, slash), name.substr(slash + 1)};
+  if (name.size() >= 2 && name[1] == ':') return {name.substr(0, 2), name.substr(2)};
+  return {".", name};
+}
+
+// Whether a listing shows a file of this name (see PosixFileSystem).
+bool Listable(std::string_view base) {
+  if (base.empty() || base[0] == '.') return false;
+  return std::none_of(base.begin(), base.end(), [](char c) {
+    return c == '\\' || c == '/' || static_cast<unsigned char>(c) < 32;
+  });
+}
+
+const std::vector<std::string> kNoLines;
+
+}  // namespace
+
+class PreviewFileSystem::Writer : public TextWriter {
+ public:
+  explicit Writer(MemoryFile& file) : file_(file) {}
+
+  void WriteLine(std::string_view line) override {
+    file_.bytes += line;
+    file_.bytes += "\r\n";
+    file_.lines.emplace_back(line);
+    file_.modified = ::time(nullptr);
+  }
+  void Flush() override {}
+  void Close() override {}
+
+ private:
+  MemoryFile& file_;
+};
+
+PreviewFileSystem::PreviewFileSystem(FileSystem& real) : real_(real) {}
+
+PreviewFileSystem::~PreviewFileSystem() = default;
+
+PreviewFileSystem::MemoryFile* PreviewFileSystem::Find(const std::string& name) {
+  if (files_.empty()) return nullptr;
+  const SplitName split = Split(name);
+  std::optional<std::optional<DirId>> parent;  // looked up once a base matches
+  for (const std::unique_ptr<MemoryFile>& file : files_) {
+    if (file->base != split.base) continue;
+    if (!parent) parent = real_.IdentifyDir(split.parent);
+    if (*parent && file->parent == **parent) return file.get();
+  }
+  return nullptr;
+}
+
+PreviewFileSystem::MemoryFile& PreviewFileSystem::Create(const std::string& name) {
+  if (MemoryFile* file = Find(name)) {
+    file->bytes.clear();
+    file->lines.clear();
+    file->modified = ::time(nullptr);
+    return *file;
+  }
+  const SplitName split = Split(name);
+  auto file = std::make_unique<MemoryFile>();
+  file->parent = real_.IdentifyDir(split.parent);
+  if (!file->parent) throw IoError(3);
+  if (real_.IdentifyDir(name)) throw IoError(5);
+  file->base = split.base;
+  file->on_disk = real_.GetFacts(name).has_value();
+  file->modified = ::time(nullptr);
+  files_.push_back(std::move(file));
+  return *files_.back();
+}
+
+std::vector<std::string> PreviewFileSystem::ListFiles(const std::string& dir,
+                                                      const std::string& masks) {
+  std::vector<std::string> items = real_.ListFiles(dir, masks);
+  std::optional<std::optional<DirId>> id;  // looked up once a file needs it
+  for (const std::unique_ptr<MemoryFile>& file : files_) {
+    if (file->on_disk || !Listable(file->base)) continue;
+    if (!id) id = real_.IdentifyDir(dir);
+    if (!*id || file->parent != **id) continue;
+    for (size_t start = 0; start <= masks.size();) {
+      size_t end = masks.find(';', start);
+      if (end == std::string::npos) end = masks.size();
+      const std::string_view pattern(masks.data() + start, end - start);
+      if (!pattern.empty() && MatchesMask(file->base, pattern))
+        items.insert(std::upper_bound(
+                         items.begin(), items.end(), file->base,
+                         [](const std::string& a, const std::string& b) { return NameLess(a, b); }),
+                     file->base);
+      start = end + 1;
+    }
+  }
+  return items;
+}
+
+std::vector<Subdir> PreviewFileSystem::ListSubdirs(const std::string& dir) {
+  ++subdir_listings_;
+  return real_.ListSubdirs(dir);
+}
+
+std::optional<DirId> PreviewFileSystem::IdentifyDir(const std::string& dir) {
+  return real_.IdentifyDir(dir);
+}
+
+std::optional<FileFacts> PreviewFileSystem::GetFacts(const std::string& name) {
+  const MemoryFile* file = Find(name);
+  if (!file) return real_.GetFacts(name);
+  FileFacts facts;
+  facts.size = static_cast<int64_t>(file->bytes.size());
+  facts.time_valid = time_cache_.Pack(file->modified, facts.dos_time);
+  return facts;
+}
+
+std::unique_ptr<TextWriter> PreviewFileSystem::CreateText(const std::string& name) {
+  return std::make_unique<Writer>(Create(name));
+}
+
+std::unique_ptr<TextWriter> PreviewFileSystem::ReplaceText(const std::string& name) {
+  return CreateText(name);
+}
+
+std::unique_ptr<TextWriter> PreviewFileSystem::AppendText(const std::string& name) {
+  if (MemoryFile* file = Find(name)) return std::make_unique<Writer>(*file);
+  if (!real_.GetFacts(name)) throw IoError(2);
+  if (real_.IdentifyDir(name)) throw IoError(5);
+  // A real list appended to: a copy of it in memory takes the new lines.
+  std::string bytes;
+  {
+    const std::unique_ptr<ByteStream> stream = real_.OpenStream(name);
+    char buffer[65536];
+    while (const size_t n = stream->Read(buffer, sizeof buffer)) bytes.append(buffer, n);
+  }
+  MemoryFile& file = Create(name);
+  TextReader reader(std::make_unique<MemoryStream>(bytes));
+  while (!reader.Eof()) file.lines.push_back(reader.ReadLine());
+  file.bytes = std::move(bytes);
+  return std::make_unique<Writer>(file);
+}
+
+std::unique_ptr<TextReader> PreviewFileSystem::OpenText(const std::string& name) {
+  const MemoryFile* file = Find(name);
+  if (!file) return real_.OpenText(name);
+  return std::make_unique<TextReader>(std::make_unique<MemoryStream>(file->bytes));
+}
+
+std::unique_ptr<ByteStream> PreviewFileSystem::OpenStream(const std::string& name) {
+  const MemoryFile* file = Find(name);
+  if (!file) return real_.OpenStream(name);
+  return std::make_unique<MemoryStream>(file->bytes);
+}
+
+const std::vector<std::string>& PreviewFileSystem::FirstFileLines() const {
+  return files_.empty() ? kNoLines : files_.front()->lines;
+}
+
+}  // namespace catalix

@@ -1,0 +1,194 @@
+#include "ui/preview_pane.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/posix_file_system.h"
+
+namespace catalix {
+
+namespace {
+
+// What the pane says of itself. The remark after the lines begins with
+// "... " and stands on a last line of its own.
+const QString kBlanksCaption = QStringLiteral("Show blanks and tabs");
+const QString kLineLimitRemark = QStringLiteral("first %1 lines");
+const QString kTimeLimitRemark = QStringLiteral("stopped after 1 second of walking");
+const QString kCancelledRemark = QStringLiteral("cancelled");
+const QString kStartListRemark = QStringLiteral("the start directory's list");
+
+// Blanks and tabs as signs that can be seen.
+const QChar kBlankSign(0x00B7);  // "·"
+const QChar kTabSign(0x2192);    // "→"
+
+}  // namespace
+
+PreviewPane::PreviewPane(FileSystemFactory make_fs, const CodePage& code_page, QWidget* parent)
+    : QWidget(parent),
+      code_page_(code_page),
+      text_(new QPlainTextEdit(this)),
+      blanks_(new QCheckBox(kBlanksCaption, this)),
+      pause_(new QTimer(this)) {
+  qRegisterMetaType<PreviewResult>();
+
+  text_->setObjectName(QStringLiteral("preview"));
+  text_->setReadOnly(true);
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Columns and indentation show only in a font of fixed pitch. Without a
+  // desktop's settings (the offscreen platform, a bare X server) the system's
+  // fixed font can come out proportional; then the fixed fonts that setup
+  // installs are asked for by name.
+  QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (!QFontInfo(mono).fixedPitch()) {
+    mono.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("monospace")});
+    mono.setStyleHint(QFont::TypeWriter);
+  }
+  text_->setFont(mono);
+  blanks_->setObjectName(QStringLiteral("previewBlanks"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(text_);
+  layout->addWidget(blanks_);
+
+  pause_->setSingleShot(true);
+  pause_->setInterval(kPauseMs);
+  connect(pause_, &QTimer::timeout, this, &PreviewPane::Submit);
+  connect(blanks_, &QCheckBox::toggled, this, &PreviewPane::Render);
+  connect(this, &PreviewPane::resultReady, this, &PreviewPane::Show, Qt::QueuedConnection);
+
+  worker_ =
+      std::thread([this, make_fs = std::move(make_fs)]() mutable { Work(std::move(make_fs)); });
+}
+
+PreviewPane::~PreviewPane() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+    cancel_ = true;
+  }
+  wake_.notify_one();
+  worker_.join();
+}
+
+PreviewPane::FileSystemFactory PreviewPane::PosixFiles(DriveMap drives,
+                                                       std::string code_page_name) {
+  return [drives = std::move(drives), name = std::move(code_page_name)] {
+    return std::make_unique<PosixFileSystem>(drives, CodePage(name));
+  };
+}
+
+void PreviewPane::SetJob(const TJobSettings& settings) {
+  job_ = settings;
+  job_waiting_ = true;
+  cancel_ = true;  // whatever runs now is out of date
+  if (isVisible()) pause_->start();
+}
+
+void PreviewPane::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (job_waiting_ && !pause_->isActive()) pause_->start();
+}
+
+void PreviewPane::Submit() {
+  job_waiting_ = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_ = job_;
+    ++generation_;
+    cancel_ = true;
+  }
+  wake_.notify_one();
+}
+
+void PreviewPane::Work(FileSystemFactory make_fs) {
+  std::unique_ptr<FileSystem> fs;
+  std::string fs_error;  // why there is no file system to preview with
+  try {
+    fs = make_fs();
+  } catch (const std::exception& e) {
+    fs_error = ErrorReport(e.what());
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || pending_; });
+    if (stop_) return;
+    const TJobSettings job = std::move(*pending_);
+    pending_.reset();
+    const quint64 generation = generation_;
+    cancel_ = false;
+    lock.unlock();
+    PreviewResult result;
+    if (fs) {
+      result = RunPreview(job, *fs, cancel_);
+    } else {
+      result.end = PreviewEnd::kFailed;
+      result.error = fs_error;
+    }
+    emit resultReady(generation, result);
+    lock.lock();
+  }
+}
+
+void PreviewPane::Show(quint64 generation, const PreviewResult& result) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (generation != generation_) return;  // a newer job is on its way
+  }
+  if (job_waiting_) return;  // the newer job waits out its pause
+  shown_ = result;
+  Render();
+  emit previewShown();
+}
+
+void PreviewPane::Render() {
+  if (!shown_) return;
+  const PreviewResult& r = *shown_;
+  auto text = [this](const std::string& bytes) {
+    QString line = QString::fromStdString(code_page_.ToUtf8(bytes));
+    if (blanks_->isChecked()) line.replace(QChar(u' '), kBlankSign).replace(QChar(u'\t'), kTabSign);
+    return line;
+  };
+
+  QStringList lines;
+  if (r.end == PreviewEnd::kRefused) {
+    for (const std::string& message : r.check_messages) lines << text(message);
+  } else {
+    for (const std::string& line : r.lines) lines << text(line);
+    if (r.end == PreviewEnd::kFailed) lines << text(r.error);
+    QString remark;
+    if (r.end == PreviewEnd::kLineLimit)
+      remark = kLineLimitRemark.arg(r.lines.size());
+    else if (r.end == PreviewEnd::kTimeLimit)
+      remark = kTimeLimitRemark;
+    else if (r.end == PreviewEnd::kCancelled)
+      remark = kCancelledRemark;
+    if (r.start_directory_list) {
+      if (remark.isEmpty())
+        remark = kStartListRemark;
+      else if (r.end == PreviewEnd::kLineLimit)
+        remark += QStringLiteral(" of ") + kStartListRemark;
+      else
+        remark += QStringLiteral("; ") + kStartListRemark;
+    }
+    if (!remark.isEmpty()) lines << QStringLiteral("... ") + remark;
+  }
+  // A new text keeps the place the user scrolled to.
+  const int top = text_->verticalScrollBar()->value();
+  const int left = text_->horizontalScrollBar()->value();
+  text_->setPlainText(lines.join(QLatin1Char('\n')));
+  text_->verticalScrollBar()->setValue(top);
+  text_->horizontalScrollBar()->setValue(left);
+}
+
+}  // namespace catalix

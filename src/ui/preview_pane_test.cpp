@@ -1,0 +1,232 @@
+#include "ui/preview_pane.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/errors.h"
+#include "platform/posix_file_system.h"
+
+namespace catalix {
+
+namespace {
+
+// A real file system whose facts of files in T:\slow take 20 ms each and are
+// counted: a preview that reads them runs long enough to be overtaken.
+class SlowFacts : public FileSystem {
+ public:
+  SlowFacts(std::unique_ptr<FileSystem> real, std::atomic<int>& count)
+      : real_(std::move(real)), count_(count) {}
+
+  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
+    return real_->ListFiles(dir, masks);
+  }
+  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
+    return real_->ListSubdirs(dir);
+  }
+  std::optional<DirId> IdentifyDir(const std::string& dir) override {
+    return real_->IdentifyDir(dir);
+  }
+  std::optional<FileFacts> GetFacts(const std::string& name) override {
+    if (name.rfind("T:\\slow\\", 0) == 0) {
+      ++count_;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return real_->GetFacts(name);
+  }
+  std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
+    return real_->CreateText(name);
+  }
+  std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
+    return real_->AppendText(name);
+  }
+  std::unique_ptr<TextReader> OpenText(const std::string& name) override {
+    return real_->OpenText(name);
+  }
+  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
+    return real_->OpenStream(name);
+  }
+
+ private:
+  std::unique_ptr<FileSystem> real_;
+  std::atomic<int>& count_;
+};
+
+QString Text(PreviewPane& pane) {
+  return pane.findChild<QPlainTextEdit*>(QStringLiteral("preview"))->toPlainText();
+}
+
+}  // namespace
+
+class PreviewPaneTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir tmp_;
+  CodePage code_page_;
+
+  void Write(const QString& rel, const QByteArray& bytes = {}) {
+    const QString path = tmp_.filePath(rel);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  PreviewPane::FileSystemFactory Files() {
+    return PreviewPane::PosixFiles(DriveMap("T=" + tmp_.path().toStdString()), "WINDOWS-1251");
+  }
+
+  // A job over T:\<dir> into T:\list.txt with one file template.
+  TJobSettings Job(const QString& dir, const QString& file_template) {
+    TJobSettings s;
+    s.startfrom = code_page_.FromUtf8(QStringLiteral("T:\\%1").arg(dir).toStdString());
+    s.singlename = "T:\\list.txt";
+    s.filebox1 = {code_page_.FromUtf8(file_template.toStdString())};
+    return s;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(tmp_.isValid());
+    Write(QStringLiteral("src/a.txt"), "hello");
+    Write(QStringLiteral("src/b c.txt"));
+    Write(QStringLiteral("src/sub/d.txt"));
+    Write(QStringLiteral("ru/%1.txt").arg(QStringLiteral(u"Песня")));
+    for (int i = 0; i < 250; ++i) Write(QStringLiteral("big/f%1.txt").arg(1000 + i));
+    for (int i = 0; i < 100; ++i) Write(QStringLiteral("slow/f%1.txt").arg(i));
+  }
+
+  void showsTheEngineResult_data() {
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QString>("file_template");
+    QTest::addColumn<int>("mode");  // 0 single directory, 1 common list, 2 one list per directory
+    QTest::addColumn<bool>("blanks");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("whole list") << QStringLiteral("src") << QStringLiteral("<NAME>\t<SIZE>") << 0
+                                << false << QStringLiteral("a\t5\nb c\t0");
+    QTest::newRow("blanks and tabs shown")
+        << QStringLiteral("src") << QStringLiteral("<NAME>\t<SIZE>") << 0 << true
+        << QStringLiteral(u"a→5\nb·c→0");
+    QTest::newRow("code page shown as text")
+        << QStringLiteral(u"ru") << QStringLiteral(u"<NAME> и <EXT>") << 0 << false
+        << QStringLiteral(u"Песня и txt");
+    QTest::newRow("tree") << QStringLiteral("src") << QStringLiteral("<NAME>") << 1 << false
+                          << QStringLiteral("\\src\n a\n b c\n \\src\\sub\n  d");
+    QTest::newRow("start directory's list")
+        << QStringLiteral("src") << QStringLiteral("<NAME>") << 2 << false
+        << QStringLiteral("\\src\n a\n b c\n... the start directory's list");
+    QString cut;
+    for (int i = 0; i < 200; ++i) cut += QStringLiteral("f%1\n").arg(1000 + i);
+    QTest::newRow("cut") << QStringLiteral("big") << QStringLiteral("<NAME>") << 0 << false
+                         << cut + QStringLiteral("... first 200 lines");
+    QString start_cut = QStringLiteral("\\big\n");
+    for (int i = 0; i < 199; ++i) start_cut += QStringLiteral(" f%1\n").arg(1000 + i);
+    QTest::newRow("cut start directory's list")
+        << QStringLiteral("big") << QStringLiteral("<NAME>") << 2 << false
+        << start_cut + QStringLiteral("... first 200 lines of the start directory's list");
+    QTest::newRow("failed walk") << QStringLiteral("none") << QStringLiteral("<NAME>") << 0 << false
+                                 << QStringLiteral("Invalid filename.");
+    QTest::newRow("refused") << QString() << QString() << 0 << false
+                             << QStringLiteral(
+                                    u"Не указан каталог, где находятся файлы\n"
+                                    u"Не создан шаблон для файлов");
+  }
+
+  void showsTheEngineResult() {
+    QFETCH(QString, dir);
+    QFETCH(QString, file_template);
+    QFETCH(int, mode);
+    QFETCH(bool, blanks);
+    QFETCH(QString, expected);
+
+    TJobSettings job = Job(dir, file_template);
+    if (dir.isEmpty()) job.startfrom.clear();
+    if (file_template.isEmpty()) job.filebox1.clear();
+    job.subdir = mode > 0;
+    job.list4dir0 = mode == 1;
+    job.list4dir1 = mode == 2;
+    job.basename = "index.txt";
+    job.dirbox1 = {"<PATH>"};
+
+    PreviewPane pane(Files(), code_page_);
+    pane.findChild<QCheckBox*>(QStringLiteral("previewBlanks"))->setChecked(blanks);
+    pane.show();
+    QSignalSpy shown(&pane, &PreviewPane::previewShown);
+    pane.SetJob(job);
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane), expected);
+    QVERIFY(!QFile::exists(tmp_.filePath(QStringLiteral("list.txt"))));
+    QVERIFY(!QFile::exists(tmp_.path() + QStringLiteral("/%1/index.txt").arg(dir)));
+  }
+
+  void theBlanksBoxRedrawsTheShownText() {
+    PreviewPane pane(Files(), code_page_);
+    QVERIFY(
+        QFontInfo(pane.findChild<QPlainTextEdit*>(QStringLiteral("preview"))->font()).fixedPitch());
+    pane.show();
+    QSignalSpy shown(&pane, &PreviewPane::previewShown);
+    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME>\t.")));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane), QStringLiteral("a\t.\nb c\t."));
+    pane.findChild<QCheckBox*>(QStringLiteral("previewBlanks"))->setChecked(true);
+    QCOMPARE(Text(pane), QStringLiteral(u"a→.\nb·c→."));
+  }
+
+  void theNewestJobWins() {
+    std::atomic<int> facts{0};
+    PreviewPane pane(
+        [&facts, files = Files()] { return std::make_unique<SlowFacts>(files(), facts); },
+        code_page_);
+    pane.show();
+    QSignalSpy shown(&pane, &PreviewPane::previewShown);
+
+    // Jobs set within the pause: only the last one runs.
+    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("first <NAME>")));
+    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("second <NAME>")));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane), QStringLiteral("second a\nsecond b c"));
+
+    // A job set while a slow preview runs cancels it and is shown instead.
+    pane.SetJob(Job(QStringLiteral("slow"), QStringLiteral("slow <NAME> <SIZE>")));
+    QTRY_VERIFY_WITH_TIMEOUT(facts > 0, 5000);
+    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("third <NAME>")));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane), QStringLiteral("third a\nthird b c"));
+    QTest::qWait(2 * PreviewPane::kPauseMs);
+    QCOMPARE(shown.count(), 2);
+    QVERIFY2(facts < 20, "the slow preview ran on after the newer job came");
+  }
+
+  void aFileSystemThatCannotBeMadeIsReported() {
+    PreviewPane pane([]() -> std::unique_ptr<FileSystem> { throw Error("No drives"); }, code_page_);
+    pane.show();
+    QSignalSpy shown(&pane, &PreviewPane::previewShown);
+    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME>")));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane), QStringLiteral("No drives."));
+  }
+
+  void aHiddenPaneWaitsUntilShown() {
+    PreviewPane pane(Files(), code_page_);
+    QSignalSpy shown(&pane, &PreviewPane::previewShown);
+    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME>")));
+    QTest::qWait(2 * PreviewPane::kPauseMs);
+    QCOMPARE(shown.count(), 0);
+    pane.show();
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane), QStringLiteral("a\nb c"));
+  }
+};
+
+}  // namespace catalix
+
+QTEST_MAIN(catalix::PreviewPaneTest)
+#include "preview_pane_test.moc"
