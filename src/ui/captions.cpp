@@ -125,6 +125,16 @@ QString FolderMissing(const QString& folder) {
   return QStringLiteral("Папка %1 не существует.").arg(folder);
 }
 
+QString RestartForRussian() {
+  return QStringLiteral("Русский интерфейс будет после перезагрузки программы.");
+}
+
+// The project's addresses, in this one place.
+QString HomePage() { return QStringLiteral("https://catalix.example.org/"); }
+QString HomePageTooltip() { return QStringLiteral("Home Page"); }
+QString SupportMail() { return QStringLiteral("support@catalix.example.org"); }
+QString ContactCaption() { return QStringLiteral("Авторы Catalix"); }
+
 QString NotOnDrive(const QString& path) {
   return QStringLiteral("%1 не лежит ни на одном диске CATALIX_DRIVES.").arg(path);
 }

@@ -55,6 +55,16 @@ QString FolderMissing(const QString& folder);
 // page cannot hold.
 QString NotOnDrive(const QString& path);
 QString NotInCodePage(const QString& path, const QString& code_page);
+// The language toggle released: the Russian captions come at the next start.
+QString RestartForRussian();
+
+// The contact labels: the home page (its address shown), the support mail
+// address (a line about the makers shown).
+QString HomePage();
+QString HomePageTooltip();  // "Home Page"
+QString SupportMail();
+QString ContactCaption();
+
 // Characters refused where they were typed or pasted.
 QString Refused(const QString& characters, const QString& code_page);
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -20,10 +21,12 @@
 #include "platform/errors.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
+#include "ui/assistant.h"
 #include "ui/captions.h"
 #include "ui/file_dialog.h"
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
+#include "ui/preview_pane.h"
 #include "ui/run_controller.h"
 #include "ui/source_dir_dialog.h"
 
@@ -45,8 +48,11 @@ QString KeyOf(const QString& name) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::applicationDirPath(), parent) {}
+
+TForm1::TForm1(const QString& exe_dir, QWidget* parent)
     : QMainWindow(parent),
+      exe_dir_(exe_dir),
       fs_(PosixFileSystem::FromEnvironment()),
       text_(fs_.code_page()),
       controls_(*this, text_) {
@@ -66,7 +72,17 @@ TForm1::TForm1(QWidget* parent)
   OpenDialog1_->setWindowTitle(text::OpenTitle());
 
   run_ = new RunController(fs_, fs_.code_page(), this);
+  FormE_ = new TFormE(this);
+  preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), fs_.code_page().name()),
+                             fs_.code_page(), centralWidget());
+  preview_->setObjectName(QStringLiteral("previewPane"));
+  static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
+  const bool preview = QSettings().value(QStringLiteral("window/preview"), false).toBool();
+  previewButton_->setChecked(preview);
+  preview_->setVisible(preview);
   ConnectHandlers();
+  ConnectAids();
+  FormCreate();
   slash1Click();
   for (QWidget* page : {findChild<QWidget*>(QStringLiteral("dirTab")),
                         findChild<QWidget*>(QStringLiteral("fileTab")),
@@ -172,6 +188,7 @@ void TForm1::CanStart() {
   const bool per_directory = subdir_->isChecked() && list4dir1_->isChecked();
   basename_->setEnabled(per_directory);
   baselabel_->setEnabled(per_directory);
+  FormE_->FormShow(Settings());
 }
 
 void TForm1::indentClick() {

@@ -7,6 +7,7 @@
 // control's state, whether the user or the program made it, and only then.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <optional>
@@ -19,6 +20,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,13 +33,23 @@ namespace catalix {
 class FileDialog;
 class LevelSpinBox;
 class ListEditor;
+class PreviewPane;
 class RunController;
+class TFormE;
+
+// The font of the list boxes, their edit fields, the memos and the template
+// and tag pickers: fixed pitch, with Cyrillic letters.
+QFont MonoFont();
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The window of the program, its executable folder the application's.
   explicit TForm1(QWidget* parent = nullptr);
+  // The window with the executable folder `exe_dir`, where the language
+  // marker "eng.ini" and the help lie.
+  explicit TForm1(const QString& exe_dir, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The job as the controls hold it.
@@ -53,6 +65,8 @@ class TForm1 : public QMainWindow {
   ListEditor* Editor(const QString& key) const;
   const JobText& jobText() const { return text_; }
   bool IsRunning() const;
+  // The assistant window, created hidden with the main window.
+  TFormE* assistant() const { return FormE_; }
 
  public slots:
   void subdirClick();
@@ -69,6 +83,25 @@ class TForm1 : public QMainWindow {
   void Button8Click();       // project load
   // Refreshes the buttons of every list editor on `page`.
   void TabShow(QWidget* page);
+
+  // The pickers, the title and footer loading (main_window_aids.cpp).
+  void ReadyDirClick();
+  void ReadyFileClick();
+  void dirtagsClick();
+  void filetagsClick();
+  void inclhelpClick();
+  // Loads the memo named by `sender` ("title...", "footer...") from a file.
+  void LoadColont(QObject* sender);
+  // The language toggle and the English captions.
+  void SpeedButton4Click();
+  void seteng();
+  // The assistant toggle, the help and the two contact labels.
+  void bexpertClick();
+  void Button5Click();
+  void Label3Click();
+  void Image1Click();
+  // Shows or hides the live preview.
+  void previewButtonClick();
 
  signals:
   // A setting may have changed (a control's value, a list, a memo).
@@ -92,6 +125,16 @@ class TForm1 : public QMainWindow {
   QWidget* BuildMemoTab(const QString& page, const QString& memo, const QString& bar,
                         const QString& load, const QString& comment);
   void ConnectHandlers();
+  // The language test, the assistant, pickers, links and preview
+  // (main_window_aids.cpp).
+  void FormCreate();
+  void ConnectAids();
+  QWidget* BuildPicker(QWidget* bar, const QString& name, const QStringList& items, bool ready,
+                       bool mono);
+  QWidget* BuildLinks(QWidget* parent);
+  // Feeds the preview the job as it stands, once the changes of the moment
+  // are done.
+  void SchedulePreview();
 
   // Runs `dialog` modally in `folder` (the folder used last, remembered
   // under `folder_key`, when empty) with `file_name` typed in; true when
@@ -109,10 +152,14 @@ class TForm1 : public QMainWindow {
   void SetBusy(bool busy);
   void OnRunFinished(const QString& error, bool cancelled);
 
+  QString exe_dir_;
   PosixFileSystem fs_;
   JobText text_;
   JobControls controls_;
   RunController* run_ = nullptr;
+  TFormE* FormE_ = nullptr;
+  PreviewPane* preview_ = nullptr;
+  bool preview_scheduled_ = false;
 
   QTabWidget* PageControl1_ = nullptr;
   QTabWidget* PageControl2_ = nullptr;
@@ -139,6 +186,9 @@ class TForm1 : public QMainWindow {
   QLineEdit* basename_ = nullptr;
   QCheckBox* tagscomm1_ = nullptr;
   QCheckBox* tagscomm_ = nullptr;
+  QToolButton* SpeedButton4_ = nullptr;
+  QToolButton* bexpert_ = nullptr;
+  QToolButton* previewButton_ = nullptr;
   QList<ListEditor*> editors_;
 
   FileDialog* SaveDialog1_ = nullptr;

@@ -1,6 +1,8 @@
 // TForm1's pages: every control with its name, kind, caption, initial state
 // and font, laid out so that fields reach the right edge of their bars.
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
 #include "ui/main_window.h"
+#include "ui/pickers.h"
 
 namespace catalix {
 
@@ -32,13 +35,16 @@ constexpr int kSpacing = 3;
 
 QIcon Icon(const QString& file) { return QIcon(QStringLiteral(":/icons/") + file); }
 
-// The font of the list boxes, their edit fields and the memos.
+}  // namespace
+
 QFont MonoFont() {
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   return font;
 }
+
+namespace {
 
 template <typename T>
 T* Named(T* widget, const QString& name) {
@@ -118,10 +124,17 @@ void TForm1::BuildPages() {
   for (const ListEditorNames& names : ListEditorTable())
     editors_ << new ListEditor(names, mono, this);
 
-  PageControl1_ = Named(new QTabWidget(this), QStringLiteral("PageControl1"));
+  // The pages fill the window; the live preview, when shown, below them.
+  auto* panes = Named(new QSplitter(Qt::Vertical, this), QStringLiteral("previewSplitter"));
+  panes->setChildrenCollapsible(false);
+  PageControl1_ = Named(new QTabWidget(panes), QStringLiteral("PageControl1"));
   PageControl1_->setDocumentMode(true);  // tabs as flat buttons
   PageControl1_->setIconSize(QSize(kIconSize, kIconSize));
-  setCentralWidget(PageControl1_);
+  panes->addWidget(PageControl1_);
+  setCentralWidget(panes);
+  previewButton_ = IconButton(PageControl1_, QStringLiteral("previewButton"),
+                              QStringLiteral("preview.svg"), true);
+  PageControl1_->setCornerWidget(previewButton_, Qt::TopRightCorner);
 
   auto* TabSheet1 = Named(new QWidget, QStringLiteral("TabSheet1"));
   PageControl2_ = Named(new QTabWidget(TabSheet1), QStringLiteral("PageControl2"));
@@ -189,17 +202,15 @@ QWidget* TForm1::BuildTabSheet2() {
       IconButton(startGroup, QStringLiteral("SpeedButton2"), QStringLiteral("diskette.svg")));
   startRow->addWidget(
       IconButton(startGroup, QStringLiteral("SpeedButton5"), QStringLiteral("help.svg")));
-  startRow->addWidget(
-      IconButton(startGroup, QStringLiteral("SpeedButton4"), QStringLiteral("flag-uk.svg"), true));
-  startRow->addWidget(
-      IconButton(startGroup, QStringLiteral("bexpert"), QStringLiteral("expert.svg"), true));
+  SpeedButton4_ =
+      IconButton(startGroup, QStringLiteral("SpeedButton4"), QStringLiteral("flag-uk.svg"), true);
+  startRow->addWidget(SpeedButton4_);
+  bexpert_ = IconButton(startGroup, QStringLiteral("bexpert"), QStringLiteral("expert.svg"), true);
+  startRow->addWidget(bexpert_);
   startRow->addWidget(
       Picture(startGroup, QStringLiteral("decorImage"), QStringLiteral("decor.svg"), kIconSize));
   startRow->addStretch(1);
-  // The two contact labels stand here, right-aligned and stacked.
-  auto* links = Tight(new QVBoxLayout, 0);
-  links->setObjectName(QStringLiteral("linksLayout"));
-  startRow->addLayout(links);
+  startRow->addWidget(BuildLinks(startGroup));
   v->addWidget(startGroup);
   return page;
 }
@@ -335,9 +346,11 @@ QWidget* TForm1::BuildDirTab() {
   v->addWidget(e->box(), 1);
   auto* bar = Named(new QWidget(group), QStringLiteral("dir1Panel"));
   auto* bv = Tight(new QVBoxLayout(bar), 0);
-  for (QWidget* w : std::initializer_list<QWidget*>{e->edit()}) w->setParent(bar);
+  e->edit()->setParent(bar);
   for (QToolButton* b : e->buttons()) b->setParent(bar);
   bv->addLayout(ButtonRow(*e, e->edit()));
+  bv->addWidget(BuildPicker(bar, QStringLiteral("dirtags"), DirTagItems(), false, true));
+  bv->addWidget(BuildPicker(bar, QStringLiteral("ReadyDir"), ReadyDirItems(), true, true));
   v->addWidget(bar);
   return page;
 }
@@ -356,6 +369,8 @@ QWidget* TForm1::BuildFileTab() {
   for (QToolButton* b : e->buttons()) b->setParent(bar);
   e->edit()->setToolTip(text::FileTextTooltip());
   bv->addLayout(ButtonRow(*e, e->edit()));
+  bv->addWidget(BuildPicker(bar, QStringLiteral("filetags"), FileTagItems(), false, true));
+  bv->addWidget(BuildPicker(bar, QStringLiteral("ReadyFile"), ReadyFileItems(), true, true));
 
   // The cut-text bounds: two fields of equal width between their labels.
   auto* cut = Tight(new QHBoxLayout, 0);
@@ -418,7 +433,10 @@ QWidget* TForm1::BuildExclTab() {
   auto* page = Named(new QWidget, QStringLiteral("exclTab"));
   QGroupBox* left = Group(page, QStringLiteral("GroupBox10"));
   QGroupBox* right = Group(page, QStringLiteral("GroupBox6"));
-  EditorGroup(left, Editor(QStringLiteral("mask")), QStringLiteral("panel_mask_bott"));
+  QWidget* maskBar =
+      EditorGroup(left, Editor(QStringLiteral("mask")), QStringLiteral("panel_mask_bott"));
+  maskBar->layout()->addWidget(
+      BuildPicker(maskBar, QStringLiteral("inclhelp"), InclHelpItems(), true, false));
   EditorGroup(right, Editor(QStringLiteral("excl")), QStringLiteral("excl1Panel"));
   TwoGroups(page, QStringLiteral("Splitter2"), left, right);
   return page;
@@ -448,6 +466,57 @@ QWidget* TForm1::BuildMemoTab(const QString& page_name, const QString& memo_name
   v->addWidget(bar);
   (comment_name == QStringLiteral("tagscomm1") ? tagscomm1_ : tagscomm_) = comment;
   return page;
+}
+
+}  // namespace catalix
+
+namespace catalix {
+
+QWidget* TForm1::BuildPicker(QWidget* bar, const QString& name, const QStringList& items,
+                             bool ready, bool mono) {
+  auto* row = Named(new QWidget(bar), name + QStringLiteral("Row"));
+  auto* h = Tight(new QHBoxLayout(row), 0);
+  // A green "(!)" marks the ready-made pickers, a red "(?)" the tag pickers.
+  h->addWidget(Picture(row, name + QStringLiteral("Mark"),
+                       ready ? QStringLiteral("mark-ready.svg") : QStringLiteral("mark-tags.svg"),
+                       kIconSize));
+  auto* picker = Named(new QComboBox(row), name);
+  picker->addItems(items);
+  picker->setCurrentIndex(-1);
+  if (mono) picker->setFont(MonoFont());
+  // The field fits any width; the open list shows the items whole.
+  picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  picker->setMinimumContentsLength(8);
+  int widest = 0;
+  for (const QString& item : items)
+    widest = std::max(widest, picker->fontMetrics().horizontalAdvance(item));
+  picker->view()->setMinimumWidth(widest + 2 * picker->fontMetrics().averageCharWidth() + 24);
+  h->addWidget(picker, 1);
+  return row;
+}
+
+QWidget* TForm1::BuildLinks(QWidget* parent) {
+  auto* links = Named(new QWidget(parent), QStringLiteral("links"));
+  auto* v = Tight(new QVBoxLayout(links), 0);
+  auto link = [&](const QString& name, const QString& target, const QString& caption,
+                  const QString& tip) {
+    auto* l = Named(new QLabel(links), name);
+    l->setTextFormat(Qt::RichText);
+    l->setText(QStringLiteral("<a href=\"%1\" style=\"color: green\">%2</a>")
+                   .arg(target.toHtmlEscaped(), caption.toHtmlEscaped()));
+    l->setToolTip(tip);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->addWidget(l);
+    return l;
+  };
+  QLabel* home =
+      link(QStringLiteral("Label19"), text::HomePage(), text::HomePage(), text::HomePageTooltip());
+  QLabel* mail = link(QStringLiteral("Label3"), QStringLiteral("mailto:") + text::SupportMail(),
+                      text::ContactCaption(), text::SupportMail());
+  connect(home, &QLabel::linkActivated, this, &TForm1::Image1Click);
+  connect(mail, &QLabel::linkActivated, this, &TForm1::Label3Click);
+  return links;
 }
 
 }  // namespace catalix

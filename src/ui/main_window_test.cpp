@@ -242,7 +242,10 @@ class MainWindowTest : public QObject {
                                         QStringLiteral("TabSheet4")}));
     QCOMPARE(outer->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     QCOMPARE(inner->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
-    QCOMPARE(w.centralWidget(), outer);
+    // The pages fill the window; the preview is off at first.
+    QVERIFY(!Find<QToolButton>(w, QStringLiteral("previewButton"))->isChecked());
+    QVERIFY(!Find<QWidget>(w, QStringLiteral("previewPane"))->isVisible());
+    QCOMPARE(outer->size(), w.centralWidget()->size());
 
     // Only filetext carries a tooltip (the start group's labels carry theirs);
     // the file dialogs are windows of their own.
