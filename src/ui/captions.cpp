@@ -131,6 +131,7 @@ QString RestartForRussian() {
 
 // The project's addresses, in this one place.
 QString HomePage() { return QStringLiteral("https://catalix.example.org/"); }
+QString HomePageCaption() { return QStringLiteral("catalix.example.org"); }
 QString HomePageTooltip() { return QStringLiteral("Home Page"); }
 QString SupportMail() { return QStringLiteral("support@catalix.example.org"); }
 QString ContactCaption() { return QStringLiteral("Авторы Catalix"); }

@@ -61,6 +61,7 @@ QString RestartForRussian();
 // The contact labels: the home page (its address shown), the support mail
 // address (a line about the makers shown).
 QString HomePage();
+QString HomePageCaption();  // the address without its scheme
 QString HomePageTooltip();  // "Home Page"
 QString SupportMail();
 QString ContactCaption();

@@ -174,18 +174,21 @@ QWidget* TForm1::BuildTabSheet2() {
   v->addWidget(source);
 
   QGroupBox* target = Group(page, QStringLiteral("singlelist"));
-  auto* targetGrid = Tight(new QGridLayout(target));
-  targetGrid->addWidget(
-      IconButton(target, QStringLiteral("SpeedButton3"), QStringLiteral("save-list.svg")), 0, 0);
+  auto* tv = Tight(new QVBoxLayout(target));
+  auto* fileRow = Tight(new QHBoxLayout, 0);
+  fileRow->addWidget(
+      IconButton(target, QStringLiteral("SpeedButton3"), QStringLiteral("save-list.svg")));
   singlename_ = ReadOnlyField(target, QStringLiteral("singlename"));
-  targetGrid->addWidget(singlename_, 0, 1);
+  fileRow->addWidget(singlename_, 1);
+  tv->addLayout(fileRow);
+  auto* baseRow = Tight(new QHBoxLayout, 0);
   baselabel_ = Captioned<QLabel>(target, QStringLiteral("baselabel"));
   basename_ = Named(new QLineEdit(target), QStringLiteral("basename"));
   baselabel_->setBuddy(basename_);
-  targetGrid->addWidget(baselabel_, 1, 0);
-  targetGrid->addWidget(basename_, 1, 1);
-  targetGrid->setColumnStretch(1, 1);
-  targetGrid->setRowStretch(2, 1);
+  baseRow->addWidget(baselabel_);
+  baseRow->addWidget(basename_, 1);
+  tv->addLayout(baseRow);
+  tv->addStretch(1);
   baselabel_->setEnabled(false);
   basename_->setEnabled(false);
   v->addWidget(target, 1);
@@ -412,7 +415,7 @@ QSplitter* TwoGroups(QWidget* page, const QString& splitter, QGroupBox* left, QG
   s->setChildrenCollapsible(false);
   s->addWidget(left);
   s->addWidget(right);
-  s->setStretchFactor(1, 1);
+  s->setSizes({1000, 1000});  // two equal panes at first
   Tight(new QVBoxLayout(page), 2)->addWidget(s);
   return s;
 }
@@ -510,8 +513,8 @@ QWidget* TForm1::BuildLinks(QWidget* parent) {
     v->addWidget(l);
     return l;
   };
-  QLabel* home =
-      link(QStringLiteral("Label19"), text::HomePage(), text::HomePage(), text::HomePageTooltip());
+  QLabel* home = link(QStringLiteral("Label19"), text::HomePage(), text::HomePageCaption(),
+                      text::HomePageTooltip());
   QLabel* mail = link(QStringLiteral("Label3"), QStringLiteral("mailto:") + text::SupportMail(),
                       text::ContactCaption(), text::SupportMail());
   connect(home, &QLabel::linkActivated, this, &TForm1::Image1Click);
