@@ -155,9 +155,11 @@ void TForm1::ConnectHandlers() {
           [this](const QString& caption, qint64) { setWindowTitle(caption); });
   connect(run_, &RunController::captionChanged, this, &QWidget::setWindowTitle);
   connect(run_, &RunController::finished, this, &TForm1::OnRunFinished);
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  esc->setContext(Qt::WindowShortcut);
-  connect(esc, &QShortcut::activated, run_, &RunController::Cancel);
+  // Esc cancels a run; at other times the key goes where it would.
+  cancel_key_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  cancel_key_->setContext(Qt::WindowShortcut);
+  cancel_key_->setEnabled(false);
+  connect(cancel_key_, &QShortcut::activated, run_, &RunController::Cancel);
 }
 
 TJobSettings TForm1::Settings() const { return controls_.Read(); }
@@ -359,6 +361,7 @@ void TForm1::SetBusy(bool busy) {
   else
     unsetCursor();
   PageControl1_->setEnabled(!busy);
+  cancel_key_->setEnabled(busy);
 }
 
 void TForm1::OnRunFinished(const QString& error, bool cancelled) {

@@ -25,6 +25,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QShortcut;
 class QTabWidget;
 class QToolButton;
 
@@ -189,6 +190,7 @@ class TForm1 : public QMainWindow {
   QToolButton* SpeedButton4_ = nullptr;
   QToolButton* bexpert_ = nullptr;
   QToolButton* previewButton_ = nullptr;
+  QShortcut* cancel_key_ = nullptr;
   QList<ListEditor*> editors_;
 
   FileDialog* SaveDialog1_ = nullptr;

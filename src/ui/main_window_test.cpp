@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -98,6 +99,7 @@ class MainWindowTest : public QObject {
  private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();  // no size, place or folder remembered from an earlier run
     QVERIFY(tmp_.isValid());
     qputenv("CATALIX_DRIVES", "T=" + tmp_.path().toUtf8());
     qunsetenv("CATALIX_CODEPAGE");
@@ -586,6 +588,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(singlename->text(), QStringLiteral("T:\\old.txt"));
   }
 
+  // Size and place are remembered per user, nothing of the job.
+  void geometryIsRemembered() {
+    {
+      TForm1 w;
+      w.show();
+      w.resize(620, 480);
+      Find<QLineEdit>(w, QStringLiteral("cntstart"))->setText(QStringLiteral("9"));
+      w.close();
+    }
+    TForm1 again;
+    QCOMPARE(again.size(), QSize(620, 480));
+    QCOMPARE(Find<QLineEdit>(again, QStringLiteral("cntstart"))->text(), QStringLiteral("0"));
+    again.resize(400, 270);
+    again.close();
+  }
+
   void freshWindowSavesTheDefaultProject() {
     TForm1 w;
     Save(w, Path(QStringLiteral("fresh.cxl")));
@@ -600,15 +618,16 @@ class MainWindowTest : public QObject {
     const QDir examples(QStringLiteral(CATALIX_SOURCE_DIR "/examples"));
     for (const QString& f : examples.entryList({QStringLiteral("*.cxl")}))
       QTest::newRow(qPrintable(f)) << ReadFile(examples.filePath(f));
-    // Every value away from its default, Cyrillic bytes, blanks, empty entries.
+    // Every value away from its default, Cyrillic bytes, blanks, empty entries,
+    // line feeds inside a text, a list entry and a memo line.
     QTest::newRow("everything") << QByteArray(
         "[tree]\r\n1\r\n0\r\n1\r\n0\r\n1\r\n1\r\n7\r\n[source]\r\nT:\\\xcc\xf3\xe7\xfb\xea\xe0\r\n"
         "[target]\r\nT:\\out.txt\r\n index.htm \r\n0\r\n0\r\n0\r\n1\r\n--\r\n[counter]\r\n"
-        "+5\r\n-2\r\n0\r\n1\r\n[slash]\r\n0\r\n1\r\n1\r\n[filecut]\r\n<b>\r\n</b>\r\n"
+        "+5\r\n-2\r\n0\r\n1\r\n[slash]\r\n0\r\n1\r\n1\r\n[filecut]\r\n<b>\nx\r\n</b>\r\n"
         "[dirpattern]\r\n<1DIR>\r\n\r\n  <2DIR>\\<1DIR>\r\n[filepattern]\r\n<NAME>\t<EXT>\r\n"
-        "<#> <SIZE>\r\n[replace0]\r\n01: a\r\n07: \xe0\r\n[replace1]\r\n01: b\r\n"
-        "[include]\r\n*.mp3\r\n*.txt\r\n[exclude]\r\ntmp\r\n[title]\r\n<html>\r\n\r\n"
-        "[footer]\r\n</html>\r\n\r\n");
+        "<#> <SIZE>\nwith a line feed\r\n[replace0]\r\n01: a\r\n07: \xe0\r\n[replace1]\r\n"
+        "01: b\r\n[include]\r\n*.mp3\r\n*.txt\r\n[exclude]\r\ntmp\r\n[title]\r\n<html>\r\n"
+        "\r\na line\nfeed\r\n[footer]\r\n</html>\r\n\r\n");
   }
   void loadAndSaveAreByteIdentical() {
     QFETCH(QByteArray, project);
@@ -723,6 +742,8 @@ class MainWindowTest : public QObject {
       d->accept();
     });
     w.Button7Click();
+    // Not a folder for the next dialogs to open in: its files block readers.
+    QSettings().remove(QStringLiteral("dialogs/save"));
     QCOMPARE(error.icon, QMessageBox::Critical);
     QCOMPARE(error.caption, QStringLiteral("Catalix"));
     QVERIFY2(error.text.endsWith(QLatin1Char('.')), qPrintable(error.text));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -66,6 +67,7 @@ class WindowAidsTest : public QObject {
  private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();  // no size, place or folder remembered from an earlier run
     QVERIFY(tmp_.isValid());
     qputenv("CATALIX_DRIVES", "T=" + tmp_.path().toUtf8());
     qunsetenv("CATALIX_CODEPAGE");

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -87,6 +88,7 @@ class WindowRunTest : public QObject {
  private slots:
   void initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();  // no size, place or folder remembered from an earlier run
     QVERIFY(tmp_.isValid());
     qputenv("CATALIX_DRIVES", "T=" + tmp_.path().toUtf8());
     qunsetenv("CATALIX_CODEPAGE");
