@@ -339,39 +339,45 @@ QWidget* TForm1::BuildTabSheet4() {
   return page;
 }
 
-QWidget* TForm1::BuildDirTab() {
-  auto* page = Named(new QWidget, QStringLiteral("dirTab"));
-  QGroupBox* group = Group(page, QStringLiteral("GroupBox8"));
+namespace {
+
+// A template editor on its page: the list box filling the group box, and
+// below it the bar `bar_name` holding the buttons with the edit field in
+// their row. Returns the bar.
+QWidget* TemplateEditor(QWidget* page, const QString& group_name, ListEditor* e,
+                        const QString& bar_name) {
+  QGroupBox* group = Group(page, group_name);
   Tight(new QVBoxLayout(page), 2)->addWidget(group);
-  ListEditor* e = Editor(QStringLiteral("dir"));
   auto* v = Tight(new QVBoxLayout(group));
   e->box()->setParent(group);
   v->addWidget(e->box(), 1);
-  auto* bar = Named(new QWidget(group), QStringLiteral("dir1Panel"));
+  auto* bar = Named(new QWidget(group), bar_name);
   auto* bv = Tight(new QVBoxLayout(bar), 0);
   e->edit()->setParent(bar);
   for (QToolButton* b : e->buttons()) b->setParent(bar);
   bv->addLayout(ButtonRow(*e, e->edit()));
-  bv->addWidget(BuildPicker(bar, QStringLiteral("dirtags"), DirTagItems(), false, true));
-  bv->addWidget(BuildPicker(bar, QStringLiteral("ReadyDir"), ReadyDirItems(), true, true));
   v->addWidget(bar);
+  return bar;
+}
+
+}  // namespace
+
+QWidget* TForm1::BuildDirTab() {
+  auto* page = Named(new QWidget, QStringLiteral("dirTab"));
+  QWidget* bar = TemplateEditor(page, QStringLiteral("GroupBox8"), Editor(QStringLiteral("dir")),
+                                QStringLiteral("dir1Panel"));
+  bar->layout()->addWidget(BuildPicker(bar, QStringLiteral("dirtags"), DirTagItems(), false, true));
+  bar->layout()->addWidget(
+      BuildPicker(bar, QStringLiteral("ReadyDir"), ReadyDirItems(), true, true));
   return page;
 }
 
 QWidget* TForm1::BuildFileTab() {
   auto* page = Named(new QWidget, QStringLiteral("fileTab"));
-  QGroupBox* group = Group(page, QStringLiteral("GroupBox7"));
-  Tight(new QVBoxLayout(page), 2)->addWidget(group);
   ListEditor* e = Editor(QStringLiteral("file"));
-  auto* v = Tight(new QVBoxLayout(group));
-  e->box()->setParent(group);
-  v->addWidget(e->box(), 1);
-  auto* bar = Named(new QWidget(group), QStringLiteral("file1Panel"));
-  auto* bv = Tight(new QVBoxLayout(bar), 0);
-  e->edit()->setParent(bar);
-  for (QToolButton* b : e->buttons()) b->setParent(bar);
   e->edit()->setToolTip(text::FileTextTooltip());
-  bv->addLayout(ButtonRow(*e, e->edit()));
+  QWidget* bar = TemplateEditor(page, QStringLiteral("GroupBox7"), e, QStringLiteral("file1Panel"));
+  auto* bv = static_cast<QVBoxLayout*>(bar->layout());
   bv->addWidget(BuildPicker(bar, QStringLiteral("filetags"), FileTagItems(), false, true));
   bv->addWidget(BuildPicker(bar, QStringLiteral("ReadyFile"), ReadyFileItems(), true, true));
 
@@ -387,7 +393,6 @@ QWidget* TForm1::BuildFileTab() {
   cut->addWidget(l18);
   cut->addWidget(cutend, 1);
   bv->addLayout(cut);
-  v->addWidget(bar);
   return page;
 }
 

@@ -23,7 +23,7 @@
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/source_dir_dialog.h"
-#include "ui/test_dialogs.h"
+#include "ui/window_test_support.h"
 
 namespace catalix {
 
@@ -63,12 +63,6 @@ class MainWindowTest : public QObject {
   QTemporaryDir tmp_;
   ShownMessage message_;
 
-  template <typename T>
-  static T* Find(TForm1& w, const QString& name) {
-    T* c = w.findChild<T*>(name);
-    if (!c) qFatal("no control %s", qPrintable(name));
-    return c;
-  }
   static void Click(TForm1& w, const QString& name) { Find<QAbstractButton>(w, name)->click(); }
 
   // Confirms the next file dialog with `file` (answering the dialog's own
@@ -97,13 +91,7 @@ class MainWindowTest : public QObject {
   QString Path(const QString& name) const { return tmp_.filePath(name); }
 
  private slots:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();  // no size, place or folder remembered from an earlier run
-    QVERIFY(tmp_.isValid());
-    qputenv("CATALIX_DRIVES", "T=" + tmp_.path().toUtf8());
-    qunsetenv("CATALIX_CODEPAGE");
-  }
+  void initTestCase() { PrepareWindowTest(tmp_); }
 
   void init() { message_ = ShownMessage(); }
 

@@ -21,7 +21,7 @@
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/main_window.h"
-#include "ui/test_dialogs.h"
+#include "ui/window_test_support.h"
 
 namespace catalix {
 
@@ -42,12 +42,6 @@ class WindowAidsTest : public QObject {
   QTemporaryDir tmp_;
   UrlCatcher urls_;
 
-  template <typename T>
-  static T* Find(TForm1& w, const QString& name) {
-    T* c = w.findChild<T*>(name);
-    if (!c) qFatal("no control %s", qPrintable(name));
-    return c;
-  }
   QString Marker() const { return tmp_.filePath(QStringLiteral("eng.ini")); }
   static QString Caption(TForm1& w, const QString& name) {
     QWidget* c = Find<QWidget>(w, name);
@@ -66,11 +60,7 @@ class WindowAidsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();  // no size, place or folder remembered from an earlier run
-    QVERIFY(tmp_.isValid());
-    qputenv("CATALIX_DRIVES", "T=" + tmp_.path().toUtf8());
-    qunsetenv("CATALIX_CODEPAGE");
+    PrepareWindowTest(tmp_);
     for (const char* scheme : {"file", "https", "mailto"})
       QDesktopServices::setUrlHandler(QLatin1String(scheme), &urls_, "open");
   }

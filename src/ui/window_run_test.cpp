@@ -15,7 +15,7 @@
 #include "platform/posix_file_system.h"
 #include "project/project_writer.h"
 #include "ui/main_window.h"
-#include "ui/test_dialogs.h"
+#include "ui/window_test_support.h"
 
 namespace catalix {
 
@@ -87,11 +87,7 @@ class WindowRunTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();  // no size, place or folder remembered from an earlier run
-    QVERIFY(tmp_.isValid());
-    qputenv("CATALIX_DRIVES", "T=" + tmp_.path().toUtf8());
-    qunsetenv("CATALIX_CODEPAGE");
+    PrepareWindowTest(tmp_);
     const char* files[] = {"tree/b.txt",
                            "tree/A.mp3",
                            "tree/\xd0\x96.txt",

@@ -1,15 +1,37 @@
-// Test helpers: answering the window's modal dialogs from the test.
+// Test helpers of the window's tests: their environment, finding controls,
+// answering the window's modal dialogs from the test.
 #pragma once
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 namespace catalix {
+
+// The environment of a window test: drive T is `tmp`, the default job code
+// page, and no size, place or folder remembered from an earlier run.
+inline void PrepareWindowTest(const QTemporaryDir& tmp) {
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings().clear();
+  if (!tmp.isValid()) qFatal("no temporary folder");
+  qputenv("CATALIX_DRIVES", "T=" + tmp.path().toUtf8());
+  qunsetenv("CATALIX_CODEPAGE");
+}
+
+// The control `name` of `w`; the test ends when there is none.
+template <typename T>
+T* Find(QWidget& w, const QString& name) {
+  T* c = w.findChild<T*>(name);
+  if (!c) qFatal("no control %s", qPrintable(name));
+  return c;
+}
 
 // Calls `answer` with the next modal widget of type T as soon as it is open
 // (polled from the event loop the dialog runs).
