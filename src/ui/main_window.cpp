@@ -96,7 +96,12 @@ TForm1::TForm1(const QString& exe_dir, QWidget* parent)
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The run and the preview end here, while the file system and the code
+  // page they use still exist (children die after the members).
+  delete run_;
+  delete preview_;
+}
 
 void TForm1::ConnectHandlers() {
   connect(subdir_, &QCheckBox::toggled, this, &TForm1::subdirClick);

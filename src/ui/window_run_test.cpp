@@ -242,6 +242,21 @@ class WindowRunTest : public QObject {
     QVERIFY(list.endsWith("\r\n"));
     QVERIFY(list.count("\r\n") < 20001);
   }
+
+  // A window destroyed during a run (no close first) ends the run before
+  // the file system the run uses goes away.
+  void destroyingTheWindowDuringARunEndsTheRunFirst() {
+    QFile::remove(Path(QStringLiteral("window.txt")));
+    auto* w = new TForm1;
+    QVERIFY(w->LoadProjectFile(Path(QStringLiteral("big.cxl"))));
+    QSignalSpy caption(w, &QWidget::windowTitleChanged);
+    w->findChild<QToolButton*>(QStringLiteral("start"))->click();
+    QVERIFY(caption.wait(10000));
+    QVERIFY(w->IsRunning());
+    delete w;
+    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
+    QVERIFY(list.endsWith("\r\n"));
+  }
 };
 
 }  // namespace catalix
