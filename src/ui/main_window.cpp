@@ -77,9 +77,6 @@ TForm1::TForm1(const QString& exe_dir, QWidget* parent)
                              fs_.code_page(), centralWidget());
   preview_->setObjectName(QStringLiteral("previewPane"));
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
-  const bool preview = QSettings().value(QStringLiteral("window/preview"), false).toBool();
-  previewButton_->setChecked(preview);
-  preview_->setVisible(preview);
   ConnectHandlers();
   ConnectAids();
   FormCreate();

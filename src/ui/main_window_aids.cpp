@@ -59,6 +59,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ConnectAids() {
+  // The preview is off unless the user left it on.
+  const bool preview = QSettings().value(kPreviewKey, false).toBool();
+  previewButton_->setChecked(preview);
+  preview_->setVisible(preview);
+
   auto picker = [this](const QString& name, void (TForm1::*handler)()) {
     // Every pick acts, by the mouse or by the arrow keys on the closed list.
     connect(findChild<QComboBox*>(name), &QComboBox::activated, this, handler);
