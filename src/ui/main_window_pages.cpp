@@ -105,6 +105,13 @@ Layout* Tight(Layout* layout, int margin = 4) {
   return layout;
 }
 
+// The group box `name` filling the page `page`.
+QGroupBox* PageGroup(QWidget* page, const QString& name) {
+  QGroupBox* group = Group(page, name);
+  Tight(new QVBoxLayout(page), 2)->addWidget(group);
+  return group;
+}
+
 // The five buttons of an editor in a row, then `after` (when given) taking
 // the rest of the row.
 QHBoxLayout* ButtonRow(const ListEditor& editor, QWidget* after = nullptr) {
@@ -220,8 +227,7 @@ QWidget* TForm1::BuildTabSheet2() {
 
 QWidget* TForm1::BuildTabSheet3() {
   auto* page = Named(new QWidget, QStringLiteral("TabSheet3"));
-  QGroupBox* tree = Group(page, QStringLiteral("liststyle"));
-  Tight(new QVBoxLayout(page), 2)->addWidget(tree);
+  QGroupBox* tree = PageGroup(page, QStringLiteral("liststyle"));
   auto* grid = Tight(new QGridLayout(tree));
 
   subdir_ = Captioned<QCheckBox>(tree, QStringLiteral("subdir"));
@@ -279,8 +285,7 @@ QWidget* TForm1::BuildTabSheet3() {
 
 QWidget* TForm1::BuildTabSheet4() {
   auto* page = Named(new QWidget, QStringLiteral("TabSheet4"));
-  QGroupBox* format = Group(page, QStringLiteral("GroupBox1"));
-  Tight(new QVBoxLayout(page), 2)->addWidget(format);
+  QGroupBox* format = PageGroup(page, QStringLiteral("GroupBox1"));
   auto* v = Tight(new QVBoxLayout(format));
 
   // A switch without caption followed by its example labels.
@@ -346,8 +351,7 @@ namespace {
 // their row. Returns the bar.
 QWidget* TemplateEditor(QWidget* page, const QString& group_name, ListEditor* e,
                         const QString& bar_name) {
-  QGroupBox* group = Group(page, group_name);
-  Tight(new QVBoxLayout(page), 2)->addWidget(group);
+  QGroupBox* group = PageGroup(page, group_name);
   auto* v = Tight(new QVBoxLayout(group));
   e->box()->setParent(group);
   v->addWidget(e->box(), 1);
