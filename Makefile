@@ -1,5 +1,6 @@
 # The two entry points of the README, plus the sanitizer build.
-#   make run         set up, build and run the example job
+#   make run         set up, build, and open the window on the example job (with a
+#                    display; without one, run it with catalix-run)
 #   make test        set up, build and run every test
 #   make check-asan  the whole suite under AddressSanitizer and UBSan
 #   make install     build and install under PREFIX (default /usr/local), below DESTDIR if set

@@ -1,11 +1,389 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "generator/start_checks.h"
+#include "platform/errors.h"
+#include "project/project_reader.h"
+#include "project/project_writer.h"
+#include "ui/assistant.h"
+#include "ui/captions.h"
+#include "ui/file_dialog.h"
+#include "ui/level_spin_box.h"
+#include "ui/list_editor.h"
+#include "ui/preview_pane.h"
+#include "ui/run_controller.h"
+#include "ui/source_dir_dialog.h"
+
 namespace catalix {
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Catalix v.4.1."));
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kSaveFolderKey = QStringLiteral("dialogs/save");
+const QString kOpenFolderKey = QStringLiteral("dialogs/open");
+
+// The name key of a control or page name: the first of the keys, in this
+// order, that the name contains.
+QString KeyOf(const QString& name) {
+  for (const char* key : {"excl", "mask", "dir", "file", "repl0", "repl1"})
+    if (name.contains(QLatin1String(key))) return QLatin1String(key);
+  return QString();
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::applicationDirPath(), parent) {}
+
+TForm1::TForm1(const QString& exe_dir, QWidget* parent)
+    : QMainWindow(parent),
+      exe_dir_(exe_dir),
+      fs_(PosixFileSystem::FromEnvironment()),
+      text_(fs_.code_page()),
+      controls_(*this, text_) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(text::WindowCaption());
+  setWindowIcon(QIcon(QStringLiteral(":/icons/catalix.svg")));
   setMinimumSize(400, 270);
+
+  BuildPages();
+
+  SaveDialog1_ = new FileDialog(this, QFileDialog::AcceptSave);
+  SaveDialog1_->setObjectName(QStringLiteral("SaveDialog1"));
+  OpenDialog1_ = new FileDialog(this, QFileDialog::AcceptOpen);
+  OpenDialog1_->setObjectName(QStringLiteral("OpenDialog1"));
+  OpenDialog1_->SetFilter(text::OpenFilter(), 0);
+  OpenDialog1_->setDefaultSuffix(text::ProjectSuffix());
+  OpenDialog1_->setWindowTitle(text::OpenTitle());
+
+  run_ = new RunController(fs_, fs_.code_page(), this);
+  FormE_ = new TFormE(this);
+  preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), fs_.code_page().name()),
+                             fs_.code_page(), centralWidget());
+  preview_->setObjectName(QStringLiteral("previewPane"));
+  static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
+  ConnectHandlers();
+  ConnectAids();
+  FormCreate();
+  slash1Click();
+  for (QWidget* page : {findChild<QWidget*>(QStringLiteral("dirTab")),
+                        findChild<QWidget*>(QStringLiteral("fileTab")),
+                        findChild<QWidget*>(QStringLiteral("replTab")),
+                        findChild<QWidget*>(QStringLiteral("exclTab"))})
+    TabShow(page);
+
+  // Centred at 400 x 270 unless the user's last size and place are known.
   resize(400, 270);
+  if (!restoreGeometry(QSettings().value(kGeometryKey).toByteArray()))
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1() {
+  // The run and the preview end here, while the file system and the code
+  // page they use still exist (children die after the members).
+  delete run_;
+  delete preview_;
+}
+
+void TForm1::ConnectHandlers() {
+  connect(subdir_, &QCheckBox::toggled, this, &TForm1::subdirClick);
+  connect(indent_, &QCheckBox::toggled, this, &TForm1::indentClick);
+  connect(tagscomm1_, &QCheckBox::toggled, this, &TForm1::tagscomm1Click);
+  connect(tagscomm_, &QCheckBox::toggled, this, &TForm1::tagscommClick);
+  auto whenChecked = [this](QRadioButton* radio, void (TForm1::*handler)()) {
+    connect(radio, &QRadioButton::toggled, this, [this, handler](bool on) {
+      if (on) (this->*handler)();
+    });
+  };
+  whenChecked(list4dir0_, &TForm1::CanStart);
+  whenChecked(list4dir1_, &TForm1::CanStart);
+  whenChecked(slash1_, &TForm1::slash1Click);
+  whenChecked(slash2_, &TForm1::slash2Click);
+  connect(basename_, &QLineEdit::textChanged, this, &TForm1::CanStart);
+
+  auto clicked = [this](const QString& name, void (TForm1::*handler)()) {
+    connect(findChild<QToolButton*>(name), &QToolButton::clicked, this, handler);
+  };
+  clicked(QStringLiteral("SpeedButton9"), &TForm1::SpeedButton9Click);
+  clicked(QStringLiteral("SpeedButton3"), &TForm1::SpeedButton3Click);
+  clicked(QStringLiteral("start"), &TForm1::Button4Click);
+  clicked(QStringLiteral("SpeedButton1"), &TForm1::Button8Click);
+  clicked(QStringLiteral("SpeedButton2"), &TForm1::Button7Click);
+
+  for (ListEditor* e : editors_) {
+    connect(e, &ListEditor::canStart, this, &TForm1::CanStart);
+    connect(e, &ListEditor::entriesChanged, this, &TForm1::jobChanged);
+  }
+  for (QTabWidget* pages : {PageControl1_, PageControl2_})
+    connect(pages, &QTabWidget::currentChanged, this,
+            [this, pages](int index) { TabShow(pages->widget(index)); });
+
+  // Every control that holds a setting reports its changes as a job change.
+  for (Setting s : AllSettings()) {
+    const std::string_view name = NameOf(s);
+    QWidget* w = findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+      connect(b, &QAbstractButton::toggled, this, &TForm1::jobChanged);
+    else if (auto* l = qobject_cast<LevelSpinBox*>(w))
+      connect(l, &LevelSpinBox::levelTextChanged, this, &TForm1::jobChanged);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+      connect(e, &QLineEdit::textChanged, this, &TForm1::jobChanged);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+      connect(m, &QPlainTextEdit::textChanged, this, &TForm1::jobChanged);
+  }
+
+  // Characters the job code page cannot hold are refused where typed.
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    if (!e->isReadOnly() && e->objectName() != QStringLiteral("qt_spinbox_lineedit"))
+      text_.Guard(e);
+
+  connect(run_, &RunController::busyChanged, this, &TForm1::SetBusy);
+  connect(run_, &RunController::progress, this,
+          [this](const QString& caption, qint64) { setWindowTitle(caption); });
+  connect(run_, &RunController::captionChanged, this, &QWidget::setWindowTitle);
+  connect(run_, &RunController::finished, this, &TForm1::OnRunFinished);
+  // Esc cancels a run; at other times the key goes where it would.
+  cancel_key_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  cancel_key_->setContext(Qt::WindowShortcut);
+  cancel_key_->setEnabled(false);
+  connect(cancel_key_, &QShortcut::activated, run_, &RunController::Cancel);
+}
+
+TJobSettings TForm1::Settings() const { return controls_.Read(); }
+
+ListEditor* TForm1::Editor(const QString& key) const {
+  for (ListEditor* e : editors_)
+    if (e->names().key == key) return e;
+  return nullptr;
+}
+
+bool TForm1::IsRunning() const { return run_->IsRunning(); }
+
+// ---- Enabling rules and the small handlers ----
+
+void TForm1::subdirClick() {
+  const bool s = subdir_->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{list4dir0_, list4dir1_, cntall_, cntdir_})
+    w->setEnabled(s);
+  basename_->setEnabled(s && list4dir1_->isChecked());
+  baselabel_->setEnabled(s && list4dir1_->isChecked());
+  for (QWidget* w : std::initializer_list<QWidget*>{indent_, ind_space_, ind_tab_, ind_user_,
+                                                    ind_text_, skipempty_, maxlevlab_, maxlev_})
+    w->setEnabled(s);
+  CanStart();
+}
+
+void TForm1::CanStart() {
+  const bool per_directory = subdir_->isChecked() && list4dir1_->isChecked();
+  basename_->setEnabled(per_directory);
+  baselabel_->setEnabled(per_directory);
+  FormE_->FormShow(Settings());
+}
+
+void TForm1::indentClick() {
+  const bool on = indent_->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{ind_space_, ind_tab_, ind_user_, ind_text_})
+    w->setEnabled(on);
+}
+
+void TForm1::slash1Click() {
+  Label4_->setText(text::DoubleSeparator(false));
+  Label13_->setText(text::SingleSeparator(false));
+}
+
+void TForm1::slash2Click() {
+  Label4_->setText(text::DoubleSeparator(true));
+  Label13_->setText(text::SingleSeparator(true));
+}
+
+void TForm1::tagscomm1Click() { tagscomm_->setChecked(tagscomm1_->isChecked()); }
+
+void TForm1::tagscommClick() { tagscomm1_->setChecked(tagscomm_->isChecked()); }
+
+void TForm1::TabShow(QWidget* page) {
+  if (!page) return;
+  const QString name = page->objectName();
+  QStringList keys;
+  if (name.contains(QLatin1String("repl")))
+    keys << QStringLiteral("repl0") << QStringLiteral("repl1");
+  else if (const QString key = KeyOf(name); !key.isEmpty())
+    keys << key;
+  if (name.contains(QLatin1String("excl"))) keys << QStringLiteral("mask");
+  for (const QString& key : keys) {
+    ListEditor* e = Editor(key);
+    e->BoxClick();
+    e->TextChange();
+  }
+}
+
+// ---- Choosers ----
+
+QString TForm1::HostDir(const QString& drive_path) const {
+  if (drive_path.isEmpty()) return QString();
+  try {
+    const QString host = QString::fromStdString(fs_.HostPath(text_.ToJob(drive_path)));
+    return QFileInfo(host).isDir() ? host : QString();
+  } catch (const Error&) {
+    return QString();
+  }
+}
+
+std::optional<std::string> TForm1::EngineName(const QString& host_file) {
+  const QString absolute = QFileInfo(host_file).absoluteFilePath();
+  const QString drive_path = QString::fromStdString(fs_.drives().FromHost(absolute.toStdString()));
+  QString problem;
+  if (drive_path.isEmpty())
+    problem = text::NotOnDrive(absolute);
+  else if (!text_.CanHold(drive_path))
+    problem = text::NotInCodePage(absolute, QString::fromStdString(fs_.code_page().name()));
+  if (!problem.isEmpty()) {
+    QMessageBox::critical(this, text::MessageCaption(), problem);
+    return std::nullopt;
+  }
+  return text_.ToJob(drive_path);
+}
+
+bool TForm1::RunFileDialog(FileDialog& dialog, const QString& folder, const QString& folder_key,
+                           const QString& file_name) {
+  QSettings settings;
+  dialog.setDirectory(folder.isEmpty() ? settings.value(folder_key).toString() : folder);
+  dialog.selectFile(file_name);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  settings.setValue(folder_key, QFileInfo(dialog.ChosenFile()).absolutePath());
+  return true;
+}
+
+void TForm1::SpeedButton9Click() {
+  std::optional<QString> chosen =
+      SourceDirDialog::Choose(this, fs_.drives(), fs_.code_page(), startfrom_->text());
+  if (!chosen) return;
+  QString path = *chosen;
+  if (path.endsWith(QLatin1Char('\\'))) path.chop(1);
+  if (path.endsWith(QLatin1Char('/'))) path.chop(1);
+  startfrom_->setText(path);
+  CanStart();
+}
+
+void TForm1::SpeedButton3Click() {
+  FileDialog& d = *SaveDialog1_;
+  d.SetFilter(text::ListFilter(), save_filter_index_);
+  d.setDefaultSuffix(text::ListDefaultSuffix());
+  d.setWindowTitle(text::ListSaveTitle());
+  save_folder_ = HostDir(startfrom_->text());
+  if (RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) {
+    save_filter_index_ = d.FilterIndex();
+    if (std::optional<std::string> name = EngineName(d.ChosenFile()))
+      singlename_->setText(text_.FromJob(*name));
+  }
+  CanStart();
+}
+
+// ---- Project save and load ----
+
+void TForm1::Button7Click() {
+  FileDialog& d = *SaveDialog1_;
+  d.SetFilter(text::ProjectSaveFilter(), save_filter_index_);
+  d.setDefaultSuffix(text::ProjectSuffix());
+  d.setWindowTitle(text::ProjectSaveTitle());
+  if (RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) {
+    save_filter_index_ = d.FilterIndex();
+    const std::optional<std::string> name = EngineName(d.ChosenFile());
+    if (!name) return;
+    try {
+      SaveProject(fs_, Settings(), *name);
+    } catch (const Error& e) {
+      ShowErrorReport(e.what());
+      return;
+    }
+  }
+  CanStart();
+}
+
+void TForm1::Button8Click() {
+  if (!RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString())) {
+    CanStart();
+    return;
+  }
+  LoadProjectFile(OpenDialog1_->ChosenFile());
+}
+
+bool TForm1::LoadProjectFile(const QString& file) {
+  const std::optional<std::string> name = EngineName(file);
+  if (!name) return false;
+  try {
+    std::unique_ptr<TextReader> in = fs_.OpenText(*name);
+    ControlsSink sink(*this, text_);
+    ReadProject(*in, sink);
+  } catch (const Error& e) {
+    ShowErrorReport(e.what());
+    return false;
+  }
+  CanStart();
+  return true;
+}
+
+void TForm1::ShowErrorReport(const std::string& what) {
+  QMessageBox::critical(this, text::MessageCaption(), text_.FromJob(ErrorReport(what)));
+}
+
+// ---- The run ----
+
+void TForm1::Button4Click() {
+  if (run_->IsRunning()) return;
+  const TJobSettings job = Settings();
+  const std::string report = CheckStart(job);
+  if (!report.empty()) {
+    QString message = text_.FromJob(report);
+    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::NoIcon, text::MessageCaption(), message, QMessageBox::Ok, this);
+    box.exec();
+    return;
+  }
+  run_->Start(job);
+}
+
+void TForm1::SetBusy(bool busy) {
+  if (busy)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
+  PageControl1_->setEnabled(!busy);
+  cancel_key_->setEnabled(busy);
+}
+
+void TForm1::OnRunFinished(const QString& error, bool cancelled) {
+  SetBusy(false);
+  if (cancelled) setWindowTitle(text::CancelledCaption());
+  if (!error.isEmpty() && !cancelled && !closing_)
+    QMessageBox::critical(this, text::MessageCaption(), error);
+  emit runFinished(error, cancelled);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (run_->IsRunning()) {
+    // Nothing is asked: the run stops after the entry at hand, its lists
+    // keep every line written, and the window closes once it has ended.
+    closing_ = true;
+    run_->Cancel();
+    run_->Wait();
+  }
+  QSettings().setValue(kGeometryKey, saveGeometry());
+  event->accept();
 }
 
 }  // namespace catalix

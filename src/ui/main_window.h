@@ -1,16 +1,203 @@
 // TForm1: the main window. Every setting of a job lives in the control that
-// bears its name; the window drives the engine's run, project save and load.
+// bears its name; the window drives the engine's checks, run, project save
+// and load, and holds no rule of its own about them.
+//
+// Handlers bear the names of the controls and events they serve
+// (subdirClick, SpeedButton3Click, ...) and run on every change of their
+// control's state, whether the user or the program made it, and only then.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "platform/posix_file_system.h"
+#include "settings/job_settings.h"
+#include "ui/job_controls.h"
+#include "ui/job_text.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QShortcut;
+class QTabWidget;
+class QToolButton;
 
 namespace catalix {
+
+class FileDialog;
+class LevelSpinBox;
+class ListEditor;
+class PreviewPane;
+class RunController;
+class TFormE;
+
+// The font of the list boxes, their edit fields, the memos and the template
+// and tag pickers: fixed pitch, with Cyrillic letters.
+QFont MonoFont();
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The window of the program, its executable folder the application's.
   explicit TForm1(QWidget* parent = nullptr);
+  // The window with the executable folder `exe_dir`, where the language
+  // marker "eng.ini" and the help lie.
+  explicit TForm1(const QString& exe_dir, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The job as the controls hold it.
+  TJobSettings Settings() const;
+  // Loads the project file at the host path `file` into the window, as the
+  // load button does once its dialog is confirmed: CanStart runs after a
+  // load that read the whole file; a failure is shown in the error report
+  // box, the values applied before it stay, and false is returned.
+  bool LoadProjectFile(const QString& file);
+
+  // The list editor of name key `key` ("dir", "file", "repl0", "repl1",
+  // "mask", "excl").
+  ListEditor* Editor(const QString& key) const;
+  const JobText& jobText() const { return text_; }
+  bool IsRunning() const;
+  // The assistant window, created hidden with the main window.
+  TFormE* assistant() const { return FormE_; }
+
+ public slots:
+  void subdirClick();
+  void CanStart();
+  void indentClick();
+  void slash1Click();
+  void slash2Click();
+  void tagscomm1Click();
+  void tagscommClick();
+  void SpeedButton9Click();  // source directory chooser
+  void SpeedButton3Click();  // output file chooser
+  void Button4Click();       // start
+  void Button7Click();       // project save
+  void Button8Click();       // project load
+  // Refreshes the buttons of every list editor on `page`.
+  void TabShow(QWidget* page);
+
+  // The pickers, the title and footer loading (main_window_aids.cpp).
+  void ReadyDirClick();
+  void ReadyFileClick();
+  void dirtagsClick();
+  void filetagsClick();
+  void inclhelpClick();
+  // Loads the memo named by `sender` ("title...", "footer...") from a file.
+  void LoadColont(QObject* sender);
+  // The language toggle and the English captions.
+  void SpeedButton4Click();
+  void seteng();
+  // The assistant toggle, the help and the two contact labels.
+  void bexpertClick();
+  void Button5Click();
+  void Label3Click();
+  void Image1Click();
+  // Shows or hides the live preview.
+  void previewButtonClick();
+
+ signals:
+  // A setting may have changed (a control's value, a list, a memo).
+  void jobChanged();
+  // A run started from the window is over (see RunController::finished).
+  void runFinished(const QString& error, bool cancelled);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Building the pages (main_window_pages.cpp).
+  void BuildPages();
+  QWidget* BuildTabSheet2();
+  QWidget* BuildTabSheet3();
+  QWidget* BuildTabSheet4();
+  QWidget* BuildDirTab();
+  QWidget* BuildFileTab();
+  QWidget* BuildReplTab();
+  QWidget* BuildExclTab();
+  QWidget* BuildMemoTab(const QString& page, const QString& memo, const QString& bar,
+                        const QString& load, const QString& comment);
+  void ConnectHandlers();
+  // The language test, the assistant, pickers, links and preview
+  // (main_window_aids.cpp).
+  void FormCreate();
+  void ConnectAids();
+  QWidget* BuildPicker(QWidget* bar, const QString& name, const QStringList& items, bool ready,
+                       bool mono);
+  QWidget* BuildLinks(QWidget* parent);
+  // Feeds the preview the job as it stands, once the changes of the moment
+  // are done.
+  void SchedulePreview();
+
+  // Runs `dialog` modally in `folder` (the folder used last, remembered
+  // under `folder_key`, when empty) with `file_name` typed in; true when
+  // confirmed.
+  bool RunFileDialog(FileDialog& dialog, const QString& folder, const QString& folder_key,
+                     const QString& file_name);
+  // The engine name (drive path in the job code page) of a host file; an
+  // error box and nullopt when no drive covers it or the code page cannot
+  // hold it.
+  std::optional<std::string> EngineName(const QString& host_file);
+  // The host directory of the drive path `drive_path`; empty when it maps to
+  // none.
+  QString HostDir(const QString& drive_path) const;
+  void ShowErrorReport(const std::string& what);
+  void SetBusy(bool busy);
+  void OnRunFinished(const QString& error, bool cancelled);
+
+  QString exe_dir_;
+  PosixFileSystem fs_;
+  JobText text_;
+  JobControls controls_;
+  RunController* run_ = nullptr;
+  TFormE* FormE_ = nullptr;
+  PreviewPane* preview_ = nullptr;
+  bool preview_scheduled_ = false;
+
+  QTabWidget* PageControl1_ = nullptr;
+  QTabWidget* PageControl2_ = nullptr;
+  QCheckBox* subdir_ = nullptr;
+  QRadioButton* list4dir0_ = nullptr;
+  QRadioButton* list4dir1_ = nullptr;
+  QCheckBox* skipempty_ = nullptr;
+  QLabel* maxlevlab_ = nullptr;
+  LevelSpinBox* maxlev_ = nullptr;
+  QCheckBox* indent_ = nullptr;
+  QRadioButton* ind_space_ = nullptr;
+  QRadioButton* ind_tab_ = nullptr;
+  QRadioButton* ind_user_ = nullptr;
+  QLineEdit* ind_text_ = nullptr;
+  QRadioButton* cntall_ = nullptr;
+  QRadioButton* cntdir_ = nullptr;
+  QRadioButton* slash1_ = nullptr;
+  QRadioButton* slash2_ = nullptr;
+  QLabel* Label4_ = nullptr;
+  QLabel* Label13_ = nullptr;
+  QLineEdit* startfrom_ = nullptr;
+  QLineEdit* singlename_ = nullptr;
+  QLabel* baselabel_ = nullptr;
+  QLineEdit* basename_ = nullptr;
+  QCheckBox* tagscomm1_ = nullptr;
+  QCheckBox* tagscomm_ = nullptr;
+  QToolButton* SpeedButton4_ = nullptr;
+  QToolButton* bexpert_ = nullptr;
+  QToolButton* previewButton_ = nullptr;
+  QShortcut* cancel_key_ = nullptr;
+  QList<ListEditor*> editors_;
+
+  FileDialog* SaveDialog1_ = nullptr;
+  FileDialog* OpenDialog1_ = nullptr;
+  int save_filter_index_ = 0;  // confirmed last, in either use of SaveDialog1
+  QString save_folder_;        // the output chooser's folder, kept for the project save
+  bool closing_ = false;       // the window was closed during a run
 };
 
 }  // namespace catalix

@@ -1,0 +1,73 @@
+// Every text the window shows, in one place: the captions of the controls
+// (Russian, and English for those the language switch changes), the titles,
+// filters and questions of the dialogs, and the window's own messages.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace catalix {
+
+struct ControlCaption {
+  QString name;     // the control's objectName
+  QString russian;  // its caption at start
+  QString english;  // its caption in English mode; empty when it keeps the Russian one
+};
+
+// The captions that the English set replaces, in the order the English
+// captions are put in place. The row of the language toggle itself
+// ("SpeedButton4", no captions) marks where the toggle is shown pressed.
+const QList<ControlCaption>& EnglishCaptions();
+
+// The caption of the control `name` at start (Russian); empty for a control
+// without one.
+QString CaptionOf(const QString& name);
+
+namespace text {
+
+QString WindowCaption();     // "Catalix v.4.1."
+QString ApplicationName();   // "Catalix"
+QString MessageCaption();    // caption of every message box: "Catalix"
+QString CancelledCaption();  // the window caption after a cancelled run
+QString FileTextTooltip();   // "String mask "
+
+// Example labels beside the path-format switches (Label4, Label13 follow
+// the separator style).
+QString DoubleSeparator(bool forward);  // "\\" or "//"
+QString SingleSeparator(bool forward);  // "\" or "/"
+
+// The save dialog, shared by the output file and the project save, and the
+// open dialog. Filters in the form "description|patterns|description|...".
+QString ListFilter();
+QString ListSaveTitle();
+QString ListDefaultSuffix();
+QString ProjectSaveFilter();
+QString ProjectSaveTitle();
+QString ProjectSuffix();
+QString OpenFilter();
+QString OpenTitle();
+QString UntitledName();
+QString AskReplace(const QString& file);  // before replacing an existing file
+QString AskCreate(const QString& file);   // before creating a file that does not exist
+QString FolderMissing(const QString& folder);
+
+// A host path that no drive of the job covers, or whose name the job code
+// page cannot hold.
+QString NotOnDrive(const QString& path);
+QString NotInCodePage(const QString& path, const QString& code_page);
+// The language toggle released: the Russian captions come at the next start.
+QString RestartForRussian();
+
+// The contact labels: the home page (its address shown), the support mail
+// address (a line about the makers shown).
+QString HomePage();
+QString HomePageCaption();  // the address without its scheme
+QString HomePageTooltip();  // "Home Page"
+QString SupportMail();
+QString ContactCaption();
+
+// Characters refused where they were typed or pasted.
+QString Refused(const QString& characters, const QString& code_page);
+
+}  // namespace text
+}  // namespace catalix

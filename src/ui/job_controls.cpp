@@ -1,0 +1,141 @@
+#include "ui/job_controls.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "ui/level_spin_box.h"
+#include "ui/list_editor.h"
+
+namespace catalix {
+
+namespace {
+
+constexpr QChar kLineSeparator(0x2028);
+
+QString ControlName(Setting s) {
+  const std::string_view name = NameOf(s);
+  return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+template <typename T>
+T* Control(QWidget& window, Setting s) {
+  T* control = window.findChild<T*>(ControlName(s));
+  Q_ASSERT(control);
+  return control;
+}
+
+// The editor of a list setting, or nullptr for a memo.
+ListEditor* EditorOf(QWidget& window, Setting s) {
+  for (ListEditor* e : window.findChildren<ListEditor*>())
+    if (e->names().box == ControlName(s)) return e;
+  return nullptr;
+}
+
+constexpr Setting kAllSettings[] = {
+    Setting::subdir,    Setting::list4dir0,  Setting::list4dir1,   Setting::skipempty,
+    Setting::tagscomm,  Setting::tagscomm1,  Setting::indent,      Setting::ind_space,
+    Setting::ind_tab,   Setting::ind_user,   Setting::cntall,      Setting::cntdir,
+    Setting::slash1,    Setting::slash2,     Setting::doubleslash, Setting::maxlev,
+    Setting::startfrom, Setting::singlename, Setting::basename,    Setting::ind_text,
+    Setting::cntstart,  Setting::cntstep,    Setting::cutstart,    Setting::cutend,
+    Setting::dirbox1,   Setting::filebox1,   Setting::repl0box,    Setting::repl1box,
+    Setting::mask1box,  Setting::excl1box,   Setting::titlememo,   Setting::footermemo,
+};
+
+}  // namespace
+
+std::span<const Setting> AllSettings() { return kAllSettings; }
+
+QStringList MemoLines(const QPlainTextEdit& memo) {
+  QStringList lines;
+  const QTextDocument* doc = memo.document();
+  for (QTextBlock b = doc->begin(); b != doc->end(); b = b.next()) {
+    QString line = b.text();
+    line.replace(kLineSeparator, QLatin1Char('\n'));
+    lines << line;
+  }
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+void AppendMemoLine(QPlainTextEdit& memo, const QString& line) {
+  QString text = line;
+  text.replace(QLatin1Char('\n'), kLineSeparator);
+  // Each line is followed by a line end, so an empty last line stays a line.
+  QTextCursor cursor(memo.document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(text + QLatin1Char('\n'));
+}
+
+TJobSettings JobControls::Read() const {
+  TJobSettings job;
+  for (Setting s : kAllSettings) {
+    switch (KindOf(s)) {
+      case SettingKind::kSwitch:
+        job.*SwitchMember(s) = Control<QAbstractButton>(window_, s)->isChecked();
+        break;
+      case SettingKind::kText:
+        job.*TextMember(s) =
+            text_.ToJob(s == Setting::maxlev ? Control<LevelSpinBox>(window_, s)->Text()
+                                             : Control<QLineEdit>(window_, s)->text());
+        break;
+      case SettingKind::kList: {
+        const ListEditor* editor = EditorOf(window_, s);
+        const QStringList entries =
+            editor ? editor->Entries() : MemoLines(*Control<QPlainTextEdit>(window_, s));
+        TextList& list = job.*ListMember(s);
+        list.reserve(entries.size());
+        for (const QString& e : entries) list.push_back(text_.ToJob(e));
+        break;
+      }
+    }
+  }
+  return job;
+}
+
+void ControlsSink::SetSwitch(Setting s, bool on) {
+  auto* button = Control<QAbstractButton>(window_, s);
+  if (!on && button->isChecked() && button->autoExclusive()) {
+    // Qt keeps one radio button of a group checked; a project may turn off
+    // every one.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+    return;
+  }
+  button->setChecked(on);
+}
+
+void ControlsSink::SetText(Setting s, const std::string& text) {
+  if (s == Setting::maxlev)
+    Control<LevelSpinBox>(window_, s)->SetLoadedText(text_.FromJob(text));
+  else
+    Control<QLineEdit>(window_, s)->setText(text_.FromJob(text));
+}
+
+void ControlsSink::ClearList(Setting s) {
+  if (ListEditor* editor = EditorOf(window_, s))
+    editor->Clear();
+  else
+    Control<QPlainTextEdit>(window_, s)->clear();
+}
+
+void ControlsSink::AppendToList(Setting s, const std::string& entry) {
+  if (ListEditor* editor = EditorOf(window_, s))
+    editor->Append(text_.FromJob(entry));
+  else
+    AppendMemoLine(*Control<QPlainTextEdit>(window_, s), text_.FromJob(entry));
+}
+
+void ControlsSink::SetMaxlevud(int32_t position) {
+  auto* level = Control<LevelSpinBox>(window_, Setting::maxlev);
+  const QString text = level->Text();
+  level->setValue(position);  // clamped to the field's range
+  level->SetLoadedText(text);
+}
+
+}  // namespace catalix

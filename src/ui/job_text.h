@@ -1,0 +1,70 @@
+// JobText: the window's border to the job code page. The engine holds every
+// text of a job as bytes of that code page (CATALIX_CODEPAGE, Windows-1251 by
+// default); the controls show them as QString. A character the code page
+// cannot hold never reaches a job: the guarded controls refuse it where it is
+// typed or pasted and say so in a short message beside the control.
+#pragma once
+
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/code_page.h"
+
+class QLineEdit;
+
+namespace catalix {
+
+class JobText {
+ public:
+  // `code_page` must outlive the JobText.
+  explicit JobText(const CodePage& code_page) : code_page_(code_page) {}
+
+  const CodePage& code_page() const { return code_page_; }
+
+  QString FromJob(std::string_view bytes) const;
+  // A character the code page cannot hold becomes "?"; the guarded controls
+  // never hold one.
+  std::string ToJob(const QString& text) const;
+  // True when the code page holds every character of `text`.
+  bool CanHold(const QString& text) const;
+  // `text` without the characters the code page cannot hold; those go to
+  // `refused` (each once, in order of appearance).
+  QString Holdable(const QString& text, QString& refused) const;
+
+  // Makes `edit` refuse typed or pasted characters the code page cannot hold.
+  void Guard(QLineEdit* edit) const;
+  // Shows the refusal of `refused` beside `widget`.
+  void ShowRefusal(QWidget* widget, const QString& refused) const;
+
+ private:
+  const CodePage& code_page_;
+};
+
+// A memo (title, footer) that refuses typed, pasted or dropped characters the
+// job code page cannot hold.
+class JobMemo : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  JobMemo(const JobText& text, QWidget* parent = nullptr);
+
+ signals:
+  // Characters were refused (also shown beside the memo).
+  void refused(const QString& characters);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  // `text` with what the code page cannot hold removed and reported.
+  QString Filter(const QString& text);
+
+  const JobText& text_;
+};
+
+}  // namespace catalix

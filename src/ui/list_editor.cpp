@@ -1,0 +1,214 @@
+#include "ui/list_editor.h"
+
+#include <QAbstractItemModel>
+#include <QFont>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace catalix {
+
+const QList<ListEditorNames>& ListEditorTable() {
+  static const QList<ListEditorNames> table = {
+      {QStringLiteral("dir"), QStringLiteral("dirbox1"), QStringLiteral("dirtext"),
+       QStringLiteral("dir1dn"), QStringLiteral("dir1up"), QStringLiteral("dir1del"),
+       QStringLiteral("dir1add"), QStringLiteral("dir1modif"), false},
+      {QStringLiteral("file"), QStringLiteral("filebox1"), QStringLiteral("filetext"),
+       QStringLiteral("file1dn"), QStringLiteral("file1up"), QStringLiteral("file1del"),
+       QStringLiteral("file1add"), QStringLiteral("file1modif"), false},
+      {QStringLiteral("repl0"), QStringLiteral("repl0box"), QStringLiteral("repl0text"),
+       QStringLiteral("repl0dn"), QStringLiteral("repl0up"), QStringLiteral("repl0del"),
+       QStringLiteral("repl0add"), QStringLiteral("repl0modif"), true},
+      {QStringLiteral("repl1"), QStringLiteral("repl1box"), QStringLiteral("repl1text"),
+       QStringLiteral("repl1dn"), QStringLiteral("repl1up"), QStringLiteral("repl1del"),
+       QStringLiteral("repl1add"), QStringLiteral("repl1modif"), true},
+      {QStringLiteral("mask"), QStringLiteral("mask1box"), QStringLiteral("masktext"),
+       QStringLiteral("mask1dn"), QStringLiteral("mask1up"), QStringLiteral("mask1del"),
+       QStringLiteral("mask1add"), QStringLiteral("mask1modif"), false},
+      {QStringLiteral("excl"), QStringLiteral("excl1box"), QStringLiteral("excltext"),
+       QStringLiteral("excl1dn"), QStringLiteral("excl1up"), QStringLiteral("excl1del"),
+       QStringLiteral("excl1add"), QStringLiteral("excl1modif"), false},
+  };
+  return table;
+}
+
+QString PairNumber(int position) {
+  return QStringLiteral("%1: ").arg(position % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString PairRest(const QString& entry) { return entry.mid(4, 255); }
+
+QString TrimControls(const QString& text) {
+  qsizetype begin = 0, end = text.size();
+  while (begin < end && text.at(begin).unicode() <= 32) ++begin;
+  while (end > begin && text.at(end - 1).unicode() <= 32) --end;
+  return text.mid(begin, end - begin);
+}
+
+namespace {
+
+QToolButton* EditorButton(const QString& name, const QString& icon, QWidget* parent) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setIcon(QIcon(QStringLiteral(":/icons/") + icon));
+  b->setAutoRaise(true);
+  return b;
+}
+
+}  // namespace
+
+ListEditor::ListEditor(const ListEditorNames& names, const QFont& mono, QWidget* parent)
+    : QObject(parent), names_(names) {
+  setObjectName(names.key + QStringLiteral("Editor"));
+  box_ = new QListWidget(parent);
+  box_->setObjectName(names.box);
+  box_->setSelectionMode(QAbstractItemView::SingleSelection);
+  box_->setFont(mono);
+  edit_ = new QLineEdit(parent);
+  edit_->setObjectName(names.edit);
+  edit_->setFont(mono);
+  dn_ = EditorButton(names.dn, QStringLiteral("arrow-down.svg"), parent);
+  up_ = EditorButton(names.up, QStringLiteral("arrow-up.svg"), parent);
+  del_ = EditorButton(names.del, QStringLiteral("delete.svg"), parent);
+  add_ = EditorButton(names.add, QStringLiteral("add.svg"), parent);
+  modif_ = EditorButton(names.modif, QStringLiteral("modify.svg"), parent);
+
+  connect(add_, &QToolButton::clicked, this, &ListEditor::ItemAdd);
+  connect(modif_, &QToolButton::clicked, this, &ListEditor::ItemModif);
+  connect(del_, &QToolButton::clicked, this, &ListEditor::ItemDel);
+  connect(up_, &QToolButton::clicked, this, &ListEditor::ItemUp);
+  connect(dn_, &QToolButton::clicked, this, &ListEditor::ItemDn);
+  connect(box_, &QListWidget::itemSelectionChanged, this, &ListEditor::BoxClick);
+  connect(box_, &QListWidget::itemDoubleClicked, this, &ListEditor::Box2Click);
+  connect(edit_, &QLineEdit::textChanged, this, &ListEditor::TextChange);
+
+  // The model reports every change of the entries, also those made with the
+  // list box's signals blocked.
+  QAbstractItemModel* model = box_->model();
+  connect(model, &QAbstractItemModel::rowsInserted, this, &ListEditor::entriesChanged);
+  connect(model, &QAbstractItemModel::rowsRemoved, this, &ListEditor::entriesChanged);
+  connect(model, &QAbstractItemModel::rowsMoved, this, &ListEditor::entriesChanged);
+  connect(model, &QAbstractItemModel::dataChanged, this, &ListEditor::entriesChanged);
+  connect(model, &QAbstractItemModel::modelReset, this, &ListEditor::entriesChanged);
+}
+
+int ListEditor::Selected() const {
+  const QList<QListWidgetItem*> items = box_->selectedItems();
+  return items.isEmpty() ? -1 : box_->row(items.first());
+}
+
+void ListEditor::ItemAdd() {
+  if (!edit_->text().isEmpty()) {
+    QString entry = edit_->text();
+    if (names_.pairs) entry = PairNumber(box_->count() + 1) + entry;
+    box_->addItem(entry);
+    edit_->clear();
+  }
+  BoxClick();
+  emit canStart();
+}
+
+void ListEditor::ItemModif() {
+  if (!edit_->text().isEmpty()) {
+    const int row = Selected();
+    if (row >= 0) {
+      QString entry = edit_->text();
+      if (names_.pairs) entry = PairNumber(row + 1) + entry;
+      box_->item(row)->setText(entry);
+    }
+    edit_->clear();
+  }
+  BoxClick();
+}
+
+void ListEditor::ItemDel() {
+  const int row = Selected();
+  if (row >= 0) {
+    box_->clearSelection();
+    delete box_->takeItem(row);
+    box_->clearSelection();
+  }
+  if (names_.pairs)
+    for (int i = 0; i < box_->count(); ++i) {
+      QListWidgetItem* item = box_->item(i);
+      item->setText(PairNumber(i + 1) + PairRest(item->text()));
+    }
+  BoxClick();
+  emit canStart();
+}
+
+void ListEditor::Move(int from, int to) {
+  QListWidgetItem* a = box_->item(from);
+  QListWidgetItem* b = box_->item(to);
+  const QString moving = a->text(), other = b->text();
+  if (names_.pairs) {
+    b->setText(other.left(4) + PairRest(moving));
+    a->setText(moving.left(4) + PairRest(other));
+  } else {
+    b->setText(moving);
+    a->setText(other);
+  }
+  box_->setCurrentRow(to, QItemSelectionModel::ClearAndSelect);
+}
+
+void ListEditor::ItemUp() {
+  const int row = Selected();
+  if (row > 0) Move(row, row - 1);
+  BoxClick();
+}
+
+void ListEditor::ItemDn() {
+  const int row = Selected();
+  if (row >= 0 && row + 1 < box_->count()) Move(row, row + 1);
+  BoxClick();
+}
+
+void ListEditor::BoxClick() {
+  const int row = Selected();
+  const bool selected = row >= 0 && box_->count() > 0;
+  up_->setEnabled(selected && row > 0);
+  dn_->setEnabled(selected && row < box_->count() - 1);
+  del_->setEnabled(row >= 0);
+}
+
+void ListEditor::Box2Click() {
+  const int row = Selected();
+  if (row >= 0 && box_->count() > 0) {
+    const QString entry = box_->item(row)->text();
+    edit_->setText(names_.pairs ? PairRest(entry) : entry);
+  }
+  TextChange();
+}
+
+void ListEditor::TextChange() {
+  const bool filled = !TrimControls(edit_->text()).isEmpty();
+  add_->setEnabled(filled);
+  modif_->setEnabled(filled && Selected() >= 0 && box_->count() > 0);
+}
+
+QStringList ListEditor::Entries() const {
+  QStringList entries;
+  entries.reserve(box_->count());
+  for (int i = 0; i < box_->count(); ++i) entries << box_->item(i)->text();
+  return entries;
+}
+
+void ListEditor::Clear() {
+  const QSignalBlocker blocker(box_);
+  box_->clear();
+}
+
+void ListEditor::Append(const QString& entry) {
+  const QSignalBlocker blocker(box_);
+  box_->addItem(entry);
+}
+
+void ListEditor::SetEntries(const QStringList& entries) {
+  const QSignalBlocker blocker(box_);
+  box_->clear();
+  box_->addItems(entries);
+}
+
+}  // namespace catalix

@@ -1,0 +1,102 @@
+// ListEditor: one editor of a list of the job (templates, replacement pairs,
+// include masks, exclusions): a list box, an edit field and the buttons down,
+// up, delete, add and modify. The window uses six, one per list, told apart
+// by their names only.
+//
+// The two replacement editors keep a pair number in front of each entry they
+// write: "01: " for the first, "02: " for the second, ..., "00: " for the
+// hundredth; where they take the text after the number (moving, renumbering,
+// copying into the edit field), they take at most 255 characters of it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QFont;
+class QListWidget;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace catalix {
+
+// The objectNames of one editor's controls.
+struct ListEditorNames {
+  QString key;  // the name key: "dir", "file", "repl0", "repl1", "mask", "excl"
+  QString box, edit, dn, up, del, add, modif;
+  bool pairs;  // a replacement editor
+};
+
+// The six editors of the window, in the order of their pages.
+const QList<ListEditorNames>& ListEditorTable();
+
+// The pair number of position `position` (from 1): two digits and ": ".
+QString PairNumber(int position);
+// The text of a replacement entry after its pair number, at most 255
+// characters.
+QString PairRest(const QString& entry);
+
+class ListEditor : public QObject {
+  Q_OBJECT
+
+ public:
+  // Creates the editor's controls as children of `parent` (the window lays
+  // them out); the list box and the edit field show `mono`.
+  ListEditor(const ListEditorNames& names, const QFont& mono, QWidget* parent);
+
+  const ListEditorNames& names() const { return names_; }
+  QListWidget* box() const { return box_; }
+  QLineEdit* edit() const { return edit_; }
+  QToolButton* dn() const { return dn_; }
+  QToolButton* up() const { return up_; }
+  QToolButton* del() const { return del_; }
+  QToolButton* add() const { return add_; }
+  QToolButton* modif() const { return modif_; }
+  // A row of the five buttons, down, up, delete, add, modify.
+  QList<QToolButton*> buttons() const { return {dn_, up_, del_, add_, modif_}; }
+
+  // The handlers, bound to the editor's controls.
+  void ItemAdd();
+  void ItemModif();
+  void ItemDel();
+  void ItemUp();
+  void ItemDn();
+  void BoxClick();
+  void Box2Click();
+  void TextChange();
+
+  // The entries, and changing them as a project load or a picker does:
+  // no handler runs, the buttons keep their states.
+  QStringList Entries() const;
+  void Clear();
+  void Append(const QString& entry);
+  void SetEntries(const QStringList& entries);
+
+ signals:
+  // After add and delete: the window runs CanStart.
+  void canStart();
+  // The entries changed in any way.
+  void entriesChanged();
+
+ private:
+  // The selected row, -1 when no entry is selected.
+  int Selected() const;
+  // Exchanges the entries at `from` and `to` (a replacement editor keeps the
+  // numbers in place) and selects `to`.
+  void Move(int from, int to);
+
+  ListEditorNames names_;
+  QListWidget* box_;
+  QLineEdit* edit_;
+  QToolButton* dn_;
+  QToolButton* up_;
+  QToolButton* del_;
+  QToolButton* add_;
+  QToolButton* modif_;
+};
+
+// `text` without leading and trailing characters of code 32 and below.
+QString TrimControls(const QString& text);
+
+}  // namespace catalix

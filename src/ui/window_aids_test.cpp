@@ -1,0 +1,302 @@
+// The window's aids wired in: the language toggle and the English captions,
+// the assistant, the pickers, loading the title and footer, the help and
+// contact links, the preview toggle.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ui/assistant.h"
+#include "ui/captions.h"
+#include "ui/file_dialog.h"
+#include "ui/list_editor.h"
+#include "ui/main_window.h"
+#include "ui/window_test_support.h"
+
+namespace catalix {
+
+// Records the addresses handed to the desktop.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+class WindowAidsTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir tmp_;
+  UrlCatcher urls_;
+
+  QString Marker() const { return tmp_.filePath(QStringLiteral("eng.ini")); }
+  static QString Caption(TForm1& w, const QString& name) {
+    QWidget* c = Find<QWidget>(w, name);
+    if (auto* g = qobject_cast<QGroupBox*>(c)) return g->title();
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+    return qobject_cast<QLabel*>(c)->text();
+  }
+  static QStringList Advice(TForm1& w) {
+    return w.assistant()->memo()->toPlainText().split(QLatin1Char('\n'));
+  }
+  static void Pick(TForm1& w, const QString& picker, int index) {
+    auto* p = Find<QComboBox>(w, picker);
+    p->setCurrentIndex(index);
+    emit p->activated(index);
+  }
+
+ private slots:
+  void initTestCase() {
+    PrepareWindowTest(tmp_);
+    for (const char* scheme : {"file", "https", "mailto"})
+      QDesktopServices::setUrlHandler(QLatin1String(scheme), &urls_, "open");
+  }
+  void cleanupTestCase() {
+    for (const char* scheme : {"file", "https", "mailto"})
+      QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+  }
+  void init() { QFile::remove(Marker()); }
+
+  void englishCaptionsWithAMarker() {
+    QFile(Marker()).open(QIODevice::WriteOnly);
+    TForm1 w(tmp_.path());
+    for (const ControlCaption& c : EnglishCaptions())
+      if (!c.english.isEmpty()) QCOMPARE(Caption(w, c.name), c.english);
+    QVERIFY(Find<QToolButton>(w, QStringLiteral("SpeedButton4"))->isChecked());
+    QVERIFY(Find<QToolButton>(w, QStringLiteral("bexpert"))->isEnabled());
+    // What the English set does not cover stays as it was.
+    QCOMPARE(Caption(w, QStringLiteral("GroupBox11")), QStringLiteral("Отступы"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1."));
+    // The assistant still speaks Russian.
+    Find<QToolButton>(w, QStringLiteral("bexpert"))->click();
+    QCOMPARE(Advice(w).first(), QStringLiteral("Посмотрим, что Вы тут понаделали..."));
+  }
+
+  void aMarkerThatCannotBeOpenedCountsAsAbsent() {
+    QDir(tmp_.path()).mkdir(QStringLiteral("eng.ini"));
+    TForm1 w(tmp_.path());
+    QDir(tmp_.path()).rmdir(QStringLiteral("eng.ini"));
+    QCOMPARE(Caption(w, QStringLiteral("liststyle")), QStringLiteral("Дерево"));
+    QVERIFY(!Find<QToolButton>(w, QStringLiteral("SpeedButton4"))->isChecked());
+  }
+
+  void languageToggle() {
+    TForm1 w(tmp_.path());
+    w.show();
+    auto* bexpert = Find<QToolButton>(w, QStringLiteral("bexpert"));
+    auto* toggle = Find<QToolButton>(w, QStringLiteral("SpeedButton4"));
+    bexpert->click();
+    QVERIFY(w.assistant()->isVisible());
+
+    // Pressed: English at once, the assistant closed, its toggle up and
+    // disabled, the marker there and empty.
+    toggle->click();
+    QCOMPARE(Caption(w, QStringLiteral("subdir")), QStringLiteral("Subdirs"));
+    QVERIFY(!w.assistant()->isVisible());
+    QVERIFY(!bexpert->isChecked());
+    QVERIFY(!bexpert->isEnabled());
+    QVERIFY(QFileInfo::exists(Marker()));
+    QCOMPARE(QFileInfo(Marker()).size(), 0);
+
+    // Released: the marker gone, the restart message, English stays.
+    ShownMessage shown;
+    AnswerMessage(shown);
+    toggle->click();
+    QCOMPARE(shown.text, QStringLiteral("Русский интерфейс будет после перезагрузки программы."));
+    QCOMPARE(shown.caption, QStringLiteral("Catalix"));
+    QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QVERIFY(!QFileInfo::exists(Marker()));
+    QVERIFY(bexpert->isEnabled());
+    QCOMPARE(Caption(w, QStringLiteral("subdir")), QStringLiteral("Subdirs"));
+
+    // Released after the marker was removed behind the program's back: the
+    // I/O error instead of the restart message.
+    toggle->click();
+    QFile::remove(Marker());
+    ShownMessage error;
+    AnswerMessage(error);
+    toggle->click();
+    QCOMPARE(error.text, QStringLiteral("File not found."));
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QVERIFY(bexpert->isEnabled());
+  }
+
+  void assistantFollowsTheJob() {
+    TForm1 w(tmp_.path());
+    w.show();
+    auto* bexpert = Find<QToolButton>(w, QStringLiteral("bexpert"));
+    QVERIFY(!w.assistant()->isVisible());
+    bexpert->click();
+    QVERIFY(w.assistant()->isVisible());
+    QStringList advice = Advice(w);
+    QCOMPARE(advice.size(), 7);  // A, then B, C and F, each after an empty line
+    QVERIFY(advice[2].startsWith(QStringLiteral("Укажите каталог")));
+    QVERIFY(advice[4].startsWith(QStringLiteral("Необходимо создать файл")));
+    QVERIFY(advice[6].startsWith(QStringLiteral("Самое главное")));
+
+    // A source, a per-directory tree, a template: only E is left, and the
+    // first character typed into basename removes it at once.
+    Find<QLineEdit>(w, QStringLiteral("startfrom"))->setText(QStringLiteral("T:"));
+    Find<QCheckBox>(w, QStringLiteral("subdir"))->click();
+    Find<QAbstractButton>(w, QStringLiteral("list4dir1"))->click();
+    ListEditor* files = w.Editor(QStringLiteral("file"));
+    files->edit()->setText(QStringLiteral("<NAME>"));
+    files->add()->click();
+    advice = Advice(w);
+    QCOMPARE(advice.size(), 3);
+    QVERIFY(advice[2].startsWith(QStringLiteral("Если Вы хотите создать списки")));
+    Find<QLineEdit>(w, QStringLiteral("basename"))->setText(QStringLiteral(" "));
+    QVERIFY(Advice(w)[2].startsWith(QStringLiteral("Поздравляю!")));
+
+    // Closing the assistant releases its toggle; pressing shows it again.
+    w.assistant()->close();
+    QVERIFY(!bexpert->isChecked());
+    bexpert->click();
+    QVERIFY(w.assistant()->isVisible());
+    bexpert->click();
+    QVERIFY(!w.assistant()->isVisible());
+  }
+
+  void pickers() {
+    TForm1 w(tmp_.path());
+    for (const char* name : {"ReadyDir", "dirtags", "ReadyFile", "filetags", "inclhelp"}) {
+      auto* p = Find<QComboBox>(w, QLatin1String(name));
+      QCOMPARE(p->currentIndex(), -1);
+      QVERIFY(!p->isEditable());
+      QCOMPARE(QFontInfo(p->font()).fixedPitch(), QByteArray(name) != "inclhelp");
+    }
+    ListEditor* files = w.Editor(QStringLiteral("file"));
+    ListEditor* dirs = w.Editor(QStringLiteral("dir"));
+
+    // A ready-made template replaces the text and enables add; the list
+    // waits for add.
+    Pick(w, QStringLiteral("ReadyFile"), 5);
+    QCOMPARE(files->edit()->text(), QStringLiteral("<a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>"));
+    QVERIFY(files->add()->isEnabled());
+    QVERIFY(files->Entries().isEmpty());
+
+    // A file tag goes in at the caret, trimmed; a directory tag untrimmed.
+    files->edit()->setText(QStringLiteral("ab"));
+    files->edit()->setCursorPosition(1);
+    Pick(w, QStringLiteral("filetags"), 1);
+    QCOMPARE(files->edit()->text(), QStringLiteral("a<PATH>b"));
+    dirs->edit()->clear();
+    Pick(w, QStringLiteral("dirtags"), 1);
+    QCOMPARE(dirs->edit()->text(), QStringLiteral("<PATH> "));
+    dirs->edit()->clear();
+    Pick(w, QStringLiteral("dirtags"), 0);
+    QCOMPARE(dirs->edit()->text(), QStringLiteral("<DRIVE>"));
+    Pick(w, QStringLiteral("ReadyDir"), 2);
+    QCOMPARE(dirs->edit()->text(), QStringLiteral("<2DIR>\\<1DIR>"));
+
+    // The arrow keys on the closed list insert one tag per step.
+    files->edit()->clear();
+    auto* tags = Find<QComboBox>(w, QStringLiteral("filetags"));
+    tags->setCurrentIndex(4);
+    QTest::keyClick(tags, Qt::Key_Down);
+    QTest::keyClick(tags, Qt::Key_Down);
+    QCOMPARE(files->edit()->text(), QStringLiteral("<EXT><#>"));
+
+    // A mask group replaces the include masks.
+    ListEditor* masks = w.Editor(QStringLiteral("mask"));
+    masks->SetEntries({QStringLiteral("*.old")});
+    Pick(w, QStringLiteral("inclhelp"), 0);
+    QCOMPARE(masks->Entries(), (QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                            QStringLiteral("*.gif")}));
+  }
+
+  void titleAndFooterFromFiles() {
+    TForm1 w(tmp_.path());
+    const QString file = tmp_.filePath(QStringLiteral("title.txt"));
+    {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("<html>\n\xcf\xf0\xe8\xe2\xe5\xf2\r\n\n");
+    }
+    auto* title = Find<QPlainTextEdit>(w, QStringLiteral("titlememo"));
+    AnswerModal<FileDialog>([&](FileDialog* d) {
+      ChooseFile(d, file);
+      d->accept();
+    });
+    Find<QToolButton>(w, QStringLiteral("titleload"))->click();
+    QCOMPARE(w.Settings().titlememo, (TextList{"<html>", "\xcf\xf0\xe8\xe2\xe5\xf2", ""}));
+    QCOMPARE(title->toPlainText(), QStringLiteral("<html>\nПривет\n\n"));
+
+    // Cancelled: unchanged. A missing file: the message, the memo unchanged.
+    AnswerModal<FileDialog>([](FileDialog* d) { d->reject(); });
+    Find<QToolButton>(w, QStringLiteral("titleload"))->click();
+    QCOMPARE(w.Settings().titlememo.size(), 3u);
+    ShownMessage error;
+    AnswerModal<FileDialog>([&](FileDialog* d) {
+      ChooseFile(d, tmp_.filePath(QStringLiteral("none.txt")));
+      AnswerMessage(error);
+      d->accept();
+    });
+    Find<QToolButton>(w, QStringLiteral("footerload"))->click();
+    QCOMPARE(error.text, QStringLiteral("Cannot open file T:\\none.txt."));
+    QVERIFY(w.Settings().footermemo.empty());
+    QCOMPARE(w.Settings().titlememo.size(), 3u);
+  }
+
+  void helpAndLinks() {
+    TForm1 w(tmp_.path());
+    urls_.opened.clear();
+    QFile(tmp_.filePath(QStringLiteral("cxhelp.html"))).open(QIODevice::WriteOnly);
+    Find<QToolButton>(w, QStringLiteral("SpeedButton5"))->click();
+    auto* home = Find<QLabel>(w, QStringLiteral("Label19"));
+    auto* mail = Find<QLabel>(w, QStringLiteral("Label3"));
+    emit home->linkActivated(QString());
+    emit mail->linkActivated(QString());
+    QCOMPARE(urls_.opened.size(), 3);
+    QCOMPARE(urls_.opened[0].fileName(), QStringLiteral("cxhelp.html"));
+    QCOMPARE(urls_.opened[1], QUrl(text::HomePage()));
+    QCOMPARE(urls_.opened[2], QUrl(QStringLiteral("mailto:") + text::SupportMail()));
+    QCOMPARE(home->toolTip(), QStringLiteral("Home Page"));
+    QCOMPARE(mail->toolTip(), text::SupportMail());
+    QCOMPARE(home->cursor().shape(), Qt::PointingHandCursor);
+  }
+
+  void previewToggle() {
+    {
+      TForm1 w(tmp_.path());
+      w.show();
+      auto* button = Find<QToolButton>(w, QStringLiteral("previewButton"));
+      auto* pane = Find<QWidget>(w, QStringLiteral("previewPane"));
+      QVERIFY(!pane->isVisible());
+      button->click();
+      QVERIFY(pane->isVisible());
+      // The pane follows the job.
+      ListEditor* files = w.Editor(QStringLiteral("file"));
+      Find<QLineEdit>(w, QStringLiteral("startfrom"))->setText(QStringLiteral("T:"));
+      Find<QLineEdit>(w, QStringLiteral("singlename"))->setText(QStringLiteral("T:\\out.txt"));
+      files->edit()->setText(QStringLiteral("seen <NAME>"));
+      files->add()->click();
+      auto* text = Find<QPlainTextEdit>(w, QStringLiteral("preview"));
+      QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("seen ")), 5000);
+    }
+    // Remembered for the next window.
+    TForm1 again(tmp_.path());
+    QVERIFY(Find<QToolButton>(again, QStringLiteral("previewButton"))->isChecked());
+    Find<QToolButton>(again, QStringLiteral("previewButton"))->click();
+    TForm1 third(tmp_.path());
+    QVERIFY(!Find<QToolButton>(third, QStringLiteral("previewButton"))->isChecked());
+  }
+};
+
+}  // namespace catalix
+
+QTEST_MAIN(catalix::WindowAidsTest)
+#include "window_aids_test.moc"

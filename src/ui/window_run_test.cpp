@@ -1,0 +1,265 @@
+// Runs started from the window: the start checks' report, the busy state,
+// the lists written (the same bytes as catalix-run writes for the job), a
+// failure, Esc and closing the window during a run.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "platform/posix_file_system.h"
+#include "project/project_writer.h"
+#include "ui/main_window.h"
+#include "ui/window_test_support.h"
+
+namespace catalix {
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Touch(const QString& path, const QByteArray& bytes = QByteArray()) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+  f.write(bytes);
+}
+
+// The lists named `name` anywhere below `root`, by their relative paths.
+QMap<QString, QByteArray> Lists(const QString& root, const QString& name) {
+  QMap<QString, QByteArray> lists;
+  QDir dir(root);
+  QStringList stack{root};
+  while (!stack.isEmpty()) {
+    QDir d(stack.takeLast());
+    for (const QFileInfo& i : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+      if (i.isDir())
+        stack << i.absoluteFilePath();
+      else if (i.fileName() == name)
+        lists[dir.relativeFilePath(i.absoluteFilePath())] = ReadFile(i.absoluteFilePath());
+    }
+  }
+  return lists;
+}
+
+}  // namespace
+
+class WindowRunTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir tmp_;
+
+  QString Path(const QString& name) const { return tmp_.filePath(name); }
+
+  // Writes `job` as a project file at `file`.
+  static void WriteJob(const TJobSettings& job, const QString& file) {
+    PosixFileSystem fs = PosixFileSystem::FromEnvironment();
+    SaveProject(fs, job, fs.drives().FromHost(file.toStdString()));
+  }
+
+  // Starts the run of the window and waits for its end.
+  static QList<QVariant> RunAndWait(TForm1& w) {
+    QSignalSpy done(&w, &TForm1::runFinished);
+    w.findChild<QToolButton*>(QStringLiteral("start"))->click();
+    if (!done.wait(60000)) return {};
+    return done.takeFirst();
+  }
+
+  static TJobSettings TreeJob() {
+    TJobSettings job;
+    job.startfrom = "T:\\tree";
+    job.singlename = "T:\\window.txt";
+    job.subdir = true;
+    job.dirbox1 = {"[<1DIR>] <#>"};
+    job.filebox1 = {"<#>. <NAME>.<EXT> <SIZE>", "  <PATH>\\<NAME> (<2DIR>)"};
+    job.titlememo = {"Title of <PATH>"};
+    job.footermemo = {"<#> in all"};
+    return job;
+  }
+
+ private slots:
+  void initTestCase() {
+    PrepareWindowTest(tmp_);
+    const char* files[] = {"tree/b.txt",
+                           "tree/A.mp3",
+                           "tree/\xd0\x96.txt",
+                           "tree/sub/x.txt",
+                           "tree/sub/deeper/y.dat",
+                           "tree/empty/.hidden",
+                           "tree/z/w.txt"};
+    for (const char* f : files) Touch(Path(QString::fromUtf8(f)), QByteArray(f));
+    for (int i = 0; i < 20000; ++i)
+      Touch(Path(QStringLiteral("big/d%1/f%2.txt").arg(i / 1000).arg(i)));
+  }
+
+  void startChecksReport() {
+    TForm1 w;
+    ShownMessage shown;
+    AnswerMessage(shown);
+    w.findChild<QToolButton*>(QStringLiteral("start"))->click();
+    QCOMPARE(shown.caption, QStringLiteral("Catalix"));
+    QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.text, QStringLiteral("Не указан каталог, где находятся файлы\n"
+                                        "Не указано имя конечного файла для списка\n"
+                                        "Не создан шаблон для файлов"));
+    QVERIFY(!w.IsRunning());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1."));
+  }
+
+  void windowRunWritesWhatCatalixRunWrites_data() {
+    QTest::addColumn<int>("mode");  // 0 single directory, 1 common list, 2 per directory
+    QTest::newRow("single directory") << 0;
+    QTest::newRow("common list") << 1;
+    QTest::newRow("per directory") << 2;
+  }
+  void windowRunWritesWhatCatalixRunWrites() {
+    QFETCH(int, mode);
+    TJobSettings job = TreeJob();
+    job.subdir = mode > 0;
+    job.list4dir0 = mode < 2;
+    job.list4dir1 = mode == 2;
+    job.basename = "index.lst";
+    job.cntstep = "2";
+    job.ind_tab = true;
+    job.ind_space = false;
+    WriteJob(job, Path(QStringLiteral("job.cxl")));
+
+    auto outputs = [&] {
+      QMap<QString, QByteArray> out =
+          Lists(Path(QStringLiteral("tree")), QStringLiteral("index.lst"));
+      out[QStringLiteral("common")] = ReadFile(Path(QStringLiteral("window.txt")));
+      QFile::remove(Path(QStringLiteral("window.txt")));
+      for (const QString& list : out.keys()) QFile::remove(Path(QStringLiteral("tree/") + list));
+      return out;
+    };
+
+    TForm1 w;
+    w.show();
+    QVERIFY(w.LoadProjectFile(Path(QStringLiteral("job.cxl"))));
+    const QList<QVariant> end = RunAndWait(w);
+    QCOMPARE(end, (QList<QVariant>{QString(), false}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Done!"));
+    QVERIFY(w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+    const QMap<QString, QByteArray> window = outputs();
+
+    QProcess run;
+    const QString bin =
+        qEnvironmentVariable("CATALIX_TEST_BIN", QCoreApplication::applicationDirPath());
+    run.start(bin + QStringLiteral("/catalix-run"),
+              {QStringLiteral("--quiet"), Path(QStringLiteral("job.cxl"))});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    const QMap<QString, QByteArray> headless = outputs();
+    QCOMPARE(window, headless);
+    QVERIFY(window.size() == 1 || mode == 2);
+    QVERIFY(!window.first().isEmpty() || mode == 2);
+    if (mode == 2) QVERIFY(window.size() >= 4);
+  }
+
+  // A failure shows the error report box; the window is idle again.
+  void runFailureShowsTheErrorReport() {
+    TJobSettings job = TreeJob();
+    job.startfrom = "T:\\missing";
+    job.subdir = false;
+    WriteJob(job, Path(QStringLiteral("fail.cxl")));
+    TForm1 w;
+    QVERIFY(w.LoadProjectFile(Path(QStringLiteral("fail.cxl"))));
+    ShownMessage shown;
+    AnswerMessage(shown);
+    const QList<QVariant> end = RunAndWait(w);
+    QVERIFY(!end.value(0).toString().isEmpty());
+    QCOMPARE(shown.caption, QStringLiteral("Catalix"));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.text, end.value(0).toString());
+    QVERIFY(w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
+    QVERIFY(!w.IsRunning());
+  }
+
+  // Esc during a run: the busy state shows, the run stops, the list holds
+  // whole lines only, and the caption says the run was cancelled.
+  void escCancelsARun() {
+    TJobSettings job = TreeJob();
+    job.startfrom = "T:\\big";
+    job.dirbox1 = {"dir <1DIR>"};
+    job.filebox1 = {"file <NAME>.<EXT> <#>"};
+    job.footermemo = {};
+    job.indent = false;
+    WriteJob(job, Path(QStringLiteral("big.cxl")));
+    TForm1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
+    bool busy = false, cursor = false;
+    connect(&w, &QWidget::windowTitleChanged, &w, [&] {
+      if (!w.IsRunning() || busy) return;
+      busy = !w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled();
+      cursor = w.cursor().shape() == Qt::WaitCursor;
+      QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    const QList<QVariant> end = RunAndWait(w);
+    QCOMPARE(end, (QList<QVariant>{QString(), true}));
+    QVERIFY(busy);
+    QVERIFY(cursor);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Cancelled!"));
+    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
+    QVERIFY(list.endsWith("\r\n"));
+    QList<QByteArray> lines = list.split('\n');
+    lines.removeLast();  // after the last line end
+    QVERIFY(lines.size() < 20001);
+    QCOMPARE(lines.first(), QByteArray("Title of \\big\r"));
+    static const QRegularExpression line(
+        QStringLiteral("^(file f\\d+\\.txt \\d+|dir d?\\d*|dir big)\\r$"));
+    for (const QByteArray& l : lines.mid(1))
+      QVERIFY2(line.match(QString::fromLatin1(l)).hasMatch(), l.constData());
+  }
+
+  // Closing the window during a run cancels it and waits for its end:
+  // nothing is asked, the list keeps whole lines.
+  void closingDuringARunCancelsAndWaits() {
+    TForm1 w;
+    w.show();
+    QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
+    QFile::remove(Path(QStringLiteral("window.txt")));
+    bool closed = false;
+    connect(&w, &QWidget::windowTitleChanged, &w, [&] {
+      if (w.IsRunning() && !closed) closed = w.close();
+    });
+    QSignalSpy done(&w, &TForm1::runFinished);
+    w.findChild<QToolButton*>(QStringLiteral("start"))->click();
+    QTRY_VERIFY(closed);
+    QVERIFY(!w.isVisible());
+    // The worker has ended: the list is complete up to its last line.
+    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
+    QVERIFY(list.endsWith("\r\n"));
+    QVERIFY(list.count("\r\n") < 20001);
+  }
+
+  // A window destroyed during a run (no close first) ends the run before
+  // the file system the run uses goes away.
+  void destroyingTheWindowDuringARunEndsTheRunFirst() {
+    QFile::remove(Path(QStringLiteral("window.txt")));
+    auto* w = new TForm1;
+    QVERIFY(w->LoadProjectFile(Path(QStringLiteral("big.cxl"))));
+    QSignalSpy caption(w, &QWidget::windowTitleChanged);
+    w->findChild<QToolButton*>(QStringLiteral("start"))->click();
+    QVERIFY(caption.wait(10000));
+    QVERIFY(w->IsRunning());
+    delete w;
+    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
+    QVERIFY(list.endsWith("\r\n"));
+  }
+};
+
+}  // namespace catalix
+
+QTEST_MAIN(catalix::WindowRunTest)
+#include "window_run_test.moc"

@@ -1,0 +1,79 @@
+// Test helpers of the window's tests: their environment, finding controls,
+// answering the window's modal dialogs from the test.
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace catalix {
+
+// The environment of a window test: drive T is `tmp`, the default job code
+// page, and no size, place or folder remembered from an earlier run.
+inline void PrepareWindowTest(const QTemporaryDir& tmp) {
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings().clear();
+  if (!tmp.isValid()) qFatal("no temporary folder");
+  qputenv("CATALIX_DRIVES", "T=" + tmp.path().toUtf8());
+  qunsetenv("CATALIX_CODEPAGE");
+}
+
+// The control `name` of `w`; the test ends when there is none.
+template <typename T>
+T* Find(QWidget& w, const QString& name) {
+  T* c = w.findChild<T*>(name);
+  if (!c) qFatal("no control %s", qPrintable(name));
+  return c;
+}
+
+// Calls `answer` with the next modal widget of type T as soon as it is open
+// (polled from the event loop the dialog runs).
+template <typename T>
+void AnswerModal(std::function<void(T*)> answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    T* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    answer(w);
+  });
+  timer->start();
+}
+
+// Types the full path `file` into the file name field of the dialog `d`
+// (selectFile leaves a focused field alone).
+inline void ChooseFile(QFileDialog* d, const QString& file) {
+  QLineEdit* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!name) qFatal("the file dialog has no file name field");
+  name->setText(file);
+}
+
+// What a message box showed.
+struct ShownMessage {
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int shown = 0;
+};
+
+// Answers the next message box with `button`, recording it in `shown`.
+inline void AnswerMessage(ShownMessage& shown,
+                          QMessageBox::StandardButton button = QMessageBox::Ok) {
+  AnswerModal<QMessageBox>([&shown, button](QMessageBox* box) {
+    shown.caption = box->windowTitle();
+    shown.text = box->text();
+    shown.icon = box->icon();
+    ++shown.shown;
+    box->button(button)->click();
+  });
+}
+
+}  // namespace catalix
