@@ -113,9 +113,12 @@ void ListRun::RecursDirBody() {
   ScanDir(start_path_, 0, 1);
   GetDirs(start_path_, 0);
 
+  // The common list's footer belongs to list4dir0: a hand-made project with
+  // neither list choice gets the title and the entries, no footer.
   if (!settings_.list4dir1) {
-    for (const std::string& line : settings_.footermemo)
-      list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, 0, 1));
+    if (settings_.list4dir0)
+      for (const std::string& line : settings_.footermemo)
+        list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, 0, 1));
     CloseList();
   }
 }

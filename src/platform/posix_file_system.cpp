@@ -10,7 +10,8 @@
 #include <cstring>
 
 #include "platform/errors.h"
-#include "tags/text_helpers.h"
+#include "text/ascii_case.h"
+#include "text/name_order.h"
 
 namespace catalix {
 
@@ -289,8 +290,7 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
         items.push_back(name);
   }
   ::closedir(handle);
-  std::sort(items.begin(), items.end(),
-            [](const std::string& a, const std::string& b) { return NameLess(a, b); });
+  SortByName(items, [](const std::string& item) -> const std::string& { return item; });
   return items;
 }
 
@@ -318,12 +318,10 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     if (!handle.get()) return subdirs;
     while (const dirent* entry = ::readdir(handle.get())) {
       if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
-      if (EntryKind(handle.get(), entry) == 'd')
-        add(::dirfd(handle.get()), entry->d_name);
+      if (EntryKind(handle.get(), entry) == 'd') add(::dirfd(handle.get()), entry->d_name);
     }
   }
-  std::sort(subdirs.begin(), subdirs.end(),
-            [](const Subdir& a, const Subdir& b) { return NameLess(a.name, b.name); });
+  SortByName(subdirs, [](const Subdir& sub) -> const std::string& { return sub.name; });
   return subdirs;
 }
 
