@@ -1,0 +1,221 @@
+#include "tags/file_line_template.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+
+#include "mp3/audio_info.h"
+#include "tags/file_facts.h"
+#include "tags/line_tags.h"
+#include "tags/text_helpers.h"
+
+namespace catalix {
+
+namespace {
+
+constexpr int kSlotCount = static_cast<int>(LineSlot::kCount);
+constexpr unsigned char kSlotByte = 0x80;  // a marker is followed by kSlotByte + slot
+
+// The values of the compile: a marker and the slot's byte in place of every
+// value; the drive as it is, since it is the same on every line.
+class MarkerValues {
+ public:
+  MarkerValues(char marker, const std::string& drive) : marker_(marker), drive_(drive) {}
+  const std::string& Drive() const { return drive_; }
+  void Mp3Step() { mp3_step_ = true; }
+  std::string Value(LineSlot slot) const {
+    return {marker_, static_cast<char>(kSlotByte + static_cast<int>(slot))};
+  }
+  bool mp3_step() const { return mp3_step_; }
+
+ private:
+  char marker_;
+  const std::string& drive_;
+  bool mp3_step_ = false;
+};
+
+// A byte that can stand inside an angle tag: "<" and ">" aside, tags hold
+// letters, digits and "#".
+bool InsideTag(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '#';
+}
+
+// A value that no later step can see into: it holds no "<", ">" or "!".
+bool Inert(std::string_view value) {
+  for (const char c : value)
+    if (c == '<' || c == '>' || c == '!') return false;
+  return true;
+}
+
+// A marker byte the texts do not hold, or 0 when every candidate is taken.
+char FreeMarker(std::string_view tmpl, std::string_view drive) {
+  for (char c = 1; c < 32; ++c) {
+    if (c == '\t' || c == '\n' || c == '\r') continue;
+    if (tmpl.find(c) == std::string_view::npos && drive.find(c) == std::string_view::npos) return c;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
+                                                          const std::string& drive) {
+  if (tmpl.find_first_of("^!") != std::string_view::npos) return std::nullopt;
+  if (drive.find_first_of("<>!") != std::string::npos) return std::nullopt;
+  const char marker = FreeMarker(tmpl, drive);
+  if (marker == 0) return std::nullopt;
+
+  TagLine line{std::string(tmpl)};
+  MarkerValues markers(marker, drive);
+  FileLineSteps(line, markers);
+
+  FileLineTemplate compiled;
+  compiled.drive_ = drive;
+  compiled.template_size_ = tmpl.size();
+  compiled.reads_mp3_ = markers.mp3_step();
+  compiled.columns_ = line.FollowsDigit();
+  const std::string text = line.Take();
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == marker) {
+      const int slot = static_cast<unsigned char>(text[i + 1]) - kSlotByte;
+      compiled.parts_.push_back({static_cast<LineSlot>(slot)});
+      compiled.slots_ |= uint64_t{1} << slot;
+      i += 2;
+      continue;
+    }
+    size_t end = text.find(marker, i);
+    if (end == std::string::npos) end = text.size();
+    const auto begin = static_cast<uint32_t>(compiled.literal_.size());
+    compiled.literal_.append(text, i, end - i);
+    compiled.parts_.push_back(
+        {LineSlot::kCount, begin, static_cast<uint32_t>(compiled.literal_.size())});
+    i = end;
+  }
+
+  // A slot that the text before it joins to a "<" over letters, digits, "#"
+  // and other slots could, with a value of such bytes, complete a tag.
+  for (size_t k = 0; k < compiled.parts_.size(); ++k) {
+    if (compiled.parts_[k].slot == LineSlot::kCount) continue;
+    for (size_t j = k; j-- > 0;) {
+      const Part& before = compiled.parts_[j];
+      if (before.slot != LineSlot::kCount) continue;
+      const std::string_view lit =
+          std::string_view(compiled.literal_).substr(before.begin, before.end - before.begin);
+      size_t at = lit.size();
+      while (at > 0 && InsideTag(lit[at - 1])) --at;
+      if (at == 0) continue;  // the run goes on into the part before
+      if (lit[at - 1] == '<') return std::nullopt;
+      break;
+    }
+  }
+  return compiled;
+}
+
+bool FileLineTemplate::HasAny(LineSlot first, LineSlot last) const {
+  const int lo = static_cast<int>(first), hi = static_cast<int>(last);
+  const uint64_t mask = ((hi - lo + 1 == 64) ? ~uint64_t{0} : ((uint64_t{1} << (hi - lo + 1)) - 1))
+                        << lo;
+  return (slots_ & mask) != 0;
+}
+
+bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
+                            std::string_view name, std::string_view ext, int32_t counter,
+                            std::string& out) {
+  // The values of the slots the template holds, in the order of their steps,
+  // each looked at before anything that reads the file.
+  std::array<std::string_view, kSlotCount> values{};
+  char pre[kSlotCount] = {};   // a byte in front of the value (".ext")
+  char post[kSlotCount] = {};  // a byte after it ("path\")
+  // Records the value of `slot`; false when the template holds the slot and
+  // the value is not inert.
+  auto set = [&](LineSlot slot, std::string_view value) {
+    values[static_cast<int>(slot)] = value;
+    return !Has(slot) || Inert(value);
+  };
+  for (int n = 1; n <= 9; ++n) {
+    if (Has(DirSlot(n)) && !set(DirSlot(n), DirNameView(path, n))) return false;
+    if (Has(CutSlot(n)) && !set(CutSlot(n), CutDirView(path, n))) return false;
+  }
+  pre[static_cast<int>(LineSlot::kDotExt)] = '.';
+  post[static_cast<int>(LineSlot::kPathSlash)] = '\\';
+  if (!set(LineSlot::kPathSlash, path) || !set(LineSlot::kPath, path) ||
+      !set(LineSlot::kDotExt, ext) || !set(LineSlot::kExt, ext) || !set(LineSlot::kName, name))
+    return false;
+
+  auto full_name = [&]() -> const std::string& {
+    if (full_name_.empty()) {
+      full_name_.assign(drive_).append(":").append(path).append("\\").append(name);
+      if (!ext.empty()) full_name_.append(".").append(ext);
+    }
+    return full_name_;
+  };
+  full_name_.clear();
+
+  std::optional<TAudioInfo> info;
+  char track[16];
+  if (reads_mp3_ && FindIgnoreCase(ext, "MP3") != std::string_view::npos) {
+    info.emplace();
+    info->Load(fs, full_name());
+    const TID3v1Tag& tag = info->Tag;
+    const std::string_view fields[] = {tag.Album, tag.Artist, tag.Comment, tag.Title, tag.Year};
+    for (int i = 0; i < 5; ++i)
+      if (!set(static_cast<LineSlot>(static_cast<int>(LineSlot::kMp3Album) + i), fields[i]))
+        return false;
+    const char* end = std::to_chars(track, track + sizeof track, tag.Track).ptr;
+    set(LineSlot::kMp3Track, std::string_view(track, static_cast<size_t>(end - track)));
+    if (!set(LineSlot::kMp3Genre, tag.Genre)) return false;
+  }
+
+  std::string rus_name, cut_text;
+  if (Has(LineSlot::kRusName)) {
+    rus_name = lat2rus(name);
+    if (!set(LineSlot::kRusName, rus_name)) return false;
+  }
+  if (Has(LineSlot::kCutText)) {
+    cut_text = cuttext(fs, settings, full_name());
+    if (!set(LineSlot::kCutText, cut_text)) return false;
+  }
+
+  char size[24], ksize[24], msize[24], count[16];
+  TimeBuffer time, date;
+  auto number = [&](LineSlot slot, char* buffer, size_t length, int64_t value) {
+    const char* end = std::to_chars(buffer, buffer + length, value).ptr;
+    set(slot, std::string_view(buffer, static_cast<size_t>(end - buffer)));
+  };
+  if (HasAny(LineSlot::kSize, LineSlot::kDate)) {
+    const std::optional<FileFacts> facts = fs.GetFacts(full_name());
+    const int64_t bytes = SizeOf(facts);
+    number(LineSlot::kSize, size, sizeof size, bytes);
+    number(LineSlot::kKSize, ksize, sizeof ksize, bytes / 1024);
+    number(LineSlot::kMSize, msize, sizeof msize, bytes / 1048576);
+    set(LineSlot::kTime, TimeText(facts, time));
+    set(LineSlot::kDate, DateText(facts, date));
+  }
+  if (Has(LineSlot::kCounter)) number(LineSlot::kCounter, count, sizeof count, counter);
+
+  // The steps never grow a line past the template and every value together;
+  // below the bound of strtran they never stop early.
+  size_t length = literal_.size();
+  for (const Part& part : parts_) {
+    if (part.slot == LineSlot::kCount) continue;
+    const int s = static_cast<int>(part.slot);
+    length += values[s].size() + (pre[s] != 0) + (post[s] != 0);
+  }
+  if (template_size_ + length > kStrtranMaxLength) return false;
+
+  out.clear();
+  for (const Part& part : parts_) {
+    if (part.slot == LineSlot::kCount) {
+      out.append(literal_, part.begin, part.end - part.begin);
+      continue;
+    }
+    const int s = static_cast<int>(part.slot);
+    if (pre[s]) out += pre[s];
+    out.append(values[s]);
+    if (post[s]) out += post[s];
+  }
+  if (columns_) ApplyColumnTags(out);
+  return true;
+}
+
+}  // namespace catalix
