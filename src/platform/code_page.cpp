@@ -63,6 +63,13 @@ std::string CodePage::ToUtf8(std::string_view text) const {
   return Convert(to_utf8_, text);
 }
 
+void CodePage::ToUtf8(std::string_view text, std::string& out) const {
+  if (ascii_compatible_ && IsAscii(text))
+    out.assign(text);
+  else
+    out = Convert(to_utf8_, text);
+}
+
 std::string CodePage::FromUtf8(std::string_view text) const {
   if (ascii_compatible_ && IsAscii(text)) return std::string(text);
   return Convert(from_utf8_, text);

@@ -26,6 +26,8 @@ class CodePage {
 
   // Job code page -> UTF-8.
   std::string ToUtf8(std::string_view text) const;
+  // The same into `out`, whose storage is reused.
+  void ToUtf8(std::string_view text, std::string& out) const;
   // UTF-8 -> job code page; invalid UTF-8 bytes and characters the code page
   // cannot hold become "?".
   std::string FromUtf8(std::string_view text) const;

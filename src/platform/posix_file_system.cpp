@@ -219,10 +219,14 @@ PosixFileSystem::PosixFileSystem(PosixFileSystem&& other) noexcept
       time_cache_(other.time_cache_),
       listed_(std::move(other.listed_)) {
   other.listed_.fd = -1;
+  other.listed_.stream = nullptr;
 }
 
 void PosixFileSystem::ForgetListedDir() {
-  if (listed_.fd >= 0) ::close(listed_.fd);
+  if (listed_.stream)
+    ::closedir(listed_.stream);  // closes fd too
+  else if (listed_.fd >= 0)
+    ::close(listed_.fd);
   listed_ = ListedDir{};
 }
 
@@ -232,8 +236,9 @@ int PosixFileSystem::ListedDirOf(const std::string& name, std::string& host_base
       name.compare(0, dir_length, listed_.name) != 0)
     return -1;
   const std::string_view base = std::string_view(name).substr(dir_length + 1);
-  if (base.find_first_of("\\/") != std::string_view::npos) return -1;
-  host_base = code_page_.ToUtf8(base);
+  for (const char c : base)
+    if (c == '\\' || c == '/') return -1;
+  code_page_.ToUtf8(base, host_base);
   return listed_.fd;
 }
 
@@ -254,17 +259,18 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
   }
-  const int read_fd = ::dup(fd);
-  DIR* handle = read_fd < 0 ? nullptr : ::fdopendir(read_fd);
+  // The descriptor stays open with its stream until the next listing: the
+  // stream is read once, the descriptor serves the lookups of its files.
+  DIR* handle = ::fdopendir(fd);
   if (!handle) {
     const int err = errno;
-    if (read_fd >= 0) ::close(read_fd);
     ::close(fd);
     ThrowErrno(err);
   }
   listed_.name = dir;
   listed_.host = host;
   listed_.fd = fd;
+  listed_.stream = handle;
   listed_.subdirs_kept = true;
 
   std::vector<std::string_view> patterns;
@@ -284,12 +290,15 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
       continue;
     }
     if (kind != 'f') continue;
-    const std::string name = code_page_.FromUtf8(entry->d_name);
+    std::string name = code_page_.FromUtf8(entry->d_name);
+    // One item per matching pattern; the last takes the name itself.
+    size_t matches = 0;
     for (const std::string_view pattern : patterns)
-      if (pattern == "*.*" || pattern == "*" || (!pattern.empty() && MatchesMask(name, pattern)))
-        items.push_back(name);
+      matches +=
+          pattern == "*.*" || pattern == "*" || (!pattern.empty() && MatchesMask(name, pattern));
+    for (; matches > 1; --matches) items.push_back(name);
+    if (matches == 1) items.push_back(std::move(name));
   }
-  ::closedir(handle);
   SortByName(items, [](const std::string& item) -> const std::string& { return item; });
   return items;
 }
@@ -339,7 +348,7 @@ std::optional<DirId> PosixFileSystem::IdentifyDir(const std::string& dir) {
 
 std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
   struct stat st;
-  std::string host;
+  std::string& host = host_scratch_;
   const int dir_fd = ListedDirOf(name, host);
   if (dir_fd >= 0) {
     if (::fstatat(dir_fd, host.c_str(), &st, 0) != 0) return std::nullopt;
@@ -358,19 +367,36 @@ std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name) {
+  return CreateHostText(HostPath(name));
+}
+
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name) {
+  return ReplaceHostText(HostPath(name));
+}
+
+std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
   const std::string host = HostPath(name);
+  const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) throw PathError(errno, host);
+  return std::make_unique<PosixTextWriter>(fd);
+}
+
+std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
+  return OpenHostText(HostPath(name));
+}
+
+std::unique_ptr<TextWriter> PosixFileSystem::CreateHostText(const std::string& host) {
   const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw PathError(errno, host);
   return std::make_unique<PosixTextWriter>(fd);
 }
 
-std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name) {
-  const std::string host = HostPath(name);
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host) {
   struct stat st;
   const bool exists = ::lstat(host.c_str(), &st) == 0;
   // A link or anything but a plain file is written in place, so that the
   // link and what it points to stay what they are.
-  if (exists && !S_ISREG(st.st_mode)) return CreateText(name);
+  if (exists && !S_ISREG(st.st_mode)) return CreateHostText(host);
 
   const size_t slash = host.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "" : host.substr(0, slash + 1);
@@ -390,15 +416,7 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
                                                std::move(copy_path), host);
 }
 
-std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
-  const std::string host = HostPath(name);
-  const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) throw PathError(errno, host);
-  return std::make_unique<PosixTextWriter>(fd);
-}
-
-std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
-  const std::string host = HostPath(name);
+std::unique_ptr<TextReader> PosixFileSystem::OpenHostText(const std::string& host) {
   const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st;
   if (fd < 0 || ::fstat(fd, &st) != 0) {
@@ -407,6 +425,27 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
     throw PathError(err, host);
   }
   return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, st.st_size));
+}
+
+std::string PosixFileSystem::WhyUnreachable(const std::string& name, bool is_dir) const {
+  if (name.size() >= 2 && name[1] == ':') {
+    const char letter = AsciiUpper(name[0]);
+    if (!drives_.drives().count(letter)) return std::string("drive ") + letter + " is not mapped";
+  }
+  std::string host;
+  try {
+    host = HostPath(name);
+  } catch (const IoError&) {
+    return {};
+  }
+  if (!is_dir) {
+    const size_t slash = host.find_last_of('/');
+    if (slash == std::string::npos) return {};
+    host = slash == 0 ? "/" : host.substr(0, slash);
+  }
+  struct stat st;
+  if (::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+  return "folder " + host + " does not exist";
 }
 
 std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name) {

@@ -8,6 +8,8 @@
 // entry and not listed either.
 #pragma once
 
+#include <dirent.h>
+
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
@@ -40,6 +42,19 @@ class PosixFileSystem : public FileSystem {
   // Host path (UTF-8) of an engine name. Throws IoError(3) for an unmapped drive.
   std::string HostPath(const std::string& name) const;
 
+  // CreateText, ReplaceText and OpenText of a host path, whatever the drive
+  // map holds: for the files of the user's machine (project files) rather
+  // than of the job. Throw IoError as those do.
+  std::unique_ptr<TextWriter> CreateHostText(const std::string& host);
+  std::unique_ptr<TextWriter> ReplaceHostText(const std::string& host);
+  std::unique_ptr<TextReader> OpenHostText(const std::string& host);
+
+  // Why the engine name `name` (of a directory with `is_dir`, else of a
+  // file) cannot be reached, for a message: "drive O is not mapped",
+  // "folder /tmp/zz does not exist" (the directory, or the file's folder;
+  // a host path), or empty when neither is the cause.
+  std::string WhyUnreachable(const std::string& name, bool is_dir) const;
+
  private:
   // The directory that ListFiles read last, kept open: the facts and streams
   // of its files are looked up relative to it (no walk of the whole path per
@@ -51,6 +66,7 @@ class PosixFileSystem : public FileSystem {
     std::string name;  // the directory as ListFiles was given it
     std::string host;  // its host path
     int fd = -1;
+    DIR* stream = nullptr;  // the stream the entries were read from, over fd
     // Entries that may be subdirectories (host name, d_type), until the
     // ListSubdirs of this directory takes them.
     std::vector<std::pair<std::string, unsigned char>> subdirs;
@@ -65,6 +81,7 @@ class PosixFileSystem : public FileSystem {
   CodePage code_page_;
   LocalTimeCache time_cache_;
   ListedDir listed_;
+  std::string host_scratch_;  // the host name of the file GetFacts looks at
 };
 
 // True when `name` matches the wildcard `pattern` ("*" any run, "?" one

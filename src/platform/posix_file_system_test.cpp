@@ -219,8 +219,10 @@ TEST_F(PosixFileSystemTest, FileFacts) {
 }
 
 TEST(LocalTimeCacheTest, AgreesWithLocaltimeInZonesOfEveryKind) {
-  for (const char* zone : {"UTC", "Europe/Moscow", "America/St_Johns", "Asia/Kathmandu",
-                           "Australia/Lord_Howe", "America/New_York"}) {
+  // Zones from their files and, last, a zone given as a rule (no file).
+  for (const char* zone :
+       {"UTC", "Europe/Moscow", "America/St_Johns", "Asia/Kathmandu", "Australia/Lord_Howe",
+        "America/New_York", "Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3"}) {
     ::setenv("TZ", zone, 1);
     ::tzset();
     LocalTimeCache cache;

@@ -42,8 +42,13 @@ bool InsideTag(char c) {
 
 // A value that no later step can see into: it holds no "<", ">" or "!".
 bool Inert(std::string_view value) {
+  static constexpr auto kSeen = [] {
+    std::array<bool, 256> seen{};
+    seen['<'] = seen['>'] = seen['!'] = true;
+    return seen;
+  }();
   for (const char c : value)
-    if (c == '<' || c == '>' || c == '!') return false;
+    if (kSeen[static_cast<unsigned char>(c)]) return false;
   return true;
 }
 
@@ -122,34 +127,30 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
                             std::string_view name, std::string_view ext, int32_t counter,
                             std::string& out) {
   // The values of the slots the template holds, in the order of their steps,
-  // each looked at before anything that reads the file.
-  std::array<std::string_view, kSlotCount> values{};
-  char pre[kSlotCount] = {};   // a byte in front of the value (".ext")
-  char post[kSlotCount] = {};  // a byte after it ("path\")
-  // Records the value of `slot`; false when the template holds the slot and
-  // the value is not inert.
+  // each looked at before anything that reads the file. Only the slots of
+  // the template are set and read.
   auto set = [&](LineSlot slot, std::string_view value) {
-    values[static_cast<int>(slot)] = value;
-    return !Has(slot) || Inert(value);
+    values_[static_cast<int>(slot)] = value;
+    return Inert(value);
   };
-  for (int n = 1; n <= 9; ++n) {
-    if (Has(DirSlot(n)) && !set(DirSlot(n), DirNameView(path, n))) return false;
-    if (Has(CutSlot(n)) && !set(CutSlot(n), CutDirView(path, n))) return false;
-  }
-  pre[static_cast<int>(LineSlot::kDotExt)] = '.';
-  post[static_cast<int>(LineSlot::kPathSlash)] = '\\';
-  if (!set(LineSlot::kPathSlash, path) || !set(LineSlot::kPath, path) ||
-      !set(LineSlot::kDotExt, ext) || !set(LineSlot::kExt, ext) || !set(LineSlot::kName, name))
+  if (HasAny(LineSlot::kDir1, CutSlot(9)))
+    for (int n = 1; n <= 9; ++n) {
+      if (Has(DirSlot(n)) && !set(DirSlot(n), DirNameView(path, n))) return false;
+      if (Has(CutSlot(n)) && !set(CutSlot(n), CutDirView(path, n))) return false;
+    }
+  if ((HasAny(LineSlot::kPathSlash, LineSlot::kPath) && !Inert(path)) ||
+      (HasAny(LineSlot::kDotExt, LineSlot::kExt) && !Inert(ext)) ||
+      ((Has(LineSlot::kName) || Has(LineSlot::kRusName)) && !Inert(name)))
     return false;
 
+  full_name_.clear();
   auto full_name = [&]() -> const std::string& {
     if (full_name_.empty()) {
-      full_name_.assign(drive_).append(":").append(path).append("\\").append(name);
+      full_name_.append(drive_).append(":").append(path).append("\\").append(name);
       if (!ext.empty()) full_name_.append(".").append(ext);
     }
     return full_name_;
   };
-  full_name_.clear();
 
   std::optional<TAudioInfo> info;
   char track[16];
@@ -164,6 +165,9 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     const char* end = std::to_chars(track, track + sizeof track, tag.Track).ptr;
     set(LineSlot::kMp3Track, std::string_view(track, static_cast<size_t>(end - track)));
     if (!set(LineSlot::kMp3Genre, tag.Genre)) return false;
+  } else if (reads_mp3_) {
+    for (int i = 0; i < 7; ++i)
+      values_[static_cast<int>(LineSlot::kMp3Album) + i] = std::string_view();
   }
 
   std::string rus_name, cut_text;
@@ -179,6 +183,7 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
   char size[24], ksize[24], msize[24], count[16];
   TimeBuffer time, date;
   auto number = [&](LineSlot slot, char* buffer, size_t length, int64_t value) {
+    if (!Has(slot)) return;
     const char* end = std::to_chars(buffer, buffer + length, value).ptr;
     set(slot, std::string_view(buffer, static_cast<size_t>(end - buffer)));
   };
@@ -188,32 +193,26 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     number(LineSlot::kSize, size, sizeof size, bytes);
     number(LineSlot::kKSize, ksize, sizeof ksize, bytes / 1024);
     number(LineSlot::kMSize, msize, sizeof msize, bytes / 1048576);
-    set(LineSlot::kTime, TimeText(facts, time));
-    set(LineSlot::kDate, DateText(facts, date));
+    if (Has(LineSlot::kTime)) set(LineSlot::kTime, TimeText(facts, time));
+    if (Has(LineSlot::kDate)) set(LineSlot::kDate, DateText(facts, date));
   }
-  if (Has(LineSlot::kCounter)) number(LineSlot::kCounter, count, sizeof count, counter);
-
-  // The steps never grow a line past the template and every value together;
-  // below the bound of strtran they never stop early.
-  size_t length = literal_.size();
-  for (const Part& part : parts_) {
-    if (part.slot == LineSlot::kCount) continue;
-    const int s = static_cast<int>(part.slot);
-    length += values[s].size() + (pre[s] != 0) + (post[s] != 0);
-  }
-  if (template_size_ + length > kStrtranMaxLength) return false;
+  number(LineSlot::kCounter, count, sizeof count, counter);
 
   out.clear();
   for (const Part& part : parts_) {
-    if (part.slot == LineSlot::kCount) {
-      out.append(literal_, part.begin, part.end - part.begin);
-      continue;
+    switch (part.slot) {
+      case LineSlot::kCount: out.append(literal_, part.begin, part.end - part.begin); break;
+      case LineSlot::kPathSlash: out.append(path).push_back('\\'); break;
+      case LineSlot::kPath: out.append(path); break;
+      case LineSlot::kDotExt: out.append(".").append(ext); break;
+      case LineSlot::kExt: out.append(ext); break;
+      case LineSlot::kName: out.append(name); break;
+      default: out.append(values_[static_cast<int>(part.slot)]);
     }
-    const int s = static_cast<int>(part.slot);
-    if (pre[s]) out += pre[s];
-    out.append(values[s]);
-    if (post[s]) out += post[s];
   }
+  // The steps never grow a line past the template and every value together;
+  // below the bound of strtran they never stop early.
+  if (template_size_ + out.size() > kStrtranMaxLength) return false;
   if (columns_) ApplyColumnTags(out);
   return true;
 }

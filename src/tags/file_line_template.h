@@ -17,6 +17,7 @@
 // runs the steps for those.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,6 +61,7 @@ class FileLineTemplate {
   bool reads_mp3_ = false;  // the line holds "<MP3" at the MP3 step
   bool columns_ = false;    // a "<" before a digit 1 to 9 is left for the column step
   std::string full_name_;   // reused for the file's full name
+  std::array<std::string_view, static_cast<size_t>(LineSlot::kCount)> values_;  // of one line
 };
 
 }  // namespace catalix
