@@ -7,6 +7,11 @@ std::vector<std::string> FailureNamingFileSystem::ListFiles(const std::string& d
   return Noted("directory", dir, [&] { return inner_.ListFiles(dir, masks); });
 }
 
+void FailureNamingFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
+                                            std::vector<std::string>& items) {
+  Noted("directory", dir, [&] { inner_.ListFilesInto(dir, masks, items); });
+}
+
 std::unique_ptr<TextWriter> FailureNamingFileSystem::CreateText(const std::string& name) {
   return Noted("list", name, [&] { return inner_.CreateText(name); });
 }

@@ -28,6 +28,8 @@ class FailureNamingFileSystem : public FileSystem {
   }
 
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
+  void ListFilesInto(const std::string& dir, const std::string& masks,
+                     std::vector<std::string>& items) override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override {
     return inner_.ListSubdirs(dir);
   }

@@ -140,7 +140,8 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   if (settings_.cntdir) counter_ = StrToInt(settings_.cntstart);
   masks_ = SetFileMask(settings_);
   const std::string dir = DirName(path);
-  const std::vector<std::string> items = fs_.ListFiles(dir, masks_);
+  std::vector<std::string>& items = items_;  // their storage serves the next directory
+  fs_.ListFilesInto(dir, masks_, items);
   if (items.empty() && settings_.skipempty) return;
   if (!SetExclu(settings_, dir)) return;
 

@@ -95,6 +95,7 @@ class ListRun {
   std::optional<int32_t> cntstep_;
   std::string line_;
   std::string indented_;
+  std::vector<std::string> items_;  // the files of the directory being listed
 
   std::unique_ptr<TextWriter> list_;
   std::string list_file_;  // file name (after the last "\") of the open list

@@ -70,6 +70,13 @@ void CodePage::ToUtf8(std::string_view text, std::string& out) const {
     out = Convert(to_utf8_, text);
 }
 
+void CodePage::FromUtf8(std::string_view text, std::string& out) const {
+  if (ascii_compatible_ && IsAscii(text))
+    out.assign(text);
+  else
+    out = Convert(from_utf8_, text);
+}
+
 std::string CodePage::FromUtf8(std::string_view text) const {
   if (ascii_compatible_ && IsAscii(text)) return std::string(text);
   return Convert(from_utf8_, text);

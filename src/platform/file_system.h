@@ -49,6 +49,13 @@ class FileSystem {
   // list line could not hold, and every other kind of entry are not.
   // Throws IoError 3 when `dir` does not exist, 5 when it cannot be entered.
   virtual std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) = 0;
+  // The same into `items`, whose strings (and their storage) are reused, so
+  // that a caller listing one directory after another allocates no name
+  // anew. Doubles may keep this default.
+  virtual void ListFilesInto(const std::string& dir, const std::string& masks,
+                             std::vector<std::string>& items) {
+    items = ListFiles(dir, masks);
+  }
 
   // The subdirectories of `dir` (links followed), hidden ones left out,
   // sorted by NameLess. Empty when `dir` cannot be enumerated.

@@ -236,9 +236,15 @@ int PosixFileSystem::ListedDirOf(const std::string& name, std::string& host_base
       name.compare(0, dir_length, listed_.name) != 0)
     return -1;
   const std::string_view base = std::string_view(name).substr(dir_length + 1);
-  for (const char c : base)
+  bool ascii = true;
+  for (const char c : base) {
     if (c == '\\' || c == '/') return -1;
-  code_page_.ToUtf8(base, host_base);
+    ascii &= static_cast<unsigned char>(c) < 0x80;
+  }
+  if (ascii && code_page_.ascii_compatible())
+    host_base.assign(base);
+  else
+    code_page_.ToUtf8(base, host_base);
   return listed_.fd;
 }
 
@@ -252,6 +258,13 @@ std::string PosixFileSystem::HostPath(const std::string& name) const {
 
 std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
                                                     const std::string& masks) {
+  std::vector<std::string> items;
+  ListFilesInto(dir, masks, items);
+  return items;
+}
+
+void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
+                                    std::vector<std::string>& items) {
   ForgetListedDir();
   const std::string host = HostPath(dir);
   const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -281,7 +294,13 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
     start = end + 1;
   }
 
-  std::vector<std::string> items;
+  // The strings of `items` are filled in place; those left over at the end
+  // are dropped.
+  size_t count = 0;
+  auto next_item = [&]() -> std::string& {
+    if (count == items.size()) items.emplace_back();
+    return items[count++];
+  };
   while (const dirent* entry = ::readdir(handle)) {
     if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
     const char kind = EntryKind(handle, entry);
@@ -290,17 +309,24 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
       continue;
     }
     if (kind != 'f') continue;
-    std::string name = code_page_.FromUtf8(entry->d_name);
-    // One item per matching pattern; the last takes the name itself.
+    std::string& name = next_item();
+    code_page_.FromUtf8(entry->d_name, name);
+    // One item per matching pattern.
     size_t matches = 0;
     for (const std::string_view pattern : patterns)
       matches +=
           pattern == "*.*" || pattern == "*" || (!pattern.empty() && MatchesMask(name, pattern));
-    for (; matches > 1; --matches) items.push_back(name);
-    if (matches == 1) items.push_back(std::move(name));
+    if (matches == 0) {
+      --count;
+      continue;
+    }
+    for (const size_t first = count - 1; matches > 1; --matches) {
+      std::string& copy = next_item();  // may move the items: index them afresh
+      copy = items[first];
+    }
   }
+  items.resize(count);
   SortByName(items, [](const std::string& item) -> const std::string& { return item; });
-  return items;
 }
 
 std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {

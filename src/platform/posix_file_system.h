@@ -27,6 +27,8 @@ class PosixFileSystem : public FileSystem {
   static PosixFileSystem FromEnvironment();
 
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
+  void ListFilesInto(const std::string& dir, const std::string& masks,
+                     std::vector<std::string>& items) override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;

@@ -78,7 +78,13 @@ TEST_F(PosixFileSystemTest, MaskStringsAndDuplicates) {
       {"", {}},
       {"*.gif;", {"c.gif"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(fs_.ListFiles("T:", c.masks), c.items) << c.masks;
+  // ListFilesInto gives the same, whatever the vector held before.
+  Names reused = {"left over", "from", "before", "a", "b", "c", "d", "e"};
+  for (const auto& c : cases) {
+    EXPECT_EQ(fs_.ListFiles("T:", c.masks), c.items) << c.masks;
+    fs_.ListFilesInto("T:", c.masks, reused);
+    EXPECT_EQ(reused, c.items) << c.masks;
+  }
 }
 
 TEST(MatchesMaskTest, Wildcards) {

@@ -41,14 +41,23 @@ bool InsideTag(char c) {
 }
 
 // A value that no later step can see into: it holds no "<", ">" or "!".
+// Eight bytes at a time: a byte of x equals b when x ^ (b in every byte)
+// has a zero byte, which (y - 0x01..) & ~y & 0x80.. shows.
 bool Inert(std::string_view value) {
-  static constexpr auto kSeen = [] {
-    std::array<bool, 256> seen{};
-    seen['<'] = seen['>'] = seen['!'] = true;
-    return seen;
-  }();
-  for (const char c : value)
-    if (kSeen[static_cast<unsigned char>(c)]) return false;
+  constexpr uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  auto holds = [](uint64_t x, unsigned char b) {
+    const uint64_t y = x ^ (kOnes * b);
+    return ((y - kOnes) & ~y & kHighs) != 0;
+  };
+  const char* p = value.data();
+  size_t n = value.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t x;
+    std::memcpy(&x, p, 8);
+    if (holds(x, '<') || holds(x, '>') || holds(x, '!')) return false;
+  }
+  for (; n > 0; ++p, --n)
+    if (*p == '<' || *p == '>' || *p == '!') return false;
   return true;
 }
 
@@ -133,12 +142,19 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     values_[static_cast<int>(slot)] = value;
     return Inert(value);
   };
-  if (HasAny(LineSlot::kDir1, CutSlot(9)))
+  // What comes from the path is the same for all files of a directory: made
+  // when the path changes.
+  if (!path_known_ || path != path_) {
+    path_known_ = true;
+    path_.assign(path);
+    path_inert_ = Inert(path_);
     for (int n = 1; n <= 9; ++n) {
-      if (Has(DirSlot(n)) && !set(DirSlot(n), DirNameView(path, n))) return false;
-      if (Has(CutSlot(n)) && !set(CutSlot(n), CutDirView(path, n))) return false;
+      if (Has(DirSlot(n)) && !set(DirSlot(n), DirNameView(path_, n))) path_inert_ = false;
+      if (Has(CutSlot(n)) && !set(CutSlot(n), CutDirView(path_, n))) path_inert_ = false;
     }
-  if ((HasAny(LineSlot::kPathSlash, LineSlot::kPath) && !Inert(path)) ||
+  }
+  // (dir(n) and cut(n) are parts of the path: inert when it is.)
+  if ((HasAny(LineSlot::kDir1, LineSlot::kPath) && !path_inert_) ||
       (HasAny(LineSlot::kDotExt, LineSlot::kExt) && !Inert(ext)) ||
       ((Has(LineSlot::kName) || Has(LineSlot::kRusName)) && !Inert(name)))
     return false;

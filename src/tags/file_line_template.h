@@ -58,9 +58,12 @@ class FileLineTemplate {
   std::string drive_;
   uint64_t slots_ = 0;  // one bit per slot the template holds
   size_t template_size_ = 0;
-  bool reads_mp3_ = false;  // the line holds "<MP3" at the MP3 step
-  bool columns_ = false;    // a "<" before a digit 1 to 9 is left for the column step
-  std::string full_name_;   // reused for the file's full name
+  bool reads_mp3_ = false;   // the line holds "<MP3" at the MP3 step
+  bool columns_ = false;     // a "<" before a digit 1 to 9 is left for the column step
+  std::string full_name_;    // reused for the file's full name
+  std::string path_;         // the path of the line before, and
+  bool path_known_ = false;  // (once there was one)
+  bool path_inert_ = true;   // whether its values are inert
   std::array<std::string_view, static_cast<size_t>(LineSlot::kCount)> values_;  // of one line
 };
 

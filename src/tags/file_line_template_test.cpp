@@ -147,6 +147,18 @@ TEST(FileLineTemplateTest, WhatIsCompiledAndWhatFallsBack) {
   // A name with "!" and an ID3 title with a tag in it go back to the steps.
   EXPECT_FALSE(compiled->Fill(drive.settings, drive.fs, "\\music\\rock", "Wow!", "mp3", 0, line));
   EXPECT_FALSE(compiled->Fill(drive.settings, drive.fs, "\\music\\rock", "tagged", "mp3", 0, line));
+  // Such a byte is seen wherever it stands in a long value, and bytes of
+  // the upper half are none of them.
+  for (const char special : {'<', '>', '!'})
+    for (size_t at = 0; at < 40; ++at) {
+      std::string name(40, '\xBC');
+      name[at] = special;
+      EXPECT_FALSE(compiled->Fill(drive.settings, drive.fs, "\\x", name, "", 0, line)) << at;
+    }
+  EXPECT_TRUE(
+      compiled->Fill(drive.settings, drive.fs, "\\x", std::string(40, '\xBC'), "", 0, line));
+  EXPECT_TRUE(
+      compiled->Fill(drive.settings, drive.fs, "\\x", std::string(40, '\x3D'), "", 0, line));
 }
 
 // The filled line reads the file only where the steps do.

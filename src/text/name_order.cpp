@@ -16,12 +16,24 @@ bool NameLess(std::string_view a, std::string_view b) {
   return a < b;
 }
 
-void NameKeys::Add(std::string_view name) {
-  const size_t begin = text_.size();
-  text_.resize(begin + name.size());
-  char* out = text_.data() + begin;
-  for (const char c : name) *out++ = AsciiLower(c);
-  ends_.push_back(static_cast<uint32_t>(text_.size()));
+uint64_t NamePrefix(std::string_view name) {
+  uint64_t prefix = 0;
+  for (size_t i = 0; i < 8; ++i)
+    prefix = prefix << 8 |
+             (i < name.size() ? static_cast<unsigned char>(AsciiLower(name[i])) : uint64_t{0});
+  return prefix;
+}
+
+bool NameLessAfterPrefix(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = std::min<size_t>(n, 8); i < n; ++i) {
+    if (a[i] == b[i]) continue;
+    const auto ca = static_cast<unsigned char>(AsciiLower(a[i]));
+    const auto cb = static_cast<unsigned char>(AsciiLower(b[i]));
+    if (ca != cb) return ca < cb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
 }
 
 }  // namespace catalix

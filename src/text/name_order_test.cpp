@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,21 @@ TEST(NameOrderTest, SortByNameKeepsTheOrderOfNameLess) {
   std::stable_sort(expected.begin(), expected.end(), NameLess);
   SortByName(names, [](const std::string& s) -> const std::string& { return s; });
   EXPECT_EQ(names, expected);
+
+  // Names of up to twelve bytes from a few letters, so that many share their
+  // first eight folded bytes.
+  std::mt19937 random(3);
+  static const char kBytes[] = {'a', 'A', 'b', 'B', '_', '.', '\xE0', '\xC0'};
+  std::vector<std::string> many;
+  for (int i = 0; i < 3000; ++i) {
+    std::string name(random() % 13, ' ');
+    for (char& c : name) c = kBytes[random() % 8];
+    many.push_back(name);
+  }
+  expected = many;
+  std::stable_sort(expected.begin(), expected.end(), NameLess);
+  SortByName(many, [](const std::string& s) -> const std::string& { return s; });
+  EXPECT_EQ(many, expected);
 }
 
 }  // namespace
