@@ -39,6 +39,9 @@ class FailureNamingFileSystem : public FileSystem {
   std::optional<FileFacts> GetFacts(const std::string& name) override {
     return inner_.GetFacts(name);
   }
+  std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override {
+    return inner_.GetFactsIn(dir, base);
+  }
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;

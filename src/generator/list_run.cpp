@@ -254,12 +254,15 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
 
 void ListRun::Progress(const std::string& path, std::string_view name) {
   CheckCancel();
-  scratch_.assign(drive_);
-  scratch_ += ':';
-  scratch_ += path;
-  scratch_ += '\\';
-  scratch_ += name;
-  observer_.Progress(scratch_, entries_);
+  // drive ":" path "\" is made once for the files of a directory.
+  if (!progress_path_ || *progress_path_ != path) {
+    progress_path_ = path;
+    progress_.assign(drive_).append(":").append(path).append("\\");
+    progress_prefix_ = progress_.size();
+  }
+  progress_.resize(progress_prefix_);
+  progress_.append(name);
+  observer_.Progress(progress_, entries_);
 }
 
 void ListRun::CheckCancel() {

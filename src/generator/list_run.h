@@ -98,8 +98,11 @@ class ListRun {
   std::vector<std::string> items_;  // the files of the directory being listed
 
   std::unique_ptr<TextWriter> list_;
-  std::string list_file_;  // file name (after the last "\") of the open list
-  std::string scratch_;    // reused for progress and exclusion texts
+  std::string list_file_;                     // file name (after the last "\") of the open list
+  std::string scratch_;                       // reused for exclusion texts
+  std::string progress_;                      // the progress text, drive ":" path "\" name
+  std::optional<std::string> progress_path_;  // the path it was made for
+  size_t progress_prefix_ = 0;                // its length up to the name
 };
 
 // The start button without the window: runs the checked job and reports

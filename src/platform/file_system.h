@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/byte_stream.h"
@@ -67,6 +68,14 @@ class FileSystem {
   // Size and modification time of the file or directory `name`; nullopt when
   // nothing of that name can be found.
   virtual std::optional<FileFacts> GetFacts(const std::string& name) = 0;
+  // The facts of the file `base` of directory `dir`: GetFacts of the name
+  // dir "\" base, which an implementation may find without the whole name.
+  virtual std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) {
+    std::string name;
+    name.reserve(dir.size() + 1 + base.size());
+    name.append(dir).append(1, '\\').append(base);
+    return GetFacts(name);
+  }
 
   // Creates (or truncates) the text file `name` for writing. Throws IoError.
   virtual std::unique_ptr<TextWriter> CreateText(const std::string& name) = 0;

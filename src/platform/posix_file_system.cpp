@@ -235,7 +235,10 @@ int PosixFileSystem::ListedDirOf(const std::string& name, std::string& host_base
   if (listed_.fd < 0 || name.size() <= dir_length + 1 || name[dir_length] != '\\' ||
       name.compare(0, dir_length, listed_.name) != 0)
     return -1;
-  const std::string_view base = std::string_view(name).substr(dir_length + 1);
+  return ListedFile(std::string_view(name).substr(dir_length + 1), host_base);
+}
+
+int PosixFileSystem::ListedFile(std::string_view base, std::string& host_base) const {
   bool ascii = true;
   for (const char c : base) {
     if (c == '\\' || c == '/') return -1;
@@ -386,6 +389,21 @@ std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
     }
     if (host.empty() || ::stat(host.c_str(), &st) != 0) return std::nullopt;
   }
+  return FactsOf(st);
+}
+
+std::optional<FileFacts> PosixFileSystem::GetFactsIn(const std::string& dir,
+                                                     std::string_view base) {
+  struct stat st;
+  if (listed_.fd >= 0 && dir == listed_.name && !base.empty() &&
+      ListedFile(base, host_scratch_) >= 0)
+    return ::fstatat(listed_.fd, host_scratch_.c_str(), &st, 0) == 0
+               ? std::optional<FileFacts>(FactsOf(st))
+               : std::nullopt;
+  return FileSystem::GetFactsIn(dir, base);
+}
+
+FileFacts PosixFileSystem::FactsOf(const struct stat& st) {
   FileFacts facts;
   facts.size = st.st_size;
   facts.time_valid = time_cache_.Pack(st.st_mtim.tv_sec, facts.dos_time);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
@@ -32,6 +33,7 @@ class PosixFileSystem : public FileSystem {
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
+  std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
@@ -77,6 +79,9 @@ class PosixFileSystem : public FileSystem {
   // When `name` is a file of the directory listed last: that directory's
   // descriptor, and in `host_base` the file's host name; -1 otherwise.
   int ListedDirOf(const std::string& name, std::string& host_base) const;
+  // The same for the file `base` of the directory listed last.
+  int ListedFile(std::string_view base, std::string& host_base) const;
+  FileFacts FactsOf(const struct stat& st);
   void ForgetListedDir();
 
   DriveMap drives_;

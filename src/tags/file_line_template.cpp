@@ -147,6 +147,7 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
   if (!path_known_ || path != path_) {
     path_known_ = true;
     path_.assign(path);
+    dir_.assign(drive_).append(":").append(path);
     path_inert_ = Inert(path_);
     for (int n = 1; n <= 9; ++n) {
       if (Has(DirSlot(n)) && !set(DirSlot(n), DirNameView(path_, n))) path_inert_ = false;
@@ -204,7 +205,9 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     set(slot, std::string_view(buffer, static_cast<size_t>(end - buffer)));
   };
   if (HasAny(LineSlot::kSize, LineSlot::kDate)) {
-    const std::optional<FileFacts> facts = fs.GetFacts(full_name());
+    base_.assign(name);
+    if (!ext.empty()) base_.append(".").append(ext);
+    const std::optional<FileFacts> facts = fs.GetFactsIn(dir_, base_);
     const int64_t bytes = SizeOf(facts);
     number(LineSlot::kSize, size, sizeof size, bytes);
     number(LineSlot::kKSize, ksize, sizeof ksize, bytes / 1024);

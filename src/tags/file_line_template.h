@@ -61,6 +61,8 @@ class FileLineTemplate {
   bool reads_mp3_ = false;   // the line holds "<MP3" at the MP3 step
   bool columns_ = false;     // a "<" before a digit 1 to 9 is left for the column step
   std::string full_name_;    // reused for the file's full name
+  std::string base_;         // reused for the file name with its extension
+  std::string dir_;          // drive ":" path_
   std::string path_;         // the path of the line before, and
   bool path_known_ = false;  // (once there was one)
   bool path_inert_ = true;   // whether its values are inert
