@@ -4,16 +4,13 @@
 #include <cstdlib>
 
 #include "platform/errors.h"
+#include "text/byte_scan.h"
 
 namespace catalix {
 
 namespace {
 
-bool IsAscii(std::string_view text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
+bool IsAscii(std::string_view text) { return IsAsciiText(text); }
 
 // Length of the UTF-8 sequence that starts with `lead`, 1 for a stray byte.
 size_t Utf8Length(unsigned char lead) {

@@ -11,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "text/ascii_case.h"
+#include "text/byte_scan.h"
 #include "text/name_order.h"
 
 namespace catalix {
@@ -239,12 +240,8 @@ int PosixFileSystem::ListedDirOf(const std::string& name, std::string& host_base
 }
 
 int PosixFileSystem::ListedFile(std::string_view base, std::string& host_base) const {
-  bool ascii = true;
-  for (const char c : base) {
-    if (c == '\\' || c == '/') return -1;
-    ascii &= static_cast<unsigned char>(c) < 0x80;
-  }
-  if (ascii && code_page_.ascii_compatible())
+  if (HoldsAny<'\\', '/'>(base)) return -1;
+  if (code_page_.ascii_compatible() && IsAsciiText(base))
     host_base.assign(base);
   else
     code_page_.ToUtf8(base, host_base);

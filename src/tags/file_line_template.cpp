@@ -8,6 +8,7 @@
 #include "tags/file_facts.h"
 #include "tags/line_tags.h"
 #include "tags/text_helpers.h"
+#include "text/byte_scan.h"
 
 namespace catalix {
 
@@ -41,25 +42,7 @@ bool InsideTag(char c) {
 }
 
 // A value that no later step can see into: it holds no "<", ">" or "!".
-// Eight bytes at a time: a byte of x equals b when x ^ (b in every byte)
-// has a zero byte, which (y - 0x01..) & ~y & 0x80.. shows.
-bool Inert(std::string_view value) {
-  constexpr uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
-  auto holds = [](uint64_t x, unsigned char b) {
-    const uint64_t y = x ^ (kOnes * b);
-    return ((y - kOnes) & ~y & kHighs) != 0;
-  };
-  const char* p = value.data();
-  size_t n = value.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    uint64_t x;
-    std::memcpy(&x, p, 8);
-    if (holds(x, '<') || holds(x, '>') || holds(x, '!')) return false;
-  }
-  for (; n > 0; ++p, --n)
-    if (*p == '<' || *p == '>' || *p == '!') return false;
-  return true;
-}
+bool Inert(std::string_view value) { return !HoldsAny<'<', '>', '!'>(value); }
 
 // A marker byte the texts do not hold, or 0 when every candidate is taken.
 char FreeMarker(std::string_view tmpl, std::string_view drive) {
@@ -123,6 +106,12 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
     }
   }
   return compiled;
+}
+
+size_t FileLineTemplate::SlotLength(LineSlot slot) const {
+  const size_t extra =
+      slot == LineSlot::kDotExt || slot == LineSlot::kPathSlash;  // "." ext, path "\\"
+  return values_[static_cast<int>(slot)].size() + extra;
 }
 
 bool FileLineTemplate::HasAny(LineSlot first, LineSlot last) const {
@@ -205,9 +194,18 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     set(slot, std::string_view(buffer, static_cast<size_t>(end - buffer)));
   };
   if (HasAny(LineSlot::kSize, LineSlot::kDate)) {
-    base_.assign(name);
-    if (!ext.empty()) base_.append(".").append(ext);
-    const std::optional<FileFacts> facts = fs.GetFactsIn(dir_, base_);
+    // The file's name: name "." ext, a view of the listed name when the two
+    // are its parts.
+    std::string_view base = name;
+    if (!ext.empty()) {
+      if (name.data() + name.size() + 1 == ext.data() && name.data()[name.size()] == '.') {
+        base = std::string_view(name.data(), name.size() + 1 + ext.size());
+      } else {
+        base_.assign(name).append(".").append(ext);
+        base = base_;
+      }
+    }
+    const std::optional<FileFacts> facts = fs.GetFactsIn(dir_, base);
     const int64_t bytes = SizeOf(facts);
     number(LineSlot::kSize, size, sizeof size, bytes);
     number(LineSlot::kKSize, ksize, sizeof ksize, bytes / 1024);
@@ -216,22 +214,34 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     if (Has(LineSlot::kDate)) set(LineSlot::kDate, DateText(facts, date));
   }
   number(LineSlot::kCounter, count, sizeof count, counter);
+  values_[static_cast<int>(LineSlot::kPathSlash)] = path;
+  values_[static_cast<int>(LineSlot::kPath)] = path;
+  values_[static_cast<int>(LineSlot::kDotExt)] = ext;
+  values_[static_cast<int>(LineSlot::kExt)] = ext;
+  values_[static_cast<int>(LineSlot::kName)] = name;
 
-  out.clear();
-  for (const Part& part : parts_) {
-    switch (part.slot) {
-      case LineSlot::kCount: out.append(literal_, part.begin, part.end - part.begin); break;
-      case LineSlot::kPathSlash: out.append(path).push_back('\\'); break;
-      case LineSlot::kPath: out.append(path); break;
-      case LineSlot::kDotExt: out.append(".").append(ext); break;
-      case LineSlot::kExt: out.append(ext); break;
-      case LineSlot::kName: out.append(name); break;
-      default: out.append(values_[static_cast<int>(part.slot)]);
-    }
-  }
+  // The line's length first, then its bytes in one pass.
+  size_t length = literal_.size();
+  for (const Part& part : parts_)
+    if (part.slot != LineSlot::kCount) length += SlotLength(part.slot);
   // The steps never grow a line past the template and every value together;
   // below the bound of strtran they never stop early.
-  if (template_size_ + out.size() > kStrtranMaxLength) return false;
+  if (template_size_ + length > kStrtranMaxLength) return false;
+  out.resize(length);
+  char* at = out.data();
+  auto put = [&at](std::string_view text) {
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  };
+  for (const Part& part : parts_) {
+    if (part.slot == LineSlot::kCount) {
+      put(std::string_view(literal_).substr(part.begin, part.end - part.begin));
+      continue;
+    }
+    if (part.slot == LineSlot::kDotExt) *at++ = '.';
+    put(values_[static_cast<int>(part.slot)]);
+    if (part.slot == LineSlot::kPathSlash) *at++ = '\\';
+  }
   if (columns_) ApplyColumnTags(out);
   return true;
 }

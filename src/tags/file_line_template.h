@@ -52,6 +52,8 @@ class FileLineTemplate {
 
   bool Has(LineSlot slot) const { return (slots_ >> static_cast<int>(slot)) & 1; }
   bool HasAny(LineSlot first, LineSlot last) const;
+  // The length the slot's value takes in the line.
+  size_t SlotLength(LineSlot slot) const;
 
   std::string literal_;
   std::vector<Part> parts_;
