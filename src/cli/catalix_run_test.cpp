@@ -105,6 +105,19 @@ class CatalixRunTest : public ::testing::Test {
     o.err = ReadFile(io_ / "err");
     return o;
   }
+  // Runs with standard error on a terminal; `shown` gets what it shows.
+  // Returns the exit code.
+  int RunOnTerminal(const std::vector<std::string>& args, std::string& shown) {
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return -2;
+    const pid_t pid = Start(args, DefaultEnv(), io_ / "out", "", slave);
+    ::close(slave);
+    const int code = Wait(pid);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, n);
+    ::close(master);
+    return code;
+  }
   // Saves `s` as the project T:\job.cxl and returns its host path.
   std::string Project(const TJobSettings& s) {
     SaveProject(fs_, s, "T:\\job.cxl");
@@ -357,17 +370,10 @@ TEST_F(CatalixRunTest, OnATerminalAProgressLineIsDrawnAndClearedAtTheEnd) {
   for (int i = 0; i < 5; ++i) tmp_.Write("src/f" + std::to_string(i), "");
   const std::string project = Project(Job());
   for (const bool quiet : {false, true}) {
-    int master = -1, slave = -1;
-    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     std::vector<std::string> args{project};
     if (quiet) args.insert(args.begin(), "--quiet");
-    const pid_t pid = Start(args, DefaultEnv(), io_ / "out", "", slave);
-    ::close(slave);
-    EXPECT_EQ(Wait(pid), 0);
     std::string shown;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, n);
-    ::close(master);
+    EXPECT_EQ(RunOnTerminal(args, shown), 0);
     if (quiet) {
       EXPECT_EQ(shown, "");
     } else {
@@ -385,15 +391,8 @@ TEST_F(CatalixRunTest, AFailureClearsTheProgressLineFirst) {
   TJobSettings s = Job();
   s.cntstep = "abc";  // fails after the first file was shown
   const std::string project = Project(s);
-  int master = -1, slave = -1;
-  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-  const pid_t pid = Start({project}, DefaultEnv(), io_ / "out", "", slave);
-  ::close(slave);
-  EXPECT_EQ(Wait(pid), 1);
   std::string shown;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, n);
-  ::close(master);
+  EXPECT_EQ(RunOnTerminal({project}, shown), 1);
   EXPECT_EQ(shown,
             "\r\x1b[K0 entries  T:\\src\\a.txt"
             "\r\x1b[Kcatalix-run: 'abc' is not a valid integer value.\r\n");

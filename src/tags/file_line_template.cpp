@@ -44,6 +44,24 @@ bool InsideTag(char c) {
 // A value that no later step can see into: it holds no "<", ">" or "!".
 bool Inert(std::string_view value) { return !HoldsAny<'<', '>', '!'>(value); }
 
+// Copies `n` bytes; the short pieces of a line by two overlapping copies of
+// a fixed size, which need no call.
+inline void Copy(char* to, const char* from, size_t n) {
+  if (n >= 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
 // A marker byte the texts do not hold, or 0 when every candidate is taken.
 char FreeMarker(std::string_view tmpl, std::string_view drive) {
   for (char c = 1; c < 32; ++c) {
@@ -230,7 +248,7 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
   out.resize(length);
   char* at = out.data();
   auto put = [&at](std::string_view text) {
-    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    Copy(at, text.data(), text.size());
     at += text.size();
   };
   for (const Part& part : parts_) {
