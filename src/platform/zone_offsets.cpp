@@ -101,13 +101,37 @@ std::optional<ZoneOffsets> ZoneOffsets::Parse(const std::string& b) {
     zone.changes_.push_back(t);
     zone.offsets_.push_back(offset_of(type));
   }
+  zone.IndexBuckets();
   return zone;
+}
+
+void ZoneOffsets::IndexBuckets() {
+  // From the first change after 1901 (some files open with one at the dawn
+  // of time) to the last; a zone whose changes span too long goes without.
+  const auto first = std::lower_bound(changes_.begin(), changes_.end(),
+                                      int64_t{std::numeric_limits<int32_t>::min()});
+  if (first == changes_.end()) return;
+  buckets_begin_ = *first;
+  const int64_t span = changes_.back() - buckets_begin_;
+  if (span < 0 || (span >> kBucketShift) >= kMaxBuckets) return;
+  size_t i = static_cast<size_t>(first - changes_.begin());
+  for (int64_t start = buckets_begin_; start < changes_.back();
+       start += int64_t{1} << kBucketShift) {
+    while (changes_[i + 1] <= start) ++i;
+    buckets_.push_back(static_cast<uint32_t>(i));
+  }
 }
 
 std::optional<ZoneOffsets::Interval> ZoneOffsets::Find(int64_t seconds) const {
   if (whole_line_)
     return Interval{std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
                     offsets_[0], 0};
+  if (!buckets_.empty() && seconds >= buckets_begin_ && seconds < changes_.back()) {
+    // The last change at or before the bucket's start, then on to `seconds`.
+    size_t i = buckets_[static_cast<size_t>((seconds - buckets_begin_) >> kBucketShift)];
+    while (changes_[i + 1] <= seconds) ++i;
+    return Interval{changes_[i], changes_[i + 1], offsets_[i], i};
+  }
   // The last change at or before `seconds`; none after the last change.
   const auto next = std::upper_bound(changes_.begin(), changes_.end(), seconds);
   if (next == changes_.begin() || next == changes_.end()) return std::nullopt;

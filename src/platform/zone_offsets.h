@@ -36,7 +36,16 @@ class ZoneOffsets {
   size_t interval_count() const { return offsets_.size(); }
 
  private:
+  // Buckets of 2^20 seconds (some twelve days) from buckets_begin_ on, each
+  // with the number of the interval its start lies in, so that finding one
+  // is a step or two rather than a search.
+  void IndexBuckets();
+  static constexpr int kBucketShift = 20;
+  static constexpr int64_t kMaxBuckets = 1 << 16;
+
   std::vector<int64_t> changes_;  // ascending; interval i is [changes_[i], changes_[i+1])
+  std::vector<uint32_t> buckets_;
+  int64_t buckets_begin_ = 0;
   std::vector<int32_t> offsets_;  // offsets_[i] holds from changes_[i] on
   bool whole_line_ = false;       // one offset for all time (no change at all)
 };

@@ -1,5 +1,7 @@
 #include "tags/file_facts.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,12 +14,21 @@ namespace catalix {
 
 namespace {
 
-// `value` in `width` decimal digits with leading zeros at `out`; its last
-// `width` digits when it has more. (Every field of the packed time fits its
-// width.) Returns the end.
-char* PutDigits(char* out, unsigned value, int width) {
-  for (int i = width - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
-  return out + width;
+// The two digits of 0 to 99, for each in turn.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The last two decimal digits of `value` at `out`; returns the end. (Every
+// field of the packed time fits two digits, the year four.)
+char* PutTwoDigits(char* out, unsigned value) {
+  std::memcpy(out, &kDigitPairs[2 * (value % 100)], 2);
+  return out + 2;
 }
 
 constexpr size_t kCutTextLength = 255;
@@ -66,22 +77,23 @@ int64_t SizeOf(const std::optional<FileFacts>& facts) { return facts ? facts->si
 std::string_view TimeText(const std::optional<FileFacts>& facts, TimeBuffer& buffer) {
   if (!facts || !facts->time_valid) return {};
   const uint32_t t = facts->dos_time;
-  char* p = PutDigits(buffer.data(), (t >> 11) & 31, 2);
+  char* p = PutTwoDigits(buffer.data(), (t >> 11) & 31);
   *p++ = ':';
-  p = PutDigits(p, (t >> 5) & 63, 2);
+  p = PutTwoDigits(p, (t >> 5) & 63);
   *p++ = ':';
-  PutDigits(p, (t & 31) * 2, 2);
+  PutTwoDigits(p, (t & 31) * 2);
   return std::string_view(buffer.data(), 8);
 }
 
 std::string_view DateText(const std::optional<FileFacts>& facts, TimeBuffer& buffer) {
   if (!facts || !facts->time_valid) return {};
   const uint32_t t = facts->dos_time;
-  char* p = PutDigits(buffer.data(), ((t >> 25) & 127) + 1980, 4);
+  const unsigned year = ((t >> 25) & 127) + 1980;
+  char* p = PutTwoDigits(PutTwoDigits(buffer.data(), year / 100), year);
   *p++ = '/';
-  p = PutDigits(p, (t >> 21) & 15, 2);
+  p = PutTwoDigits(p, (t >> 21) & 15);
   *p++ = '/';
-  PutDigits(p, (t >> 16) & 31, 2);
+  PutTwoDigits(p, (t >> 16) & 31);
   return std::string_view(buffer.data(), 10);
 }
 
