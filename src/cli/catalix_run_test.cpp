@@ -256,7 +256,8 @@ TEST_F(CatalixRunTest, ALoadingFailureSavesAndRunsNothing) {
   tmp_.Write("empty.cxl", "");
   const Outcome save = Run({"--no-run", "--save", tmp_ / "no/saved.cxl", tmp_ / "empty.cxl"});
   EXPECT_EQ(save.code, 1);
-  EXPECT_EQ(save.err, "catalix-run: " + tmp_ / "no/saved.cxl" + ": Invalid filename.\n");
+  EXPECT_EQ(save.err, "catalix-run: " + tmp_ / "no/saved.cxl" + ": folder " + tmp_ / "no" +
+                          " does not exist\n");
 }
 
 // The project file and --save are files of this machine: they need no drive.

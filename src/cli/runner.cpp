@@ -88,9 +88,11 @@ void PrintEngineText(const PosixFileSystem& fs, const std::string& text) {
 }
 
 // "catalix-run: SUBJECT: REPORT" for a failure about a file of this machine.
+// A file whose folder is missing says so.
 void PrintFailure(const PosixFileSystem& fs, const std::string& subject, const Error& e) {
-  std::cerr << "catalix-run: " << subject << ": " << fs.code_page().ToUtf8(ErrorReport(e.what()))
-            << '\n';
+  std::string why = PosixFileSystem::WhyHostUnreachable(subject, false);
+  if (why.empty()) why = fs.code_page().ToUtf8(ErrorReport(e.what()));
+  std::cerr << "catalix-run: " << subject << ": " << why << '\n';
 }
 
 // The file system of the run, from the options or else the environment.

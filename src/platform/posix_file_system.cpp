@@ -473,12 +473,14 @@ std::string PosixFileSystem::WhyUnreachable(const std::string& name, bool is_dir
     const char letter = AsciiUpper(name[0]);
     if (!drives_.drives().count(letter)) return std::string("drive ") + letter + " is not mapped";
   }
-  std::string host;
   try {
-    host = HostPath(name);
+    return WhyHostUnreachable(HostPath(name), is_dir);
   } catch (const IoError&) {
     return {};
   }
+}
+
+std::string PosixFileSystem::WhyHostUnreachable(std::string host, bool is_dir) {
   if (!is_dir) {
     const size_t slash = host.find_last_of('/');
     if (slash == std::string::npos) return {};

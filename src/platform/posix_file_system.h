@@ -58,6 +58,8 @@ class PosixFileSystem : public FileSystem {
   // "folder /tmp/zz does not exist" (the directory, or the file's folder;
   // a host path), or empty when neither is the cause.
   std::string WhyUnreachable(const std::string& name, bool is_dir) const;
+  // The same for the host path `host`: "folder ... does not exist" or empty.
+  static std::string WhyHostUnreachable(std::string host, bool is_dir);
 
  private:
   // The directory that ListFiles read last, kept open: the facts and streams
