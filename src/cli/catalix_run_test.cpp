@@ -105,6 +105,19 @@ class CatalixRunTest : public ::testing::Test {
     o.err = ReadFile(io_ / "err");
     return o;
   }
+  // Runs with standard error on a terminal; `shown` gets what it shows.
+  // Returns the exit code.
+  int RunOnTerminal(const std::vector<std::string>& args, std::string& shown) {
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return -2;
+    const pid_t pid = Start(args, DefaultEnv(), io_ / "out", "", slave);
+    ::close(slave);
+    const int code = Wait(pid);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, n);
+    ::close(master);
+    return code;
+  }
   // Saves `s` as the project T:\job.cxl and returns its host path.
   std::string Project(const TJobSettings& s) {
     SaveProject(fs_, s, "T:\\job.cxl");
@@ -126,8 +139,8 @@ class CatalixRunTest : public ::testing::Test {
 
 TEST_F(CatalixRunTest, BadArgumentsExitWith64AndAUsageLine) {
   const std::string usage =
-      "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--no-run] [--quiet] "
-      "PROJECT.cxl\n";
+      "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--drives MAP] "
+      "[--codepage NAME] [--no-run] [--quiet] PROJECT.cxl\n";
   static const struct {
     std::vector<std::string> args;
     const char* message;
@@ -179,7 +192,9 @@ TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndTheMessagesInUtf8) {
             "Не создан шаблон для файлов\n");
 }
 
-TEST_F(CatalixRunTest, FailuresExitWith1AndTheErrorReport) {
+// A failure names what failed: the list or directory, with a missing drive
+// or folder as the cause where that is it.
+TEST_F(CatalixRunTest, FailuresExitWith1AndNameWhatFailed) {
   tmp_.Write("src/a.txt", "");
   TJobSettings bad_counter = Job();
   bad_counter.cntstart = "abc";
@@ -187,19 +202,32 @@ TEST_F(CatalixRunTest, FailuresExitWith1AndTheErrorReport) {
   missing_source.startfrom = "T:\\nowhere";
   TJobSettings missing_target_dir = Job();
   missing_target_dir.singlename = "T:\\nowhere\\list.txt";
-  static const struct {
+  TJobSettings unmapped_target = Job();
+  unmapped_target.singlename = "O:\\l.txt";
+  TJobSettings unmapped_source = Job();
+  unmapped_source.startfrom = "Q:\\music";
+  const std::string nowhere = tmp_ / "nowhere";
+  const struct {
     const TJobSettings* job;
-    const char* err;
+    std::string err;
   } cases[] = {
-      {&bad_counter, "'abc' is not a valid integer value.\n"},
-      {&missing_source, "Invalid filename.\n"},
-      {&missing_target_dir, "Invalid filename.\n"},
+      {&bad_counter, "catalix-run: 'abc' is not a valid integer value.\n"},
+      {&missing_source,
+       "catalix-run: directory T:\\nowhere: folder " + nowhere + " does not exist\n"},
+      {&missing_target_dir,
+       "catalix-run: list T:\\nowhere\\list.txt: folder " + nowhere + " does not exist\n"},
+      {&unmapped_target, "catalix-run: list O:\\l.txt: drive O is not mapped (CATALIX_DRIVES)\n"},
+      {&unmapped_source,
+       "catalix-run: directory Q:\\music: drive Q is not mapped (CATALIX_DRIVES)\n"},
   };
   for (const auto& c : cases) {
     const Outcome o = Run({Project(*c.job)});
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(o.err, c.err);
   }
+  // With the map given by --drives, the message names that option.
+  const Outcome o = Run({"--drives", "T=" + tmp_.path(), Project(unmapped_target)}, {});
+  EXPECT_EQ(o.err, "catalix-run: list O:\\l.txt: drive O is not mapped (--drives)\n");
 }
 
 TEST_F(CatalixRunTest, AnUnreadableStartDirectoryEndsWithAccessDenied) {
@@ -210,19 +238,67 @@ TEST_F(CatalixRunTest, AnUnreadableStartDirectoryEndsWithAccessDenied) {
   // Root reads through permission bits: the run drops to the rights of "nobody".
   const int code = Wait(Start({project}, DefaultEnv(), io_ / "out", io_ / "err", -1, true));
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(ReadFile(io_ / "err"), "File access denied.\n");
+  EXPECT_EQ(ReadFile(io_ / "err"), "catalix-run: directory T:\\src: File access denied.\n");
   EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "");
 }
 
 TEST_F(CatalixRunTest, ALoadingFailureSavesAndRunsNothing) {
   const Outcome missing = Run({"--save", tmp_ / "saved.cxl", tmp_ / "missing.cxl"});
   EXPECT_EQ(missing.code, 1);
-  EXPECT_EQ(missing.err, "File not found.\n");
+  EXPECT_EQ(missing.err, "catalix-run: " + tmp_ / "missing.cxl" + ": File not found.\n");
   tmp_.Write("bad.cxl", "[tree]\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\nlots\r\n");
   const Outcome bad = Run({"--save", tmp_ / "saved.cxl", tmp_ / "bad.cxl"});
   EXPECT_EQ(bad.code, 1);
-  EXPECT_EQ(bad.err, "'lots' is not a valid integer value.\n");
+  EXPECT_EQ(bad.err,
+            "catalix-run: " + tmp_ / "bad.cxl" + ": 'lots' is not a valid integer value.\n");
   EXPECT_FALSE(fs::exists(tmp_ / "saved.cxl"));
+  // A save into a folder that is not there names the file.
+  tmp_.Write("empty.cxl", "");
+  const Outcome save = Run({"--no-run", "--save", tmp_ / "no/saved.cxl", tmp_ / "empty.cxl"});
+  EXPECT_EQ(save.code, 1);
+  EXPECT_EQ(save.err, "catalix-run: " + tmp_ / "no/saved.cxl" + ": folder " + tmp_ / "no" +
+                          " does not exist\n");
+}
+
+// The project file and --save are files of this machine: they need no drive.
+TEST_F(CatalixRunTest, TheProjectAndTheSaveLieOutsideEveryDrive) {
+  tmp_.Write("share/src/a.txt", "");
+  TJobSettings s = Job();
+  s.startfrom = "Z:\\src";
+  s.singlename = "Z:\\list.txt";
+  SaveProject(fs_, s, "T:\\jobs.cxl");
+  Env env = DefaultEnv();
+  env["CATALIX_DRIVES"] = "Z=" + tmp_ / "share";  // the project lies on no drive
+  const Outcome o = Run({"--save", tmp_ / "saved.cxl", tmp_ / "jobs.cxl"}, env);
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(ReadFile(tmp_ / "share/list.txt"), Lines({"a.txt"}));
+  EXPECT_EQ(ReadFile(tmp_ / "saved.cxl"), ReadFile(tmp_ / "jobs.cxl"));
+}
+
+TEST_F(CatalixRunTest, VersionDrivesAndCodePageOptions) {
+  const Outcome version = Run({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "catalix-run 4.0\n");
+  EXPECT_EQ(version.err, "");
+
+  // --drives and --codepage take the place of the variables, which here say
+  // something else.
+  tmp_.Write("src/\xd1\x8f.txt", "");  // "я"
+  const std::string project = Project(Job());
+  Env env = DefaultEnv();
+  env["CATALIX_DRIVES"] = "T=/nonexistent";
+  env["CATALIX_CODEPAGE"] = "WINDOWS-1252";
+  const Outcome run =
+      Run({"--drives=T=" + tmp_.path(), "--codepage", "KOI8-R", "--quiet", project}, env);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), Lines({"\xd1.txt"}));  // "я" in KOI8-R
+
+  const Outcome bad_page = Run({"--codepage", "NO-SUCH-PAGE", project});
+  EXPECT_EQ(bad_page.code, 1);
+  EXPECT_EQ(bad_page.err, "catalix-run: --codepage: Unknown code page 'NO-SUCH-PAGE'\n");
+  const Outcome bad_map = Run({"--drives", "T=relative", project});
+  EXPECT_EQ(bad_map.code, 1);
+  EXPECT_EQ(bad_map.err.rfind("catalix-run: --drives: ", 0), 0u) << bad_map.err;
 }
 
 TEST_F(CatalixRunTest, SavingTheDefaultsGivesThe38LineFile) {
@@ -295,17 +371,10 @@ TEST_F(CatalixRunTest, OnATerminalAProgressLineIsDrawnAndClearedAtTheEnd) {
   for (int i = 0; i < 5; ++i) tmp_.Write("src/f" + std::to_string(i), "");
   const std::string project = Project(Job());
   for (const bool quiet : {false, true}) {
-    int master = -1, slave = -1;
-    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     std::vector<std::string> args{project};
     if (quiet) args.insert(args.begin(), "--quiet");
-    const pid_t pid = Start(args, DefaultEnv(), io_ / "out", "", slave);
-    ::close(slave);
-    EXPECT_EQ(Wait(pid), 0);
     std::string shown;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, n);
-    ::close(master);
+    EXPECT_EQ(RunOnTerminal(args, shown), 0);
     if (quiet) {
       EXPECT_EQ(shown, "");
     } else {
@@ -314,6 +383,20 @@ TEST_F(CatalixRunTest, OnATerminalAProgressLineIsDrawnAndClearedAtTheEnd) {
     }
   }
   EXPECT_EQ(ReadFile(tmp_ / "list.txt"), Lines({"f0.", "f1.", "f2.", "f3.", "f4."}));
+}
+
+// A run that fails once the progress line is drawn clears the line before
+// the message, so the message stands alone on the terminal.
+TEST_F(CatalixRunTest, AFailureClearsTheProgressLineFirst) {
+  tmp_.Write("src/a.txt", "");
+  TJobSettings s = Job();
+  s.cntstep = "abc";  // fails after the first file was shown
+  const std::string project = Project(s);
+  std::string shown;
+  EXPECT_EQ(RunOnTerminal({project}, shown), 1);
+  EXPECT_EQ(shown,
+            "\r\x1b[K0 entries  T:\\src\\a.txt"
+            "\r\x1b[Kcatalix-run: 'abc' is not a valid integer value.\r\n");
 }
 
 TEST_F(CatalixRunTest, AnInterruptCancelsTheRunAndKeepsTheLinesWritten) {

@@ -23,10 +23,12 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
     }
     const size_t eq = arg.find('=');
     const std::string name = arg.substr(0, eq);
-    std::optional<std::string>* target = name == "--source"   ? &options.source
-                                         : name == "--output" ? &options.output
-                                         : name == "--save"   ? &options.save
-                                                              : nullptr;
+    std::optional<std::string>* target = name == "--source"     ? &options.source
+                                         : name == "--output"   ? &options.output
+                                         : name == "--save"     ? &options.save
+                                         : name == "--drives"   ? &options.drives
+                                         : name == "--codepage" ? &options.codepage
+                                                                : nullptr;
     if (target) {
       if (eq != std::string::npos) {
         *target = arg.substr(eq + 1);
@@ -42,17 +44,18 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
       }
       continue;
     }
-    bool* flag = arg == "--no-run"  ? &options.no_run
-                 : arg == "--quiet" ? &options.quiet
-                 : arg == "--help"  ? &options.help
-                                    : nullptr;
+    bool* flag = arg == "--no-run"    ? &options.no_run
+                 : arg == "--quiet"   ? &options.quiet
+                 : arg == "--help"    ? &options.help
+                 : arg == "--version" ? &options.version
+                                      : nullptr;
     if (!flag) {
       error = "unknown option " + arg;
       return std::nullopt;
     }
     *flag = true;
   }
-  if (options.help) return options;
+  if (options.help || options.version) return options;
   if (operands.size() != 1) {
     error = operands.empty() ? "no project file given" : "more than one project file given";
     return std::nullopt;

@@ -1,5 +1,6 @@
 // The command line of catalix-run:
-//   catalix-run [--source DIR] [--output FILE] [--save FILE] [--no-run] [--quiet] PROJECT.cxl
+//   catalix-run [--source DIR] [--output FILE] [--save FILE] [--drives MAP] [--codepage NAME]
+//               [--no-run] [--quiet] PROJECT.cxl
 #pragma once
 
 #include <optional>
@@ -9,22 +10,25 @@
 namespace catalix {
 
 inline constexpr const char* kUsage =
-    "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--no-run] [--quiet] "
-    "PROJECT.cxl";
+    "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--drives MAP] "
+    "[--codepage NAME] [--no-run] [--quiet] PROJECT.cxl";
 
 struct RunOptions {
-  std::string project;                // host path of the project file
-  std::optional<std::string> source;  // host directory that becomes `startfrom`
-  std::optional<std::string> output;  // host file that becomes `singlename`
-  std::optional<std::string> save;    // host file the effective job is saved to
+  std::string project;                  // host path of the project file
+  std::optional<std::string> source;    // host directory that becomes `startfrom`
+  std::optional<std::string> output;    // host file that becomes `singlename`
+  std::optional<std::string> save;      // host file the effective job is saved to
+  std::optional<std::string> drives;    // the drive map, in place of CATALIX_DRIVES
+  std::optional<std::string> codepage;  // the code page, in place of CATALIX_CODEPAGE
   bool no_run = false;
   bool quiet = false;
   bool help = false;
+  bool version = false;
 };
 
 // Parses the arguments after the program name. Options may stand in any
 // order, as "--opt VALUE" or "--opt=VALUE"; a later one overrides an earlier;
-// "--" ends the options. With --help nothing else is required. Returns
+// "--" ends the options. With --help or --version nothing else is required. Returns
 // nullopt and sets `error` (without the usage line) when the arguments are
 // not a valid command line.
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);

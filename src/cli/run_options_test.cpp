@@ -9,14 +9,17 @@ using Args = std::vector<std::string>;
 
 TEST(RunOptionsTest, AcceptsOptionsInAnyOrderAndBothValueForms) {
   std::string error;
-  const auto o = ParseRunOptions({"--quiet", "--source", "/music", "job.cxl", "--output=/tmp/l.txt",
-                                  "--save", "s.cxl", "--no-run", "--source=/other"},
-                                 error);
+  const auto o = ParseRunOptions(
+      {"--quiet", "--source", "/music", "job.cxl", "--output=/tmp/l.txt", "--save", "s.cxl",
+       "--no-run", "--source=/other", "--drives", "M=/media", "--codepage=KOI8-R"},
+      error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->project, "job.cxl");
   EXPECT_EQ(o->source, "/other");
   EXPECT_EQ(o->output, "/tmp/l.txt");
   EXPECT_EQ(o->save, "s.cxl");
+  EXPECT_EQ(o->drives, "M=/media");
+  EXPECT_EQ(o->codepage, "KOI8-R");
   EXPECT_TRUE(o->no_run && o->quiet && !o->help);
 
   const auto dashed = ParseRunOptions({"--", "--odd.cxl"}, error);
@@ -25,6 +28,9 @@ TEST(RunOptionsTest, AcceptsOptionsInAnyOrderAndBothValueForms) {
   const auto help = ParseRunOptions({"--help"}, error);
   ASSERT_TRUE(help);
   EXPECT_TRUE(help->help);
+  const auto version = ParseRunOptions({"--version"}, error);
+  ASSERT_TRUE(version);
+  EXPECT_TRUE(version->version && !version->help);
 }
 
 TEST(RunOptionsTest, RefusesBadCommandLines) {
@@ -36,6 +42,8 @@ TEST(RunOptionsTest, RefusesBadCommandLines) {
       {{"a.cxl", "b.cxl"}, "more than one project file given"},
       {{"--source"}, "--source needs a value"},
       {{"--output=", "a.cxl"}, "--output needs a value"},
+      {{"a.cxl", "--drives"}, "--drives needs a value"},
+      {{"--codepage=", "a.cxl"}, "--codepage needs a value"},
       {{"--verbose", "a.cxl"}, "unknown option --verbose"},
       {{"-q", "a.cxl"}, "unknown option -q"},
       {{"--quiet=1", "a.cxl"}, "unknown option --quiet=1"},

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/failure_naming_file_system.h"
 #include "cli/progress_line.h"
 #include "cli/run_options.h"
 #include "generator/list_run.h"
@@ -24,16 +25,23 @@ namespace {
 constexpr const char* kHelp =
     "Runs a Catalix project (.cxl) without a window.\n"
     "\n"
-    "  --source DIR   list DIR instead of the project's source directory\n"
-    "  --output FILE  write the list (single directory, common list) to FILE\n"
-    "  --save FILE    save the effective job as a project file\n"
-    "  --no-run       load (and save) only\n"
-    "  --quiet        draw no progress line\n"
-    "  --help         show this text\n"
+    "  --source DIR     list DIR instead of the project's source directory\n"
+    "  --output FILE    write the list (single directory, common list) to FILE\n"
+    "  --save FILE      save the effective job as a project file\n"
+    "  --drives MAP     map drive letters onto host directories\n"
+    "                   (\"M=/media/music;T=/tmp/x\"), in place of CATALIX_DRIVES\n"
+    "  --codepage NAME  the code page of project and list files, in place of\n"
+    "                   CATALIX_CODEPAGE\n"
+    "  --no-run         load (and save) only\n"
+    "  --quiet          draw no progress line\n"
+    "  --version        show the version\n"
+    "  --help           show this text\n"
     "\n"
-    "Drive letters of the job map onto host directories through CATALIX_DRIVES\n"
-    "(\"M=/media/music;T=/tmp/x\", Z=/ by default); CATALIX_CODEPAGE names the code\n"
-    "page of project and list files (WINDOWS-1251 by default).\n"
+    "The project file and --save are files of this machine, read and written by\n"
+    "their paths. The paths inside the job (source, lists) are drive paths: their\n"
+    "letters map onto host directories through --drives or CATALIX_DRIVES (Z=/ by\n"
+    "default); the code page is WINDOWS-1251 unless --codepage or CATALIX_CODEPAGE\n"
+    "names another.\n"
     "\n"
     "Exit codes: 0 done, 1 loading or the run failed, 2 the start checks failed,\n"
     "64 bad arguments.\n";
@@ -79,6 +87,31 @@ void PrintEngineText(const PosixFileSystem& fs, const std::string& text) {
   std::cerr << fs.code_page().ToUtf8(text) << '\n';
 }
 
+// "catalix-run: SUBJECT: REPORT" for a failure about a file of this machine.
+// A file whose folder is missing says so.
+void PrintFailure(const PosixFileSystem& fs, const std::string& subject, const Error& e) {
+  std::string why = PosixFileSystem::WhyHostUnreachable(subject, false);
+  if (why.empty()) why = fs.code_page().ToUtf8(ErrorReport(e.what()));
+  std::cerr << "catalix-run: " << subject << ": " << why << '\n';
+}
+
+// The file system of the run, from the options or else the environment.
+// Prints the failure and returns nullopt when the map or the code page is
+// not one.
+std::optional<PosixFileSystem> MakeFileSystem(const RunOptions& options) {
+  const char* what = options.drives ? "--drives" : "CATALIX_DRIVES";
+  try {
+    DriveMap drives = options.drives ? DriveMap(*options.drives) : DriveMap::FromEnvironment();
+    what = options.codepage ? "--codepage" : "CATALIX_CODEPAGE";
+    CodePage code_page =
+        options.codepage ? CodePage(*options.codepage) : CodePage::FromEnvironment();
+    return PosixFileSystem(std::move(drives), std::move(code_page));
+  } catch (const std::exception& e) {
+    std::cerr << "catalix-run: " << what << ": " << e.what() << '\n';
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 int RunCatalix(const std::vector<std::string>& args) {
@@ -92,36 +125,45 @@ int RunCatalix(const std::vector<std::string>& args) {
     std::cout << kUsage << "\n\n" << kHelp;
     return kExitDone;
   }
-
-  std::optional<PosixFileSystem> fs;
-  try {
-    fs.emplace(PosixFileSystem::FromEnvironment());
-  } catch (const std::exception& e) {
-    std::cerr << "catalix-run: " << e.what() << '\n';
-    return kExitFailed;
+  if (options->version) {
+    std::cout << "catalix-run " << CATALIX_VERSION << '\n';
+    return kExitDone;
   }
 
-  std::string project;
-  std::optional<std::string> source, output, save;
+  std::optional<PosixFileSystem> fs = MakeFileSystem(*options);
+  if (!fs) return kExitFailed;
+  const std::string drives_source = options->drives ? "--drives" : "CATALIX_DRIVES";
+
+  std::optional<std::string> source, output;
   try {
-    project = EngineName(*fs, "PROJECT", options->project);
     if (options->source) source = EngineName(*fs, "--source", *options->source);
     if (options->output) output = EngineName(*fs, "--output", *options->output);
-    if (options->save) save = EngineName(*fs, "--save", *options->save);
   } catch (const PathError& e) {
     std::cerr << "catalix-run: " << e.what() << '\n' << kUsage << '\n';
     return kExitUsage;
   }
 
+  // The project file and --save are read and written by their host paths.
   TJobSettings settings;
   try {
-    LoadProject(*fs, project, settings);
-    if (source) settings.startfrom = *source;
-    if (output) settings.singlename = *output;
-    if (save) SaveProject(*fs, settings, *save);
+    std::unique_ptr<TextReader> in = fs->OpenHostText(options->project);
+    SettingsSink sink(settings);
+    ReadProject(*in, sink);
   } catch (const Error& e) {
-    PrintEngineText(*fs, ErrorReport(e.what()));
+    PrintFailure(*fs, options->project, e);
     return kExitFailed;
+  }
+  if (source) settings.startfrom = *source;
+  if (output) settings.singlename = *output;
+  if (options->save) {
+    try {
+      std::unique_ptr<TextWriter> out = fs->ReplaceHostText(*options->save);
+      WriteProject(settings, *out);
+      out->Close();
+    } catch (const Error& e) {
+      PrintFailure(*fs, *options->save, e);
+      return kExitFailed;
+    }
   }
   if (options->no_run) return kExitDone;
 
@@ -137,10 +179,26 @@ int RunCatalix(const std::vector<std::string>& args) {
   InstallCancelHandlers();
   ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->code_page(),
                         &g_cancel);
+  FailureNamingFileSystem naming(*fs);
   try {
-    RunJob(settings, *fs, progress);
-  } catch (const Error& e) {
+    RunJob(settings, naming, progress);
+  } catch (const RunCancelled& e) {
     PrintEngineText(*fs, ErrorReport(e.what()));
+    return kExitFailed;
+  } catch (const Error& e) {
+    // A list or directory that could not be reached is named, with the cause
+    // where it is a missing drive or folder.
+    const FailureNamingFileSystem::Failure* failure = naming.FailureOf(std::current_exception());
+    if (!failure) {
+      std::cerr << "catalix-run: ";
+      PrintEngineText(*fs, ErrorReport(e.what()));
+      return kExitFailed;
+    }
+    std::string why = fs->WhyUnreachable(failure->name, failure->what == std::string("directory"));
+    if (why.rfind("drive ", 0) == 0) why += " (" + drives_source + ")";
+    std::cerr << "catalix-run: " << failure->what << ' ' << fs->code_page().ToUtf8(failure->name)
+              << ": " << (why.empty() ? fs->code_page().ToUtf8(ErrorReport(e.what())) : why)
+              << '\n';
     return kExitFailed;
   } catch (const std::exception& e) {
     std::cerr << "catalix-run: " << e.what() << '\n';

@@ -36,6 +36,17 @@ std::string SlashStyle(const TJobSettings& s, std::string line) {
 
 std::string CollapseBackslashes(std::string line) { return strtran(std::move(line), "\\\\", "\\"); }
 
+// The same two in place. strtran of "\\\\" by "\\" searches again where it
+// replaced, so every run of backslashes becomes one; "\\" by "/" replaces each.
+void CollapseBackslashesInPlace(std::string& line) {
+  line.erase(
+      std::unique(line.begin(), line.end(), [](char a, char b) { return a == '\\' && b == '\\'; }),
+      line.end());
+}
+void SlashStyleInPlace(const TJobSettings& s, std::string& line) {
+  if (s.slash2) std::replace(line.begin(), line.end(), '\\', '/');
+}
+
 std::string Indented(const std::string& unit, int count, const std::string& line) {
   if (unit.empty() || count <= 0) return line;
   std::string out = replicate(unit, count);
@@ -51,6 +62,8 @@ ListRun::ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& obse
       observer_(observer),
       drive_(StartDrive(settings.startfrom)),
       start_path_(StartPath(settings.startfrom)) {
+  for (const std::string& tmpl : settings.filebox1)
+    compiled_.push_back(FileLineTemplate::Compile(tmpl, drive_));
   if (settings.indent) {
     if (settings.ind_space)
       indent_unit_ = " ";
@@ -88,12 +101,11 @@ void ListRun::SingledirBody() {
 
   const std::vector<std::string> items = fs_.ListFiles(settings_.startfrom, SetFileMask(settings_));
   counter_ = StrToInt(settings_.cntstart);
-  const std::string& tmpl = settings_.filebox1.front();
   for (const std::string& item : items) {
     if (!settings_.excl1box.empty() && !SetExclu(settings_, item)) continue;
     Progress(start_path_, item);
-    const std::string line = FileLine(tmpl, start_path_, item);
-    if (!line.empty()) WriteEntry(line);
+    FileLine(0, start_path_, item);
+    if (!line_.empty()) WriteEntry(line_);
   }
 
   for (const std::string& line : settings_.footermemo)
@@ -113,9 +125,12 @@ void ListRun::RecursDirBody() {
   ScanDir(start_path_, 0, 1);
   GetDirs(start_path_, 0);
 
+  // The common list's footer belongs to list4dir0: a hand-made project with
+  // neither list choice gets the title and the entries, no footer.
   if (!settings_.list4dir1) {
-    for (const std::string& line : settings_.footermemo)
-      list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, 0, 1));
+    if (settings_.list4dir0)
+      for (const std::string& line : settings_.footermemo)
+        list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, 0, 1));
     CloseList();
   }
 }
@@ -125,7 +140,8 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   if (settings_.cntdir) counter_ = StrToInt(settings_.cntstart);
   masks_ = SetFileMask(settings_);
   const std::string dir = DirName(path);
-  const std::vector<std::string> items = fs_.ListFiles(dir, masks_);
+  std::vector<std::string>& items = items_;  // their storage serves the next directory
+  fs_.ListFilesInto(dir, masks_, items);
   if (items.empty() && settings_.skipempty) return;
   if (!SetExclu(settings_, dir)) return;
 
@@ -206,30 +222,47 @@ void ListRun::Write1File(const std::string& name, const std::string& path, int l
   if (settings_.list4dir1 && !settings_.basename.empty() &&
       name.find(settings_.basename) != std::string::npos)
     return;
-  const std::string line = FileLine(TemplateOfLevel(settings_.filebox1, level), path, name);
-  if (!line.empty()) WriteEntry(Indented(indent_unit_, level, line));
+  FileLine(std::min(static_cast<size_t>(level), settings_.filebox1.size()) - 1, path, name);
+  if (line_.empty()) return;
+  if (indent_unit_.empty() || level <= 0) return WriteEntry(line_);
+  indented_.clear();
+  for (int i = 0; i < level; ++i) indented_ += indent_unit_;
+  indented_ += line_;
+  WriteEntry(indented_);
 }
 
-std::string ListRun::FileLine(const std::string& tmpl, const std::string& path,
-                              const std::string& name) {
+void ListRun::FileLine(size_t index, const std::string& path, const std::string& name) {
   if (list_ && EqualsIgnoreCase(name, list_file_)) list_->Flush();
-  const FileNameParts parts = SplitFileName(name);
-  std::string line = NewsReplTag(settings_, tmpl, drive_, path, parts.name, parts.ext);
-  line =
-      NewsSimpleTag(settings_, fs_, std::move(line), drive_, path, parts.name, parts.ext, counter_);
-  counter_ = AddWrapping(counter_, StrToInt(settings_.cntstep));
-  if (settings_.doubleslash) line = CollapseBackslashes(std::move(line));
-  return SlashStyle(settings_, std::move(line));
+  const std::string_view file_name(name);
+  const size_t dot = file_name.rfind('.');
+  const std::string_view base = file_name.substr(0, dot);
+  const std::string_view ext =
+      dot == std::string_view::npos ? std::string_view() : file_name.substr(dot + 1);
+  std::optional<FileLineTemplate>& compiled = compiled_[index];
+  if (!compiled || !compiled->Fill(settings_, fs_, path, base, ext, counter_, line_)) {
+    const FileNameParts parts = SplitFileName(name);
+    line_ = NewsSimpleTag(
+        settings_, fs_,
+        NewsReplTag(settings_, settings_.filebox1[index], drive_, path, parts.name, parts.ext),
+        drive_, path, parts.name, parts.ext, counter_);
+  }
+  if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
+  counter_ = AddWrapping(counter_, *cntstep_);
+  if (settings_.doubleslash) CollapseBackslashesInPlace(line_);
+  SlashStyleInPlace(settings_, line_);
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {
   CheckCancel();
-  scratch_.assign(drive_);
-  scratch_ += ':';
-  scratch_ += path;
-  scratch_ += '\\';
-  scratch_ += name;
-  observer_.Progress(scratch_, entries_);
+  // drive ":" path "\" is made once for the files of a directory.
+  if (!progress_path_ || *progress_path_ != path) {
+    progress_path_ = path;
+    progress_.assign(drive_).append(":").append(path).append("\\");
+    progress_prefix_ = progress_.size();
+  }
+  progress_.resize(progress_prefix_);
+  progress_.append(name);
+  observer_.Progress(progress_, entries_);
 }
 
 void ListRun::CheckCancel() {
@@ -242,7 +275,7 @@ void ListRun::CreateList(const std::string& name) {
   list_file_ = slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-void ListRun::WriteEntry(const std::string& line) {
+void ListRun::WriteEntry(std::string_view line) {
   list_->WriteLine(line);
   ++entries_;
 }

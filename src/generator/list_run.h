@@ -24,10 +24,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "generator/run_observer.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
+#include "tags/file_line_template.h"
 
 namespace catalix {
 
@@ -53,8 +55,9 @@ class ListRun {
   void Write1Dir(const std::string& path, int depth, int level);
   void Write1File(const std::string& name, const std::string& path, int level);
 
-  // The file line of a kept file: ^-steps, tag steps, counter, separators.
-  std::string FileLine(const std::string& tmpl, const std::string& path, const std::string& name);
+  // The file line of a kept file into line_, from file template `index`:
+  // ^-steps and tag steps (or the compiled template), counter, separators.
+  void FileLine(size_t index, const std::string& path, const std::string& name);
   // Announces an entry; throws RunCancelled when a cancel was asked for.
   void Progress(const std::string& path, std::string_view name);
   void CheckCancel();
@@ -64,7 +67,7 @@ class ListRun {
 
   // The open list: CreateList truncates, WriteEntry writes an entry line.
   void CreateList(const std::string& name);
-  void WriteEntry(const std::string& line);
+  void WriteEntry(std::string_view line);
   void CloseList();
   void CloseListQuietly();
   // Runs `body` so that a failure or a cancel closes the open list.
@@ -86,9 +89,20 @@ class ListRun {
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
 
+  // The file templates compiled for the run (nullopt: the steps make the
+  // lines), the counter step once converted, the line being made.
+  std::vector<std::optional<FileLineTemplate>> compiled_;
+  std::optional<int32_t> cntstep_;
+  std::string line_;
+  std::string indented_;
+  std::vector<std::string> items_;  // the files of the directory being listed
+
   std::unique_ptr<TextWriter> list_;
-  std::string list_file_;  // file name (after the last "\") of the open list
-  std::string scratch_;    // reused for progress and exclusion texts
+  std::string list_file_;                     // file name (after the last "\") of the open list
+  std::string scratch_;                       // reused for exclusion texts
+  std::string progress_;                      // the progress text, drive ":" path "\" name
+  std::optional<std::string> progress_path_;  // the path it was made for
+  size_t progress_prefix_ = 0;                // its length up to the name
 };
 
 // The start button without the window: runs the checked job and reports

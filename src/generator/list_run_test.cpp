@@ -305,6 +305,22 @@ TEST_F(ListRunTest, TreeCommonListInWalkOrderWithTitleAndFooterTags) {
   EXPECT_EQ(observer_.last_entries, 7);
 }
 
+// Only a hand-made project turns both list choices off: the tree goes into
+// `singlename` with its title, and no footer follows.
+TEST_F(ListRunTest, TreeWithNeitherListChoiceWritesNoFooter) {
+  MakeTree(tmp_);
+  TreeMode();
+  s_.list4dir0 = false;
+  s_.list4dir1 = false;
+  s_.basename = "index.txt";  // the start check asks for it whenever list4dir0 is off
+  s_.maxlev = "1";
+  s_.titlememo = {"title"};
+  s_.footermemo = {"footer"};
+  s_.filebox1 = {"<NAME>"};
+  Run();
+  EXPECT_EQ(List(), Lines({"title", "\\src", " a"}));
+}
+
 TEST_F(ListRunTest, TreeDepthLimit) {
   MakeTree(tmp_);
   TreeMode();

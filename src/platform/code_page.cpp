@@ -4,16 +4,13 @@
 #include <cstdlib>
 
 #include "platform/errors.h"
+#include "text/byte_scan.h"
 
 namespace catalix {
 
 namespace {
 
-bool IsAscii(std::string_view text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
+bool IsAscii(std::string_view text) { return IsAsciiText(text); }
 
 // Length of the UTF-8 sequence that starts with `lead`, 1 for a stray byte.
 size_t Utf8Length(unsigned char lead) {
@@ -61,6 +58,20 @@ CodePage::CodePage(CodePage&& other) noexcept
 std::string CodePage::ToUtf8(std::string_view text) const {
   if (ascii_compatible_ && IsAscii(text)) return std::string(text);
   return Convert(to_utf8_, text);
+}
+
+void CodePage::ToUtf8(std::string_view text, std::string& out) const {
+  if (ascii_compatible_ && IsAscii(text))
+    out.assign(text);
+  else
+    out = Convert(to_utf8_, text);
+}
+
+void CodePage::FromUtf8(std::string_view text, std::string& out) const {
+  if (ascii_compatible_ && IsAscii(text))
+    out.assign(text);
+  else
+    out = Convert(from_utf8_, text);
 }
 
 std::string CodePage::FromUtf8(std::string_view text) const {

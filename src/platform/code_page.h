@@ -23,12 +23,18 @@ class CodePage {
   CodePage& operator=(const CodePage&) = delete;
 
   const std::string& name() const { return name_; }
+  // True when ASCII texts stay as they are in both directions.
+  bool ascii_compatible() const { return ascii_compatible_; }
 
   // Job code page -> UTF-8.
   std::string ToUtf8(std::string_view text) const;
+  // The same into `out`, whose storage is reused.
+  void ToUtf8(std::string_view text, std::string& out) const;
   // UTF-8 -> job code page; invalid UTF-8 bytes and characters the code page
   // cannot hold become "?".
   std::string FromUtf8(std::string_view text) const;
+  // The same into `out`, whose storage is reused.
+  void FromUtf8(std::string_view text, std::string& out) const;
 
  private:
   std::string Convert(iconv_t cd, std::string_view text) const;

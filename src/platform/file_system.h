@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/byte_stream.h"
@@ -49,6 +50,13 @@ class FileSystem {
   // list line could not hold, and every other kind of entry are not.
   // Throws IoError 3 when `dir` does not exist, 5 when it cannot be entered.
   virtual std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) = 0;
+  // The same into `items`, whose strings (and their storage) are reused, so
+  // that a caller listing one directory after another allocates no name
+  // anew. Doubles may keep this default.
+  virtual void ListFilesInto(const std::string& dir, const std::string& masks,
+                             std::vector<std::string>& items) {
+    items = ListFiles(dir, masks);
+  }
 
   // The subdirectories of `dir` (links followed), hidden ones left out,
   // sorted by NameLess. Empty when `dir` cannot be enumerated.
@@ -60,6 +68,14 @@ class FileSystem {
   // Size and modification time of the file or directory `name`; nullopt when
   // nothing of that name can be found.
   virtual std::optional<FileFacts> GetFacts(const std::string& name) = 0;
+  // The facts of the file `base` of directory `dir`: GetFacts of the name
+  // dir "\" base, which an implementation may find without the whole name.
+  virtual std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) {
+    std::string name;
+    name.reserve(dir.size() + 1 + base.size());
+    name.append(dir).append(1, '\\').append(base);
+    return GetFacts(name);
+  }
 
   // Creates (or truncates) the text file `name` for writing. Throws IoError.
   virtual std::unique_ptr<TextWriter> CreateText(const std::string& name) = 0;

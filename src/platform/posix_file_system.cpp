@@ -10,7 +10,9 @@
 #include <cstring>
 
 #include "platform/errors.h"
-#include "tags/text_helpers.h"
+#include "text/ascii_case.h"
+#include "text/byte_scan.h"
+#include "text/name_order.h"
 
 namespace catalix {
 
@@ -218,10 +220,14 @@ PosixFileSystem::PosixFileSystem(PosixFileSystem&& other) noexcept
       time_cache_(other.time_cache_),
       listed_(std::move(other.listed_)) {
   other.listed_.fd = -1;
+  other.listed_.stream = nullptr;
 }
 
 void PosixFileSystem::ForgetListedDir() {
-  if (listed_.fd >= 0) ::close(listed_.fd);
+  if (listed_.stream)
+    ::closedir(listed_.stream);  // closes fd too
+  else if (listed_.fd >= 0)
+    ::close(listed_.fd);
   listed_ = ListedDir{};
 }
 
@@ -230,9 +236,15 @@ int PosixFileSystem::ListedDirOf(const std::string& name, std::string& host_base
   if (listed_.fd < 0 || name.size() <= dir_length + 1 || name[dir_length] != '\\' ||
       name.compare(0, dir_length, listed_.name) != 0)
     return -1;
-  const std::string_view base = std::string_view(name).substr(dir_length + 1);
-  if (base.find_first_of("\\/") != std::string_view::npos) return -1;
-  host_base = code_page_.ToUtf8(base);
+  return ListedFile(std::string_view(name).substr(dir_length + 1), host_base);
+}
+
+int PosixFileSystem::ListedFile(std::string_view base, std::string& host_base) const {
+  if (HoldsAny<'\\', '/'>(base)) return -1;
+  if (code_page_.ascii_compatible() && IsAsciiText(base))
+    host_base.assign(base);
+  else
+    code_page_.ToUtf8(base, host_base);
   return listed_.fd;
 }
 
@@ -246,6 +258,13 @@ std::string PosixFileSystem::HostPath(const std::string& name) const {
 
 std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
                                                     const std::string& masks) {
+  std::vector<std::string> items;
+  ListFilesInto(dir, masks, items);
+  return items;
+}
+
+void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
+                                    std::vector<std::string>& items) {
   ForgetListedDir();
   const std::string host = HostPath(dir);
   const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -253,17 +272,18 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
   }
-  const int read_fd = ::dup(fd);
-  DIR* handle = read_fd < 0 ? nullptr : ::fdopendir(read_fd);
+  // The descriptor stays open with its stream until the next listing: the
+  // stream is read once, the descriptor serves the lookups of its files.
+  DIR* handle = ::fdopendir(fd);
   if (!handle) {
     const int err = errno;
-    if (read_fd >= 0) ::close(read_fd);
     ::close(fd);
     ThrowErrno(err);
   }
   listed_.name = dir;
   listed_.host = host;
   listed_.fd = fd;
+  listed_.stream = handle;
   listed_.subdirs_kept = true;
 
   std::vector<std::string_view> patterns;
@@ -274,7 +294,13 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
     start = end + 1;
   }
 
-  std::vector<std::string> items;
+  // The strings of `items` are filled in place; those left over at the end
+  // are dropped.
+  size_t count = 0;
+  auto next_item = [&]() -> std::string& {
+    if (count == items.size()) items.emplace_back();
+    return items[count++];
+  };
   while (const dirent* entry = ::readdir(handle)) {
     if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
     const char kind = EntryKind(handle, entry);
@@ -283,15 +309,24 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
       continue;
     }
     if (kind != 'f') continue;
-    const std::string name = code_page_.FromUtf8(entry->d_name);
+    std::string& name = next_item();
+    code_page_.FromUtf8(entry->d_name, name);
+    // One item per matching pattern.
+    size_t matches = 0;
     for (const std::string_view pattern : patterns)
-      if (pattern == "*.*" || pattern == "*" || (!pattern.empty() && MatchesMask(name, pattern)))
-        items.push_back(name);
+      matches +=
+          pattern == "*.*" || pattern == "*" || (!pattern.empty() && MatchesMask(name, pattern));
+    if (matches == 0) {
+      --count;
+      continue;
+    }
+    for (const size_t first = count - 1; matches > 1; --matches) {
+      std::string& copy = next_item();  // may move the items: index them afresh
+      copy = items[first];
+    }
   }
-  ::closedir(handle);
-  std::sort(items.begin(), items.end(),
-            [](const std::string& a, const std::string& b) { return NameLess(a, b); });
-  return items;
+  items.resize(count);
+  SortByName(items, [](const std::string& item) -> const std::string& { return item; });
 }
 
 std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
@@ -318,12 +353,10 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     if (!handle.get()) return subdirs;
     while (const dirent* entry = ::readdir(handle.get())) {
       if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
-      if (EntryKind(handle.get(), entry) == 'd')
-        add(::dirfd(handle.get()), entry->d_name);
+      if (EntryKind(handle.get(), entry) == 'd') add(::dirfd(handle.get()), entry->d_name);
     }
   }
-  std::sort(subdirs.begin(), subdirs.end(),
-            [](const Subdir& a, const Subdir& b) { return NameLess(a.name, b.name); });
+  SortByName(subdirs, [](const Subdir& sub) -> const std::string& { return sub.name; });
   return subdirs;
 }
 
@@ -341,7 +374,7 @@ std::optional<DirId> PosixFileSystem::IdentifyDir(const std::string& dir) {
 
 std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
   struct stat st;
-  std::string host;
+  std::string& host = host_scratch_;
   const int dir_fd = ListedDirOf(name, host);
   if (dir_fd >= 0) {
     if (::fstatat(dir_fd, host.c_str(), &st, 0) != 0) return std::nullopt;
@@ -353,6 +386,21 @@ std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
     }
     if (host.empty() || ::stat(host.c_str(), &st) != 0) return std::nullopt;
   }
+  return FactsOf(st);
+}
+
+std::optional<FileFacts> PosixFileSystem::GetFactsIn(const std::string& dir,
+                                                     std::string_view base) {
+  struct stat st;
+  if (listed_.fd >= 0 && dir == listed_.name && !base.empty() &&
+      ListedFile(base, host_scratch_) >= 0)
+    return ::fstatat(listed_.fd, host_scratch_.c_str(), &st, 0) == 0
+               ? std::optional<FileFacts>(FactsOf(st))
+               : std::nullopt;
+  return FileSystem::GetFactsIn(dir, base);
+}
+
+FileFacts PosixFileSystem::FactsOf(const struct stat& st) {
   FileFacts facts;
   facts.size = st.st_size;
   facts.time_valid = time_cache_.Pack(st.st_mtim.tv_sec, facts.dos_time);
@@ -360,19 +408,36 @@ std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name) {
+  return CreateHostText(HostPath(name));
+}
+
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name) {
+  return ReplaceHostText(HostPath(name));
+}
+
+std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
   const std::string host = HostPath(name);
+  const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) throw PathError(errno, host);
+  return std::make_unique<PosixTextWriter>(fd);
+}
+
+std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
+  return OpenHostText(HostPath(name));
+}
+
+std::unique_ptr<TextWriter> PosixFileSystem::CreateHostText(const std::string& host) {
   const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw PathError(errno, host);
   return std::make_unique<PosixTextWriter>(fd);
 }
 
-std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name) {
-  const std::string host = HostPath(name);
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host) {
   struct stat st;
   const bool exists = ::lstat(host.c_str(), &st) == 0;
   // A link or anything but a plain file is written in place, so that the
   // link and what it points to stay what they are.
-  if (exists && !S_ISREG(st.st_mode)) return CreateText(name);
+  if (exists && !S_ISREG(st.st_mode)) return CreateHostText(host);
 
   const size_t slash = host.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "" : host.substr(0, slash + 1);
@@ -392,15 +457,7 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
                                                std::move(copy_path), host);
 }
 
-std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
-  const std::string host = HostPath(name);
-  const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) throw PathError(errno, host);
-  return std::make_unique<PosixTextWriter>(fd);
-}
-
-std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
-  const std::string host = HostPath(name);
+std::unique_ptr<TextReader> PosixFileSystem::OpenHostText(const std::string& host) {
   const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st;
   if (fd < 0 || ::fstat(fd, &st) != 0) {
@@ -409,6 +466,29 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
     throw PathError(err, host);
   }
   return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, st.st_size));
+}
+
+std::string PosixFileSystem::WhyUnreachable(const std::string& name, bool is_dir) const {
+  if (name.size() >= 2 && name[1] == ':') {
+    const char letter = AsciiUpper(name[0]);
+    if (!drives_.drives().count(letter)) return std::string("drive ") + letter + " is not mapped";
+  }
+  try {
+    return WhyHostUnreachable(HostPath(name), is_dir);
+  } catch (const IoError&) {
+    return {};
+  }
+}
+
+std::string PosixFileSystem::WhyHostUnreachable(std::string host, bool is_dir) {
+  if (!is_dir) {
+    const size_t slash = host.find_last_of('/');
+    if (slash == std::string::npos) return {};
+    host = slash == 0 ? "/" : host.substr(0, slash);
+  }
+  struct stat st;
+  if (::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+  return "folder " + host + " does not exist";
 }
 
 std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name) {

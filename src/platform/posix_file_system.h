@@ -8,6 +8,9 @@
 // entry and not listed either.
 #pragma once
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
@@ -25,9 +28,12 @@ class PosixFileSystem : public FileSystem {
   static PosixFileSystem FromEnvironment();
 
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
+  void ListFilesInto(const std::string& dir, const std::string& masks,
+                     std::vector<std::string>& items) override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
+  std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
@@ -40,6 +46,21 @@ class PosixFileSystem : public FileSystem {
   // Host path (UTF-8) of an engine name. Throws IoError(3) for an unmapped drive.
   std::string HostPath(const std::string& name) const;
 
+  // CreateText, ReplaceText and OpenText of a host path, whatever the drive
+  // map holds: for the files of the user's machine (project files) rather
+  // than of the job. Throw IoError as those do.
+  std::unique_ptr<TextWriter> CreateHostText(const std::string& host);
+  std::unique_ptr<TextWriter> ReplaceHostText(const std::string& host);
+  std::unique_ptr<TextReader> OpenHostText(const std::string& host);
+
+  // Why the engine name `name` (of a directory with `is_dir`, else of a
+  // file) cannot be reached, for a message: "drive O is not mapped",
+  // "folder /tmp/zz does not exist" (the directory, or the file's folder;
+  // a host path), or empty when neither is the cause.
+  std::string WhyUnreachable(const std::string& name, bool is_dir) const;
+  // The same for the host path `host`: "folder ... does not exist" or empty.
+  static std::string WhyHostUnreachable(std::string host, bool is_dir);
+
  private:
   // The directory that ListFiles read last, kept open: the facts and streams
   // of its files are looked up relative to it (no walk of the whole path per
@@ -51,6 +72,7 @@ class PosixFileSystem : public FileSystem {
     std::string name;  // the directory as ListFiles was given it
     std::string host;  // its host path
     int fd = -1;
+    DIR* stream = nullptr;  // the stream the entries were read from, over fd
     // Entries that may be subdirectories (host name, d_type), until the
     // ListSubdirs of this directory takes them.
     std::vector<std::pair<std::string, unsigned char>> subdirs;
@@ -59,12 +81,16 @@ class PosixFileSystem : public FileSystem {
   // When `name` is a file of the directory listed last: that directory's
   // descriptor, and in `host_base` the file's host name; -1 otherwise.
   int ListedDirOf(const std::string& name, std::string& host_base) const;
+  // The same for the file `base` of the directory listed last.
+  int ListedFile(std::string_view base, std::string& host_base) const;
+  FileFacts FactsOf(const struct stat& st);
   void ForgetListedDir();
 
   DriveMap drives_;
   CodePage code_page_;
   LocalTimeCache time_cache_;
   ListedDir listed_;
+  std::string host_scratch_;  // the host name of the file GetFacts looks at
 };
 
 // True when `name` matches the wildcard `pattern` ("*" any run, "?" one

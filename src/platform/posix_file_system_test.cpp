@@ -78,7 +78,13 @@ TEST_F(PosixFileSystemTest, MaskStringsAndDuplicates) {
       {"", {}},
       {"*.gif;", {"c.gif"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(fs_.ListFiles("T:", c.masks), c.items) << c.masks;
+  // ListFilesInto gives the same, whatever the vector held before.
+  Names reused = {"left over", "from", "before", "a", "b", "c", "d", "e"};
+  for (const auto& c : cases) {
+    EXPECT_EQ(fs_.ListFiles("T:", c.masks), c.items) << c.masks;
+    fs_.ListFilesInto("T:", c.masks, reused);
+    EXPECT_EQ(reused, c.items) << c.masks;
+  }
 }
 
 TEST(MatchesMaskTest, Wildcards) {
@@ -219,8 +225,10 @@ TEST_F(PosixFileSystemTest, FileFacts) {
 }
 
 TEST(LocalTimeCacheTest, AgreesWithLocaltimeInZonesOfEveryKind) {
-  for (const char* zone : {"UTC", "Europe/Moscow", "America/St_Johns", "Asia/Kathmandu",
-                           "Australia/Lord_Howe", "America/New_York"}) {
+  // Zones from their files and, last, a zone given as a rule (no file).
+  for (const char* zone :
+       {"UTC", "Europe/Moscow", "America/St_Johns", "Asia/Kathmandu", "Australia/Lord_Howe",
+        "America/New_York", "Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3"}) {
     ::setenv("TZ", zone, 1);
     ::tzset();
     LocalTimeCache cache;

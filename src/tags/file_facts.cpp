@@ -1,5 +1,7 @@
 #include "tags/file_facts.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,12 +14,21 @@ namespace catalix {
 
 namespace {
 
-// `value` in `width` decimal digits with leading zeros; its last `width`
-// digits when it has more. (Every field of the packed time fits its width.)
-void AppendDigits(std::string& out, unsigned value, int width) {
-  char digits[4];
-  for (int i = width - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
-  out.append(digits, static_cast<size_t>(width));
+// The two digits of 0 to 99, for each in turn.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The last two decimal digits of `value` at `out`; returns the end. (Every
+// field of the packed time fits two digits, the year four.)
+char* PutTwoDigits(char* out, unsigned value) {
+  std::memcpy(out, &kDigitPairs[2 * (value % 100)], 2);
+  return out + 2;
 }
 
 constexpr size_t kCutTextLength = 255;
@@ -63,28 +74,37 @@ std::optional<std::string> CutFromLine(TextReader& reader, std::string_view star
 
 int64_t SizeOf(const std::optional<FileFacts>& facts) { return facts ? facts->size : -1; }
 
-std::string TimeOf(const std::optional<FileFacts>& facts) {
+std::string_view TimeText(const std::optional<FileFacts>& facts, TimeBuffer& buffer) {
   if (!facts || !facts->time_valid) return {};
   const uint32_t t = facts->dos_time;
-  std::string out;
-  AppendDigits(out, (t >> 11) & 31, 2);
-  out += ':';
-  AppendDigits(out, (t >> 5) & 63, 2);
-  out += ':';
-  AppendDigits(out, (t & 31) * 2, 2);
-  return out;
+  char* p = PutTwoDigits(buffer.data(), (t >> 11) & 31);
+  *p++ = ':';
+  p = PutTwoDigits(p, (t >> 5) & 63);
+  *p++ = ':';
+  PutTwoDigits(p, (t & 31) * 2);
+  return std::string_view(buffer.data(), 8);
+}
+
+std::string_view DateText(const std::optional<FileFacts>& facts, TimeBuffer& buffer) {
+  if (!facts || !facts->time_valid) return {};
+  const uint32_t t = facts->dos_time;
+  const unsigned year = ((t >> 25) & 127) + 1980;
+  char* p = PutTwoDigits(PutTwoDigits(buffer.data(), year / 100), year);
+  *p++ = '/';
+  p = PutTwoDigits(p, (t >> 21) & 15);
+  *p++ = '/';
+  PutTwoDigits(p, (t >> 16) & 31);
+  return std::string_view(buffer.data(), 10);
+}
+
+std::string TimeOf(const std::optional<FileFacts>& facts) {
+  TimeBuffer buffer;
+  return std::string(TimeText(facts, buffer));
 }
 
 std::string DateOf(const std::optional<FileFacts>& facts) {
-  if (!facts || !facts->time_valid) return {};
-  const uint32_t t = facts->dos_time;
-  std::string out;
-  AppendDigits(out, ((t >> 25) & 127) + 1980, 4);
-  out += '/';
-  AppendDigits(out, (t >> 21) & 15, 2);
-  out += '/';
-  AppendDigits(out, (t >> 16) & 31, 2);
-  return out;
+  TimeBuffer buffer;
+  return std::string(DateText(facts, buffer));
 }
 
 int64_t getsize(FileSystem& fs, const std::string& name) { return SizeOf(fs.GetFacts(name)); }

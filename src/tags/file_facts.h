@@ -1,6 +1,7 @@
 // Facts taken from a file itself and text transforms for the file line tags.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ std::string getdate(FileSystem& fs, const std::string& name);
 int64_t SizeOf(const std::optional<FileFacts>& facts);
 std::string TimeOf(const std::optional<FileFacts>& facts);
 std::string DateOf(const std::optional<FileFacts>& facts);
+// The same into a buffer of the caller, as a view into it.
+using TimeBuffer = std::array<char, 10>;
+std::string_view TimeText(const std::optional<FileFacts>& facts, TimeBuffer& buffer);
+std::string_view DateText(const std::optional<FileFacts>& facts, TimeBuffer& buffer);
 
 // The text between `cutstart` and `cutend` on the first line of the file that
 // holds `cutstart`, the end marker looked for in the 255 characters after it;

@@ -6,15 +6,13 @@
 
 #include "mp3/audio_info.h"
 #include "tags/file_facts.h"
+#include "tags/file_line_steps.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
 
 namespace catalix {
 
 namespace {
-
-constexpr std::string_view kShortDirTags[9] = {"1!/", "2!/", "3!/", "4!/", "5!/",
-                                               "6!/", "7!/", "8!/", "9!/"};
 
 constexpr size_t kMaxNameLength = 255;
 constexpr size_t kColumnRestLength = 255;
@@ -50,14 +48,96 @@ int NextColumn(std::string_view line, int from) {
   return best;
 }
 
-// The column step: for n = 1 to 100, the first "<n>" is dropped, the text
-// before it cut or padded with blanks to n characters, the text after it cut
-// to 255 characters. Returns the finished line.
-std::string ApplyColumns(TagLine& tag_line) {
-  bool digit_follows = false;  // column numbers have no leading zero
-  for (char c = '1'; c <= '9'; ++c) digit_follows |= tag_line.Follows(c);
-  std::string line = tag_line.Take();
-  if (!digit_follows) return line;
+// The values of a real entry, each made when its tag is met.
+class EntryValues {
+ public:
+  EntryValues(const TJobSettings& settings, FileSystem& fs, const std::string& drive,
+              const std::string& path, const std::string& name, const std::string& ext,
+              int32_t counter)
+      : settings_(settings),
+        fs_(fs),
+        drive_(drive),
+        path_(path),
+        name_(name),
+        ext_(ext),
+        counter_(counter) {}
+
+  const std::string& Drive() const { return drive_; }
+
+  // The MP3 step reads the file only for an extension containing MP3. One
+  // object per line, so nothing carries over from the file before. Its
+  // tag's Found is not looked at: a file without a tag gives the empty texts
+  // and track 0 of a fresh tag.
+  void Mp3Step() {
+    if (FindIgnoreCase(ext_, "MP3") == std::string::npos) return;
+    info_.emplace();
+    info_->Load(fs_, FullName());
+  }
+
+  std::string Value(LineSlot slot) {
+    const int s = static_cast<int>(slot);
+    if (slot < LineSlot::kCut1) return DirName(path_, s - static_cast<int>(LineSlot::kDir1) + 1);
+    if (slot < LineSlot::kPathSlash)
+      return CutDir(path_, s - static_cast<int>(LineSlot::kCut1) + 1);
+    switch (slot) {
+      case LineSlot::kPathSlash: return path_ + '\\';
+      case LineSlot::kPath: return path_;
+      case LineSlot::kDotExt: return '.' + ext_;
+      case LineSlot::kExt: return ext_;
+      case LineSlot::kName: return name_;
+      case LineSlot::kRusName: return lat2rus(name_);
+      case LineSlot::kCutText: return cuttext(fs_, settings_, FullName());
+      case LineSlot::kSize: return std::to_string(SizeOf(Facts()));
+      case LineSlot::kKSize: return std::to_string(SizeOf(Facts()) / 1024);
+      case LineSlot::kMSize: return std::to_string(SizeOf(Facts()) / 1048576);
+      case LineSlot::kTime: return TimeOf(Facts());
+      case LineSlot::kDate: return DateOf(Facts());
+      case LineSlot::kCounter: return std::to_string(counter_);
+      default: return Mp3Field(slot);
+    }
+  }
+
+ private:
+  // The MP3 fields; empty (the track too) for a file that was not read.
+  std::string Mp3Field(LineSlot slot) const {
+    if (!info_) return {};
+    const TID3v1Tag& tag = info_->Tag;
+    switch (slot) {
+      case LineSlot::kMp3Album: return tag.Album;
+      case LineSlot::kMp3Artist: return tag.Artist;
+      case LineSlot::kMp3Comment: return tag.Comment;
+      case LineSlot::kMp3Title: return tag.Title;
+      case LineSlot::kMp3Year: return tag.Year;
+      case LineSlot::kMp3Track: return std::to_string(tag.Track);
+      default: return tag.Genre;
+    }
+  }
+  const std::string& FullName() {
+    if (full_name_.empty()) full_name_ = FullFileName(drive_, path_, name_, ext_);
+    return full_name_;
+  }
+  // One look at the file for all size, time and date tags of the line, and
+  // none when it has none of them.
+  const std::optional<FileFacts>& Facts() {
+    if (!facts_read_) facts_read_.emplace(fs_.GetFacts(FullName()));
+    return *facts_read_;
+  }
+
+  const TJobSettings& settings_;
+  FileSystem& fs_;
+  const std::string& drive_;
+  const std::string& path_;
+  const std::string& name_;
+  const std::string& ext_;
+  int32_t counter_;
+  std::string full_name_;
+  std::optional<TAudioInfo> info_;
+  std::optional<std::optional<FileFacts>> facts_read_;
+};
+
+}  // namespace
+
+void ApplyColumnTags(std::string& line) {
   for (int n = NextColumn(line, 1); n != 0; n = NextColumn(line, n + 1)) {
     char tag[8] = {'<'};
     char* end = std::to_chars(tag + 1, tag + sizeof tag - 1, n).ptr;
@@ -73,39 +153,9 @@ std::string ApplyColumns(TagLine& tag_line) {
     else
       line.insert(at, width - at, ' ');
   }
-  return line;
 }
 
-constexpr std::string_view kMp3Tags[7] = {"<mp3ALBUM>", "<mp3ARTIST>", "<mp3COMMENT>", "<mp3TITLE>",
-                                          "<mp3YEAR>",  "<mp3TRACK>",  "<mp3GENRE>"};
-
-// The MP3 step. Every MP3 tag begins with "<mp3", so a line without it has
-// nothing to replace; the file is read only for an extension containing MP3.
-template <typename FullName>
-void ApplyMp3(TagLine& line, FileSystem& fs, const std::string& ext, FullName&& full_name) {
-  if (!line.Holds("<MP3")) return;
-  if (FindIgnoreCase(ext, "MP3") == std::string::npos) {
-    for (std::string_view tag : kMp3Tags) line.Replace(tag, "");
-    return;
-  }
-  // One object per line, so nothing carries over from the file before. Its
-  // tag's Found is not looked at: a file without a tag gives the empty texts
-  // and track 0 of a fresh tag.
-  TAudioInfo info;
-  info.Load(fs, full_name());
-  const TID3v1Tag& tag = info.Tag;
-  line.Replace(kMp3Tags[0], tag.Album);
-  line.Replace(kMp3Tags[1], tag.Artist);
-  line.Replace(kMp3Tags[2], tag.Comment);
-  line.Replace(kMp3Tags[3], tag.Title);
-  line.Replace(kMp3Tags[4], tag.Year);
-  line.Replace(kMp3Tags[5], std::to_string(tag.Track));
-  line.Replace(kMp3Tags[6], tag.Genre);
-}
-
-}  // namespace
-
-std::string DirName(const std::string& path, int n) {
+std::string_view DirNameView(std::string_view path, int n) {
   if (n <= 1) return path.substr(rpos(path, "\\"), kMaxNameLength);
   const size_t outer = rposn(path, '\\', n);
   const size_t inner = rposn(path, '\\', n - 1);
@@ -113,10 +163,14 @@ std::string DirName(const std::string& path, int n) {
   return path.substr(outer, inner - outer - 1);
 }
 
-std::string CutDir(const std::string& path, int n) {
+std::string_view CutDirView(std::string_view path, int n) {
   const size_t at = posn(path, '\\', n);
   return path.substr(at == 0 ? 0 : at - 1, kMaxNameLength);
 }
+
+std::string DirName(const std::string& path, int n) { return std::string(DirNameView(path, n)); }
+
+std::string CutDir(const std::string& path, int n) { return std::string(CutDirView(path, n)); }
 
 std::string FullFileName(const std::string& drive, const std::string& path, const std::string& name,
                          const std::string& ext) {
@@ -131,47 +185,14 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::str
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter) {
   TagLine line(std::move(text));
-  ReplaceDirNames(line, path);
-  if (line.Follows('C'))
-    for (int n = 1; n <= 9; ++n)
-      line.ReplaceBy(kCutDirTags[n - 1], [&] { return CutDir(path, n); });
-  line.ReplaceBy("!\\", [&] { return path + '\\'; });
-  line.Replace("!/", path);
-  line.Replace("<PATH>", path);
-  line.ReplaceBy("!:", [&] { return drive + ':'; });
-  line.Replace("!;", drive);
-  line.Replace("<DRIVE>", drive);
-  line.ReplaceBy(".!", [&] { return '.' + ext; });
-  line.Replace(",!", ext);
-  line.Replace("<EXT>", ext);
-  line.Replace("!", name);
-  line.Replace("<NAME>", name);
-  line.Replace("<TAB>", "\t");
-  if (!line.HasChar('<')) return line.Take();  // every later tag begins with "<"
-
-  std::string full_name;
-  auto full = [&]() -> const std::string& {
-    if (full_name.empty()) full_name = FullFileName(drive, path, name, ext);
-    return full_name;
-  };
-  ApplyMp3(line, fs, ext, full);
-  line.ReplaceBy("<RUSNAME>", [&] { return lat2rus(name); });
-  line.ReplaceBy("<CUTTEXT>", [&] { return cuttext(fs, settings, full()); });
-
-  // One look at the file for all size, time and date tags of the line, and
-  // none when it has none of them.
-  std::optional<std::optional<FileFacts>> facts_read;
-  auto facts = [&]() -> const std::optional<FileFacts>& {
-    if (!facts_read) facts_read.emplace(fs.GetFacts(full()));
-    return *facts_read;
-  };
-  line.ReplaceBy("<SIZE>", [&] { return std::to_string(SizeOf(facts())); });
-  line.ReplaceBy("<KSIZE>", [&] { return std::to_string(SizeOf(facts()) / 1024); });
-  line.ReplaceBy("<MSIZE>", [&] { return std::to_string(SizeOf(facts()) / 1048576); });
-  line.ReplaceBy("<TIME>", [&] { return TimeOf(facts()); });
-  line.ReplaceBy("<DATE>", [&] { return DateOf(facts()); });
-  line.ReplaceBy("<#>", [&] { return std::to_string(counter); });
-  return ApplyColumns(line);
+  EntryValues values(settings, fs, drive, path, name, ext, counter);
+  FileLineSteps(line, values);
+  // Column numbers have no leading zero: without a "<" before a digit 1 to 9
+  // the column step has nothing to do.
+  const bool columns = line.FollowsDigit();
+  std::string out = line.Take();
+  if (columns) ApplyColumnTags(out);
+  return out;
 }
 
 std::string DirSimpleTag(std::string text, const std::string& drive, const std::string& path) {

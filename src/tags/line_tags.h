@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
@@ -23,6 +24,11 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::str
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter);
 
+// The column step of a file line, in place: for n = 1 to 100 the first
+// "<n>" is dropped, the text before it cut or padded with blanks to n
+// characters, the text after it cut to 255 characters.
+void ApplyColumnTags(std::string& line);
+
 // The directory line of the directory drive ":" path; reads nothing else.
 std::string DirSimpleTag(std::string line, const std::string& drive, const std::string& path);
 
@@ -35,6 +41,9 @@ std::string DirName(const std::string& path, int n);
 // cut(n), n = 1 to 9: `path` from its n-th backslash on (its last one when it
 // has fewer, the whole path when it has none), at most 255 characters.
 std::string CutDir(const std::string& path, int n);
+// The same, as views into `path`.
+std::string_view DirNameView(std::string_view path, int n);
+std::string_view CutDirView(std::string_view path, int n);
 
 // The name a file line reads the file by: drive ":" path "\" name, then "."
 // and ext unless ext is empty.

@@ -1,4 +1,5 @@
-// Text helpers shared by the generator, the tag engine and the list editors.
+// Text helpers shared by the generator, the tag engine and the list editors
+// (letter case and the name order lie below, in text/).
 // Texts are single-byte strings in the job code page. Positions count from 1;
 // 0 means not found. Where ASCII letter case is ignored, only a-z fold onto
 // A-Z; every other byte (Cyrillic letters included) compares exactly.
@@ -8,28 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "text/ascii_case.h"
+#include "text/name_order.h"
+
 namespace catalix {
 
-// ASCII upper case of one byte / of a text; other bytes unchanged.
-inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+// ASCII upper case of a text; other bytes unchanged.
 std::string upper(std::string_view text);
-
-// True when the texts are equal with ASCII letter case ignored.
-inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-  return true;
-}
-
-// Offset of the first occurrence of `find` in `text` at or after `from`,
-// ASCII letter case ignored; npos when there is none or `find` is empty.
-size_t FindIgnoreCase(std::string_view text, std::string_view find, size_t from = 0);
-
-// Byte order of names without regard to case: bytes compared unsigned with
-// A-Z folded onto a-z, ties broken in plain byte order.
-bool NameLess(std::string_view a, std::string_view b);
 
 // Every occurrence of `find` replaced by `replacement`, ASCII letter case
 // ignored. The text comes back unchanged when `find` is empty or when the

@@ -66,28 +66,6 @@ TEST(TextHelpersTest, RightReplicateUpper) {
   EXPECT_EQ(replicate("x", 0), "");
   EXPECT_EQ(replicate("x", -3), "");
   EXPECT_EQ(upper("Song.mp3 \xE0\xC0"), "SONG.MP3 \xE0\xC0");
-  EXPECT_TRUE(EqualsIgnoreCase("<Name>", "<NAME>"));
-  EXPECT_FALSE(EqualsIgnoreCase("\xE0", "\xC0"));
-}
-
-TEST(TextHelpersTest, FindIgnoreCase) {
-  EXPECT_EQ(FindIgnoreCase("a<mp3Title>", "<MP3TITLE>"), 1u);
-  EXPECT_EQ(FindIgnoreCase("xAxa", "a", 2), 3u);
-  EXPECT_EQ(FindIgnoreCase("abc", ""), std::string_view::npos);
-  EXPECT_EQ(FindIgnoreCase("ab", "abc"), std::string_view::npos);
-  // Candidates of both letter cases, interleaved, before the one that matches.
-  EXPECT_EQ(FindIgnoreCase("aAaAaAaB", "AB"), 6u);
-  EXPECT_EQ(FindIgnoreCase("AaAaAa", "ab"), std::string_view::npos);
-  EXPECT_EQ(FindIgnoreCase("xab", "AB", 2), std::string_view::npos);
-}
-
-TEST(TextHelpersTest, NameOrderFoldsAsciiOnly) {
-  EXPECT_TRUE(NameLess("_x", "a"));  // "_" sorts before letters
-  EXPECT_TRUE(NameLess("a", "B"));
-  EXPECT_TRUE(NameLess("B", "b"));  // ties in byte order
-  EXPECT_FALSE(NameLess("b", "B"));
-  EXPECT_TRUE(NameLess("z", "\xE0"));  // bytes compare unsigned
-  EXPECT_TRUE(NameLess("ab", "abc"));
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "cli/failure_naming_file_system.h"
+
+namespace catalix {
+
+std::vector<std::string> FailureNamingFileSystem::ListFiles(const std::string& dir,
+                                                            const std::string& masks) {
+  return Noted("directory", dir, [&] { return inner_.ListFiles(dir, masks); });
+}
+
+void FailureNamingFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
+                                            std::vector<std::string>& items) {
+  Noted("directory", dir, [&] { inner_.ListFilesInto(dir, masks, items); });
+}
+
+std::unique_ptr<TextWriter> FailureNamingFileSystem::CreateText(const std::string& name) {
+  return Noted("list", name, [&] { return inner_.CreateText(name); });
+}
+
+std::unique_ptr<TextWriter> FailureNamingFileSystem::ReplaceText(const std::string& name) {
+  return Noted("list", name, [&] { return inner_.ReplaceText(name); });
+}
+
+std::unique_ptr<TextWriter> FailureNamingFileSystem::AppendText(const std::string& name) {
+  return Noted("list", name, [&] { return inner_.AppendText(name); });
+}
+
+}  // namespace catalix

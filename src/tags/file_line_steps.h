@@ -1,0 +1,104 @@
+// The steps of a file line (NewsSimpleTag up to the column step), written
+// once over a source of values, so that the expansion of a real entry and the
+// compilation of a template into text and slots (FileLineTemplate) run the
+// very same sequence: each step replaces every occurrence of its tag by the
+// value of its slot, on the result of the step before.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "tags/tag_step.h"
+
+namespace catalix {
+
+// What a step of a file line inserts. Drive and tab are the same for every
+// line of a run and are no slots.
+enum class LineSlot : uint8_t {
+  kDir1,                   // dir(1) .. dir(9): kDir1 + n - 1
+  kCut1 = kDir1 + 9,       // cut(1) .. cut(9)
+  kPathSlash = kCut1 + 9,  // path "\"
+  kPath,
+  kDotExt,  // "." ext
+  kExt,
+  kName,
+  kMp3Album,  // the seven MP3 fields, in the order of their step
+  kMp3Artist,
+  kMp3Comment,
+  kMp3Title,
+  kMp3Year,
+  kMp3Track,
+  kMp3Genre,
+  kRusName,
+  kCutText,
+  kSize,
+  kKSize,
+  kMSize,
+  kTime,
+  kDate,
+  kCounter,
+  kCount
+};
+
+inline LineSlot DirSlot(int n) {
+  return static_cast<LineSlot>(static_cast<int>(LineSlot::kDir1) + n - 1);
+}
+inline LineSlot CutSlot(int n) {
+  return static_cast<LineSlot>(static_cast<int>(LineSlot::kCut1) + n - 1);
+}
+
+inline constexpr std::string_view kShortDirTags[9] = {"1!/", "2!/", "3!/", "4!/", "5!/",
+                                                      "6!/", "7!/", "8!/", "9!/"};
+inline constexpr std::string_view kMp3Tags[7] = {"<mp3ALBUM>", "<mp3ARTIST>", "<mp3COMMENT>",
+                                                 "<mp3TITLE>", "<mp3YEAR>",   "<mp3TRACK>",
+                                                 "<mp3GENRE>"};
+
+// Runs the file line steps 1 to 25 on `line`. `values` provides
+//   Value(LineSlot) -> a text (called only when the line holds the slot's tag),
+//   Drive() -> the drive letter, and
+//   Mp3Step() -> called once when the line holds "<MP3", before the MP3 tags.
+template <typename Values>
+void FileLineSteps(TagLine& line, Values& values) {
+  auto slot = [&](std::string_view tag, LineSlot s) {
+    line.ReplaceBy(tag, [&] { return values.Value(s); });
+  };
+  // Whole families are passed over at once when the line cannot hold them.
+  if (line.HasBang())
+    for (int n = 1; n <= 9; ++n) slot(kShortDirTags[n - 1], DirSlot(n));
+  if (line.FollowsDigit()) {
+    for (int n = 1; n <= 9; ++n) slot(kDirTags[n - 1], DirSlot(n));
+    for (int n = 1; n <= 9; ++n) slot(kDTags[n - 1], DirSlot(n));
+  }
+  if (line.Follows('C'))
+    for (int n = 1; n <= 9; ++n) slot(kCutDirTags[n - 1], CutSlot(n));
+  slot("!\\", LineSlot::kPathSlash);
+  slot("!/", LineSlot::kPath);
+  slot("<PATH>", LineSlot::kPath);
+  line.ReplaceBy("!:", [&] { return std::string(values.Drive()) + ':'; });
+  line.Replace("!;", values.Drive());
+  line.Replace("<DRIVE>", values.Drive());
+  slot(".!", LineSlot::kDotExt);
+  slot(",!", LineSlot::kExt);
+  slot("<EXT>", LineSlot::kExt);
+  slot("!", LineSlot::kName);
+  slot("<NAME>", LineSlot::kName);
+  line.Replace("<TAB>", "\t");
+  if (!line.HasChar('<')) return;  // every later tag begins with "<"
+
+  // Every MP3 tag begins with "<mp3": a line without it has nothing to replace.
+  if (line.Holds("<MP3")) {
+    values.Mp3Step();
+    for (int i = 0; i < 7; ++i)
+      slot(kMp3Tags[i], static_cast<LineSlot>(static_cast<int>(LineSlot::kMp3Album) + i));
+  }
+  slot("<RUSNAME>", LineSlot::kRusName);
+  slot("<CUTTEXT>", LineSlot::kCutText);
+  slot("<SIZE>", LineSlot::kSize);
+  slot("<KSIZE>", LineSlot::kKSize);
+  slot("<MSIZE>", LineSlot::kMSize);
+  slot("<TIME>", LineSlot::kTime);
+  slot("<DATE>", LineSlot::kDate);
+  slot("<#>", LineSlot::kCounter);
+}
+
+}  // namespace catalix

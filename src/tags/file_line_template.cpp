@@ -1,0 +1,267 @@
+#include "tags/file_line_template.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+
+#include "mp3/audio_info.h"
+#include "tags/file_facts.h"
+#include "tags/line_tags.h"
+#include "tags/text_helpers.h"
+#include "text/byte_scan.h"
+
+namespace catalix {
+
+namespace {
+
+constexpr int kSlotCount = static_cast<int>(LineSlot::kCount);
+constexpr unsigned char kSlotByte = 0x80;  // a marker is followed by kSlotByte + slot
+
+// The values of the compile: a marker and the slot's byte in place of every
+// value; the drive as it is, since it is the same on every line.
+class MarkerValues {
+ public:
+  MarkerValues(char marker, const std::string& drive) : marker_(marker), drive_(drive) {}
+  const std::string& Drive() const { return drive_; }
+  void Mp3Step() { mp3_step_ = true; }
+  std::string Value(LineSlot slot) const {
+    return {marker_, static_cast<char>(kSlotByte + static_cast<int>(slot))};
+  }
+  bool mp3_step() const { return mp3_step_; }
+
+ private:
+  char marker_;
+  const std::string& drive_;
+  bool mp3_step_ = false;
+};
+
+// A byte that can stand inside an angle tag: "<" and ">" aside, tags hold
+// letters, digits and "#".
+bool InsideTag(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '#';
+}
+
+// A value that no later step can see into: it holds no "<", ">" or "!".
+bool Inert(std::string_view value) { return !HoldsAny<'<', '>', '!'>(value); }
+
+// Copies `n` bytes; the short pieces of a line by two overlapping copies of
+// a fixed size, which need no call.
+inline void Copy(char* to, const char* from, size_t n) {
+  if (n >= 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
+// A marker byte the texts do not hold, or 0 when every candidate is taken.
+char FreeMarker(std::string_view tmpl, std::string_view drive) {
+  for (char c = 1; c < 32; ++c) {
+    if (c == '\t' || c == '\n' || c == '\r') continue;
+    if (tmpl.find(c) == std::string_view::npos && drive.find(c) == std::string_view::npos) return c;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
+                                                          const std::string& drive) {
+  if (tmpl.find_first_of("^!") != std::string_view::npos) return std::nullopt;
+  if (drive.find_first_of("<>!") != std::string::npos) return std::nullopt;
+  const char marker = FreeMarker(tmpl, drive);
+  if (marker == 0) return std::nullopt;
+
+  TagLine line{std::string(tmpl)};
+  MarkerValues markers(marker, drive);
+  FileLineSteps(line, markers);
+
+  FileLineTemplate compiled;
+  compiled.drive_ = drive;
+  compiled.template_size_ = tmpl.size();
+  compiled.reads_mp3_ = markers.mp3_step();
+  compiled.columns_ = line.FollowsDigit();
+  const std::string text = line.Take();
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == marker) {
+      const int slot = static_cast<unsigned char>(text[i + 1]) - kSlotByte;
+      compiled.parts_.push_back({static_cast<LineSlot>(slot)});
+      compiled.slots_ |= uint64_t{1} << slot;
+      i += 2;
+      continue;
+    }
+    size_t end = text.find(marker, i);
+    if (end == std::string::npos) end = text.size();
+    const auto begin = static_cast<uint32_t>(compiled.literal_.size());
+    compiled.literal_.append(text, i, end - i);
+    compiled.parts_.push_back(
+        {LineSlot::kCount, begin, static_cast<uint32_t>(compiled.literal_.size())});
+    i = end;
+  }
+
+  // A slot that the text before it joins to a "<" over letters, digits, "#"
+  // and other slots could, with a value of such bytes, complete a tag.
+  for (size_t k = 0; k < compiled.parts_.size(); ++k) {
+    if (compiled.parts_[k].slot == LineSlot::kCount) continue;
+    for (size_t j = k; j-- > 0;) {
+      const Part& before = compiled.parts_[j];
+      if (before.slot != LineSlot::kCount) continue;
+      const std::string_view lit =
+          std::string_view(compiled.literal_).substr(before.begin, before.end - before.begin);
+      size_t at = lit.size();
+      while (at > 0 && InsideTag(lit[at - 1])) --at;
+      if (at == 0) continue;  // the run goes on into the part before
+      if (lit[at - 1] == '<') return std::nullopt;
+      break;
+    }
+  }
+  return compiled;
+}
+
+size_t FileLineTemplate::SlotLength(LineSlot slot) const {
+  const size_t extra =
+      slot == LineSlot::kDotExt || slot == LineSlot::kPathSlash;  // "." ext, path "\\"
+  return values_[static_cast<int>(slot)].size() + extra;
+}
+
+bool FileLineTemplate::HasAny(LineSlot first, LineSlot last) const {
+  const int lo = static_cast<int>(first), hi = static_cast<int>(last);
+  const uint64_t mask = ((hi - lo + 1 == 64) ? ~uint64_t{0} : ((uint64_t{1} << (hi - lo + 1)) - 1))
+                        << lo;
+  return (slots_ & mask) != 0;
+}
+
+bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
+                            std::string_view name, std::string_view ext, int32_t counter,
+                            std::string& out) {
+  // The values of the slots the template holds, in the order of their steps,
+  // each looked at before anything that reads the file. Only the slots of
+  // the template are set and read.
+  auto set = [&](LineSlot slot, std::string_view value) {
+    values_[static_cast<int>(slot)] = value;
+    return Inert(value);
+  };
+  // What comes from the path is the same for all files of a directory: made
+  // when the path changes.
+  if (!path_known_ || path != path_) {
+    path_known_ = true;
+    path_.assign(path);
+    dir_.assign(drive_).append(":").append(path);
+    path_inert_ = Inert(path_);
+    for (int n = 1; n <= 9; ++n) {
+      if (Has(DirSlot(n)) && !set(DirSlot(n), DirNameView(path_, n))) path_inert_ = false;
+      if (Has(CutSlot(n)) && !set(CutSlot(n), CutDirView(path_, n))) path_inert_ = false;
+    }
+  }
+  // (dir(n) and cut(n) are parts of the path: inert when it is.)
+  if ((HasAny(LineSlot::kDir1, LineSlot::kPath) && !path_inert_) ||
+      (HasAny(LineSlot::kDotExt, LineSlot::kExt) && !Inert(ext)) ||
+      ((Has(LineSlot::kName) || Has(LineSlot::kRusName)) && !Inert(name)))
+    return false;
+
+  full_name_.clear();
+  auto full_name = [&]() -> const std::string& {
+    if (full_name_.empty()) {
+      full_name_.append(drive_).append(":").append(path).append("\\").append(name);
+      if (!ext.empty()) full_name_.append(".").append(ext);
+    }
+    return full_name_;
+  };
+
+  std::optional<TAudioInfo> info;
+  char track[16];
+  if (reads_mp3_ && FindIgnoreCase(ext, "MP3") != std::string_view::npos) {
+    info.emplace();
+    info->Load(fs, full_name());
+    const TID3v1Tag& tag = info->Tag;
+    const std::string_view fields[] = {tag.Album, tag.Artist, tag.Comment, tag.Title, tag.Year};
+    for (int i = 0; i < 5; ++i)
+      if (!set(static_cast<LineSlot>(static_cast<int>(LineSlot::kMp3Album) + i), fields[i]))
+        return false;
+    const char* end = std::to_chars(track, track + sizeof track, tag.Track).ptr;
+    set(LineSlot::kMp3Track, std::string_view(track, static_cast<size_t>(end - track)));
+    if (!set(LineSlot::kMp3Genre, tag.Genre)) return false;
+  } else if (reads_mp3_) {
+    for (int i = 0; i < 7; ++i)
+      values_[static_cast<int>(LineSlot::kMp3Album) + i] = std::string_view();
+  }
+
+  std::string rus_name, cut_text;
+  if (Has(LineSlot::kRusName)) {
+    rus_name = lat2rus(name);
+    if (!set(LineSlot::kRusName, rus_name)) return false;
+  }
+  if (Has(LineSlot::kCutText)) {
+    cut_text = cuttext(fs, settings, full_name());
+    if (!set(LineSlot::kCutText, cut_text)) return false;
+  }
+
+  char size[24], ksize[24], msize[24], count[16];
+  TimeBuffer time, date;
+  auto number = [&](LineSlot slot, char* buffer, size_t length, int64_t value) {
+    if (!Has(slot)) return;
+    const char* end = std::to_chars(buffer, buffer + length, value).ptr;
+    set(slot, std::string_view(buffer, static_cast<size_t>(end - buffer)));
+  };
+  if (HasAny(LineSlot::kSize, LineSlot::kDate)) {
+    // The file's name: name "." ext, a view of the listed name when the two
+    // are its parts.
+    std::string_view base = name;
+    if (!ext.empty()) {
+      if (name.data() + name.size() + 1 == ext.data() && name.data()[name.size()] == '.') {
+        base = std::string_view(name.data(), name.size() + 1 + ext.size());
+      } else {
+        base_.assign(name).append(".").append(ext);
+        base = base_;
+      }
+    }
+    const std::optional<FileFacts> facts = fs.GetFactsIn(dir_, base);
+    const int64_t bytes = SizeOf(facts);
+    number(LineSlot::kSize, size, sizeof size, bytes);
+    number(LineSlot::kKSize, ksize, sizeof ksize, bytes / 1024);
+    number(LineSlot::kMSize, msize, sizeof msize, bytes / 1048576);
+    if (Has(LineSlot::kTime)) set(LineSlot::kTime, TimeText(facts, time));
+    if (Has(LineSlot::kDate)) set(LineSlot::kDate, DateText(facts, date));
+  }
+  number(LineSlot::kCounter, count, sizeof count, counter);
+  values_[static_cast<int>(LineSlot::kPathSlash)] = path;
+  values_[static_cast<int>(LineSlot::kPath)] = path;
+  values_[static_cast<int>(LineSlot::kDotExt)] = ext;
+  values_[static_cast<int>(LineSlot::kExt)] = ext;
+  values_[static_cast<int>(LineSlot::kName)] = name;
+
+  // The line's length first, then its bytes in one pass.
+  size_t length = literal_.size();
+  for (const Part& part : parts_)
+    if (part.slot != LineSlot::kCount) length += SlotLength(part.slot);
+  // The steps never grow a line past the template and every value together;
+  // below the bound of strtran they never stop early.
+  if (template_size_ + length > kStrtranMaxLength) return false;
+  out.resize(length);
+  char* at = out.data();
+  auto put = [&at](std::string_view text) {
+    Copy(at, text.data(), text.size());
+    at += text.size();
+  };
+  for (const Part& part : parts_) {
+    if (part.slot == LineSlot::kCount) {
+      put(std::string_view(literal_).substr(part.begin, part.end - part.begin));
+      continue;
+    }
+    if (part.slot == LineSlot::kDotExt) *at++ = '.';
+    put(values_[static_cast<int>(part.slot)]);
+    if (part.slot == LineSlot::kPathSlash) *at++ = '\\';
+  }
+  if (columns_) ApplyColumnTags(out);
+  return true;
+}
+
+}  // namespace catalix

@@ -1,0 +1,74 @@
+// FileLineTemplate: a file template compiled once per run into literal text
+// and slots, so that a line is made by filling the slots instead of running
+// some sixty search steps over it.
+//
+// The steps stay the definition. The template is compiled by running the
+// file line steps themselves with a marker in place of every value; what
+// stays is the literal text and, where a marker stands, the slot of its
+// step. That form gives the line of the steps as long as no value takes part
+// in a match of a later step. Every tag holds a "<" or a "!", and every
+// angle tag is "<", letters, digits or "#", then ">"; so a value without
+// "<", ">" and "!" can only be part of a match when the text before it runs
+// back to a "<" over letters, digits and "#" (other slots included), or when
+// a "!" stands next to it. Templates where the first can happen, or that hold
+// a "!" at all, or a "^" (whose steps change the template per line), are not
+// compiled; an entry with a value holding "<", ">" or "!", or a line so long
+// that the steps would hit the bound of strtran, is not filled. The caller
+// runs the steps for those.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "settings/job_settings.h"
+#include "tags/file_line_steps.h"
+
+namespace catalix {
+
+class FileLineTemplate {
+ public:
+  // The compiled form of the file template `tmpl` (after the ^-steps) for
+  // lines on drive `drive`; nullopt when the template is not covered.
+  static std::optional<FileLineTemplate> Compile(std::string_view tmpl, const std::string& drive);
+
+  // Puts the line of the entry into `out` as NewsSimpleTag gives it and
+  // returns true; returns false when this entry's values could change what a
+  // later step sees (`out` then holds nothing of use). Reads the file's facts,
+  // MP3 information and text only when the template asks for them, and throws
+  // what NewsSimpleTag throws for them.
+  bool Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
+            std::string_view name, std::string_view ext, int32_t counter, std::string& out);
+
+ private:
+  struct Part {
+    LineSlot slot;                // LineSlot::kCount for literal text
+    uint32_t begin = 0, end = 0;  // the literal text in literal_
+  };
+
+  bool Has(LineSlot slot) const { return (slots_ >> static_cast<int>(slot)) & 1; }
+  bool HasAny(LineSlot first, LineSlot last) const;
+  // The length the slot's value takes in the line.
+  size_t SlotLength(LineSlot slot) const;
+
+  std::string literal_;
+  std::vector<Part> parts_;
+  std::string drive_;
+  uint64_t slots_ = 0;  // one bit per slot the template holds
+  size_t template_size_ = 0;
+  bool reads_mp3_ = false;   // the line holds "<MP3" at the MP3 step
+  bool columns_ = false;     // a "<" before a digit 1 to 9 is left for the column step
+  std::string full_name_;    // reused for the file's full name
+  std::string base_;         // reused for the file name with its extension
+  std::string dir_;          // drive ":" path_
+  std::string path_;         // the path of the line before, and
+  bool path_known_ = false;  // (once there was one)
+  bool path_inert_ = true;   // whether its values are inert
+  std::array<std::string_view, static_cast<size_t>(LineSlot::kCount)> values_;  // of one line
+};
+
+}  // namespace catalix

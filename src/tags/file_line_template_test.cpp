@@ -1,0 +1,214 @@
+#include "tags/file_line_template.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tags/line_tags.h"
+#include "tags/test_file_system.h"
+#include "tags/test_song_drive.h"
+
+namespace catalix {
+namespace {
+
+struct Entry {
+  std::string path, name, ext;
+  int32_t counter;
+};
+
+// Files of drive C for the entries below: an MP3 file with a tag (one field
+// of it holding a tag text), a text with a cut marker, plain files.
+class Drive {
+ public:
+  Drive() {
+    const uint32_t time = (21u << 25) | (3u << 21) | (9u << 16) | (21u << 11) | (7u << 5) | 17u;
+    fs.Add("C:\\music\\rock\\Song.Title.mp3",
+           std::string(300, '\0') + Id3v1Block("Song Title", "Band", "Al", "2001", "c", 4, 17),
+           true, time);
+    fs.Add("C:\\music\\rock\\tagged.mp3",
+           std::string(300, '\0') + Id3v1Block("<NAME>", "B!", "", "", "", 0, 200), true, time);
+    fs.Add("C:\\music\\rock\\notes.txt", "x [[cut me]] y\r\n", true, time);
+    fs.Add("C:\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\deep", std::string(5000, 'x'));
+    settings.cutstart = "[[";
+    settings.cutend = "]]";
+  }
+  TestFileSystem fs;
+  TJobSettings settings;
+};
+
+const Entry kEntries[] = {
+    {"\\music\\rock", "Song.Title", "mp3", 7},
+    {"\\music\\rock", "tagged", "mp3", -2},
+    {"\\music\\rock", "notes", "txt", 0},
+    {"\\music\\rock", "missing", "", 123},
+    {"", "root", "MP3", 1},
+    {"\\", "x", "xmp3", 1},
+    {"\\\\sub\\x", "y", "z", 1},
+    {"\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k", "deep", "", 2147483647},
+    // Values that later steps could see into, and values made of tag bytes.
+    {"\\music\\rock", "NAME>", "", 1},
+    {"\\music\\rock", "<SIZE>", "", 1},
+    {"\\music\\rock", "Wow!", "mp3", 1},
+    {"\\Hits!\\x", "a", "b", 1},
+    {"\\music\\rock", "SIZE", "TIME", 5},
+    {"\\music\\rock", "", "", 0},
+    {"\\1\\2", "3", "4", 9},
+    {"\\music\\rock", "\xC0\xE0z", "\xE0", 1},
+};
+
+const char* const kTemplates[] = {
+    "<DRIVE>:<PATH>\\<NAME>.<EXT> <SIZE> <DATE> <TIME>",
+    "<mp3ARTIST> - <mp3TITLE> (<mp3TRACK>, <mp3GENRE>)",
+    "<a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>",
+    "<1DIR>/<2DIR>/<3DIR>/<9DIR> <1D><2d> <CUT1DIR> <cut2dir> <CUT9DIR>",
+    "<#>. <NAME><15>*<#><20>*<SIZE><40>|",
+    "<NAME><5>*",
+    "<KSIZE>K <MSIZE>M <name><NAME><TAB><Ext>",
+    "<RUSNAME> [<CUTTEXT>]",
+    "<mp3ALBUM>|<mp3COMMENT>|<mp3YEAR>|<mp3foo",
+    "# <NAME>.<EXT> <FOO> <BACKPATH> <> <<> >",
+    "",
+    "plain text",
+    // Slots joined to a "<" by letters, digits and "#": not compiled.
+    "<<NAME>>",
+    "<<1D>mp3TITLE>",
+    "<#<1D>>",
+    "<N<EXT>E>",
+    "<1<#>>",
+    "x<SI<NAME>",
+    // Short tags and ^-tags: not compiled.
+    "!:!\\!.!",
+    "<!-- x -->",
+    "<^NAME>",
+    // Values that form column tags with the text around them.
+    "<NAME>0> <SIZE>>",
+    "<1DIR><2DIR>0>",
+};
+
+// Runs the steps and the fill on one entry; where the steps throw, the fill
+// throws too or leaves the line to them. Returns true when the fill made
+// the line, after checking it against the steps.
+bool FillAgrees(Drive& drive, FileLineTemplate& compiled, const std::string& tmpl, const Entry& e) {
+  std::string expected, line;
+  bool steps_threw = false, fill_threw = false, ok = false;
+  try {
+    expected = NewsSimpleTag(drive.settings, drive.fs, tmpl, "C", e.path, e.name, e.ext, e.counter);
+  } catch (const StreamOpenError&) {
+    steps_threw = true;
+  }
+  try {
+    ok = compiled.Fill(drive.settings, drive.fs, e.path, e.name, e.ext, e.counter, line);
+  } catch (const StreamOpenError&) {
+    fill_threw = true;
+  }
+  EXPECT_TRUE(steps_threw || !fill_threw) << tmpl;
+  if (!ok || steps_threw) return false;
+  EXPECT_EQ(line, expected) << tmpl << " / " << e.path << " / " << e.name << " / " << e.ext;
+  return line == expected;
+}
+
+// The compiled line wherever it is made equals the line of the steps.
+TEST(FileLineTemplateTest, FilledLinesEqualTheStepsForEveryTemplateAndEntry) {
+  Drive drive;
+  int filled = 0;
+  for (const char* tmpl : kTemplates) {
+    std::optional<FileLineTemplate> compiled = FileLineTemplate::Compile(tmpl, "C");
+    for (const Entry& e : kEntries)
+      if (compiled && FillAgrees(drive, *compiled, tmpl, e)) ++filled;
+  }
+  EXPECT_GT(filled, 150);  // the fast path did run for most pairs
+}
+
+TEST(FileLineTemplateTest, WhatIsCompiledAndWhatFallsBack) {
+  static const struct {
+    const char* tmpl;
+    bool compiled;
+  } cases[] = {
+      {"<DRIVE>:<PATH>\\<NAME>.<EXT> <SIZE> <DATE> <TIME>", true},
+      {"<b><NAME></b>", true},
+      {"<NAME><EXT>", true},
+      {"<<NAME>>", false},
+      {"<#<1D>>", false},
+      {"!:!\\!.!", false},
+      {"<^NAME>", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FileLineTemplate::Compile(c.tmpl, "C").has_value(), c.compiled) << c.tmpl;
+
+  Drive drive;
+  std::optional<FileLineTemplate> compiled = FileLineTemplate::Compile("<NAME> <mp3TITLE>", "C");
+  ASSERT_TRUE(compiled);
+  std::string line;
+  EXPECT_TRUE(
+      compiled->Fill(drive.settings, drive.fs, "\\music\\rock", "Song.Title", "mp3", 0, line));
+  EXPECT_EQ(line, "Song.Title Song Title");
+  // A name with "!" and an ID3 title with a tag in it go back to the steps.
+  EXPECT_FALSE(compiled->Fill(drive.settings, drive.fs, "\\music\\rock", "Wow!", "mp3", 0, line));
+  EXPECT_FALSE(compiled->Fill(drive.settings, drive.fs, "\\music\\rock", "tagged", "mp3", 0, line));
+  // Such a byte is seen wherever it stands in a long value, and bytes of
+  // the upper half are none of them.
+  for (const char special : {'<', '>', '!'})
+    for (size_t at = 0; at < 40; ++at) {
+      std::string name(40, '\xBC');
+      name[at] = special;
+      EXPECT_FALSE(compiled->Fill(drive.settings, drive.fs, "\\x", name, "", 0, line)) << at;
+    }
+  EXPECT_TRUE(
+      compiled->Fill(drive.settings, drive.fs, "\\x", std::string(40, '\xBC'), "", 0, line));
+  EXPECT_TRUE(
+      compiled->Fill(drive.settings, drive.fs, "\\x", std::string(40, '\x3D'), "", 0, line));
+}
+
+// The filled line reads the file only where the steps do.
+TEST(FileLineTemplateTest, ReadsOnlyWhatTheTemplateAsksFor) {
+  Drive drive;
+  std::string line;
+  std::optional<FileLineTemplate> names = FileLineTemplate::Compile("<PATH>\\<NAME>.<EXT>", "C");
+  ASSERT_TRUE(names);
+  ASSERT_TRUE(names->Fill(drive.settings, drive.fs, "\\music\\rock", "notes", "txt", 0, line));
+  EXPECT_EQ(drive.fs.calls(), 0);
+  std::optional<FileLineTemplate> facts = FileLineTemplate::Compile("<SIZE> <TIME> <DATE>", "C");
+  ASSERT_TRUE(facts);
+  ASSERT_TRUE(facts->Fill(drive.settings, drive.fs, "\\music\\rock", "notes", "txt", 0, line));
+  EXPECT_EQ(drive.fs.get_facts, 1);
+  EXPECT_EQ(drive.fs.open_stream, 0);
+  // "<mp3" alone makes the steps read an MP3 file, and so does the fill.
+  std::optional<FileLineTemplate> mp3 = FileLineTemplate::Compile("<mp3", "C");
+  ASSERT_TRUE(mp3);
+  EXPECT_THROW(mp3->Fill(drive.settings, drive.fs, "\\x", "gone", "mp3", 0, line), StreamOpenError);
+  EXPECT_THROW(NewsSimpleTag(drive.settings, drive.fs, "<mp3", "C", "\\x", "gone", "mp3", 0),
+               StreamOpenError);
+}
+
+// Templates and entries put together from the bytes that tags are made of.
+TEST(FileLineTemplateTest, RandomTemplatesAndValuesAgree) {
+  static const char* const pieces[] = {
+      "<",     ">",       "!",         "#",          "\\",        "/",      ":",
+      ".",     ",",       " ",         "0",          "1",         "2",      "9",
+      "N",     "AME",     "<NAME>",    "<EXT>",      "<PATH>",    "<SIZE>", "<#>",
+      "<1D>",  "<2DIR>",  "<CUT1DIR>", "<mp3TITLE>", "<MP3",      "<TIME>", "<DATE>",
+      "<TAB>", "<DRIVE>", "<5>",       "<12>",       "<RUSNAME>", "x",      "\xC0"};
+  static const char* const values[] = {"",   "a",  "NAME", "<",   ">",      "!",
+                                       "1",  "2>", "mp3",  "x.y", "<SIZE>", "Song.Title",
+                                       "\\", "SI", "ZE>",  "#"};
+  Drive drive;
+  std::mt19937 random(11);
+  auto pick = [&](auto& table) { return std::string(table[random() % std::size(table)]); };
+  int filled = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string tmpl;
+    for (int n = random() % 6; n >= 0; --n) tmpl += pick(pieces);
+    Entry e{"\\" + pick(values) + "\\" + pick(values), pick(values),
+            random() % 3 ? pick(values) : "mp3", static_cast<int32_t>(random() % 21) - 10};
+    if (random() % 4 == 0) e.path = "\\music\\rock";
+    std::optional<FileLineTemplate> compiled = FileLineTemplate::Compile(tmpl, "C");
+    if (compiled && FillAgrees(drive, *compiled, tmpl, e)) ++filled;
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(filled, 5000);
+}
+
+}  // namespace
+}  // namespace catalix
