@@ -258,6 +258,10 @@ std::optional<std::string> TForm1::EngineName(const QString& host_file) {
   return text_.ToJob(drive_path);
 }
 
+std::string TForm1::HostName(const QString& host_file) {
+  return QFileInfo(host_file).absoluteFilePath().toStdString();
+}
+
 bool TForm1::RunFileDialog(FileDialog& dialog, const QString& folder, const QString& folder_key,
                            const QString& file_name) {
   QSettings settings;
@@ -302,10 +306,12 @@ void TForm1::Button7Click() {
   d.setWindowTitle(text::ProjectSaveTitle());
   if (RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) {
     save_filter_index_ = d.FilterIndex();
-    const std::optional<std::string> name = EngineName(d.ChosenFile());
-    if (!name) return;
+    // A project file is a file of the user's machine, not of the job: it is
+    // written by its host path, whatever the drive map holds.
     try {
-      SaveProject(fs_, Settings(), *name);
+      std::unique_ptr<TextWriter> out = fs_.ReplaceHostText(HostName(d.ChosenFile()));
+      WriteProject(Settings(), *out);
+      out->Close();
     } catch (const Error& e) {
       ShowErrorReport(e.what());
       return;
@@ -323,10 +329,8 @@ void TForm1::Button8Click() {
 }
 
 bool TForm1::LoadProjectFile(const QString& file) {
-  const std::optional<std::string> name = EngineName(file);
-  if (!name) return false;
   try {
-    std::unique_ptr<TextReader> in = fs_.OpenText(*name);
+    std::unique_ptr<TextReader> in = fs_.OpenHostText(HostName(file));
     ControlsSink sink(*this, text_);
     ReadProject(*in, sink);
   } catch (const Error& e) {

@@ -146,6 +146,8 @@ class TForm1 : public QMainWindow {
   // error box and nullopt when no drive covers it or the code page cannot
   // hold it.
   std::optional<std::string> EngineName(const QString& host_file);
+  // The absolute host path (UTF-8) of a file chosen in a dialog.
+  static std::string HostName(const QString& host_file);
   // The host directory of the drive path `drive_path`; empty when it maps to
   // none.
   QString HostDir(const QString& drive_path) const;

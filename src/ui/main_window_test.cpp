@@ -695,6 +695,24 @@ class MainWindowTest : public QObject {
     QVERIFY(label->isEnabled());
   }
 
+  // Project files are files of the user's machine: saved and loaded by their
+  // host paths even where no drive of the job covers them.
+  void projectOutsideEveryDriveSavesAndLoads() {
+    const QByteArray drives = qgetenv("CATALIX_DRIVES");
+    QDir(tmp_.path()).mkdir(QStringLiteral("z"));
+    qputenv("CATALIX_DRIVES", "Z=" + Path(QStringLiteral("z")).toUtf8());
+    {
+      TForm1 w;
+      Find<QCheckBox>(w, QStringLiteral("subdir"))->setChecked(true);
+      Save(w, Path(QStringLiteral("outside.cxl")));
+      QVERIFY(ReadFile(Path(QStringLiteral("outside.cxl"))).startsWith("[tree]\r\n1\r\n"));
+      TForm1 again;
+      Load(again, Path(QStringLiteral("outside.cxl")));
+      QVERIFY(Find<QCheckBox>(again, QStringLiteral("subdir"))->isChecked());
+    }
+    qputenv("CATALIX_DRIVES", drives);
+  }
+
   void openDialogAsDesigned() {
     TForm1 w;
     QString title, suffix;
