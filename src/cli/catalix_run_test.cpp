@@ -278,7 +278,7 @@ TEST_F(CatalixRunTest, TheProjectAndTheSaveLieOutsideEveryDrive) {
 TEST_F(CatalixRunTest, VersionDrivesAndCodePageOptions) {
   const Outcome version = Run({"--version"});
   EXPECT_EQ(version.code, 0);
-  EXPECT_EQ(version.out, "catalix-run 4.0\n");
+  EXPECT_EQ(version.out, "catalix-run 4.1\n");
   EXPECT_EQ(version.err, "");
 
   // --drives and --codepage take the place of the variables, which here say
