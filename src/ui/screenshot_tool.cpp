@@ -7,11 +7,12 @@
 // OUTDIR/preview-<W>x<H>.png, the file templates page with the live preview;
 // with --assistant OUTDIR/assistant.png, a fresh window of that size with the
 // assistant open beside it; with --help-doc OUTDIR/help.png, the top of the
-// help document in a browser of that size. Pictures are saved with 256
-// colours, which keeps them small.
+// help document in a browser of that size. Pictures are saved with the 256
+// colours they use most, which keeps them small.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@
 #include <QTextStream>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "ui/assistant.h"
 #include "ui/captions.h"
@@ -38,8 +40,23 @@ void Settle() {
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
 }
 
+// `image` with 256 colours: the ones it uses most (the faces of the
+// controls, their text, the icons' main colours) kept exact, the others
+// mapped onto the nearest of them.
 bool Save(const QImage& image, const QString& file) {
-  return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).save(file);
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QHash<QRgb, qsizetype> uses;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) ++uses[line[x]];
+  }
+  QList<QPair<qsizetype, QRgb>> ranked;
+  for (auto it = uses.cbegin(); it != uses.cend(); ++it) ranked.append({it.value(), it.key()});
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a > b; });
+  QList<QRgb> colours;
+  for (qsizetype i = 0; i < std::min<qsizetype>(ranked.size(), 256); ++i)
+    colours << ranked[i].second;
+  return rgb.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither).save(file);
 }
 
 bool Shoot(QWidget& window, const QString& out, const QString& name, const QSize& size) {
