@@ -6,11 +6,13 @@
 
 #include "ui/captions.h"
 #include "ui/main_window.h"
+#include "ui/qt_translation.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(catalix::text::ApplicationName());
   QApplication::setOrganizationName(catalix::text::ApplicationName());
+  catalix::InstallQtTranslation(app);
 
   std::unique_ptr<catalix::TForm1> window;
   try {

@@ -125,6 +125,24 @@ QString FolderMissing(const QString& folder) {
   return QStringLiteral("Папка %1 не существует.").arg(folder);
 }
 
+QString SourceDirTitle() { return QStringLiteral("Выбор каталога"); }
+QString SourceDirNoPath() { return QStringLiteral("Введите или выберите каталог."); }
+QString SourceDirNotFull() {
+  return QStringLiteral("Введите полный путь: букву диска и двоеточие, например Z:\\home.");
+}
+QString SourceDirUnmapped(QChar letter) {
+  return QStringLiteral("Диск %1: не назначен в CATALIX_DRIVES.").arg(letter);
+}
+QString NotADirectory(const QString& path) {
+  return QStringLiteral("%1 не является каталогом.").arg(path);
+}
+QString AskCreateDir(const QString& path) {
+  return QStringLiteral("Каталог %1 не существует.\nСоздать его?").arg(path);
+}
+QString DirNotCreated(const QString& path) {
+  return QStringLiteral("Не удалось создать каталог %1.").arg(path);
+}
+
 QString RestartForRussian() {
   return QStringLiteral("Русский интерфейс будет после перезагрузки программы.");
 }

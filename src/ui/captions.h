@@ -51,6 +51,16 @@ QString AskReplace(const QString& file);  // before replacing an existing file
 QString AskCreate(const QString& file);   // before creating a file that does not exist
 QString FolderMissing(const QString& folder);
 
+// The source directory chooser: its title, and why a typed path cannot be
+// chosen or must be created first.
+QString SourceDirTitle();
+QString SourceDirNoPath();
+QString SourceDirNotFull();
+QString SourceDirUnmapped(QChar letter);
+QString NotADirectory(const QString& path);
+QString AskCreateDir(const QString& path);
+QString DirNotCreated(const QString& path);
+
 // A host path that no drive of the job covers, or whose name the job code
 // page cannot hold.
 QString NotOnDrive(const QString& path);

@@ -548,15 +548,20 @@ class MainWindowTest : public QObject {
     QCOMPARE(yes.shown, 1);
     QCOMPARE(singlename->text(), QStringLiteral("T:\\old.txt"));
 
+    QString suffix;
     AnswerModal<FileDialog>([&](FileDialog* d) {
       title = d->windowTitle();
       filters = d->nameFilters();
       filter = d->selectedNameFilter();
       folder = d->directory().absolutePath();
+      suffix = d->defaultSuffix();
+      typed = d->selectedFiles().value(0);
       d->reject();
     });
     Click(w, QStringLiteral("SpeedButton2"));
     QCOMPARE(title, QStringLiteral("Сохранить настройки"));
+    QCOMPARE(suffix, QStringLiteral("cxl"));
+    QCOMPARE(QFileInfo(typed).fileName(), QStringLiteral("Untitled.cxl"));
     QCOMPARE(filters, (QStringList{QStringLiteral("Файл Catalix (*.cxl) (*.cxl)"),
                                    QStringLiteral("Все файлы (*.*) (*)")}));
     QCOMPARE(filter, QStringLiteral("Все файлы (*.*)"));

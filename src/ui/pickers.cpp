@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/list_editor.h"
+
 namespace catalix {
 
 namespace {
@@ -16,16 +18,6 @@ QStringList ItemsOf(std::initializer_list<QStringView> items) {
   list.reserve(qsizetype(items.size()));
   for (QStringView item : items) list << item.toString();
   return list;
-}
-
-// `text` without the blanks and control characters at its ends (every
-// character up to code 32).
-QString TrimControls(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin].unicode() <= 32) ++begin;
-  while (end > begin && text[end - 1].unicode() <= 32) --end;
-  return text.mid(begin, end - begin);
 }
 
 }  // namespace

@@ -1,17 +1,29 @@
 // catalix-screenshots: pictures of the main window's pages, for the README
 // and for looking at the layout (scripts/screenshots). Usage:
 //   catalix-screenshots OUTDIR [PROJECT.cxl] [WxH ...] [--preview WxH]
+//                       [--assistant WxH] [--help-doc FILE.html WxH]
 // Writes OUTDIR/<page>-<W>x<H>.png for every page at every size (400x270 by
 // default), with PROJECT loaded when given; with --preview also
-// OUTDIR/preview-<W>x<H>.png, the file templates page with the live preview.
+// OUTDIR/preview-<W>x<H>.png, the file templates page with the live preview;
+// with --assistant OUTDIR/assistant.png, a fresh window of that size with the
+// assistant open beside it; with --help-doc OUTDIR/help.png, the top of the
+// help document in a browser of that size. Pictures are saved with the 256
+// colours they use most, which keeps them small.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextStream>
 #include <QToolButton>
+#include <QUrl>
+#include <algorithm>
 
+#include "ui/assistant.h"
 #include "ui/captions.h"
 #include "ui/main_window.h"
 
@@ -28,11 +40,81 @@ void Settle() {
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
 }
 
+// `image` with 256 colours: the ones it uses most (the faces of the
+// controls, their text, the icons' main colours) kept exact, the others
+// mapped onto the nearest of them.
+bool Save(const QImage& image, const QString& file) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QHash<QRgb, qsizetype> uses;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) ++uses[line[x]];
+  }
+  QList<QPair<qsizetype, QRgb>> ranked;
+  for (auto it = uses.cbegin(); it != uses.cend(); ++it) ranked.append({it.value(), it.key()});
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a > b; });
+  QList<QRgb> colours;
+  for (qsizetype i = 0; i < std::min<qsizetype>(ranked.size(), 256); ++i)
+    colours << ranked[i].second;
+  return rgb.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither).save(file);
+}
+
 bool Shoot(QWidget& window, const QString& out, const QString& name, const QSize& size) {
   Settle();
   const QString file =
       QStringLiteral("%1/%2-%3x%4.png").arg(out, name).arg(size.width()).arg(size.height());
-  return window.grab().save(file);
+  return Save(window.grab().toImage(), file);
+}
+
+// `window` as drawn, under a plain title bar with its caption (the screen
+// has no window manager to draw one).
+QImage Framed(QWidget& window) {
+  constexpr int kTitle = 22;
+  const QImage face = window.grab().toImage();
+  QImage framed(face.width() + 2, face.height() + kTitle + 1, QImage::Format_RGB32);
+  framed.fill(QColor(0x3c, 0x4a, 0x5a));
+  QPainter p(&framed);
+  p.drawImage(1, kTitle, face);
+  p.setPen(Qt::white);
+  QFont bold = window.font();
+  bold.setBold(true);
+  p.setFont(bold);
+  p.drawText(QRect(8, 0, face.width() - 8, kTitle), Qt::AlignVCenter | Qt::AlignLeft,
+             window.windowTitle());
+  return framed;
+}
+
+// A fresh window of `size` with the assistant open at its left, showing the
+// advice for a job not yet begun.
+bool ShootAssistant(const QString& out, const QSize& size) {
+  constexpr int kGap = 12;
+  catalix::TForm1 window;
+  window.resize(size);
+  window.show();
+  window.findChild<QToolButton*>(QStringLiteral("bexpert"))->click();
+  Settle();
+  const QImage assistant = Framed(*window.assistant());
+  const QImage main = Framed(window);
+  QImage both(kGap + assistant.width() + kGap + main.width() + kGap,
+              kGap + std::max(assistant.height(), main.height()) + kGap, QImage::Format_RGB32);
+  both.fill(QColor(0x9a, 0xa5, 0xb1));
+  QPainter p(&both);
+  p.drawImage(kGap, kGap, assistant);
+  p.drawImage(kGap + assistant.width() + kGap, kGap, main);
+  p.end();
+  return Save(both, out + QStringLiteral("/assistant.png"));
+}
+
+// The top of the help document `html` in a browser of `size`.
+bool ShootHelp(const QString& out, const QString& html, const QSize& size) {
+  if (!QFileInfo::exists(html)) return false;
+  QTextBrowser browser;
+  browser.setSource(QUrl::fromLocalFile(QFileInfo(html).absoluteFilePath()));
+  browser.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  browser.resize(size);
+  browser.show();
+  Settle();
+  return Save(browser.grab().toImage(), out + QStringLiteral("/help.png"));
 }
 
 }  // namespace
@@ -44,24 +126,32 @@ int main(int argc, char** argv) {
   QStringList args = QApplication::arguments().mid(1);
   if (args.isEmpty()) {
     QTextStream(stderr) << "usage: catalix-screenshots OUTDIR [PROJECT.cxl] [WxH ...] "
-                           "[--preview WxH]\n";
+                           "[--preview WxH] [--assistant WxH] [--help-doc FILE.html WxH]\n";
     return 64;
   }
   const QString out = args.takeFirst();
   QDir().mkpath(out);
   QString project;
   QList<QSize> sizes;
-  QSize preview;
+  QSize preview, assistant, help;
+  QString help_doc;
   while (!args.isEmpty()) {
     const QString a = args.takeFirst();
     if (a == QStringLiteral("--preview") && !args.isEmpty())
       preview = ParseSize(args.takeFirst());
-    else if (ParseSize(a).isValid())
+    else if (a == QStringLiteral("--assistant") && !args.isEmpty())
+      assistant = ParseSize(args.takeFirst());
+    else if (a == QStringLiteral("--help-doc") && args.size() >= 2) {
+      help_doc = args.takeFirst();
+      help = ParseSize(args.takeFirst());
+    } else if (ParseSize(a).isValid())
       sizes << ParseSize(a);
     else
       project = a;
   }
   if (sizes.isEmpty()) sizes << QSize(400, 270);
+  if (assistant.isValid() && !ShootAssistant(out, assistant)) return 1;
+  if (help.isValid() && !ShootHelp(out, help_doc, help)) return 1;
 
   catalix::TForm1 window;
   window.show();

@@ -13,36 +13,11 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "ui/captions.h"
 
 namespace catalix {
 
 namespace {
-
-// What the dialog says.
-QString TitleText() { return QStringLiteral("Select directory"); }
-QString NoPathText() { return QStringLiteral("Type or pick a directory."); }
-QString NotFullText() {
-  return QStringLiteral("Type a full path: a drive letter and a colon, as in Z:\\home.");
-}
-QString UnmappedText(QChar letter) {
-  return QStringLiteral("The drive %1: is not mapped (CATALIX_DRIVES).").arg(letter);
-}
-QString UncoveredText(const QString& host) {
-  return QStringLiteral("No drive of CATALIX_DRIVES covers %1.").arg(host);
-}
-QString CodePageText(const QString& path, const std::string& code_page) {
-  return QStringLiteral("The code page %1 cannot hold the name %2.")
-      .arg(QString::fromStdString(code_page), path);
-}
-QString NotDirText(const QString& path) {
-  return QStringLiteral("%1 is not a directory.").arg(path);
-}
-QString CreateQuestionText(const QString& path) {
-  return QStringLiteral("The directory %1 does not exist. Create it?").arg(path);
-}
-QString NotCreatedText(const QString& path) {
-  return QStringLiteral("The directory %1 could not be created.").arg(path);
-}
 
 QString DriveItemText(char letter, const std::string& host) {
   return QStringLiteral("%1:  %2").arg(QChar(QLatin1Char(letter)), QString::fromStdString(host));
@@ -60,7 +35,7 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
       tree_(new QTreeView(this)),
       path_(new QLineEdit(this)),
       problem_(new QLabel(this)) {
-  setWindowTitle(TitleText());
+  setWindowTitle(text::SourceDirTitle());
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setModal(true);
 
@@ -122,28 +97,28 @@ std::optional<QString> SourceDirDialog::Choose(QWidget* parent, const DriveMap& 
 
 void SourceDirDialog::accept() {
   const QString typed = path_->text().trimmed();
-  if (typed.isEmpty()) return Refuse(NoPathText());
+  if (typed.isEmpty()) return Refuse(text::SourceDirNoPath());
   const bool has_drive = typed.size() >= 2 && typed[1] == QLatin1Char(':');
-  if (!has_drive && !typed.startsWith(QLatin1Char('/'))) return Refuse(NotFullText());
+  if (!has_drive && !typed.startsWith(QLatin1Char('/'))) return Refuse(text::SourceDirNotFull());
   QString host;
   try {
     host = QDir::cleanPath(QString::fromStdString(drives_.ToHost(typed.toStdString())));
   } catch (const IoError&) {
-    return Refuse(UnmappedText(typed[0]));
+    return Refuse(text::SourceDirUnmapped(typed[0]));
   }
   const QString path = DrivePathOf(host);
-  if (path.isEmpty()) return Refuse(UncoveredText(host));
+  if (path.isEmpty()) return Refuse(text::NotOnDrive(host));
   const std::string utf8 = path.toStdString();
   if (code_page_.ToUtf8(code_page_.FromUtf8(utf8)) != utf8)
-    return Refuse(CodePageText(path, code_page_.name()));
+    return Refuse(text::NotInCodePage(path, QString::fromStdString(code_page_.name())));
 
   const QFileInfo info(host);
-  if (info.exists() && !info.isDir()) return Refuse(NotDirText(path));
+  if (info.exists() && !info.isDir()) return Refuse(text::NotADirectory(path));
   if (!info.exists()) {
-    if (QMessageBox::question(this, TitleText(), CreateQuestionText(path),
+    if (QMessageBox::question(this, text::SourceDirTitle(), text::AskCreateDir(path),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return;
-    if (!QDir().mkpath(host)) return Refuse(NotCreatedText(path));
+    if (!QDir().mkpath(host)) return Refuse(text::DirNotCreated(path));
   }
   chosen_ = path;
   ClearProblem();

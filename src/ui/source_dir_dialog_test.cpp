@@ -79,6 +79,7 @@ class SourceDirDialogTest : public QObject {
 
   void opensAtTheHostDir() {
     SourceDirDialog d(*drives_, code_page_, Host(QStringLiteral("music/rock")));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Выбор каталога"));
     QVERIFY(d.isModal());
     QVERIFY(!(d.windowFlags() & Qt::WindowContextHelpButtonHint));
     QCOMPARE(Drives(d)->count(), 3);  // T, U, Z
@@ -182,25 +183,25 @@ class SourceDirDialogTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("problem");
     QTest::newRow("empty") << QString() << QStringLiteral("  ")
-                           << QStringLiteral("Type or pick a directory.");
+                           << QStringLiteral("Введите или выберите каталог.");
     QTest::newRow("relative")
         << QString() << QStringLiteral("music")
-        << QStringLiteral("Type a full path: a drive letter and a colon, as in Z:\\home.");
-    QTest::newRow("unmapped drive")
-        << QString() << QStringLiteral("Q:\\music")
-        << QStringLiteral("The drive Q: is not mapped (CATALIX_DRIVES).");
+        << QStringLiteral("Введите полный путь: букву диска и двоеточие, например Z:\\home.");
+    QTest::newRow("unmapped drive") << QString() << QStringLiteral("Q:\\music")
+                                    << QStringLiteral("Диск Q: не назначен в CATALIX_DRIVES.");
     QTest::newRow("a file") << QString() << QStringLiteral("T:\\file.txt")
-                            << QStringLiteral("T:\\file.txt is not a directory.");
+                            << QStringLiteral("T:\\file.txt не является каталогом.");
     QTest::newRow("name outside the code page")
         << QString() << QStringLiteral("T:\\\u4e2d")
-        << QStringLiteral("The code page WINDOWS-1251 cannot hold the name T:\\\u4e2d.");
+        << QStringLiteral("Имя T:\\\u4e2d не записывается в кодовой странице WINDOWS-1251.");
     QTest::newRow("no drive covers it (Z redefined)")
         << QStringLiteral("T=") + tmp_.path() + QStringLiteral(";Z=") + Host(QStringLiteral("u"))
-        << QStringLiteral("/usr") << QStringLiteral("No drive of CATALIX_DRIVES covers /usr.");
+        << QStringLiteral("/usr")
+        << QStringLiteral("/usr не лежит ни на одном диске CATALIX_DRIVES.");
     QTest::newRow("dot-dot above every drive")
         << QStringLiteral("T=") + tmp_.path() + QStringLiteral(";Z=") + Host(QStringLiteral("u"))
         << QStringLiteral("T:\\..")
-        << QStringLiteral("No drive of CATALIX_DRIVES covers %1.")
+        << QStringLiteral("%1 не лежит ни на одном диске CATALIX_DRIVES.")
                .arg(QFileInfo(tmp_.path()).path());
   }
   void refusedPathsSayWhy() {
@@ -232,7 +233,7 @@ class SourceDirDialogTest : public QObject {
       ClickButton(box, QMessageBox::No);
     });
     Confirm(d, QStringLiteral("T:\\new\\a\\b"));
-    QCOMPARE(question, QStringLiteral("The directory T:\\new\\a\\b does not exist. Create it?"));
+    QCOMPARE(question, QStringLiteral("Каталог T:\\new\\a\\b не существует.\nСоздать его?"));
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QVERIFY(!QFileInfo::exists(Host(QStringLiteral("new"))));
 
@@ -247,8 +248,7 @@ class SourceDirDialogTest : public QObject {
     SourceDirDialog d(*drives_, code_page_, tmp_.path());
     AnswerModal<QMessageBox>([](QMessageBox* box) { ClickButton(box, QMessageBox::Yes); });
     Confirm(d, QStringLiteral("T:\\file.txt\\sub"));  // a file on the way
-    QCOMPARE(Problem(d)->text(),
-             QStringLiteral("The directory T:\\file.txt\\sub could not be created."));
+    QCOMPARE(Problem(d)->text(), QStringLiteral("Не удалось создать каталог T:\\file.txt\\sub."));
     QCOMPARE(d.result(), int(QDialog::Rejected));
   }
 

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
@@ -132,6 +134,28 @@ class WindowAidsTest : public QObject {
     QCOMPARE(error.text, QStringLiteral("File not found."));
     QCOMPARE(error.icon, QMessageBox::Critical);
     QVERIFY(bexpert->isEnabled());
+  }
+
+  // Pressing the toggle when the marker cannot be created (a folder bears its
+  // name): the platform's message, the assistant closed and its toggle up and
+  // disabled, the captions Russian.
+  void languageMarkerThatCannotBeCreated() {
+    QVERIFY(QDir(tmp_.path()).mkdir(QStringLiteral("eng.ini")));
+    TForm1 w(tmp_.path());
+    w.show();
+    auto* bexpert = Find<QToolButton>(w, QStringLiteral("bexpert"));
+    bexpert->click();
+    ShownMessage error;
+    AnswerMessage(error);
+    Find<QToolButton>(w, QStringLiteral("SpeedButton4"))->click();
+    QDir(tmp_.path()).rmdir(QStringLiteral("eng.ini"));
+    QCOMPARE(error.shown, 1);
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QCOMPARE(error.caption, QStringLiteral("Catalix"));
+    QCOMPARE(Caption(w, QStringLiteral("subdir")), QStringLiteral("Субкаталоги"));
+    QVERIFY(!w.assistant()->isVisible());
+    QVERIFY(!bexpert->isChecked());
+    QVERIFY(!bexpert->isEnabled());
   }
 
   void assistantFollowsTheJob() {
@@ -254,6 +278,11 @@ class WindowAidsTest : public QObject {
   void helpAndLinks() {
     TForm1 w(tmp_.path());
     urls_.opened.clear();
+    // No help file: nothing opened and no message (a message box would
+    // hold the click).
+    Find<QToolButton>(w, QStringLiteral("SpeedButton5"))->click();
+    QVERIFY(urls_.opened.isEmpty() || !QFileInfo::exists(urls_.opened[0].toLocalFile()));
+    urls_.opened.clear();
     QFile(tmp_.filePath(QStringLiteral("cxhelp.html"))).open(QIODevice::WriteOnly);
     Find<QToolButton>(w, QStringLiteral("SpeedButton5"))->click();
     auto* home = Find<QLabel>(w, QStringLiteral("Label19"));
@@ -266,7 +295,15 @@ class WindowAidsTest : public QObject {
     QCOMPARE(urls_.opened[2], QUrl(QStringLiteral("mailto:") + text::SupportMail()));
     QCOMPARE(home->toolTip(), QStringLiteral("Home Page"));
     QCOMPARE(mail->toolTip(), text::SupportMail());
-    QCOMPARE(home->cursor().shape(), Qt::PointingHandCursor);
+    // Green underlined text under a hand cursor.
+    for (QLabel* label : {home, mail}) {
+      QTextDocument shown;
+      shown.setHtml(label->text());
+      const QTextCharFormat format = shown.begin().begin().fragment().charFormat();
+      QVERIFY(format.fontUnderline());
+      QCOMPARE(format.foreground().color(), QColor(QStringLiteral("green")));
+      QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    }
   }
 
   void previewToggle() {
