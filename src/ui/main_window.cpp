@@ -178,14 +178,11 @@ bool TForm1::IsRunning() const { return run_->IsRunning(); }
 
 void TForm1::subdirClick() {
   const bool s = subdir_->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{list4dir0_, list4dir1_, cntall_, cntdir_})
-    w->setEnabled(s);
-  basename_->setEnabled(s && list4dir1_->isChecked());
-  baselabel_->setEnabled(s && list4dir1_->isChecked());
-  for (QWidget* w : std::initializer_list<QWidget*>{indent_, ind_space_, ind_tab_, ind_user_,
+  for (QWidget* w : std::initializer_list<QWidget*>{list4dir0_, list4dir1_, cntall_, cntdir_,
+                                                    indent_, ind_space_, ind_tab_, ind_user_,
                                                     ind_text_, skipempty_, maxlevlab_, maxlev_})
     w->setEnabled(s);
-  CanStart();
+  CanStart();  // enables the per-directory list name
 }
 
 void TForm1::CanStart() {
