@@ -269,6 +269,10 @@ bool TForm1::RunFileDialog(FileDialog& dialog, const QString& folder, const QStr
   return true;
 }
 
+bool TForm1::RunOpenDialog() {
+  return RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString());
+}
+
 void TForm1::SpeedButton9Click() {
   std::optional<QString> chosen =
       SourceDirDialog::Choose(this, fs_.drives(), fs_.code_page(), startfrom_->text());
@@ -318,7 +322,7 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::Button8Click() {
-  if (!RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString())) {
+  if (!RunOpenDialog()) {
     CanStart();
     return;
   }

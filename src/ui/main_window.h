@@ -142,6 +142,8 @@ class TForm1 : public QMainWindow {
   // confirmed.
   bool RunFileDialog(FileDialog& dialog, const QString& folder, const QString& folder_key,
                      const QString& file_name);
+  // Runs the open dialog in the folder it confirmed last; true when confirmed.
+  bool RunOpenDialog();
   // The engine name (drive path in the job code page) of a host file; an
   // error box and nullopt when no drive covers it or the code page cannot
   // hold it.

@@ -33,7 +33,6 @@ namespace catalix {
 namespace {
 
 const QString kPreviewKey = QStringLiteral("window/preview");
-const QString kOpenFolderKey = QStringLiteral("dialogs/open");
 
 // The caret of a tag insertion: the characters before the selection.
 int Caret(const QLineEdit& edit) {
@@ -120,7 +119,7 @@ void TForm1::LoadColont(QObject* sender) {
                                 ? QStringLiteral("titlememo")
                                 : QStringLiteral("footermemo");
   auto* memo = findChild<QPlainTextEdit*>(memo_name);
-  if (!RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString())) return;
+  if (!RunOpenDialog()) return;
   const std::optional<std::string> name = EngineName(OpenDialog1_->ChosenFile());
   if (!name) return;
   TextList lines;
