@@ -124,6 +124,27 @@ QHBoxLayout* ButtonRow(const ListEditor& editor, QWidget* after = nullptr) {
   return row;
 }
 
+// An editor in `group`: the list box filling it, and below it the bar
+// `bar_name` holding the buttons, with the edit field in their row (a
+// template editor) or on a row of its own. Returns the bar.
+QWidget* EditorGroup(QGroupBox* group, ListEditor* e, const QString& bar_name, bool edit_in_row) {
+  auto* v = Tight(new QVBoxLayout(group));
+  e->box()->setParent(group);
+  v->addWidget(e->box(), 1);
+  auto* bar = Named(new QWidget(group), bar_name);
+  auto* bv = Tight(new QVBoxLayout(bar), 0);
+  e->edit()->setParent(bar);
+  for (QToolButton* b : e->buttons()) b->setParent(bar);
+  if (edit_in_row) {
+    bv->addLayout(ButtonRow(*e, e->edit()));
+  } else {
+    bv->addLayout(ButtonRow(*e));
+    bv->addWidget(e->edit());
+  }
+  v->addWidget(bar);
+  return bar;
+}
+
 }  // namespace
 
 void TForm1::BuildPages() {
@@ -344,32 +365,10 @@ QWidget* TForm1::BuildTabSheet4() {
   return page;
 }
 
-namespace {
-
-// A template editor on its page: the list box filling the group box, and
-// below it the bar `bar_name` holding the buttons with the edit field in
-// their row. Returns the bar.
-QWidget* TemplateEditor(QWidget* page, const QString& group_name, ListEditor* e,
-                        const QString& bar_name) {
-  QGroupBox* group = PageGroup(page, group_name);
-  auto* v = Tight(new QVBoxLayout(group));
-  e->box()->setParent(group);
-  v->addWidget(e->box(), 1);
-  auto* bar = Named(new QWidget(group), bar_name);
-  auto* bv = Tight(new QVBoxLayout(bar), 0);
-  e->edit()->setParent(bar);
-  for (QToolButton* b : e->buttons()) b->setParent(bar);
-  bv->addLayout(ButtonRow(*e, e->edit()));
-  v->addWidget(bar);
-  return bar;
-}
-
-}  // namespace
-
 QWidget* TForm1::BuildDirTab() {
   auto* page = Named(new QWidget, QStringLiteral("dirTab"));
-  QWidget* bar = TemplateEditor(page, QStringLiteral("GroupBox8"), Editor(QStringLiteral("dir")),
-                                QStringLiteral("dir1Panel"));
+  QWidget* bar = EditorGroup(PageGroup(page, QStringLiteral("GroupBox8")),
+                             Editor(QStringLiteral("dir")), QStringLiteral("dir1Panel"), true);
   bar->layout()->addWidget(BuildPicker(bar, QStringLiteral("dirtags"), DirTagItems(), false, true));
   bar->layout()->addWidget(
       BuildPicker(bar, QStringLiteral("ReadyDir"), ReadyDirItems(), true, true));
@@ -380,7 +379,8 @@ QWidget* TForm1::BuildFileTab() {
   auto* page = Named(new QWidget, QStringLiteral("fileTab"));
   ListEditor* e = Editor(QStringLiteral("file"));
   e->edit()->setToolTip(text::FileTextTooltip());
-  QWidget* bar = TemplateEditor(page, QStringLiteral("GroupBox7"), e, QStringLiteral("file1Panel"));
+  QWidget* bar = EditorGroup(PageGroup(page, QStringLiteral("GroupBox7")), e,
+                             QStringLiteral("file1Panel"), true);
   auto* bv = static_cast<QVBoxLayout*>(bar->layout());
   bv->addWidget(BuildPicker(bar, QStringLiteral("filetags"), FileTagItems(), false, true));
   bv->addWidget(BuildPicker(bar, QStringLiteral("ReadyFile"), ReadyFileItems(), true, true));
@@ -402,22 +402,6 @@ QWidget* TForm1::BuildFileTab() {
 
 namespace {
 
-// A replacement, mask or exclusion editor: the list box filling `group`,
-// and a bar with the buttons and the edit field on a row of its own.
-QWidget* EditorGroup(QGroupBox* group, ListEditor* e, const QString& bar_name) {
-  auto* v = Tight(new QVBoxLayout(group));
-  e->box()->setParent(group);
-  v->addWidget(e->box(), 1);
-  auto* bar = Named(new QWidget(group), bar_name);
-  auto* bv = Tight(new QVBoxLayout(bar), 0);
-  e->edit()->setParent(bar);
-  for (QToolButton* b : e->buttons()) b->setParent(bar);
-  bv->addLayout(ButtonRow(*e));
-  bv->addWidget(e->edit());
-  v->addWidget(bar);
-  return bar;
-}
-
 QSplitter* TwoGroups(QWidget* page, const QString& splitter, QGroupBox* left, QGroupBox* right) {
   auto* s = Named(new QSplitter(Qt::Horizontal, page), splitter);
   s->setOpaqueResize(true);  // the panes follow while dragging
@@ -435,8 +419,8 @@ QWidget* TForm1::BuildReplTab() {
   auto* page = Named(new QWidget, QStringLiteral("replTab"));
   QGroupBox* left = Group(page, QStringLiteral("GroupBox4"));
   QGroupBox* right = Group(page, QStringLiteral("GroupBox5"));
-  EditorGroup(left, Editor(QStringLiteral("repl0")), QStringLiteral("repl0panel"));
-  EditorGroup(right, Editor(QStringLiteral("repl1")), QStringLiteral("repl1panel"));
+  EditorGroup(left, Editor(QStringLiteral("repl0")), QStringLiteral("repl0panel"), false);
+  EditorGroup(right, Editor(QStringLiteral("repl1")), QStringLiteral("repl1panel"), false);
   TwoGroups(page, QStringLiteral("Splitter1"), left, right);
   return page;
 }
@@ -446,10 +430,10 @@ QWidget* TForm1::BuildExclTab() {
   QGroupBox* left = Group(page, QStringLiteral("GroupBox10"));
   QGroupBox* right = Group(page, QStringLiteral("GroupBox6"));
   QWidget* maskBar =
-      EditorGroup(left, Editor(QStringLiteral("mask")), QStringLiteral("panel_mask_bott"));
+      EditorGroup(left, Editor(QStringLiteral("mask")), QStringLiteral("panel_mask_bott"), false);
   maskBar->layout()->addWidget(
       BuildPicker(maskBar, QStringLiteral("inclhelp"), InclHelpItems(), true, false));
-  EditorGroup(right, Editor(QStringLiteral("excl")), QStringLiteral("excl1Panel"));
+  EditorGroup(right, Editor(QStringLiteral("excl")), QStringLiteral("excl1Panel"), false);
   TwoGroups(page, QStringLiteral("Splitter2"), left, right);
   return page;
 }
