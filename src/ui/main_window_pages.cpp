@@ -464,10 +464,6 @@ QWidget* TForm1::BuildMemoTab(const QString& page_name, const QString& memo_name
   return page;
 }
 
-}  // namespace catalix
-
-namespace catalix {
-
 QWidget* TForm1::BuildPicker(QWidget* bar, const QString& name, const QStringList& items,
                              bool ready, bool mono) {
   auto* row = Named(new QWidget(bar), name + QStringLiteral("Row"));
