@@ -167,15 +167,14 @@ void ListEditor::ItemDn() {
 
 void ListEditor::BoxClick() {
   const int row = Selected();
-  const bool selected = row >= 0 && box_->count() > 0;
-  up_->setEnabled(selected && row > 0);
-  dn_->setEnabled(selected && row < box_->count() - 1);
+  up_->setEnabled(row > 0);
+  dn_->setEnabled(row >= 0 && row < box_->count() - 1);
   del_->setEnabled(row >= 0);
 }
 
 void ListEditor::Box2Click() {
   const int row = Selected();
-  if (row >= 0 && box_->count() > 0) {
+  if (row >= 0) {
     const QString entry = box_->item(row)->text();
     edit_->setText(names_.pairs ? PairRest(entry) : entry);
   }
@@ -185,7 +184,7 @@ void ListEditor::Box2Click() {
 void ListEditor::TextChange() {
   const bool filled = !TrimControls(edit_->text()).isEmpty();
   add_->setEnabled(filled);
-  modif_->setEnabled(filled && Selected() >= 0 && box_->count() > 0);
+  modif_->setEnabled(filled && Selected() >= 0);
 }
 
 QStringList ListEditor::Entries() const {
