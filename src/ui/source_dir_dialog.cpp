@@ -14,6 +14,7 @@
 
 #include "platform/errors.h"
 #include "ui/captions.h"
+#include "ui/job_text.h"
 
 namespace catalix {
 
@@ -108,8 +109,7 @@ void SourceDirDialog::accept() {
   }
   const QString path = DrivePathOf(host);
   if (path.isEmpty()) return Refuse(text::NotOnDrive(host));
-  const std::string utf8 = path.toStdString();
-  if (code_page_.ToUtf8(code_page_.FromUtf8(utf8)) != utf8)
+  if (!JobText(code_page_).CanHold(path))
     return Refuse(text::NotInCodePage(path, QString::fromStdString(code_page_.name())));
 
   const QFileInfo info(host);
