@@ -90,7 +90,6 @@ std::optional<QString> SourceDirDialog::Choose(QWidget* parent, const DriveMap& 
     host = QString::fromStdString(drives.ToHost(startfrom.toStdString()));
   } catch (const IoError&) {
   }
-  if (host.isEmpty() || !QFileInfo(host).isDir()) host.clear();
   SourceDirDialog dialog(drives, code_page, host, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.chosenPath();
