@@ -61,6 +61,18 @@ QString NotADirectory(const QString& path);
 QString AskCreateDir(const QString& path);
 QString DirNotCreated(const QString& path);
 
+// The assistant's title and its messages: the first line, what a run still
+// lacks, and the two lines when nothing is missing.
+QString AssistantTitle();
+QString AdviceStart();
+QString NoSourceAdvice();
+QString NoOutputAdvice();
+QString NoCommonListAdvice();
+QString NoBaseNameAdvice();
+QString NoFileTemplateAdvice();
+QString AllFilledAdvice();
+QString ReadHelpAdvice();
+
 // A host path that no drive of the job covers, or whose name the job code
 // page cannot hold.
 QString NotOnDrive(const QString& path);
