@@ -199,6 +199,15 @@ QString NotOnDrive(const QString& path) {
 QString NotInCodePage(const QString& path, const QString& code_page) {
   return QStringLiteral("Имя %1 не записывается в кодовой странице %2.").arg(path, code_page);
 }
+QString PreviewBlanksCaption() { return QStringLiteral("Show blanks and tabs"); }
+QString PreviewLineLimit(qsizetype lines) { return QStringLiteral("first %1 lines").arg(lines); }
+QString PreviewStartListLineLimit(qsizetype lines) {
+  return QStringLiteral("first %1 lines of the start directory's list").arg(lines);
+}
+QString PreviewTimeLimit() { return QStringLiteral("stopped after 1 second of walking"); }
+QString PreviewCancelled() { return QStringLiteral("cancelled"); }
+QString PreviewStartList() { return QStringLiteral("the start directory's list"); }
+
 QString Refused(const QString& characters, const QString& code_page) {
   return QStringLiteral("Нет в кодовой странице %1: %2").arg(code_page, characters);
 }

@@ -88,6 +88,15 @@ QString HomePageTooltip();  // "Home Page"
 QString SupportMail();
 QString ContactCaption();
 
+// The live preview: its switch, and the remarks after a list that is not
+// the whole list ("first 200 lines", ...).
+QString PreviewBlanksCaption();
+QString PreviewLineLimit(qsizetype lines);
+QString PreviewStartListLineLimit(qsizetype lines);  // of the start directory's list
+QString PreviewTimeLimit();
+QString PreviewCancelled();
+QString PreviewStartList();
+
 // Characters refused where they were typed or pasted.
 QString Refused(const QString& characters, const QString& code_page);
 
