@@ -16,11 +16,6 @@ namespace {
 
 constexpr QChar kLineSeparator(0x2028);
 
-QString ControlName(Setting s) {
-  const std::string_view name = NameOf(s);
-  return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
 template <typename T>
 T* Control(QWidget& window, Setting s) {
   T* control = window.findChild<T*>(ControlName(s));
@@ -49,6 +44,11 @@ constexpr Setting kAllSettings[] = {
 }  // namespace
 
 std::span<const Setting> AllSettings() { return kAllSettings; }
+
+QString ControlName(Setting s) {
+  const std::string_view name = NameOf(s);
+  return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 QStringList MemoLines(const QPlainTextEdit& memo) {
   QStringList lines;

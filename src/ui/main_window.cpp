@@ -135,8 +135,7 @@ void TForm1::ConnectHandlers() {
 
   // Every control that holds a setting reports its changes as a job change.
   for (Setting s : AllSettings()) {
-    const std::string_view name = NameOf(s);
-    QWidget* w = findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    QWidget* w = findChild<QWidget*>(ControlName(s));
     if (auto* b = qobject_cast<QAbstractButton*>(w))
       connect(b, &QAbstractButton::toggled, this, &TForm1::jobChanged);
     else if (auto* l = qobject_cast<LevelSpinBox*>(w))
