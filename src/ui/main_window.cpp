@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -37,14 +38,6 @@ namespace {
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kSaveFolderKey = QStringLiteral("dialogs/save");
 const QString kOpenFolderKey = QStringLiteral("dialogs/open");
-
-// The name key of a control or page name: the first of the keys, in this
-// order, that the name contains.
-QString KeyOf(const QString& name) {
-  for (const char* key : {"excl", "mask", "dir", "file", "repl0", "repl1"})
-    if (name.contains(QLatin1String(key))) return QLatin1String(key);
-  return QString();
-}
 
 }  // namespace
 
@@ -81,11 +74,7 @@ TForm1::TForm1(const QString& exe_dir, QWidget* parent)
   ConnectAids();
   FormCreate();
   slash1Click();
-  for (QWidget* page : {findChild<QWidget*>(QStringLiteral("dirTab")),
-                        findChild<QWidget*>(QStringLiteral("fileTab")),
-                        findChild<QWidget*>(QStringLiteral("replTab")),
-                        findChild<QWidget*>(QStringLiteral("exclTab"))})
-    TabShow(page);
+  for (int i = 0; i < PageControl1_->count(); ++i) TabShow(PageControl1_->widget(i));
 
   // Centred at 400 x 270 unless the user's last size and place are known.
   resize(400, 270);
@@ -213,18 +202,11 @@ void TForm1::tagscommClick() { tagscomm1_->setChecked(tagscomm_->isChecked()); }
 
 void TForm1::TabShow(QWidget* page) {
   if (!page) return;
-  const QString name = page->objectName();
-  QStringList keys;
-  if (name.contains(QLatin1String("repl")))
-    keys << QStringLiteral("repl0") << QStringLiteral("repl1");
-  else if (const QString key = KeyOf(name); !key.isEmpty())
-    keys << key;
-  if (name.contains(QLatin1String("excl"))) keys << QStringLiteral("mask");
-  for (const QString& key : keys) {
-    ListEditor* e = Editor(key);
-    e->BoxClick();
-    e->TextChange();
-  }
+  for (ListEditor* e : editors_)
+    if (page->isAncestorOf(e->box())) {
+      e->BoxClick();
+      e->TextChange();
+    }
 }
 
 // ---- Choosers ----
