@@ -123,8 +123,9 @@ class TForm1 : public QMainWindow {
   QWidget* BuildFileTab();
   QWidget* BuildReplTab();
   QWidget* BuildExclTab();
+  // A memo page; its comment switch, named `comment`, goes to `comment_box`.
   QWidget* BuildMemoTab(const QString& page, const QString& memo, const QString& bar,
-                        const QString& load, const QString& comment);
+                        const QString& load, const QString& comment, QCheckBox*& comment_box);
   void ConnectHandlers();
   // The language test, the assistant, pickers, links and preview
   // (main_window_aids.cpp).

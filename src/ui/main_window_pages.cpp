@@ -179,11 +179,11 @@ void TForm1::BuildPages() {
   PageControl1_->addTab(BuildExclTab(), Icon(QStringLiteral("tab-excl.svg")), QString());
   PageControl1_->addTab(BuildMemoTab(QStringLiteral("TabSheet6"), QStringLiteral("titlememo"),
                                      QStringLiteral("Panel6"), QStringLiteral("titleload"),
-                                     QStringLiteral("tagscomm1")),
+                                     QStringLiteral("tagscomm1"), tagscomm1_),
                         Icon(QStringLiteral("tab-title.svg")), QString());
   PageControl1_->addTab(BuildMemoTab(QStringLiteral("TabSheet7"), QStringLiteral("footermemo"),
                                      QStringLiteral("Panel7"), QStringLiteral("footerload"),
-                                     QStringLiteral("tagscomm")),
+                                     QStringLiteral("tagscomm"), tagscomm_),
                         Icon(QStringLiteral("tab-footer.svg")), QString());
   PageControl1_->setCurrentIndex(0);
   PageControl2_->setCurrentIndex(0);
@@ -440,7 +440,7 @@ QWidget* TForm1::BuildExclTab() {
 
 QWidget* TForm1::BuildMemoTab(const QString& page_name, const QString& memo_name,
                               const QString& bar_name, const QString& load_name,
-                              const QString& comment_name) {
+                              const QString& comment_name, QCheckBox*& comment_box) {
   auto* page = Named(new QWidget, page_name);
   auto* v = Tight(new QVBoxLayout(page), 2);
   auto* memo = Named(new JobMemo(text_, page), memo_name);
@@ -453,14 +453,13 @@ QWidget* TForm1::BuildMemoTab(const QString& page_name, const QString& memo_name
   bar->setFrameShape(QFrame::StyledPanel);
   auto* row = Tight(new QHBoxLayout(bar), 2);
   row->addWidget(IconButton(bar, load_name, QStringLiteral("open.svg")));
-  auto* comment = Captioned<QCheckBox>(bar, comment_name);
-  row->addWidget(comment);
+  comment_box = Captioned<QCheckBox>(bar, comment_name);
+  row->addWidget(comment_box);
   // The bar's caption, centred in the room the buttons leave.
   auto* caption = Captioned<QLabel>(bar, bar_name);
   caption->setAlignment(Qt::AlignCenter);
   row->addWidget(caption, 1);
   v->addWidget(bar);
-  (comment_name == QStringLiteral("tagscomm1") ? tagscomm1_ : tagscomm_) = comment;
   return page;
 }
 
