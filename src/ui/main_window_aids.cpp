@@ -34,6 +34,11 @@ namespace {
 
 const QString kPreviewKey = QStringLiteral("window/preview");
 
+// The item shown in the picker `name` of `window`: the one picked last.
+QString Picked(const QWidget& window, const QString& name) {
+  return window.findChild<QComboBox*>(name)->currentText();
+}
+
 // The caret of a tag insertion: the characters before the selection.
 int Caret(const QLineEdit& edit) {
   return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
@@ -90,28 +95,27 @@ void TForm1::ConnectAids() {
 void TForm1::ReadyDirClick() {
   Editor(QStringLiteral("dir"))
       ->edit()
-      ->setText(ReadyTemplate(findChild<QComboBox*>(QStringLiteral("ReadyDir"))->currentText()));
+      ->setText(ReadyTemplate(Picked(*this, QStringLiteral("ReadyDir"))));
 }
 
 void TForm1::ReadyFileClick() {
   Editor(QStringLiteral("file"))
       ->edit()
-      ->setText(ReadyTemplate(findChild<QComboBox*>(QStringLiteral("ReadyFile"))->currentText()));
+      ->setText(ReadyTemplate(Picked(*this, QStringLiteral("ReadyFile"))));
 }
 
 void TForm1::dirtagsClick() {
-  InsertPickedTag(*Editor(QStringLiteral("dir"))->edit(),
-                  findChild<QComboBox*>(QStringLiteral("dirtags"))->currentText(), false);
+  InsertPickedTag(*Editor(QStringLiteral("dir"))->edit(), Picked(*this, QStringLiteral("dirtags")),
+                  false);
 }
 
 void TForm1::filetagsClick() {
   InsertPickedTag(*Editor(QStringLiteral("file"))->edit(),
-                  findChild<QComboBox*>(QStringLiteral("filetags"))->currentText(), true);
+                  Picked(*this, QStringLiteral("filetags")), true);
 }
 
 void TForm1::inclhelpClick() {
-  Editor(QStringLiteral("mask"))
-      ->SetEntries(MaskGroup(findChild<QComboBox*>(QStringLiteral("inclhelp"))->currentText()));
+  Editor(QStringLiteral("mask"))->SetEntries(MaskGroup(Picked(*this, QStringLiteral("inclhelp"))));
 }
 
 void TForm1::LoadColont(QObject* sender) {
