@@ -50,8 +50,8 @@ void InsertPickedTag(QLineEdit& edit, const QString& item, bool trim) {
   const QString before = edit.text();
   const int caret = Caret(edit);
   const QString after = InsertTag(before, caret, item, trim);
-  const int rest =
-      int(std::min<qsizetype>(before.size() - std::min<qsizetype>(caret, before.size()), 255));
+  // The text after the caret, as much of it as InsertTag keeps.
+  const int rest = int(std::min<qsizetype>(before.size() - caret, 255));
   edit.setText(after);
   edit.setCursorPosition(int(after.size()) - rest);
 }
