@@ -353,7 +353,7 @@ void TForm1::SetBusy(bool busy) {
 }
 
 void TForm1::OnRunFinished(const QString& error, bool cancelled) {
-  SetBusy(false);
+  // busyChanged(false) has come before: the window is no longer busy.
   if (cancelled) setWindowTitle(text::CancelledCaption());
   if (!error.isEmpty() && !cancelled && !closing_)
     QMessageBox::critical(this, text::MessageCaption(), error);
