@@ -18,10 +18,7 @@
 #include "ui/job_controls.h"
 #include "ui/job_text.h"
 
-class QAbstractButton;
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
