@@ -47,7 +47,8 @@ TForm1::TForm1(const QString& exe_dir, QWidget* parent)
     : QMainWindow(parent),
       exe_dir_(exe_dir),
       fs_(PosixFileSystem::FromEnvironment()),
-      text_(fs_.code_page()),
+      code_page_(fs_.code_page().name()),
+      text_(code_page_),
       controls_(*this, text_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(text::WindowCaption());
@@ -64,10 +65,10 @@ TForm1::TForm1(const QString& exe_dir, QWidget* parent)
   OpenDialog1_->setDefaultSuffix(text::ProjectSuffix());
   OpenDialog1_->setWindowTitle(text::OpenTitle());
 
-  run_ = new RunController(fs_, fs_.code_page(), this);
+  run_ = new RunController(fs_, code_page_, this);
   FormE_ = new TFormE(this);
-  preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), fs_.code_page().name()),
-                             fs_.code_page(), centralWidget());
+  preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
+                             centralWidget());
   preview_->setObjectName(QStringLiteral("previewPane"));
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
   ConnectHandlers();
@@ -228,7 +229,7 @@ std::optional<std::string> TForm1::EngineName(const QString& host_file) {
   if (drive_path.isEmpty())
     problem = text::NotOnDrive(absolute);
   else if (!text_.CanHold(drive_path))
-    problem = text::NotInCodePage(absolute, QString::fromStdString(fs_.code_page().name()));
+    problem = text::NotInCodePage(absolute, QString::fromStdString(code_page_.name()));
   if (!problem.isEmpty()) {
     QMessageBox::critical(this, text::MessageCaption(), problem);
     return std::nullopt;
@@ -256,7 +257,7 @@ bool TForm1::RunOpenDialog() {
 
 void TForm1::SpeedButton9Click() {
   std::optional<QString> chosen =
-      SourceDirDialog::Choose(this, fs_.drives(), fs_.code_page(), startfrom_->text());
+      SourceDirDialog::Choose(this, fs_.drives(), code_page_, startfrom_->text());
   if (!chosen) return;
   QString path = *chosen;
   if (path.endsWith(QLatin1Char('\\'))) path.chop(1);

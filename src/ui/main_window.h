@@ -157,6 +157,10 @@ class TForm1 : public QMainWindow {
 
   QString exe_dir_;
   PosixFileSystem fs_;
+  // The job code page of the interface thread: a run converts its names
+  // through fs_'s own on the worker thread, and a converter must not be used
+  // by two threads at once.
+  CodePage code_page_;
   JobText text_;
   JobControls controls_;
   RunController* run_ = nullptr;
