@@ -266,33 +266,32 @@ void TForm1::SpeedButton9Click() {
   CanStart();
 }
 
-void TForm1::SpeedButton3Click() {
+bool TForm1::RunSaveDialog(const QString& filter, const QString& suffix, const QString& title) {
   FileDialog& d = *SaveDialog1_;
-  d.SetFilter(text::ListFilter(), save_filter_index_);
-  d.setDefaultSuffix(text::ListDefaultSuffix());
-  d.setWindowTitle(text::ListSaveTitle());
+  d.SetFilter(filter, save_filter_index_);
+  d.setDefaultSuffix(suffix);
+  d.setWindowTitle(title);
+  if (!RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) return false;
+  save_filter_index_ = d.FilterIndex();
+  return true;
+}
+
+void TForm1::SpeedButton3Click() {
   save_folder_ = HostDir(startfrom_->text());
-  if (RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) {
-    save_filter_index_ = d.FilterIndex();
-    if (std::optional<std::string> name = EngineName(d.ChosenFile()))
+  if (RunSaveDialog(text::ListFilter(), text::ListDefaultSuffix(), text::ListSaveTitle()))
+    if (std::optional<std::string> name = EngineName(SaveDialog1_->ChosenFile()))
       singlename_->setText(text_.FromJob(*name));
-  }
   CanStart();
 }
 
 // ---- Project save and load ----
 
 void TForm1::Button7Click() {
-  FileDialog& d = *SaveDialog1_;
-  d.SetFilter(text::ProjectSaveFilter(), save_filter_index_);
-  d.setDefaultSuffix(text::ProjectSuffix());
-  d.setWindowTitle(text::ProjectSaveTitle());
-  if (RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) {
-    save_filter_index_ = d.FilterIndex();
+  if (RunSaveDialog(text::ProjectSaveFilter(), text::ProjectSuffix(), text::ProjectSaveTitle())) {
     // A project file is a file of the user's machine, not of the job: it is
     // written by its host path, whatever the drive map holds.
     try {
-      std::unique_ptr<TextWriter> out = fs_.ReplaceHostText(HostName(d.ChosenFile()));
+      std::unique_ptr<TextWriter> out = fs_.ReplaceHostText(HostName(SaveDialog1_->ChosenFile()));
       WriteProject(Settings(), *out);
       out->Close();
     } catch (const Error& e) {

@@ -142,6 +142,9 @@ class TForm1 : public QMainWindow {
                      const QString& file_name);
   // Runs the open dialog in the folder it confirmed last; true when confirmed.
   bool RunOpenDialog();
+  // Runs the save dialog with `filter`, `suffix` and `title` in the output
+  // chooser's folder, Untitled typed in; true when confirmed.
+  bool RunSaveDialog(const QString& filter, const QString& suffix, const QString& title);
   // The engine name (drive path in the job code page) of a host file; an
   // error box and nullopt when no drive covers it or the code page cannot
   // hold it.
