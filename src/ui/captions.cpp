@@ -152,6 +152,7 @@ QString HomePage() { return QStringLiteral("https://catalix.example.org/"); }
 QString HomePageCaption() { return QStringLiteral("catalix.example.org"); }
 QString HomePageTooltip() { return QStringLiteral("Home Page"); }
 QString SupportMail() { return QStringLiteral("support@catalix.example.org"); }
+QString SupportMailLink() { return QStringLiteral("mailto:") + SupportMail(); }
 QString ContactCaption() { return QStringLiteral("Авторы Catalix"); }
 
 QString AssistantTitle() { return QStringLiteral("Помошник"); }

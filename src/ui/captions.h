@@ -86,6 +86,7 @@ QString HomePage();
 QString HomePageCaption();  // the address without its scheme
 QString HomePageTooltip();  // "Home Page"
 QString SupportMail();
+QString SupportMailLink();  // the address as a mailto: link
 QString ContactCaption();
 
 // The live preview: its switch, and the remarks after a list that is not

@@ -207,9 +207,7 @@ void TForm1::Button5Click() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
 
-void TForm1::Label3Click() {
-  QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + text::SupportMail()));
-}
+void TForm1::Label3Click() { QDesktopServices::openUrl(QUrl(text::SupportMailLink())); }
 
 void TForm1::Image1Click() { QDesktopServices::openUrl(QUrl(text::HomePage())); }
 

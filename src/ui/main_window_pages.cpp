@@ -503,8 +503,8 @@ QWidget* TForm1::BuildLinks(QWidget* parent) {
   };
   QLabel* home = link(QStringLiteral("Label19"), text::HomePage(), text::HomePageCaption(),
                       text::HomePageTooltip());
-  QLabel* mail = link(QStringLiteral("Label3"), QStringLiteral("mailto:") + text::SupportMail(),
-                      text::ContactCaption(), text::SupportMail());
+  QLabel* mail = link(QStringLiteral("Label3"), text::SupportMailLink(), text::ContactCaption(),
+                      text::SupportMail());
   connect(home, &QLabel::linkActivated, this, &TForm1::Image1Click);
   connect(mail, &QLabel::linkActivated, this, &TForm1::Label3Click);
   return links;
