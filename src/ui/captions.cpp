@@ -152,7 +152,47 @@ QString HomePage() { return QStringLiteral("https://catalix.example.org/"); }
 QString HomePageCaption() { return QStringLiteral("catalix.example.org"); }
 QString HomePageTooltip() { return QStringLiteral("Home Page"); }
 QString SupportMail() { return QStringLiteral("support@catalix.example.org"); }
+QString SupportMailLink() { return QStringLiteral("mailto:") + SupportMail(); }
 QString ContactCaption() { return QStringLiteral("Авторы Catalix"); }
+
+QString AssistantTitle() { return QStringLiteral("Помошник"); }
+QString AdviceStart() { return QStringLiteral("Посмотрим, что Вы тут понаделали..."); }
+QString NoSourceAdvice() {
+  return QStringLiteral(
+      "Укажите каталог, где находятся файлы, которые Вы хотите занести в список. Это делается на "
+      "главной вкладке в разделе \"Источник\". Нажмите на кнопочку с папкой и выберите каталог.");
+}
+QString NoOutputAdvice() {
+  return QStringLiteral(
+      "Необходимо создать файл, в который будет записан Ваш список файлов. Это делается на главной "
+      "вкладке в разделе \"Записать в\". Нажмите кнопочку и укажите любое имя файла.");
+}
+QString NoCommonListAdvice() {
+  return QStringLiteral(
+      "Так как Вы указали программе сделать список вложенных каталогов тоже, то теперь нужно "
+      "указать имя файла, в который будет записан Ваш список. Это делается на главной вкладке в "
+      "разделе \"Записать в\". Нажмите кнопочку и укажите любое имя файла.");
+}
+QString NoBaseNameAdvice() {
+  return QStringLiteral(
+      "Если Вы хотите создать списки файлов для каждого вложенного каталога, Вы должны указать имя "
+      "файла, которым будут называться списки. Напишите имя в разделе \"Записать в\" в строчке "
+      "\"Имя файлов\".");
+}
+QString NoFileTemplateAdvice() {
+  return QStringLiteral(
+      "Самое главное - создать хотя бы один шаблон для файлов. Это делается на вкладке шаблонов "
+      "для файлов. Почитайте помощь по тегам и добавте в список свой шаблон. Либо выберите "
+      "готовый.");
+}
+QString AllFilledAdvice() {
+  return QStringLiteral("Поздравляю! Вы все правильно заполнили. Теперь нажимайте на пуск.");
+}
+QString ReadHelpAdvice() {
+  return QStringLiteral(
+      "Вы можете сделать свой список более сложным с помощью имеющихся настроек. Что бы изучить "
+      "возможности программы подробнее - почитайте помощь.");
+}
 
 QString NotOnDrive(const QString& path) {
   return QStringLiteral("%1 не лежит ни на одном диске CATALIX_DRIVES.").arg(path);
@@ -160,6 +200,15 @@ QString NotOnDrive(const QString& path) {
 QString NotInCodePage(const QString& path, const QString& code_page) {
   return QStringLiteral("Имя %1 не записывается в кодовой странице %2.").arg(path, code_page);
 }
+QString PreviewBlanksCaption() { return QStringLiteral("Show blanks and tabs"); }
+QString PreviewLineLimit(qsizetype lines) { return QStringLiteral("first %1 lines").arg(lines); }
+QString PreviewStartListLineLimit(qsizetype lines) {
+  return QStringLiteral("first %1 lines of the start directory's list").arg(lines);
+}
+QString PreviewTimeLimit() { return QStringLiteral("stopped after 1 second of walking"); }
+QString PreviewCancelled() { return QStringLiteral("cancelled"); }
+QString PreviewStartList() { return QStringLiteral("the start directory's list"); }
+
 QString Refused(const QString& characters, const QString& code_page) {
   return QStringLiteral("Нет в кодовой странице %1: %2").arg(code_page, characters);
 }

@@ -61,6 +61,18 @@ QString NotADirectory(const QString& path);
 QString AskCreateDir(const QString& path);
 QString DirNotCreated(const QString& path);
 
+// The assistant's title and its messages: the first line, what a run still
+// lacks, and the two lines when nothing is missing.
+QString AssistantTitle();
+QString AdviceStart();
+QString NoSourceAdvice();
+QString NoOutputAdvice();
+QString NoCommonListAdvice();
+QString NoBaseNameAdvice();
+QString NoFileTemplateAdvice();
+QString AllFilledAdvice();
+QString ReadHelpAdvice();
+
 // A host path that no drive of the job covers, or whose name the job code
 // page cannot hold.
 QString NotOnDrive(const QString& path);
@@ -74,7 +86,17 @@ QString HomePage();
 QString HomePageCaption();  // the address without its scheme
 QString HomePageTooltip();  // "Home Page"
 QString SupportMail();
+QString SupportMailLink();  // the address as a mailto: link
 QString ContactCaption();
+
+// The live preview: its switch, and the remarks after a list that is not
+// the whole list ("first 200 lines", ...).
+QString PreviewBlanksCaption();
+QString PreviewLineLimit(qsizetype lines);
+QString PreviewStartListLineLimit(qsizetype lines);  // of the start directory's list
+QString PreviewTimeLimit();
+QString PreviewCancelled();
+QString PreviewStartList();
 
 // Characters refused where they were typed or pasted.
 QString Refused(const QString& characters, const QString& code_page);

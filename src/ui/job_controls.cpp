@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <array>
 
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
@@ -15,11 +16,6 @@ namespace catalix {
 namespace {
 
 constexpr QChar kLineSeparator(0x2028);
-
-QString ControlName(Setting s) {
-  const std::string_view name = NameOf(s);
-  return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
 
 template <typename T>
 T* Control(QWidget& window, Setting s) {
@@ -35,20 +31,22 @@ ListEditor* EditorOf(QWidget& window, Setting s) {
   return nullptr;
 }
 
-constexpr Setting kAllSettings[] = {
-    Setting::subdir,    Setting::list4dir0,  Setting::list4dir1,   Setting::skipempty,
-    Setting::tagscomm,  Setting::tagscomm1,  Setting::indent,      Setting::ind_space,
-    Setting::ind_tab,   Setting::ind_user,   Setting::cntall,      Setting::cntdir,
-    Setting::slash1,    Setting::slash2,     Setting::doubleslash, Setting::maxlev,
-    Setting::startfrom, Setting::singlename, Setting::basename,    Setting::ind_text,
-    Setting::cntstart,  Setting::cntstep,    Setting::cutstart,    Setting::cutend,
-    Setting::dirbox1,   Setting::filebox1,   Setting::repl0box,    Setting::repl1box,
-    Setting::mask1box,  Setting::excl1box,   Setting::titlememo,   Setting::footermemo,
-};
-
 }  // namespace
 
-std::span<const Setting> AllSettings() { return kAllSettings; }
+std::span<const Setting> AllSettings() {
+  // The enumeration runs from subdir to footermemo without gaps.
+  static const auto all = [] {
+    std::array<Setting, size_t(Setting::footermemo) + 1> settings{};
+    for (size_t i = 0; i < settings.size(); ++i) settings[i] = Setting(i);
+    return settings;
+  }();
+  return all;
+}
+
+QString ControlName(Setting s) {
+  const std::string_view name = NameOf(s);
+  return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 QStringList MemoLines(const QPlainTextEdit& memo) {
   QStringList lines;
@@ -73,7 +71,7 @@ void AppendMemoLine(QPlainTextEdit& memo, const QString& line) {
 
 TJobSettings JobControls::Read() const {
   TJobSettings job;
-  for (Setting s : kAllSettings) {
+  for (Setting s : AllSettings()) {
     switch (KindOf(s)) {
       case SettingKind::kSwitch:
         job.*SwitchMember(s) = Control<QAbstractButton>(window_, s)->isChecked();

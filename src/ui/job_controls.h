@@ -21,6 +21,8 @@ class ListEditor;
 
 // Every setting of a job, in the order of its kinds (switches, texts, lists).
 std::span<const Setting> AllSettings();
+// The objectName of the control that holds `s`.
+QString ControlName(Setting s);
 
 // The controls of a job inside `window`, found by their objectNames.
 class JobControls {

@@ -10,26 +10,28 @@
 
 namespace catalix {
 
+namespace {
+
+// The names of an editor whose five buttons are named `buttons` followed by
+// "dn", "up", "del", "add" and "modif".
+ListEditorNames Names(const char* key, const char* box, const char* edit, const char* buttons,
+                      bool pairs) {
+  const QLatin1String b(buttons);
+  return {QLatin1String(key),       QLatin1String(box),         QLatin1String(edit),
+          b + QLatin1String("dn"),  b + QLatin1String("up"),    b + QLatin1String("del"),
+          b + QLatin1String("add"), b + QLatin1String("modif"), pairs};
+}
+
+}  // namespace
+
 const QList<ListEditorNames>& ListEditorTable() {
   static const QList<ListEditorNames> table = {
-      {QStringLiteral("dir"), QStringLiteral("dirbox1"), QStringLiteral("dirtext"),
-       QStringLiteral("dir1dn"), QStringLiteral("dir1up"), QStringLiteral("dir1del"),
-       QStringLiteral("dir1add"), QStringLiteral("dir1modif"), false},
-      {QStringLiteral("file"), QStringLiteral("filebox1"), QStringLiteral("filetext"),
-       QStringLiteral("file1dn"), QStringLiteral("file1up"), QStringLiteral("file1del"),
-       QStringLiteral("file1add"), QStringLiteral("file1modif"), false},
-      {QStringLiteral("repl0"), QStringLiteral("repl0box"), QStringLiteral("repl0text"),
-       QStringLiteral("repl0dn"), QStringLiteral("repl0up"), QStringLiteral("repl0del"),
-       QStringLiteral("repl0add"), QStringLiteral("repl0modif"), true},
-      {QStringLiteral("repl1"), QStringLiteral("repl1box"), QStringLiteral("repl1text"),
-       QStringLiteral("repl1dn"), QStringLiteral("repl1up"), QStringLiteral("repl1del"),
-       QStringLiteral("repl1add"), QStringLiteral("repl1modif"), true},
-      {QStringLiteral("mask"), QStringLiteral("mask1box"), QStringLiteral("masktext"),
-       QStringLiteral("mask1dn"), QStringLiteral("mask1up"), QStringLiteral("mask1del"),
-       QStringLiteral("mask1add"), QStringLiteral("mask1modif"), false},
-      {QStringLiteral("excl"), QStringLiteral("excl1box"), QStringLiteral("excltext"),
-       QStringLiteral("excl1dn"), QStringLiteral("excl1up"), QStringLiteral("excl1del"),
-       QStringLiteral("excl1add"), QStringLiteral("excl1modif"), false},
+      Names("dir", "dirbox1", "dirtext", "dir1", false),
+      Names("file", "filebox1", "filetext", "file1", false),
+      Names("repl0", "repl0box", "repl0text", "repl0", true),
+      Names("repl1", "repl1box", "repl1text", "repl1", true),
+      Names("mask", "mask1box", "masktext", "mask1", false),
+      Names("excl", "excl1box", "excltext", "excl1", false),
   };
   return table;
 }
@@ -167,15 +169,14 @@ void ListEditor::ItemDn() {
 
 void ListEditor::BoxClick() {
   const int row = Selected();
-  const bool selected = row >= 0 && box_->count() > 0;
-  up_->setEnabled(selected && row > 0);
-  dn_->setEnabled(selected && row < box_->count() - 1);
+  up_->setEnabled(row > 0);
+  dn_->setEnabled(row >= 0 && row < box_->count() - 1);
   del_->setEnabled(row >= 0);
 }
 
 void ListEditor::Box2Click() {
   const int row = Selected();
-  if (row >= 0 && box_->count() > 0) {
+  if (row >= 0) {
     const QString entry = box_->item(row)->text();
     edit_->setText(names_.pairs ? PairRest(entry) : entry);
   }
@@ -185,7 +186,7 @@ void ListEditor::Box2Click() {
 void ListEditor::TextChange() {
   const bool filled = !TrimControls(edit_->text()).isEmpty();
   add_->setEnabled(filled);
-  modif_->setEnabled(filled && Selected() >= 0 && box_->count() > 0);
+  modif_->setEnabled(filled && Selected() >= 0);
 }
 
 QStringList ListEditor::Entries() const {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -38,14 +39,6 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kSaveFolderKey = QStringLiteral("dialogs/save");
 const QString kOpenFolderKey = QStringLiteral("dialogs/open");
 
-// The name key of a control or page name: the first of the keys, in this
-// order, that the name contains.
-QString KeyOf(const QString& name) {
-  for (const char* key : {"excl", "mask", "dir", "file", "repl0", "repl1"})
-    if (name.contains(QLatin1String(key))) return QLatin1String(key);
-  return QString();
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::applicationDirPath(), parent) {}
@@ -54,7 +47,8 @@ TForm1::TForm1(const QString& exe_dir, QWidget* parent)
     : QMainWindow(parent),
       exe_dir_(exe_dir),
       fs_(PosixFileSystem::FromEnvironment()),
-      text_(fs_.code_page()),
+      code_page_(fs_.code_page().name()),
+      text_(code_page_),
       controls_(*this, text_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(text::WindowCaption());
@@ -71,21 +65,17 @@ TForm1::TForm1(const QString& exe_dir, QWidget* parent)
   OpenDialog1_->setDefaultSuffix(text::ProjectSuffix());
   OpenDialog1_->setWindowTitle(text::OpenTitle());
 
-  run_ = new RunController(fs_, fs_.code_page(), this);
+  run_ = new RunController(fs_, code_page_, this);
   FormE_ = new TFormE(this);
-  preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), fs_.code_page().name()),
-                             fs_.code_page(), centralWidget());
+  preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
+                             centralWidget());
   preview_->setObjectName(QStringLiteral("previewPane"));
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
   ConnectHandlers();
   ConnectAids();
   FormCreate();
   slash1Click();
-  for (QWidget* page : {findChild<QWidget*>(QStringLiteral("dirTab")),
-                        findChild<QWidget*>(QStringLiteral("fileTab")),
-                        findChild<QWidget*>(QStringLiteral("replTab")),
-                        findChild<QWidget*>(QStringLiteral("exclTab"))})
-    TabShow(page);
+  for (int i = 0; i < PageControl1_->count(); ++i) TabShow(PageControl1_->widget(i));
 
   // Centred at 400 x 270 unless the user's last size and place are known.
   resize(400, 270);
@@ -135,8 +125,7 @@ void TForm1::ConnectHandlers() {
 
   // Every control that holds a setting reports its changes as a job change.
   for (Setting s : AllSettings()) {
-    const std::string_view name = NameOf(s);
-    QWidget* w = findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    QWidget* w = findChild<QWidget*>(ControlName(s));
     if (auto* b = qobject_cast<QAbstractButton*>(w))
       connect(b, &QAbstractButton::toggled, this, &TForm1::jobChanged);
     else if (auto* l = qobject_cast<LevelSpinBox*>(w))
@@ -178,14 +167,11 @@ bool TForm1::IsRunning() const { return run_->IsRunning(); }
 
 void TForm1::subdirClick() {
   const bool s = subdir_->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{list4dir0_, list4dir1_, cntall_, cntdir_})
-    w->setEnabled(s);
-  basename_->setEnabled(s && list4dir1_->isChecked());
-  baselabel_->setEnabled(s && list4dir1_->isChecked());
-  for (QWidget* w : std::initializer_list<QWidget*>{indent_, ind_space_, ind_tab_, ind_user_,
+  for (QWidget* w : std::initializer_list<QWidget*>{list4dir0_, list4dir1_, cntall_, cntdir_,
+                                                    indent_, ind_space_, ind_tab_, ind_user_,
                                                     ind_text_, skipempty_, maxlevlab_, maxlev_})
     w->setEnabled(s);
-  CanStart();
+  CanStart();  // enables the per-directory list name
 }
 
 void TForm1::CanStart() {
@@ -217,18 +203,11 @@ void TForm1::tagscommClick() { tagscomm1_->setChecked(tagscomm_->isChecked()); }
 
 void TForm1::TabShow(QWidget* page) {
   if (!page) return;
-  const QString name = page->objectName();
-  QStringList keys;
-  if (name.contains(QLatin1String("repl")))
-    keys << QStringLiteral("repl0") << QStringLiteral("repl1");
-  else if (const QString key = KeyOf(name); !key.isEmpty())
-    keys << key;
-  if (name.contains(QLatin1String("excl"))) keys << QStringLiteral("mask");
-  for (const QString& key : keys) {
-    ListEditor* e = Editor(key);
-    e->BoxClick();
-    e->TextChange();
-  }
+  for (ListEditor* e : editors_)
+    if (page->isAncestorOf(e->box())) {
+      e->BoxClick();
+      e->TextChange();
+    }
 }
 
 // ---- Choosers ----
@@ -250,7 +229,7 @@ std::optional<std::string> TForm1::EngineName(const QString& host_file) {
   if (drive_path.isEmpty())
     problem = text::NotOnDrive(absolute);
   else if (!text_.CanHold(drive_path))
-    problem = text::NotInCodePage(absolute, QString::fromStdString(fs_.code_page().name()));
+    problem = text::NotInCodePage(absolute, QString::fromStdString(code_page_.name()));
   if (!problem.isEmpty()) {
     QMessageBox::critical(this, text::MessageCaption(), problem);
     return std::nullopt;
@@ -272,9 +251,13 @@ bool TForm1::RunFileDialog(FileDialog& dialog, const QString& folder, const QStr
   return true;
 }
 
+bool TForm1::RunOpenDialog() {
+  return RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString());
+}
+
 void TForm1::SpeedButton9Click() {
   std::optional<QString> chosen =
-      SourceDirDialog::Choose(this, fs_.drives(), fs_.code_page(), startfrom_->text());
+      SourceDirDialog::Choose(this, fs_.drives(), code_page_, startfrom_->text());
   if (!chosen) return;
   QString path = *chosen;
   if (path.endsWith(QLatin1Char('\\'))) path.chop(1);
@@ -283,33 +266,32 @@ void TForm1::SpeedButton9Click() {
   CanStart();
 }
 
-void TForm1::SpeedButton3Click() {
+bool TForm1::RunSaveDialog(const QString& filter, const QString& suffix, const QString& title) {
   FileDialog& d = *SaveDialog1_;
-  d.SetFilter(text::ListFilter(), save_filter_index_);
-  d.setDefaultSuffix(text::ListDefaultSuffix());
-  d.setWindowTitle(text::ListSaveTitle());
+  d.SetFilter(filter, save_filter_index_);
+  d.setDefaultSuffix(suffix);
+  d.setWindowTitle(title);
+  if (!RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) return false;
+  save_filter_index_ = d.FilterIndex();
+  return true;
+}
+
+void TForm1::SpeedButton3Click() {
   save_folder_ = HostDir(startfrom_->text());
-  if (RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) {
-    save_filter_index_ = d.FilterIndex();
-    if (std::optional<std::string> name = EngineName(d.ChosenFile()))
+  if (RunSaveDialog(text::ListFilter(), text::ListDefaultSuffix(), text::ListSaveTitle()))
+    if (std::optional<std::string> name = EngineName(SaveDialog1_->ChosenFile()))
       singlename_->setText(text_.FromJob(*name));
-  }
   CanStart();
 }
 
 // ---- Project save and load ----
 
 void TForm1::Button7Click() {
-  FileDialog& d = *SaveDialog1_;
-  d.SetFilter(text::ProjectSaveFilter(), save_filter_index_);
-  d.setDefaultSuffix(text::ProjectSuffix());
-  d.setWindowTitle(text::ProjectSaveTitle());
-  if (RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) {
-    save_filter_index_ = d.FilterIndex();
+  if (RunSaveDialog(text::ProjectSaveFilter(), text::ProjectSuffix(), text::ProjectSaveTitle())) {
     // A project file is a file of the user's machine, not of the job: it is
     // written by its host path, whatever the drive map holds.
     try {
-      std::unique_ptr<TextWriter> out = fs_.ReplaceHostText(HostName(d.ChosenFile()));
+      std::unique_ptr<TextWriter> out = fs_.ReplaceHostText(HostName(SaveDialog1_->ChosenFile()));
       WriteProject(Settings(), *out);
       out->Close();
     } catch (const Error& e) {
@@ -321,7 +303,7 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::Button8Click() {
-  if (!RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString())) {
+  if (!RunOpenDialog()) {
     CanStart();
     return;
   }
@@ -371,7 +353,7 @@ void TForm1::SetBusy(bool busy) {
 }
 
 void TForm1::OnRunFinished(const QString& error, bool cancelled) {
-  SetBusy(false);
+  // busyChanged(false) has come before: the window is no longer busy.
   if (cancelled) setWindowTitle(text::CancelledCaption());
   if (!error.isEmpty() && !cancelled && !closing_)
     QMessageBox::critical(this, text::MessageCaption(), error);

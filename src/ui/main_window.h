@@ -18,10 +18,7 @@
 #include "ui/job_controls.h"
 #include "ui/job_text.h"
 
-class QAbstractButton;
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -123,8 +120,9 @@ class TForm1 : public QMainWindow {
   QWidget* BuildFileTab();
   QWidget* BuildReplTab();
   QWidget* BuildExclTab();
+  // A memo page; its comment switch, named `comment`, goes to `comment_box`.
   QWidget* BuildMemoTab(const QString& page, const QString& memo, const QString& bar,
-                        const QString& load, const QString& comment);
+                        const QString& load, const QString& comment, QCheckBox*& comment_box);
   void ConnectHandlers();
   // The language test, the assistant, pickers, links and preview
   // (main_window_aids.cpp).
@@ -142,6 +140,11 @@ class TForm1 : public QMainWindow {
   // confirmed.
   bool RunFileDialog(FileDialog& dialog, const QString& folder, const QString& folder_key,
                      const QString& file_name);
+  // Runs the open dialog in the folder it confirmed last; true when confirmed.
+  bool RunOpenDialog();
+  // Runs the save dialog with `filter`, `suffix` and `title` in the output
+  // chooser's folder, Untitled typed in; true when confirmed.
+  bool RunSaveDialog(const QString& filter, const QString& suffix, const QString& title);
   // The engine name (drive path in the job code page) of a host file; an
   // error box and nullopt when no drive covers it or the code page cannot
   // hold it.
@@ -157,6 +160,10 @@ class TForm1 : public QMainWindow {
 
   QString exe_dir_;
   PosixFileSystem fs_;
+  // The job code page of the interface thread: a run converts its names
+  // through fs_'s own on the worker thread, and a converter must not be used
+  // by two threads at once.
+  CodePage code_page_;
   JobText text_;
   JobControls controls_;
   RunController* run_ = nullptr;

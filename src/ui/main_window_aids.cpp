@@ -33,7 +33,11 @@ namespace catalix {
 namespace {
 
 const QString kPreviewKey = QStringLiteral("window/preview");
-const QString kOpenFolderKey = QStringLiteral("dialogs/open");
+
+// The item shown in the picker `name` of `window`: the one picked last.
+QString Picked(const QWidget& window, const QString& name) {
+  return window.findChild<QComboBox*>(name)->currentText();
+}
 
 // The caret of a tag insertion: the characters before the selection.
 int Caret(const QLineEdit& edit) {
@@ -46,8 +50,8 @@ void InsertPickedTag(QLineEdit& edit, const QString& item, bool trim) {
   const QString before = edit.text();
   const int caret = Caret(edit);
   const QString after = InsertTag(before, caret, item, trim);
-  const int rest =
-      int(std::min<qsizetype>(before.size() - std::min<qsizetype>(caret, before.size()), 255));
+  // The text after the caret, as much of it as InsertTag keeps.
+  const int rest = int(std::min<qsizetype>(before.size() - caret, 255));
   edit.setText(after);
   edit.setCursorPosition(int(after.size()) - rest);
 }
@@ -91,28 +95,27 @@ void TForm1::ConnectAids() {
 void TForm1::ReadyDirClick() {
   Editor(QStringLiteral("dir"))
       ->edit()
-      ->setText(ReadyTemplate(findChild<QComboBox*>(QStringLiteral("ReadyDir"))->currentText()));
+      ->setText(ReadyTemplate(Picked(*this, QStringLiteral("ReadyDir"))));
 }
 
 void TForm1::ReadyFileClick() {
   Editor(QStringLiteral("file"))
       ->edit()
-      ->setText(ReadyTemplate(findChild<QComboBox*>(QStringLiteral("ReadyFile"))->currentText()));
+      ->setText(ReadyTemplate(Picked(*this, QStringLiteral("ReadyFile"))));
 }
 
 void TForm1::dirtagsClick() {
-  InsertPickedTag(*Editor(QStringLiteral("dir"))->edit(),
-                  findChild<QComboBox*>(QStringLiteral("dirtags"))->currentText(), false);
+  InsertPickedTag(*Editor(QStringLiteral("dir"))->edit(), Picked(*this, QStringLiteral("dirtags")),
+                  false);
 }
 
 void TForm1::filetagsClick() {
   InsertPickedTag(*Editor(QStringLiteral("file"))->edit(),
-                  findChild<QComboBox*>(QStringLiteral("filetags"))->currentText(), true);
+                  Picked(*this, QStringLiteral("filetags")), true);
 }
 
 void TForm1::inclhelpClick() {
-  Editor(QStringLiteral("mask"))
-      ->SetEntries(MaskGroup(findChild<QComboBox*>(QStringLiteral("inclhelp"))->currentText()));
+  Editor(QStringLiteral("mask"))->SetEntries(MaskGroup(Picked(*this, QStringLiteral("inclhelp"))));
 }
 
 void TForm1::LoadColont(QObject* sender) {
@@ -120,7 +123,7 @@ void TForm1::LoadColont(QObject* sender) {
                                 ? QStringLiteral("titlememo")
                                 : QStringLiteral("footermemo");
   auto* memo = findChild<QPlainTextEdit*>(memo_name);
-  if (!RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString())) return;
+  if (!RunOpenDialog()) return;
   const std::optional<std::string> name = EngineName(OpenDialog1_->ChosenFile());
   if (!name) return;
   TextList lines;
@@ -204,9 +207,7 @@ void TForm1::Button5Click() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
 
-void TForm1::Label3Click() {
-  QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + text::SupportMail()));
-}
+void TForm1::Label3Click() { QDesktopServices::openUrl(QUrl(text::SupportMailLink())); }
 
 void TForm1::Image1Click() { QDesktopServices::openUrl(QUrl(text::HomePage())); }
 

@@ -124,6 +124,27 @@ QHBoxLayout* ButtonRow(const ListEditor& editor, QWidget* after = nullptr) {
   return row;
 }
 
+// An editor in `group`: the list box filling it, and below it the bar
+// `bar_name` holding the buttons, with the edit field in their row (a
+// template editor) or on a row of its own. Returns the bar.
+QWidget* EditorGroup(QGroupBox* group, ListEditor* e, const QString& bar_name, bool edit_in_row) {
+  auto* v = Tight(new QVBoxLayout(group));
+  e->box()->setParent(group);
+  v->addWidget(e->box(), 1);
+  auto* bar = Named(new QWidget(group), bar_name);
+  auto* bv = Tight(new QVBoxLayout(bar), 0);
+  e->edit()->setParent(bar);
+  for (QToolButton* b : e->buttons()) b->setParent(bar);
+  if (edit_in_row) {
+    bv->addLayout(ButtonRow(*e, e->edit()));
+  } else {
+    bv->addLayout(ButtonRow(*e));
+    bv->addWidget(e->edit());
+  }
+  v->addWidget(bar);
+  return bar;
+}
+
 }  // namespace
 
 void TForm1::BuildPages() {
@@ -158,11 +179,11 @@ void TForm1::BuildPages() {
   PageControl1_->addTab(BuildExclTab(), Icon(QStringLiteral("tab-excl.svg")), QString());
   PageControl1_->addTab(BuildMemoTab(QStringLiteral("TabSheet6"), QStringLiteral("titlememo"),
                                      QStringLiteral("Panel6"), QStringLiteral("titleload"),
-                                     QStringLiteral("tagscomm1")),
+                                     QStringLiteral("tagscomm1"), tagscomm1_),
                         Icon(QStringLiteral("tab-title.svg")), QString());
   PageControl1_->addTab(BuildMemoTab(QStringLiteral("TabSheet7"), QStringLiteral("footermemo"),
                                      QStringLiteral("Panel7"), QStringLiteral("footerload"),
-                                     QStringLiteral("tagscomm")),
+                                     QStringLiteral("tagscomm"), tagscomm_),
                         Icon(QStringLiteral("tab-footer.svg")), QString());
   PageControl1_->setCurrentIndex(0);
   PageControl2_->setCurrentIndex(0);
@@ -344,32 +365,10 @@ QWidget* TForm1::BuildTabSheet4() {
   return page;
 }
 
-namespace {
-
-// A template editor on its page: the list box filling the group box, and
-// below it the bar `bar_name` holding the buttons with the edit field in
-// their row. Returns the bar.
-QWidget* TemplateEditor(QWidget* page, const QString& group_name, ListEditor* e,
-                        const QString& bar_name) {
-  QGroupBox* group = PageGroup(page, group_name);
-  auto* v = Tight(new QVBoxLayout(group));
-  e->box()->setParent(group);
-  v->addWidget(e->box(), 1);
-  auto* bar = Named(new QWidget(group), bar_name);
-  auto* bv = Tight(new QVBoxLayout(bar), 0);
-  e->edit()->setParent(bar);
-  for (QToolButton* b : e->buttons()) b->setParent(bar);
-  bv->addLayout(ButtonRow(*e, e->edit()));
-  v->addWidget(bar);
-  return bar;
-}
-
-}  // namespace
-
 QWidget* TForm1::BuildDirTab() {
   auto* page = Named(new QWidget, QStringLiteral("dirTab"));
-  QWidget* bar = TemplateEditor(page, QStringLiteral("GroupBox8"), Editor(QStringLiteral("dir")),
-                                QStringLiteral("dir1Panel"));
+  QWidget* bar = EditorGroup(PageGroup(page, QStringLiteral("GroupBox8")),
+                             Editor(QStringLiteral("dir")), QStringLiteral("dir1Panel"), true);
   bar->layout()->addWidget(BuildPicker(bar, QStringLiteral("dirtags"), DirTagItems(), false, true));
   bar->layout()->addWidget(
       BuildPicker(bar, QStringLiteral("ReadyDir"), ReadyDirItems(), true, true));
@@ -380,7 +379,8 @@ QWidget* TForm1::BuildFileTab() {
   auto* page = Named(new QWidget, QStringLiteral("fileTab"));
   ListEditor* e = Editor(QStringLiteral("file"));
   e->edit()->setToolTip(text::FileTextTooltip());
-  QWidget* bar = TemplateEditor(page, QStringLiteral("GroupBox7"), e, QStringLiteral("file1Panel"));
+  QWidget* bar = EditorGroup(PageGroup(page, QStringLiteral("GroupBox7")), e,
+                             QStringLiteral("file1Panel"), true);
   auto* bv = static_cast<QVBoxLayout*>(bar->layout());
   bv->addWidget(BuildPicker(bar, QStringLiteral("filetags"), FileTagItems(), false, true));
   bv->addWidget(BuildPicker(bar, QStringLiteral("ReadyFile"), ReadyFileItems(), true, true));
@@ -402,22 +402,6 @@ QWidget* TForm1::BuildFileTab() {
 
 namespace {
 
-// A replacement, mask or exclusion editor: the list box filling `group`,
-// and a bar with the buttons and the edit field on a row of its own.
-QWidget* EditorGroup(QGroupBox* group, ListEditor* e, const QString& bar_name) {
-  auto* v = Tight(new QVBoxLayout(group));
-  e->box()->setParent(group);
-  v->addWidget(e->box(), 1);
-  auto* bar = Named(new QWidget(group), bar_name);
-  auto* bv = Tight(new QVBoxLayout(bar), 0);
-  e->edit()->setParent(bar);
-  for (QToolButton* b : e->buttons()) b->setParent(bar);
-  bv->addLayout(ButtonRow(*e));
-  bv->addWidget(e->edit());
-  v->addWidget(bar);
-  return bar;
-}
-
 QSplitter* TwoGroups(QWidget* page, const QString& splitter, QGroupBox* left, QGroupBox* right) {
   auto* s = Named(new QSplitter(Qt::Horizontal, page), splitter);
   s->setOpaqueResize(true);  // the panes follow while dragging
@@ -435,8 +419,8 @@ QWidget* TForm1::BuildReplTab() {
   auto* page = Named(new QWidget, QStringLiteral("replTab"));
   QGroupBox* left = Group(page, QStringLiteral("GroupBox4"));
   QGroupBox* right = Group(page, QStringLiteral("GroupBox5"));
-  EditorGroup(left, Editor(QStringLiteral("repl0")), QStringLiteral("repl0panel"));
-  EditorGroup(right, Editor(QStringLiteral("repl1")), QStringLiteral("repl1panel"));
+  EditorGroup(left, Editor(QStringLiteral("repl0")), QStringLiteral("repl0panel"), false);
+  EditorGroup(right, Editor(QStringLiteral("repl1")), QStringLiteral("repl1panel"), false);
   TwoGroups(page, QStringLiteral("Splitter1"), left, right);
   return page;
 }
@@ -446,17 +430,17 @@ QWidget* TForm1::BuildExclTab() {
   QGroupBox* left = Group(page, QStringLiteral("GroupBox10"));
   QGroupBox* right = Group(page, QStringLiteral("GroupBox6"));
   QWidget* maskBar =
-      EditorGroup(left, Editor(QStringLiteral("mask")), QStringLiteral("panel_mask_bott"));
+      EditorGroup(left, Editor(QStringLiteral("mask")), QStringLiteral("panel_mask_bott"), false);
   maskBar->layout()->addWidget(
       BuildPicker(maskBar, QStringLiteral("inclhelp"), InclHelpItems(), true, false));
-  EditorGroup(right, Editor(QStringLiteral("excl")), QStringLiteral("excl1Panel"));
+  EditorGroup(right, Editor(QStringLiteral("excl")), QStringLiteral("excl1Panel"), false);
   TwoGroups(page, QStringLiteral("Splitter2"), left, right);
   return page;
 }
 
 QWidget* TForm1::BuildMemoTab(const QString& page_name, const QString& memo_name,
                               const QString& bar_name, const QString& load_name,
-                              const QString& comment_name) {
+                              const QString& comment_name, QCheckBox*& comment_box) {
   auto* page = Named(new QWidget, page_name);
   auto* v = Tight(new QVBoxLayout(page), 2);
   auto* memo = Named(new JobMemo(text_, page), memo_name);
@@ -469,20 +453,15 @@ QWidget* TForm1::BuildMemoTab(const QString& page_name, const QString& memo_name
   bar->setFrameShape(QFrame::StyledPanel);
   auto* row = Tight(new QHBoxLayout(bar), 2);
   row->addWidget(IconButton(bar, load_name, QStringLiteral("open.svg")));
-  auto* comment = Captioned<QCheckBox>(bar, comment_name);
-  row->addWidget(comment);
+  comment_box = Captioned<QCheckBox>(bar, comment_name);
+  row->addWidget(comment_box);
   // The bar's caption, centred in the room the buttons leave.
   auto* caption = Captioned<QLabel>(bar, bar_name);
   caption->setAlignment(Qt::AlignCenter);
   row->addWidget(caption, 1);
   v->addWidget(bar);
-  (comment_name == QStringLiteral("tagscomm1") ? tagscomm1_ : tagscomm_) = comment;
   return page;
 }
-
-}  // namespace catalix
-
-namespace catalix {
 
 QWidget* TForm1::BuildPicker(QWidget* bar, const QString& name, const QStringList& items,
                              bool ready, bool mono) {
@@ -524,8 +503,8 @@ QWidget* TForm1::BuildLinks(QWidget* parent) {
   };
   QLabel* home = link(QStringLiteral("Label19"), text::HomePage(), text::HomePageCaption(),
                       text::HomePageTooltip());
-  QLabel* mail = link(QStringLiteral("Label3"), QStringLiteral("mailto:") + text::SupportMail(),
-                      text::ContactCaption(), text::SupportMail());
+  QLabel* mail = link(QStringLiteral("Label3"), text::SupportMailLink(), text::ContactCaption(),
+                      text::SupportMail());
   connect(home, &QLabel::linkActivated, this, &TForm1::Image1Click);
   connect(mail, &QLabel::linkActivated, this, &TForm1::Label3Click);
   return links;

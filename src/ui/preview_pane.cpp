@@ -13,18 +13,11 @@
 
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
+#include "ui/captions.h"
 
 namespace catalix {
 
 namespace {
-
-// What the pane says of itself. The remark after the lines begins with
-// "... " and stands on a last line of its own.
-const QString kBlanksCaption = QStringLiteral("Show blanks and tabs");
-const QString kLineLimitRemark = QStringLiteral("first %1 lines");
-const QString kTimeLimitRemark = QStringLiteral("stopped after 1 second of walking");
-const QString kCancelledRemark = QStringLiteral("cancelled");
-const QString kStartListRemark = QStringLiteral("the start directory's list");
 
 // Blanks and tabs as signs that can be seen.
 const QChar kBlankSign(0x00B7);  // "·"
@@ -36,7 +29,7 @@ PreviewPane::PreviewPane(FileSystemFactory make_fs, const CodePage& code_page, Q
     : QWidget(parent),
       code_page_(code_page),
       text_(new QPlainTextEdit(this)),
-      blanks_(new QCheckBox(kBlanksCaption, this)),
+      blanks_(new QCheckBox(text::PreviewBlanksCaption(), this)),
       pause_(new QTimer(this)) {
   qRegisterMetaType<PreviewResult>();
 
@@ -166,21 +159,18 @@ void PreviewPane::Render() {
   } else {
     for (const std::string& line : r.lines) lines << text(line);
     if (r.end == PreviewEnd::kFailed) lines << text(r.error);
+    // The remark after the lines stands on a last line of its own.
     QString remark;
     if (r.end == PreviewEnd::kLineLimit)
-      remark = kLineLimitRemark.arg(r.lines.size());
+      remark = r.start_directory_list ? text::PreviewStartListLineLimit(r.lines.size())
+                                      : text::PreviewLineLimit(r.lines.size());
     else if (r.end == PreviewEnd::kTimeLimit)
-      remark = kTimeLimitRemark;
+      remark = text::PreviewTimeLimit();
     else if (r.end == PreviewEnd::kCancelled)
-      remark = kCancelledRemark;
-    if (r.start_directory_list) {
-      if (remark.isEmpty())
-        remark = kStartListRemark;
-      else if (r.end == PreviewEnd::kLineLimit)
-        remark += QStringLiteral(" of ") + kStartListRemark;
-      else
-        remark += QStringLiteral("; ") + kStartListRemark;
-    }
+      remark = text::PreviewCancelled();
+    if (r.start_directory_list && r.end != PreviewEnd::kLineLimit)
+      remark = remark.isEmpty() ? text::PreviewStartList()
+                                : remark + QStringLiteral("; ") + text::PreviewStartList();
     if (!remark.isEmpty()) lines << QStringLiteral("... ") + remark;
   }
   // A new text keeps the place the user scrolled to.

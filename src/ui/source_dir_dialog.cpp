@@ -14,6 +14,7 @@
 
 #include "platform/errors.h"
 #include "ui/captions.h"
+#include "ui/job_text.h"
 
 namespace catalix {
 
@@ -89,7 +90,6 @@ std::optional<QString> SourceDirDialog::Choose(QWidget* parent, const DriveMap& 
     host = QString::fromStdString(drives.ToHost(startfrom.toStdString()));
   } catch (const IoError&) {
   }
-  if (host.isEmpty() || !QFileInfo(host).isDir()) host.clear();
   SourceDirDialog dialog(drives, code_page, host, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.chosenPath();
@@ -108,8 +108,7 @@ void SourceDirDialog::accept() {
   }
   const QString path = DrivePathOf(host);
   if (path.isEmpty()) return Refuse(text::NotOnDrive(host));
-  const std::string utf8 = path.toStdString();
-  if (code_page_.ToUtf8(code_page_.FromUtf8(utf8)) != utf8)
+  if (!JobText(code_page_).CanHold(path))
     return Refuse(text::NotInCodePage(path, QString::fromStdString(code_page_.name())));
 
   const QFileInfo info(host);

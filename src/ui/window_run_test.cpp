@@ -222,6 +222,44 @@ class WindowRunTest : public QObject {
       QVERIFY2(line.match(QString::fromLatin1(l)).hasMatch(), l.constData());
   }
 
+  // While a run converts its names on the worker thread, the window converts
+  // its texts on the interface thread: neither garbles the other's.
+  void windowTextsAndARunConvertAtOnce() {
+    const QString name = QStringLiteral("Ёлка Жук Щука");
+    for (int i = 0; i < 4000; ++i)
+      Touch(Path(QStringLiteral("cyr/Д%1/%2 %3.txt").arg(i / 500).arg(name).arg(i)));
+    TJobSettings job = TreeJob();
+    job.startfrom = "T:\\cyr";
+    job.singlename = "T:\\cyr.txt";
+    job.dirbox1 = {};
+    job.filebox1 = {"<NAME>"};
+    job.titlememo = {};
+    job.footermemo = {};
+    job.indent = false;
+    WriteJob(job, Path(QStringLiteral("cyr.cxl")));
+    TForm1 w;
+    QVERIFY(w.LoadProjectFile(Path(QStringLiteral("cyr.cxl"))));
+    QSignalSpy done(&w, &TForm1::runFinished);
+    w.findChild<QToolButton*>(QStringLiteral("start"))->click();
+    const std::string bytes = w.jobText().ToJob(name);
+    int garbled = 0;
+    while (done.isEmpty()) {
+      for (int i = 0; i < 100; ++i)
+        if (w.jobText().FromJob(w.jobText().ToJob(name)) != name) ++garbled;
+      QCoreApplication::processEvents();
+    }
+    QCOMPARE(garbled, 0);
+    QCOMPARE(done.takeFirst(), (QList<QVariant>{QString(), false}));
+    // A line a file, and an empty line a directory (it has no template).
+    int files = 0;
+    for (const QByteArray& line : ReadFile(Path(QStringLiteral("cyr.txt"))).split('\n')) {
+      if (line.isEmpty() || line == "\r") continue;
+      QVERIFY2(line.startsWith(QByteArray::fromStdString(bytes + " ")), line.constData());
+      ++files;
+    }
+    QCOMPARE(files, 4000);
+  }
+
   // Closing the window during a run cancels it and waits for its end:
   // nothing is asked, the list keeps whole lines.
   void closingDuringARunCancelsAndWaits() {
