@@ -169,8 +169,18 @@ TEST_F(CatalixRunTest, PathsNoDriveOrCodePageCanHoldAreBadArguments) {
   only_t["CATALIX_DRIVES"] = "T=" + tmp_.path() + ";Z=" + tmp_.path();  // "/" is on no drive
   const Outcome unmapped = Run({"--output", "/outside/list.txt", project}, only_t);
   EXPECT_EQ(unmapped.code, 64);
-  EXPECT_EQ(unmapped.err.rfind("catalix-run: --output: /outside/list.txt lies on no drive", 0), 0u)
+  EXPECT_EQ(unmapped.err.rfind("catalix-run: --output: /outside/list.txt lies on no drive of "
+                               "CATALIX_DRIVES\n",
+                               0),
+            0u)
       << unmapped.err;
+  // With the map given by --drives, the message names that option.
+  const Outcome by_option =
+      Run({"--drives", only_t["CATALIX_DRIVES"], "--source", "/outside", project});
+  EXPECT_EQ(by_option.code, 64);
+  EXPECT_EQ(
+      by_option.err.rfind("catalix-run: --source: /outside lies on no drive of --drives\n", 0), 0u)
+      << by_option.err;
 
   const Outcome chinese = Run({"--output", tmp_ / "\xe5\x88\x97.txt", project});
   EXPECT_EQ(chinese.code, 64);

@@ -67,15 +67,24 @@ class PathError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Where the drive map and the code page of the run come from, for messages.
+const char* DrivesSource(const RunOptions& options) {
+  return options.drives ? "--drives" : "CATALIX_DRIVES";
+}
+const char* CodePageSource(const RunOptions& options) {
+  return options.codepage ? "--codepage" : "CATALIX_CODEPAGE";
+}
+
 // The engine name of the host path `host`: made absolute and normal, mapped
-// through the drive map, converted into the job code page. Throws PathError
-// when no drive covers it or the code page cannot hold it.
-std::string EngineName(const PosixFileSystem& fs, const std::string& option,
-                       const std::string& host) {
+// through the drive map (given by `drives_source`), converted into the job
+// code page. Throws PathError when no drive covers it or the code page
+// cannot hold it.
+std::string EngineName(const PosixFileSystem& fs, const char* drives_source,
+                       const std::string& option, const std::string& host) {
   const std::string absolute = std::filesystem::absolute(host).lexically_normal().string();
   const std::string drive_path = fs.drives().FromHost(absolute);
   if (drive_path.empty())
-    throw PathError(option + ": " + absolute + " lies on no drive of CATALIX_DRIVES");
+    throw PathError(option + ": " + absolute + " lies on no drive of " + drives_source);
   std::string name = fs.code_page().FromUtf8(drive_path);
   if (fs.code_page().ToUtf8(name) != drive_path)
     throw PathError(option + ": " + absolute + " cannot be written in the code page " +
@@ -99,10 +108,10 @@ void PrintFailure(const PosixFileSystem& fs, const std::string& subject, const E
 // Prints the failure and returns nullopt when the map or the code page is
 // not one.
 std::optional<PosixFileSystem> MakeFileSystem(const RunOptions& options) {
-  const char* what = options.drives ? "--drives" : "CATALIX_DRIVES";
+  const char* what = DrivesSource(options);
   try {
     DriveMap drives = options.drives ? DriveMap(*options.drives) : DriveMap::FromEnvironment();
-    what = options.codepage ? "--codepage" : "CATALIX_CODEPAGE";
+    what = CodePageSource(options);
     CodePage code_page =
         options.codepage ? CodePage(*options.codepage) : CodePage::FromEnvironment();
     return PosixFileSystem(std::move(drives), std::move(code_page));
@@ -132,12 +141,12 @@ int RunCatalix(const std::vector<std::string>& args) {
 
   std::optional<PosixFileSystem> fs = MakeFileSystem(*options);
   if (!fs) return kExitFailed;
-  const std::string drives_source = options->drives ? "--drives" : "CATALIX_DRIVES";
+  const char* const drives_source = DrivesSource(*options);
 
   std::optional<std::string> source, output;
   try {
-    if (options->source) source = EngineName(*fs, "--source", *options->source);
-    if (options->output) output = EngineName(*fs, "--output", *options->output);
+    if (options->source) source = EngineName(*fs, drives_source, "--source", *options->source);
+    if (options->output) output = EngineName(*fs, drives_source, "--output", *options->output);
   } catch (const PathError& e) {
     std::cerr << "catalix-run: " << e.what() << '\n' << kUsage << '\n';
     return kExitUsage;
@@ -195,7 +204,7 @@ int RunCatalix(const std::vector<std::string>& args) {
       return kExitFailed;
     }
     std::string why = fs->WhyUnreachable(failure->name, failure->what == std::string("directory"));
-    if (why.rfind("drive ", 0) == 0) why += " (" + drives_source + ")";
+    if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
     std::cerr << "catalix-run: " << failure->what << ' ' << fs->code_page().ToUtf8(failure->name)
               << ": " << (why.empty() ? fs->code_page().ToUtf8(ErrorReport(e.what())) : why)
               << '\n';
