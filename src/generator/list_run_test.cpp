@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <sstream>
 
 #include "generator/progress_display.h"
 #include "generator/start_checks.h"
@@ -32,13 +31,6 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 int Entries(const std::string& dir) {
   return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 // Records what a run reports; cancels once `cancel_after` progress calls
