@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/posix_file_system.h"
+#include "platform/test_string_writer.h"
 #include "platform/test_temp_dir.h"
 #include "project/project_writer.h"
 #include "settings/job_settings.h"
@@ -25,12 +26,6 @@ namespace catalix {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
 
 std::string ToolPath() {
   if (const char* bin = std::getenv("CATALIX_TEST_BIN")) return std::string(bin) + "/catalix-run";
@@ -272,7 +267,7 @@ TEST_F(CatalixRunTest, TheProjectAndTheSaveLieOutsideEveryDrive) {
   env["CATALIX_DRIVES"] = "Z=" + tmp_ / "share";  // the project lies on no drive
   const Outcome o = Run({"--save", tmp_ / "saved.cxl", tmp_ / "jobs.cxl"}, env);
   EXPECT_EQ(o.code, 0) << o.err;
-  EXPECT_EQ(ReadFile(tmp_ / "share/list.txt"), Lines({"a.txt"}));
+  EXPECT_EQ(ReadFile(tmp_ / "share/list.txt"), CrLfLines({"a.txt"}));
   EXPECT_EQ(ReadFile(tmp_ / "saved.cxl"), ReadFile(tmp_ / "jobs.cxl"));
 }
 
@@ -292,7 +287,7 @@ TEST_F(CatalixRunTest, VersionDrivesAndCodePageOptions) {
   const Outcome run =
       Run({"--drives=T=" + tmp_.path(), "--codepage", "KOI8-R", "--quiet", project}, env);
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), Lines({"\xd1.txt"}));  // "я" in KOI8-R
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"\xd1.txt"}));  // "я" in KOI8-R
 
   const Outcome bad_page = Run({"--codepage", "NO-SUCH-PAGE", project});
   EXPECT_EQ(bad_page.code, 1);
@@ -307,44 +302,44 @@ TEST_F(CatalixRunTest, SavingTheDefaultsGivesThe38LineFile) {
   const Outcome o = Run({"--no-run", "--save", tmp_ / "defaults.cxl", tmp_ / "empty.cxl"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.err, "");
-  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), Lines({"[tree]",
-                                                    "0",
-                                                    "1",
-                                                    "0",
-                                                    "1",
-                                                    "0",
-                                                    "0",
-                                                    "0",
-                                                    "[source]",
-                                                    "",
-                                                    "[target]",
-                                                    "",
-                                                    "",
-                                                    "1",
-                                                    "1",
-                                                    "0",
-                                                    "0",
-                                                    "",
-                                                    "[counter]",
-                                                    "0",
-                                                    "1",
-                                                    "1",
-                                                    "0",
-                                                    "[slash]",
-                                                    "1",
-                                                    "0",
-                                                    "0",
-                                                    "[filecut]",
-                                                    "",
-                                                    "",
-                                                    "[dirpattern]",
-                                                    "[filepattern]",
-                                                    "[replace0]",
-                                                    "[replace1]",
-                                                    "[include]",
-                                                    "[exclude]",
-                                                    "[title]",
-                                                    "[footer]"}));
+  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), CrLfLines({"[tree]",
+                                                        "0",
+                                                        "1",
+                                                        "0",
+                                                        "1",
+                                                        "0",
+                                                        "0",
+                                                        "0",
+                                                        "[source]",
+                                                        "",
+                                                        "[target]",
+                                                        "",
+                                                        "",
+                                                        "1",
+                                                        "1",
+                                                        "0",
+                                                        "0",
+                                                        "",
+                                                        "[counter]",
+                                                        "0",
+                                                        "1",
+                                                        "1",
+                                                        "0",
+                                                        "[slash]",
+                                                        "1",
+                                                        "0",
+                                                        "0",
+                                                        "[filecut]",
+                                                        "",
+                                                        "",
+                                                        "[dirpattern]",
+                                                        "[filepattern]",
+                                                        "[replace0]",
+                                                        "[replace1]",
+                                                        "[include]",
+                                                        "[exclude]",
+                                                        "[title]",
+                                                        "[footer]"}));
 }
 
 TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {
@@ -356,7 +351,7 @@ TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {
                          tmp_ / "effective.cxl", "--quiet", Project(s)});
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.err, "");
-  EXPECT_EQ(ReadFile(tmp_ / "l.txt"), Lines({"T:\\music\\a.mp3"}));
+  EXPECT_EQ(ReadFile(tmp_ / "l.txt"), CrLfLines({"T:\\music\\a.mp3"}));
   const std::string saved = ReadFile(tmp_ / "effective.cxl");
   EXPECT_NE(saved.find("[source]\r\nT:\\music\r\n[target]\r\nT:\\l.txt\r\n"), std::string::npos)
       << saved;
@@ -383,7 +378,7 @@ TEST_F(CatalixRunTest, OnATerminalAProgressLineIsDrawnAndClearedAtTheEnd) {
       EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
     }
   }
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), Lines({"f0.", "f1.", "f2.", "f3.", "f4."}));
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"f0.", "f1.", "f2.", "f3.", "f4."}));
 }
 
 // A run that fails once the progress line is drawn clears the line before
@@ -426,7 +421,7 @@ TEST_F(CatalixRunTest, AnInterruptCancelsTheRunAndKeepsTheLinesWritten) {
   ASSERT_EQ(::kill(pid, SIGINT), 0);
   const std::string list = ReadFile(tmp_ / "list.txt");
   EXPECT_EQ(Wait(pid), 1);
-  EXPECT_EQ(list, Lines({"title"}));
+  EXPECT_EQ(list, CrLfLines({"title"}));
   EXPECT_EQ(ReadFile(io_ / "err"), "Run cancelled; the lists hold the lines written so far.\n");
 }
 
