@@ -30,20 +30,14 @@ int32_t AddWrapping(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-std::string SlashStyle(const TJobSettings& s, std::string line) {
-  return s.slash2 ? strtran(std::move(line), "\\", "/") : line;
-}
-
-std::string CollapseBackslashes(std::string line) { return strtran(std::move(line), "\\\\", "\\"); }
-
-// The same two in place. strtran of "\\\\" by "\\" searches again where it
-// replaced, so every run of backslashes becomes one; "\\" by "/" replaces each.
-void CollapseBackslashesInPlace(std::string& line) {
+// Every run of backslashes becomes one.
+void CollapseBackslashes(std::string& line) {
   line.erase(
       std::unique(line.begin(), line.end(), [](char a, char b) { return a == '\\' && b == '\\'; }),
       line.end());
 }
-void SlashStyleInPlace(const TJobSettings& s, std::string& line) {
+// Every backslash becomes a slash when the job asks for slashes.
+void SlashStyle(const TJobSettings& s, std::string& line) {
   if (s.slash2) std::replace(line.begin(), line.end(), '\\', '/');
 }
 
@@ -207,7 +201,8 @@ void ListRun::Write1Dir(const std::string& path, int depth, int level) {
     line = DirReplTag(settings_, TemplateOfLevel(settings_.dirbox1, level), drive_, path);
     line = DirSimpleTag(std::move(line), drive_, path);
   }
-  line = SlashStyle(settings_, CollapseBackslashes(std::move(line)));
+  CollapseBackslashes(line);
+  SlashStyle(settings_, line);
   WriteEntry(Indented(indent_unit_, depth, line));
 }
 
@@ -248,8 +243,8 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);
-  if (settings_.doubleslash) CollapseBackslashesInPlace(line_);
-  SlashStyleInPlace(settings_, line_);
+  if (settings_.doubleslash) CollapseBackslashes(line_);
+  SlashStyle(settings_, line_);
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {
