@@ -12,7 +12,7 @@
 #include "tags/footer_tags.h"
 #include "tags/line_tags.h"
 #include "tags/repl_tags.h"
-#include "tags/text_helpers.h"
+#include "text/ascii_case.h"
 
 namespace catalix {
 
@@ -39,13 +39,6 @@ void CollapseBackslashes(std::string& line) {
 // Every backslash becomes a slash when the job asks for slashes.
 void SlashStyle(const TJobSettings& s, std::string& line) {
   if (s.slash2) std::replace(line.begin(), line.end(), '\\', '/');
-}
-
-std::string Indented(const std::string& unit, int count, const std::string& line) {
-  if (unit.empty() || count <= 0) return line;
-  std::string out = replicate(unit, count);
-  out += line;
-  return out;
 }
 
 }  // namespace
@@ -203,7 +196,7 @@ void ListRun::Write1Dir(const std::string& path, int depth, int level) {
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
-  WriteEntry(Indented(indent_unit_, depth, line));
+  WriteIndented(depth, line);
 }
 
 void ListRun::Write1File(const std::string& name, const std::string& path, int level) {
@@ -218,12 +211,7 @@ void ListRun::Write1File(const std::string& name, const std::string& path, int l
       name.find(settings_.basename) != std::string::npos)
     return;
   FileLine(std::min(static_cast<size_t>(level), settings_.filebox1.size()) - 1, path, name);
-  if (line_.empty()) return;
-  if (indent_unit_.empty() || level <= 0) return WriteEntry(line_);
-  indented_.clear();
-  for (int i = 0; i < level; ++i) indented_ += indent_unit_;
-  indented_ += line_;
-  WriteEntry(indented_);
+  if (!line_.empty()) WriteIndented(level, line_);
 }
 
 void ListRun::FileLine(size_t index, const std::string& path, const std::string& name) {
@@ -273,6 +261,14 @@ void ListRun::CreateList(const std::string& name) {
 void ListRun::WriteEntry(std::string_view line) {
   list_->WriteLine(line);
   ++entries_;
+}
+
+void ListRun::WriteIndented(int count, std::string_view line) {
+  if (indent_unit_.empty() || count <= 0) return WriteEntry(line);
+  indented_.clear();
+  for (int i = 0; i < count; ++i) indented_ += indent_unit_;
+  indented_ += line;
+  WriteEntry(indented_);
 }
 
 void ListRun::CloseList() {
