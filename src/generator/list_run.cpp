@@ -18,11 +18,11 @@ namespace catalix {
 
 namespace {
 
-// The template of a level: entry `level` of `templates`, or the last one.
+// The index of the template of a level: entry `level` (counted from 1) of
+// `templates`, or the last one.
 // REQUIRES: templates is not empty, level >= 1.
-const std::string& TemplateOfLevel(const TextList& templates, int level) {
-  const size_t index = std::min(static_cast<size_t>(level), templates.size()) - 1;
-  return templates[index];
+size_t TemplateIndex(const TextList& templates, int level) {
+  return std::min(static_cast<size_t>(level), templates.size()) - 1;
 }
 
 // The running counter is a 32-bit integer that wraps around.
@@ -191,7 +191,8 @@ void ListRun::Write1Dir(const std::string& path, int depth, int level) {
   Progress(path, "");
   std::string line;
   if (!settings_.dirbox1.empty()) {
-    line = DirReplTag(settings_, TemplateOfLevel(settings_.dirbox1, level), drive_, path);
+    line = DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
+                      path);
     line = DirSimpleTag(std::move(line), drive_, path);
   }
   CollapseBackslashes(line);
@@ -210,7 +211,7 @@ void ListRun::Write1File(const std::string& name, const std::string& path, int l
   if (settings_.list4dir1 && !settings_.basename.empty() &&
       name.find(settings_.basename) != std::string::npos)
     return;
-  FileLine(std::min(static_cast<size_t>(level), settings_.filebox1.size()) - 1, path, name);
+  FileLine(TemplateIndex(settings_.filebox1, level), path, name);
   if (!line_.empty()) WriteIndented(level, line_);
 }
 
