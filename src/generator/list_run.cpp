@@ -217,18 +217,13 @@ void ListRun::Write1File(const std::string& name, const std::string& path, int l
 
 void ListRun::FileLine(size_t index, const std::string& path, const std::string& name) {
   if (list_ && EqualsIgnoreCase(name, list_file_)) list_->Flush();
-  const std::string_view file_name(name);
-  const size_t dot = file_name.rfind('.');
-  const std::string_view base = file_name.substr(0, dot);
-  const std::string_view ext =
-      dot == std::string_view::npos ? std::string_view() : file_name.substr(dot + 1);
+  const FileNameParts parts = SplitFileName(name);
   std::optional<FileLineTemplate>& compiled = compiled_[index];
-  if (!compiled || !compiled->Fill(settings_, fs_, path, base, ext, counter_, line_)) {
-    const FileNameParts parts = SplitFileName(name);
+  if (!compiled || !compiled->Fill(settings_, fs_, path, parts.name, parts.ext, counter_, line_)) {
+    const std::string base(parts.name), ext(parts.ext);
     line_ = NewsSimpleTag(
-        settings_, fs_,
-        NewsReplTag(settings_, settings_.filebox1[index], drive_, path, parts.name, parts.ext),
-        drive_, path, parts.name, parts.ext, counter_);
+        settings_, fs_, NewsReplTag(settings_, settings_.filebox1[index], drive_, path, base, ext),
+        drive_, path, base, ext, counter_);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);

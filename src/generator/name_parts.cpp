@@ -10,8 +10,8 @@ std::string StartPath(std::string_view startfrom) {
 
 FileNameParts SplitFileName(std::string_view file_name) {
   const size_t dot = file_name.rfind('.');
-  if (dot == std::string_view::npos) return {std::string(file_name), std::string()};
-  return {std::string(file_name.substr(0, dot)), std::string(file_name.substr(dot + 1))};
+  if (dot == std::string_view::npos) return {file_name, {}};
+  return {file_name.substr(0, dot), file_name.substr(dot + 1)};
 }
 
 }  // namespace catalix
