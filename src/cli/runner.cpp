@@ -96,12 +96,18 @@ void PrintEngineText(const PosixFileSystem& fs, const std::string& text) {
   std::cerr << fs.code_page().ToUtf8(text) << '\n';
 }
 
-// "catalix-run: SUBJECT: REPORT" for a failure about a file of this machine.
-// A file whose folder is missing says so.
-void PrintFailure(const PosixFileSystem& fs, const std::string& subject, const Error& e) {
-  std::string why = PosixFileSystem::WhyHostUnreachable(subject, false);
-  if (why.empty()) why = fs.code_page().ToUtf8(ErrorReport(e.what()));
-  std::cerr << "catalix-run: " << subject << ": " << why << '\n';
+// "catalix-run: SUBJECT: WHY" for a failure about SUBJECT (in UTF-8); the
+// report of `e` where `why` is empty.
+void PrintFailure(const PosixFileSystem& fs, const std::string& subject, const std::string& why,
+                  const Error& e) {
+  std::cerr << "catalix-run: " << subject << ": "
+            << (why.empty() ? fs.code_page().ToUtf8(ErrorReport(e.what())) : why) << '\n';
+}
+
+// PrintFailure for a file of this machine: a file whose folder is missing
+// says so.
+void PrintHostFailure(const PosixFileSystem& fs, const std::string& host, const Error& e) {
+  PrintFailure(fs, host, PosixFileSystem::WhyHostUnreachable(host, false), e);
 }
 
 // The file system of the run, from the options or else the environment.
@@ -159,7 +165,7 @@ int RunCatalix(const std::vector<std::string>& args) {
     SettingsSink sink(settings);
     ReadProject(*in, sink);
   } catch (const Error& e) {
-    PrintFailure(*fs, options->project, e);
+    PrintHostFailure(*fs, options->project, e);
     return kExitFailed;
   }
   if (source) settings.startfrom = *source;
@@ -170,7 +176,7 @@ int RunCatalix(const std::vector<std::string>& args) {
       WriteProject(settings, *out);
       out->Close();
     } catch (const Error& e) {
-      PrintFailure(*fs, *options->save, e);
+      PrintHostFailure(*fs, *options->save, e);
       return kExitFailed;
     }
   }
@@ -203,11 +209,9 @@ int RunCatalix(const std::vector<std::string>& args) {
       PrintEngineText(*fs, ErrorReport(e.what()));
       return kExitFailed;
     }
-    std::string why = fs->WhyUnreachable(failure->name, failure->what == std::string("directory"));
+    std::string why = fs->WhyUnreachable(failure->name, failure->what == "directory");
     if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
-    std::cerr << "catalix-run: " << failure->what << ' ' << fs->code_page().ToUtf8(failure->name)
-              << ": " << (why.empty() ? fs->code_page().ToUtf8(ErrorReport(e.what())) : why)
-              << '\n';
+    PrintFailure(*fs, failure->what + ' ' + fs->code_page().ToUtf8(failure->name), why, e);
     return kExitFailed;
   } catch (const std::exception& e) {
     std::cerr << "catalix-run: " << e.what() << '\n';
