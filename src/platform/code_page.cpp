@@ -10,6 +10,8 @@ namespace catalix {
 
 namespace {
 
+bool IsAscii(std::string_view text) { return IsAsciiText(text); }
+
 // Length of the UTF-8 sequence that starts with `lead`, 1 for a stray byte.
 size_t Utf8Length(unsigned char lead) {
   if (lead >= 0xF0 && lead < 0xF8) return 4;
@@ -54,30 +56,27 @@ CodePage::CodePage(CodePage&& other) noexcept
 }
 
 std::string CodePage::ToUtf8(std::string_view text) const {
-  std::string out;
-  ConvertInto(to_utf8_, text, out);
-  return out;
+  if (ascii_compatible_ && IsAscii(text)) return std::string(text);
+  return Convert(to_utf8_, text);
 }
 
 void CodePage::ToUtf8(std::string_view text, std::string& out) const {
-  ConvertInto(to_utf8_, text, out);
-}
-
-std::string CodePage::FromUtf8(std::string_view text) const {
-  std::string out;
-  ConvertInto(from_utf8_, text, out);
-  return out;
+  if (ascii_compatible_ && IsAscii(text))
+    out.assign(text);
+  else
+    out = Convert(to_utf8_, text);
 }
 
 void CodePage::FromUtf8(std::string_view text, std::string& out) const {
-  ConvertInto(from_utf8_, text, out);
-}
-
-void CodePage::ConvertInto(iconv_t cd, std::string_view text, std::string& out) const {
-  if (ascii_compatible_ && IsAsciiText(text))
+  if (ascii_compatible_ && IsAscii(text))
     out.assign(text);
   else
-    out = Convert(cd, text);
+    out = Convert(from_utf8_, text);
+}
+
+std::string CodePage::FromUtf8(std::string_view text) const {
+  if (ascii_compatible_ && IsAscii(text)) return std::string(text);
+  return Convert(from_utf8_, text);
 }
 
 std::string CodePage::Convert(iconv_t cd, std::string_view text) const {

@@ -23,6 +23,8 @@ class CodePage {
   CodePage& operator=(const CodePage&) = delete;
 
   const std::string& name() const { return name_; }
+  // True when ASCII texts stay as they are in both directions.
+  bool ascii_compatible() const { return ascii_compatible_; }
 
   // Job code page -> UTF-8.
   std::string ToUtf8(std::string_view text) const;
@@ -36,9 +38,6 @@ class CodePage {
 
  private:
   std::string Convert(iconv_t cd, std::string_view text) const;
-  // Convert into `out`; an ASCII text passes as it is where the code page
-  // keeps ASCII.
-  void ConvertInto(iconv_t cd, std::string_view text, std::string& out) const;
 
   std::string name_;
   bool ascii_compatible_ = true;  // bytes below 128 are ASCII in both directions

@@ -241,7 +241,10 @@ int PosixFileSystem::ListedDirOf(const std::string& name, std::string& host_base
 
 int PosixFileSystem::ListedFile(std::string_view base, std::string& host_base) const {
   if (HoldsAny<'\\', '/'>(base)) return -1;
-  code_page_.ToUtf8(base, host_base);
+  if (code_page_.ascii_compatible() && IsAsciiText(base))
+    host_base.assign(base);
+  else
+    code_page_.ToUtf8(base, host_base);
   return listed_.fd;
 }
 
