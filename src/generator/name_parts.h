@@ -20,6 +20,10 @@ struct FileNameParts {
   std::string_view name;
   std::string_view ext;
 };
-FileNameParts SplitFileName(std::string_view file_name);
+inline FileNameParts SplitFileName(std::string_view file_name) {
+  const size_t dot = file_name.rfind('.');
+  if (dot == std::string_view::npos) return {file_name, {}};
+  return {file_name.substr(0, dot), file_name.substr(dot + 1)};
+}
 
 }  // namespace catalix
