@@ -13,12 +13,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <thread>
 
 #include "platform/posix_file_system.h"
+#include "platform/test_string_writer.h"
 #include "platform/test_temp_dir.h"
 #include "project/project_writer.h"
 #include "settings/job_settings.h"
@@ -27,19 +26,6 @@ namespace catalix {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
 
 std::string ToolPath() {
   if (const char* bin = std::getenv("CATALIX_TEST_BIN")) return std::string(bin) + "/catalix-run";
@@ -169,8 +155,18 @@ TEST_F(CatalixRunTest, PathsNoDriveOrCodePageCanHoldAreBadArguments) {
   only_t["CATALIX_DRIVES"] = "T=" + tmp_.path() + ";Z=" + tmp_.path();  // "/" is on no drive
   const Outcome unmapped = Run({"--output", "/outside/list.txt", project}, only_t);
   EXPECT_EQ(unmapped.code, 64);
-  EXPECT_EQ(unmapped.err.rfind("catalix-run: --output: /outside/list.txt lies on no drive", 0), 0u)
+  EXPECT_EQ(unmapped.err.rfind("catalix-run: --output: /outside/list.txt lies on no drive of "
+                               "CATALIX_DRIVES\n",
+                               0),
+            0u)
       << unmapped.err;
+  // With the map given by --drives, the message names that option.
+  const Outcome by_option =
+      Run({"--drives", only_t["CATALIX_DRIVES"], "--source", "/outside", project});
+  EXPECT_EQ(by_option.code, 64);
+  EXPECT_EQ(
+      by_option.err.rfind("catalix-run: --source: /outside lies on no drive of --drives\n", 0), 0u)
+      << by_option.err;
 
   const Outcome chinese = Run({"--output", tmp_ / "\xe5\x88\x97.txt", project});
   EXPECT_EQ(chinese.code, 64);
@@ -271,7 +267,7 @@ TEST_F(CatalixRunTest, TheProjectAndTheSaveLieOutsideEveryDrive) {
   env["CATALIX_DRIVES"] = "Z=" + tmp_ / "share";  // the project lies on no drive
   const Outcome o = Run({"--save", tmp_ / "saved.cxl", tmp_ / "jobs.cxl"}, env);
   EXPECT_EQ(o.code, 0) << o.err;
-  EXPECT_EQ(ReadFile(tmp_ / "share/list.txt"), Lines({"a.txt"}));
+  EXPECT_EQ(ReadFile(tmp_ / "share/list.txt"), CrLfLines({"a.txt"}));
   EXPECT_EQ(ReadFile(tmp_ / "saved.cxl"), ReadFile(tmp_ / "jobs.cxl"));
 }
 
@@ -291,7 +287,7 @@ TEST_F(CatalixRunTest, VersionDrivesAndCodePageOptions) {
   const Outcome run =
       Run({"--drives=T=" + tmp_.path(), "--codepage", "KOI8-R", "--quiet", project}, env);
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), Lines({"\xd1.txt"}));  // "я" in KOI8-R
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"\xd1.txt"}));  // "я" in KOI8-R
 
   const Outcome bad_page = Run({"--codepage", "NO-SUCH-PAGE", project});
   EXPECT_EQ(bad_page.code, 1);
@@ -306,44 +302,44 @@ TEST_F(CatalixRunTest, SavingTheDefaultsGivesThe38LineFile) {
   const Outcome o = Run({"--no-run", "--save", tmp_ / "defaults.cxl", tmp_ / "empty.cxl"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.err, "");
-  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), Lines({"[tree]",
-                                                    "0",
-                                                    "1",
-                                                    "0",
-                                                    "1",
-                                                    "0",
-                                                    "0",
-                                                    "0",
-                                                    "[source]",
-                                                    "",
-                                                    "[target]",
-                                                    "",
-                                                    "",
-                                                    "1",
-                                                    "1",
-                                                    "0",
-                                                    "0",
-                                                    "",
-                                                    "[counter]",
-                                                    "0",
-                                                    "1",
-                                                    "1",
-                                                    "0",
-                                                    "[slash]",
-                                                    "1",
-                                                    "0",
-                                                    "0",
-                                                    "[filecut]",
-                                                    "",
-                                                    "",
-                                                    "[dirpattern]",
-                                                    "[filepattern]",
-                                                    "[replace0]",
-                                                    "[replace1]",
-                                                    "[include]",
-                                                    "[exclude]",
-                                                    "[title]",
-                                                    "[footer]"}));
+  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), CrLfLines({"[tree]",
+                                                        "0",
+                                                        "1",
+                                                        "0",
+                                                        "1",
+                                                        "0",
+                                                        "0",
+                                                        "0",
+                                                        "[source]",
+                                                        "",
+                                                        "[target]",
+                                                        "",
+                                                        "",
+                                                        "1",
+                                                        "1",
+                                                        "0",
+                                                        "0",
+                                                        "",
+                                                        "[counter]",
+                                                        "0",
+                                                        "1",
+                                                        "1",
+                                                        "0",
+                                                        "[slash]",
+                                                        "1",
+                                                        "0",
+                                                        "0",
+                                                        "[filecut]",
+                                                        "",
+                                                        "",
+                                                        "[dirpattern]",
+                                                        "[filepattern]",
+                                                        "[replace0]",
+                                                        "[replace1]",
+                                                        "[include]",
+                                                        "[exclude]",
+                                                        "[title]",
+                                                        "[footer]"}));
 }
 
 TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {
@@ -355,7 +351,7 @@ TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {
                          tmp_ / "effective.cxl", "--quiet", Project(s)});
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.err, "");
-  EXPECT_EQ(ReadFile(tmp_ / "l.txt"), Lines({"T:\\music\\a.mp3"}));
+  EXPECT_EQ(ReadFile(tmp_ / "l.txt"), CrLfLines({"T:\\music\\a.mp3"}));
   const std::string saved = ReadFile(tmp_ / "effective.cxl");
   EXPECT_NE(saved.find("[source]\r\nT:\\music\r\n[target]\r\nT:\\l.txt\r\n"), std::string::npos)
       << saved;
@@ -382,7 +378,7 @@ TEST_F(CatalixRunTest, OnATerminalAProgressLineIsDrawnAndClearedAtTheEnd) {
       EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
     }
   }
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), Lines({"f0.", "f1.", "f2.", "f3.", "f4."}));
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"f0.", "f1.", "f2.", "f3.", "f4."}));
 }
 
 // A run that fails once the progress line is drawn clears the line before
@@ -425,7 +421,7 @@ TEST_F(CatalixRunTest, AnInterruptCancelsTheRunAndKeepsTheLinesWritten) {
   ASSERT_EQ(::kill(pid, SIGINT), 0);
   const std::string list = ReadFile(tmp_ / "list.txt");
   EXPECT_EQ(Wait(pid), 1);
-  EXPECT_EQ(list, Lines({"title"}));
+  EXPECT_EQ(list, CrLfLines({"title"}));
   EXPECT_EQ(ReadFile(io_ / "err"), "Run cancelled; the lists hold the lines written so far.\n");
 }
 

@@ -67,15 +67,24 @@ class PathError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Where the drive map and the code page of the run come from, for messages.
+const char* DrivesSource(const RunOptions& options) {
+  return options.drives ? "--drives" : "CATALIX_DRIVES";
+}
+const char* CodePageSource(const RunOptions& options) {
+  return options.codepage ? "--codepage" : "CATALIX_CODEPAGE";
+}
+
 // The engine name of the host path `host`: made absolute and normal, mapped
-// through the drive map, converted into the job code page. Throws PathError
-// when no drive covers it or the code page cannot hold it.
-std::string EngineName(const PosixFileSystem& fs, const std::string& option,
-                       const std::string& host) {
+// through the drive map (given by `drives_source`), converted into the job
+// code page. Throws PathError when no drive covers it or the code page
+// cannot hold it.
+std::string EngineName(const PosixFileSystem& fs, const char* drives_source,
+                       const std::string& option, const std::string& host) {
   const std::string absolute = std::filesystem::absolute(host).lexically_normal().string();
   const std::string drive_path = fs.drives().FromHost(absolute);
   if (drive_path.empty())
-    throw PathError(option + ": " + absolute + " lies on no drive of CATALIX_DRIVES");
+    throw PathError(option + ": " + absolute + " lies on no drive of " + drives_source);
   std::string name = fs.code_page().FromUtf8(drive_path);
   if (fs.code_page().ToUtf8(name) != drive_path)
     throw PathError(option + ": " + absolute + " cannot be written in the code page " +
@@ -87,22 +96,28 @@ void PrintEngineText(const PosixFileSystem& fs, const std::string& text) {
   std::cerr << fs.code_page().ToUtf8(text) << '\n';
 }
 
-// "catalix-run: SUBJECT: REPORT" for a failure about a file of this machine.
-// A file whose folder is missing says so.
-void PrintFailure(const PosixFileSystem& fs, const std::string& subject, const Error& e) {
-  std::string why = PosixFileSystem::WhyHostUnreachable(subject, false);
-  if (why.empty()) why = fs.code_page().ToUtf8(ErrorReport(e.what()));
-  std::cerr << "catalix-run: " << subject << ": " << why << '\n';
+// "catalix-run: SUBJECT: WHY" for a failure about SUBJECT (in UTF-8); the
+// report of `e` where `why` is empty.
+void PrintFailure(const PosixFileSystem& fs, const std::string& subject, const std::string& why,
+                  const Error& e) {
+  std::cerr << "catalix-run: " << subject << ": "
+            << (why.empty() ? fs.code_page().ToUtf8(ErrorReport(e.what())) : why) << '\n';
+}
+
+// PrintFailure for a file of this machine: a file whose folder is missing
+// says so.
+void PrintHostFailure(const PosixFileSystem& fs, const std::string& host, const Error& e) {
+  PrintFailure(fs, host, PosixFileSystem::WhyHostUnreachable(host, false), e);
 }
 
 // The file system of the run, from the options or else the environment.
 // Prints the failure and returns nullopt when the map or the code page is
 // not one.
 std::optional<PosixFileSystem> MakeFileSystem(const RunOptions& options) {
-  const char* what = options.drives ? "--drives" : "CATALIX_DRIVES";
+  const char* what = DrivesSource(options);
   try {
     DriveMap drives = options.drives ? DriveMap(*options.drives) : DriveMap::FromEnvironment();
-    what = options.codepage ? "--codepage" : "CATALIX_CODEPAGE";
+    what = CodePageSource(options);
     CodePage code_page =
         options.codepage ? CodePage(*options.codepage) : CodePage::FromEnvironment();
     return PosixFileSystem(std::move(drives), std::move(code_page));
@@ -132,12 +147,12 @@ int RunCatalix(const std::vector<std::string>& args) {
 
   std::optional<PosixFileSystem> fs = MakeFileSystem(*options);
   if (!fs) return kExitFailed;
-  const std::string drives_source = options->drives ? "--drives" : "CATALIX_DRIVES";
+  const char* const drives_source = DrivesSource(*options);
 
   std::optional<std::string> source, output;
   try {
-    if (options->source) source = EngineName(*fs, "--source", *options->source);
-    if (options->output) output = EngineName(*fs, "--output", *options->output);
+    if (options->source) source = EngineName(*fs, drives_source, "--source", *options->source);
+    if (options->output) output = EngineName(*fs, drives_source, "--output", *options->output);
   } catch (const PathError& e) {
     std::cerr << "catalix-run: " << e.what() << '\n' << kUsage << '\n';
     return kExitUsage;
@@ -150,7 +165,7 @@ int RunCatalix(const std::vector<std::string>& args) {
     SettingsSink sink(settings);
     ReadProject(*in, sink);
   } catch (const Error& e) {
-    PrintFailure(*fs, options->project, e);
+    PrintHostFailure(*fs, options->project, e);
     return kExitFailed;
   }
   if (source) settings.startfrom = *source;
@@ -161,7 +176,7 @@ int RunCatalix(const std::vector<std::string>& args) {
       WriteProject(settings, *out);
       out->Close();
     } catch (const Error& e) {
-      PrintFailure(*fs, *options->save, e);
+      PrintHostFailure(*fs, *options->save, e);
       return kExitFailed;
     }
   }
@@ -194,11 +209,9 @@ int RunCatalix(const std::vector<std::string>& args) {
       PrintEngineText(*fs, ErrorReport(e.what()));
       return kExitFailed;
     }
-    std::string why = fs->WhyUnreachable(failure->name, failure->what == std::string("directory"));
-    if (why.rfind("drive ", 0) == 0) why += " (" + drives_source + ")";
-    std::cerr << "catalix-run: " << failure->what << ' ' << fs->code_page().ToUtf8(failure->name)
-              << ": " << (why.empty() ? fs->code_page().ToUtf8(ErrorReport(e.what())) : why)
-              << '\n';
+    std::string why = fs->WhyUnreachable(failure->name, failure->what == "directory");
+    if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
+    PrintFailure(*fs, failure->what + ' ' + fs->code_page().ToUtf8(failure->name), why, e);
     return kExitFailed;
   } catch (const std::exception& e) {
     std::cerr << "catalix-run: " << e.what() << '\n';

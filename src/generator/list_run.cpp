@@ -12,17 +12,17 @@
 #include "tags/footer_tags.h"
 #include "tags/line_tags.h"
 #include "tags/repl_tags.h"
-#include "tags/text_helpers.h"
+#include "text/ascii_case.h"
 
 namespace catalix {
 
 namespace {
 
-// The template of a level: entry `level` of `templates`, or the last one.
+// The index of the template of a level: entry `level` (counted from 1) of
+// `templates`, or the last one.
 // REQUIRES: templates is not empty, level >= 1.
-const std::string& TemplateOfLevel(const TextList& templates, int level) {
-  const size_t index = std::min(static_cast<size_t>(level), templates.size()) - 1;
-  return templates[index];
+size_t TemplateIndex(const TextList& templates, int level) {
+  return std::min(static_cast<size_t>(level), templates.size()) - 1;
 }
 
 // The running counter is a 32-bit integer that wraps around.
@@ -30,28 +30,15 @@ int32_t AddWrapping(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-std::string SlashStyle(const TJobSettings& s, std::string line) {
-  return s.slash2 ? strtran(std::move(line), "\\", "/") : line;
-}
-
-std::string CollapseBackslashes(std::string line) { return strtran(std::move(line), "\\\\", "\\"); }
-
-// The same two in place. strtran of "\\\\" by "\\" searches again where it
-// replaced, so every run of backslashes becomes one; "\\" by "/" replaces each.
-void CollapseBackslashesInPlace(std::string& line) {
+// Every run of backslashes becomes one.
+void CollapseBackslashes(std::string& line) {
   line.erase(
       std::unique(line.begin(), line.end(), [](char a, char b) { return a == '\\' && b == '\\'; }),
       line.end());
 }
-void SlashStyleInPlace(const TJobSettings& s, std::string& line) {
+// Every backslash becomes a slash when the job asks for slashes.
+void SlashStyle(const TJobSettings& s, std::string& line) {
   if (s.slash2) std::replace(line.begin(), line.end(), '\\', '/');
-}
-
-std::string Indented(const std::string& unit, int count, const std::string& line) {
-  if (unit.empty() || count <= 0) return line;
-  std::string out = replicate(unit, count);
-  out += line;
-  return out;
 }
 
 }  // namespace
@@ -204,11 +191,13 @@ void ListRun::Write1Dir(const std::string& path, int depth, int level) {
   Progress(path, "");
   std::string line;
   if (!settings_.dirbox1.empty()) {
-    line = DirReplTag(settings_, TemplateOfLevel(settings_.dirbox1, level), drive_, path);
+    line = DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
+                      path);
     line = DirSimpleTag(std::move(line), drive_, path);
   }
-  line = SlashStyle(settings_, CollapseBackslashes(std::move(line)));
-  WriteEntry(Indented(indent_unit_, depth, line));
+  CollapseBackslashes(line);
+  SlashStyle(settings_, line);
+  WriteIndented(depth, line);
 }
 
 void ListRun::Write1File(const std::string& name, const std::string& path, int level) {
@@ -222,34 +211,24 @@ void ListRun::Write1File(const std::string& name, const std::string& path, int l
   if (settings_.list4dir1 && !settings_.basename.empty() &&
       name.find(settings_.basename) != std::string::npos)
     return;
-  FileLine(std::min(static_cast<size_t>(level), settings_.filebox1.size()) - 1, path, name);
-  if (line_.empty()) return;
-  if (indent_unit_.empty() || level <= 0) return WriteEntry(line_);
-  indented_.clear();
-  for (int i = 0; i < level; ++i) indented_ += indent_unit_;
-  indented_ += line_;
-  WriteEntry(indented_);
+  FileLine(TemplateIndex(settings_.filebox1, level), path, name);
+  if (!line_.empty()) WriteIndented(level, line_);
 }
 
 void ListRun::FileLine(size_t index, const std::string& path, const std::string& name) {
   if (list_ && EqualsIgnoreCase(name, list_file_)) list_->Flush();
-  const std::string_view file_name(name);
-  const size_t dot = file_name.rfind('.');
-  const std::string_view base = file_name.substr(0, dot);
-  const std::string_view ext =
-      dot == std::string_view::npos ? std::string_view() : file_name.substr(dot + 1);
+  const FileNameParts parts = SplitFileName(name);
   std::optional<FileLineTemplate>& compiled = compiled_[index];
-  if (!compiled || !compiled->Fill(settings_, fs_, path, base, ext, counter_, line_)) {
-    const FileNameParts parts = SplitFileName(name);
+  if (!compiled || !compiled->Fill(settings_, fs_, path, parts.name, parts.ext, counter_, line_)) {
+    const std::string base(parts.name), ext(parts.ext);
     line_ = NewsSimpleTag(
-        settings_, fs_,
-        NewsReplTag(settings_, settings_.filebox1[index], drive_, path, parts.name, parts.ext),
-        drive_, path, parts.name, parts.ext, counter_);
+        settings_, fs_, NewsReplTag(settings_, settings_.filebox1[index], drive_, path, base, ext),
+        drive_, path, base, ext, counter_);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);
-  if (settings_.doubleslash) CollapseBackslashesInPlace(line_);
-  SlashStyleInPlace(settings_, line_);
+  if (settings_.doubleslash) CollapseBackslashes(line_);
+  SlashStyle(settings_, line_);
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {
@@ -278,6 +257,14 @@ void ListRun::CreateList(const std::string& name) {
 void ListRun::WriteEntry(std::string_view line) {
   list_->WriteLine(line);
   ++entries_;
+}
+
+void ListRun::WriteIndented(int count, std::string_view line) {
+  if (indent_unit_.empty() || count <= 0) return WriteEntry(line);
+  indented_.clear();
+  for (int i = 0; i < count; ++i) indented_ += indent_unit_;
+  indented_ += line;
+  WriteEntry(indented_);
 }
 
 void ListRun::CloseList() {

@@ -65,9 +65,11 @@ class ListRun {
   // its name and the level limit.
   bool Walkable(const std::string& name, int level);
 
-  // The open list: CreateList truncates, WriteEntry writes an entry line.
+  // The open list: CreateList truncates, WriteEntry writes an entry line,
+  // WriteIndented one after `count` indent units.
   void CreateList(const std::string& name);
   void WriteEntry(std::string_view line);
+  void WriteIndented(int count, std::string_view line);
   void CloseList();
   void CloseListQuietly();
   // Runs `body` so that a failure or a cancel closes the open list.
@@ -94,7 +96,7 @@ class ListRun {
   std::vector<std::optional<FileLineTemplate>> compiled_;
   std::optional<int32_t> cntstep_;
   std::string line_;
-  std::string indented_;
+  std::string indented_;            // reused by WriteIndented
   std::vector<std::string> items_;  // the files of the directory being listed
 
   std::unique_ptr<TextWriter> list_;

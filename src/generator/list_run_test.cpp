@@ -8,13 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
-#include <sstream>
 
 #include "generator/progress_display.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
+#include "platform/test_string_writer.h"
 #include "platform/test_temp_dir.h"
 #include "platform/test_unprivileged.h"
 
@@ -23,22 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lines as a list file holds them: every one ended by CR LF.
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
-
 int Entries(const std::string& dir) {
   return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 // Records what a run reports; cancels once `cancel_after` progress calls
@@ -173,8 +158,8 @@ TEST_F(ListRunTest, SingleDirWritesTitleAsTypedFilesSortedAndTheExpandedFooter) 
   s_.cntstart = "5";
   s_.indent = true;  // has no effect in this mode
   Run();
-  EXPECT_EQ(List(), Lines({"Title <PATH>", "", "5 T:\\src\\A.txt 1", "6 T:\\src\\b.txt 2",
-                           "T:\\src 7", ""}));
+  EXPECT_EQ(List(), CrLfLines({"Title <PATH>", "", "5 T:\\src\\A.txt 1", "6 T:\\src\\b.txt 2",
+                               "T:\\src 7", ""}));
   EXPECT_EQ(observer_.events,
             (std::vector<std::string>{"busy", "caption " + std::string(kDoneCaption), "idle"}));
   EXPECT_EQ(observer_.progress, (std::vector<std::string>{"T:\\src\\A.txt", "T:\\src\\b.txt"}));
@@ -196,7 +181,7 @@ TEST_F(ListRunTest, SingleDirCounterEmptyLinesExclusionsAndRepeatedMasks) {
   s_.footermemo = {"<#>"};
   Run();
   // a.jpg twice (one item per matching mask) with 10 and 9, x.jpg with 8 and 7.
-  EXPECT_EQ(List(), Lines({"a", "a", "6"}));
+  EXPECT_EQ(List(), CrLfLines({"a", "a", "6"}));
   EXPECT_EQ(observer_.progress.size(), 4u);  // skip.jpg never shown
   for (const std::string& text : observer_.progress)
     EXPECT_EQ(text.find("skip"), std::string::npos);
@@ -209,7 +194,7 @@ TEST_F(ListRunTest, TheCounterWrapsAroundAsA32BitInteger) {
   s_.filebox1 = {"<#>"};
   s_.footermemo = {"<#>"};
   Run();
-  EXPECT_EQ(List(), Lines({"2147483647", "-2147483648", "-2147483647"}));
+  EXPECT_EQ(List(), CrLfLines({"2147483647", "-2147483648", "-2147483647"}));
 }
 
 TEST_F(ListRunTest, SingleDirWithoutMatchingFilesGivesTitleAndFooter) {
@@ -218,7 +203,7 @@ TEST_F(ListRunTest, SingleDirWithoutMatchingFilesGivesTitleAndFooter) {
   s_.footermemo = {"<DRIVE> <PATH> <#>"};
   s_.cntstart = "3";
   Run();
-  EXPECT_EQ(List(), Lines({"t", "T \\src 3"}));
+  EXPECT_EQ(List(), CrLfLines({"t", "T \\src 3"}));
 }
 
 TEST_F(ListRunTest, SingleDirAtADriveRootHasAnEmptyPath) {
@@ -227,7 +212,7 @@ TEST_F(ListRunTest, SingleDirAtADriveRootHasAnEmptyPath) {
   s_.mask1box = {"x.txt"};
   s_.filebox1 = {"<DRIVE>|<PATH>|!\\<NAME>"};
   Run();
-  EXPECT_EQ(List(), Lines({"T||\\x"}));
+  EXPECT_EQ(List(), CrLfLines({"T||\\x"}));
   EXPECT_EQ(observer_.progress, std::vector<std::string>{"T:\\x.txt"});
 }
 
@@ -235,14 +220,14 @@ TEST_F(ListRunTest, SlashStyleAndDoubledBackslashesInFileLines) {
   tmp_.Write("src/a.txt", "");
   s_.filebox1 = {"<PATH>\\\\<NAME>.<EXT>"};
   Run();
-  EXPECT_EQ(List(), Lines({"\\src\\\\a.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src\\\\a.txt"}));
   s_.doubleslash = true;
   Run();
-  EXPECT_EQ(List(), Lines({"\\src\\a.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src\\a.txt"}));
   s_.slash2 = true;
   s_.footermemo = {"<PATH>\\"};
   Run();
-  EXPECT_EQ(List(), Lines({"/src/a.txt", "/src/"}));
+  EXPECT_EQ(List(), CrLfLines({"/src/a.txt", "/src/"}));
 }
 
 TEST_F(ListRunTest, BadStartCounterEndsTheRunAfterTheFileWasCreated) {
@@ -250,7 +235,7 @@ TEST_F(ListRunTest, BadStartCounterEndsTheRunAfterTheFileWasCreated) {
   s_.titlememo = {"t"};
   s_.cntstart = "abc";
   EXPECT_EQ(RunError(), "'abc' is not a valid integer value");
-  EXPECT_EQ(List(), Lines({"t"}));
+  EXPECT_EQ(List(), CrLfLines({"t"}));
   EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
 }
 
@@ -274,7 +259,7 @@ TEST_F(ListRunTest, FailedChecksTouchNothing) {
 TEST_F(ListRunTest, MissingStartDirectoryOrTargetDirectoryFail) {
   s_.titlememo = {"t"};
   EXPECT_EQ(RunError(), "Invalid filename");  // no T:\src
-  EXPECT_EQ(List(), Lines({"t"}));
+  EXPECT_EQ(List(), CrLfLines({"t"}));
   tmp_.MakeDir("src");
   s_.singlename = "T:\\missing\\list.txt";
   EXPECT_EQ(RunError(), "Invalid filename");
@@ -299,8 +284,8 @@ TEST_F(ListRunTest, TreeCommonListInWalkOrderWithTitleAndFooterTags) {
   s_.filebox1 = {"<#> <NAME>"};
   s_.cntstart = "1";
   Run();
-  EXPECT_EQ(List(), Lines({"\\src 0 []", "\\src", "1 a", "\\src\\sub1", "2 b", "\\src\\sub1\\deep",
-                           "3 c", "\\src\\Sub2", "4 d", "\\src 0 []"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src 0 []", "\\src", "1 a", "\\src\\sub1", "2 b",
+                               "\\src\\sub1\\deep", "3 c", "\\src\\Sub2", "4 d", "\\src 0 []"}));
   EXPECT_EQ(observer_.events.back(), "idle");
   EXPECT_EQ(observer_.last_entries, 7);
 }
@@ -318,7 +303,7 @@ TEST_F(ListRunTest, TreeWithNeitherListChoiceWritesNoFooter) {
   s_.footermemo = {"footer"};
   s_.filebox1 = {"<NAME>"};
   Run();
-  EXPECT_EQ(List(), Lines({"title", "\\src", " a"}));
+  EXPECT_EQ(List(), CrLfLines({"title", "\\src", " a"}));
 }
 
 TEST_F(ListRunTest, TreeDepthLimit) {
@@ -330,12 +315,12 @@ TEST_F(ListRunTest, TreeDepthLimit) {
     const char* maxlev;
     std::string list;
   } cases[] = {
-      {"1", Lines({"\\src", "a"})},
-      {"2", Lines({"\\src", "a", "\\src\\sub1", "b", "\\src\\Sub2", "d"})},
+      {"1", CrLfLines({"\\src", "a"})},
+      {"2", CrLfLines({"\\src", "a", "\\src\\sub1", "b", "\\src\\Sub2", "d"})},
       {"0",
-       Lines({"\\src", "a", "\\src\\sub1", "b", "\\src\\sub1\\deep", "c", "\\src\\Sub2", "d"})},
+       CrLfLines({"\\src", "a", "\\src\\sub1", "b", "\\src\\sub1\\deep", "c", "\\src\\Sub2", "d"})},
       {"3",
-       Lines({"\\src", "a", "\\src\\sub1", "b", "\\src\\sub1\\deep", "c", "\\src\\Sub2", "d"})},
+       CrLfLines({"\\src", "a", "\\src\\sub1", "b", "\\src\\sub1\\deep", "c", "\\src\\Sub2", "d"})},
   };
   for (const auto& c : cases) {
     s_.maxlev = c.maxlev;
@@ -353,10 +338,10 @@ TEST_F(ListRunTest, TreeSkipsEmptyDirectoriesButWalksBelowThem) {
   s_.mask1box = {"*.txt"};
   s_.indent = false;
   Run();
-  EXPECT_EQ(List(), Lines({"\\src\\empty\\inner", "x.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src\\empty\\inner", "x.txt"}));
   s_.skipempty = false;
   Run();
-  EXPECT_EQ(List(), Lines({"\\src", "\\src\\empty", "\\src\\empty\\inner", "x.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src", "\\src\\empty", "\\src\\empty\\inner", "x.txt"}));
 }
 
 TEST_F(ListRunTest, TreeLeavesOutDottedNamesHiddenDirectoriesAndExclusions) {
@@ -371,7 +356,7 @@ TEST_F(ListRunTest, TreeLeavesOutDottedNamesHiddenDirectoriesAndExclusions) {
   s_.indent = false;
   s_.excl1box = {"tmp"};
   Run();
-  EXPECT_EQ(List(), Lines({"\\src\\ab.c", "x.txt", "\\src\\keep", "other.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src\\ab.c", "x.txt", "\\src\\keep", "other.txt"}));
 }
 
 TEST_F(ListRunTest, TreeCounterPerDirectoryOrThroughout) {
@@ -383,11 +368,11 @@ TEST_F(ListRunTest, TreeCounterPerDirectoryOrThroughout) {
   s_.filebox1 = {"<#>"};
   s_.cntstart = "1";
   Run();
-  EXPECT_EQ(List(), Lines({"-", "1", "2", "3", "-", "4", "5", "6"}));
+  EXPECT_EQ(List(), CrLfLines({"-", "1", "2", "3", "-", "4", "5", "6"}));
   s_.cntall = false;
   s_.cntdir = true;
   Run();
-  EXPECT_EQ(List(), Lines({"-", "1", "2", "3", "-", "1", "2", "3"}));
+  EXPECT_EQ(List(), CrLfLines({"-", "1", "2", "3", "-", "1", "2", "3"}));
 }
 
 TEST_F(ListRunTest, TreeTemplatesByLevelAndIndentationByDepth) {
@@ -396,17 +381,17 @@ TEST_F(ListRunTest, TreeTemplatesByLevelAndIndentationByDepth) {
   s_.dirbox1 = {"D1 <PATH>", "D2 <1DIR>"};
   s_.filebox1 = {"<NAME>"};
   Run();
-  EXPECT_EQ(List(),
-            Lines({"D1 \\src", " a", " D2 sub1", "  b", "  D2 deep", "   c", " D2 Sub2", "  d"}));
+  EXPECT_EQ(List(), CrLfLines({"D1 \\src", " a", " D2 sub1", "  b", "  D2 deep", "   c", " D2 Sub2",
+                               "  d"}));
   s_.ind_space = false;
   s_.ind_tab = true;
   s_.maxlev = "2";
   Run();
-  EXPECT_EQ(List(), Lines({"D1 \\src", "\ta", "\tD2 sub1", "\t\tb", "\tD2 Sub2", "\t\td"}));
+  EXPECT_EQ(List(), CrLfLines({"D1 \\src", "\ta", "\tD2 sub1", "\t\tb", "\tD2 Sub2", "\t\td"}));
   s_.ind_tab = false;
   s_.ind_user = true;
   Run();
-  EXPECT_EQ(List(), Lines({"D1 \\src", "a", "D2 sub1", "b", "D2 Sub2", "d"}));
+  EXPECT_EQ(List(), CrLfLines({"D1 \\src", "a", "D2 sub1", "b", "D2 Sub2", "d"}));
 }
 
 TEST_F(ListRunTest, TreeWithoutDirectoryTemplatesWritesEmptyOrIndentOnlyLines) {
@@ -416,7 +401,7 @@ TEST_F(ListRunTest, TreeWithoutDirectoryTemplatesWritesEmptyOrIndentOnlyLines) {
   s_.maxlev = "2";
   s_.filebox1 = {"<NAME>"};
   Run();
-  EXPECT_EQ(List(), Lines({"", " a", " ", "  b", " ", "  d"}));
+  EXPECT_EQ(List(), CrLfLines({"", " a", " ", "  b", " ", "  d"}));
 }
 
 TEST_F(ListRunTest, TreeSeparatorsAfterTagsAndBeforeIndentation) {
@@ -428,17 +413,17 @@ TEST_F(ListRunTest, TreeSeparatorsAfterTagsAndBeforeIndentation) {
   s_.skipempty = true;
   s_.indent = false;
   Run();
-  EXPECT_EQ(List(), Lines({"T:\\src\\sub\\", "\\src\\\\sub\\x"}));
+  EXPECT_EQ(List(), CrLfLines({"T:\\src\\sub\\", "\\src\\\\sub\\x"}));
   s_.doubleslash = true;
   Run();
-  EXPECT_EQ(List(), Lines({"T:\\src\\sub\\", "\\src\\sub\\x"}));
+  EXPECT_EQ(List(), CrLfLines({"T:\\src\\sub\\", "\\src\\sub\\x"}));
   s_.slash2 = true;
   s_.indent = true;
   s_.ind_space = false;
   s_.ind_user = true;
   s_.ind_text = "\\";
   Run();
-  EXPECT_EQ(List(), Lines({"\\T:/src/sub/", "\\\\/src/sub/x"}));
+  EXPECT_EQ(List(), CrLfLines({"\\T:/src/sub/", "\\\\/src/sub/x"}));
 }
 
 TEST_F(ListRunTest, TreePerDirectoryListsWithTitleLineFilesAndFooter) {
@@ -453,18 +438,18 @@ TEST_F(ListRunTest, TreePerDirectoryListsWithTitleLineFilesAndFooter) {
   s_.filebox1 = {"<#> <NAME>"};
   s_.cntstart = "1";
   Run();
-  EXPECT_EQ(List("src/index.html"), Lines({"T \\src 0 []", "\\src", "1 a", "F \\src 2 []"}));
+  EXPECT_EQ(List("src/index.html"), CrLfLines({"T \\src 0 []", "\\src", "1 a", "F \\src 2 []"}));
   EXPECT_EQ(List("src/empty/index.html"),
-            Lines({"T \\src\\empty 0 []", "\\src\\empty", "F \\src\\empty 2 [..\\]"}));
+            CrLfLines({"T \\src\\empty 0 []", "\\src\\empty", "F \\src\\empty 2 [..\\]"}));
   EXPECT_EQ(List("src/s1/index.html"),
-            Lines({"T \\src\\s1 0 []", "\\src\\s1", "F \\src\\s1 2 [..\\]"}));
-  EXPECT_EQ(List("src/s1/s2/index.html"), Lines({"T \\src\\s1\\s2 0 []", "\\src\\s1\\s2", "2 b",
-                                                 "F \\src\\s1\\s2 3 [..\\..\\]"}));
+            CrLfLines({"T \\src\\s1 0 []", "\\src\\s1", "F \\src\\s1 2 [..\\]"}));
+  EXPECT_EQ(List("src/s1/s2/index.html"), CrLfLines({"T \\src\\s1\\s2 0 []", "\\src\\s1\\s2", "2 b",
+                                                     "F \\src\\s1\\s2 3 [..\\..\\]"}));
   EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
 
   // A second run does not list the lists of the first.
   Run();
-  EXPECT_EQ(List("src/index.html"), Lines({"T \\src 0 []", "\\src", "1 a", "F \\src 2 []"}));
+  EXPECT_EQ(List("src/index.html"), CrLfLines({"T \\src 0 []", "\\src", "1 a", "F \\src 2 []"}));
 }
 
 TEST_F(ListRunTest, TreePerDirectoryLeavesOutNamesContainingTheListName) {
@@ -475,7 +460,7 @@ TEST_F(ListRunTest, TreePerDirectoryLeavesOutNamesContainingTheListName) {
   s_.filebox1 = {"<NAME>.<EXT>"};
   s_.indent = false;
   Run();
-  EXPECT_EQ(List("src/list.txt"), Lines({"\\src", "List.txt"}));
+  EXPECT_EQ(List("src/list.txt"), CrLfLines({"\\src", "List.txt"}));
 }
 
 TEST_F(ListRunTest, TreePerDirectoryStartListKeepsItsTitleWhenTheStartIsSkipped) {
@@ -486,13 +471,13 @@ TEST_F(ListRunTest, TreePerDirectoryStartListKeepsItsTitleWhenTheStartIsSkipped)
   s_.footermemo = {"footer"};
   s_.indent = false;
   Run();
-  EXPECT_EQ(List("src/index.txt"), Lines({"title"}));
-  EXPECT_EQ(List("src/sub/index.txt"), Lines({"title", "\\src\\sub", "b.dat", "footer"}));
+  EXPECT_EQ(List("src/index.txt"), CrLfLines({"title"}));
+  EXPECT_EQ(List("src/sub/index.txt"), CrLfLines({"title", "\\src\\sub", "b.dat", "footer"}));
   // With every file included, the start list written first makes its
   // directory non-empty.
   s_.mask1box.clear();
   Run();
-  EXPECT_EQ(List("src/index.txt"), Lines({"title", "\\src", "footer"}));
+  EXPECT_EQ(List("src/index.txt"), CrLfLines({"title", "\\src", "footer"}));
 }
 
 TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedWithItsSizeSoFar) {
@@ -506,7 +491,7 @@ TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedWithItsSizeSoFar) {
   s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
   Run();
   // "title" CR LF, the empty directory line, "a.txt 1" CR LF: 7 + 2 + 9 bytes.
-  EXPECT_EQ(List("src/list.txt"), Lines({"title", "", "a.txt 1", "list.txt 18", "z.txt 1"}));
+  EXPECT_EQ(List("src/list.txt"), CrLfLines({"title", "", "a.txt 1", "list.txt 18", "z.txt 1"}));
 }
 
 // --- hostile trees and failures ---
@@ -521,8 +506,8 @@ TEST_F(ListRunTest, LinksToDirectoriesOnTheWalkPathAreSkipped) {
   s_.indent = false;
   s_.skipempty = false;
   Run();
-  EXPECT_EQ(List(),
-            Lines({"\\src", "\\src\\a", "f.txt", "\\src\\b", "g.txt", "\\src\\b\\toa", "f.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src", "\\src\\a", "f.txt", "\\src\\b", "g.txt", "\\src\\b\\toa",
+                               "f.txt"}));
 }
 
 TEST_F(ListRunTest, NamesWithLineFeedsAreNotListed) {
@@ -532,7 +517,7 @@ TEST_F(ListRunTest, NamesWithLineFeedsAreNotListed) {
   TreeMode();
   s_.indent = false;
   Run();
-  EXPECT_EQ(List(), Lines({"\\src", "ok.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src", "ok.txt"}));
 }
 
 TEST_F(ListRunTest, AThousandLevelDeepTree) {
@@ -548,7 +533,8 @@ TEST_F(ListRunTest, AThousandLevelDeepTree) {
   Run();
   std::string path = "\\src";
   for (int i = 0; i < 1000; ++i) path += "\\d";
-  EXPECT_EQ(List(), Lines({std::string(1000, ' ') + "d", std::string(1001, ' ') + "bottom.txt"}));
+  EXPECT_EQ(List(),
+            CrLfLines({std::string(1000, ' ') + "d", std::string(1001, ' ') + "bottom.txt"}));
   EXPECT_EQ(observer_.progress.back(), "T:" + path + "\\bottom.txt");
 }
 
@@ -574,7 +560,8 @@ TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
   // Root reads through permission bits: the run goes in a child that drops
   // its rights to those of "nobody".
   ExpectAsUnprivilegedUser([&] {
-    return ErrorReport(RunError()) == "File access denied." && List() == Lines({"\\src", "a.txt"});
+    return ErrorReport(RunError()) == "File access denied." &&
+           List() == CrLfLines({"\\src", "a.txt"});
   });
 }
 
@@ -589,7 +576,7 @@ TEST_F(ListRunTest, AFailingListingEndsTheRunWithEveryEarlierLineOnDisk) {
   s_.titlememo = {"title"};
   s_.footermemo = {"footer"};
   EXPECT_EQ(ErrorReport(RunError(&faulty)), "File access denied.");
-  EXPECT_EQ(List(), Lines({"title", "\\src", "a.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"title", "\\src", "a.txt"}));
   EXPECT_EQ(faulty.closes, 1);
   EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
 }
@@ -602,7 +589,7 @@ TEST_F(ListRunTest, AWriteFailureKeepsTheLinesBeforeIt) {
   faulty.fail_after_lines = 3;
   s_.titlememo = {"title"};
   EXPECT_EQ(RunError(&faulty), "Disk full");
-  EXPECT_EQ(List(), Lines({"title", "a.txt", "b.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"title", "a.txt", "b.txt"}));
   EXPECT_EQ(faulty.closes, 1);
 }
 
@@ -615,8 +602,8 @@ TEST_F(ListRunTest, AWriteFailureInAPerDirectoryListKeepsTheListsBeforeIt) {
   PerDirectory("index.txt");
   s_.indent = false;
   EXPECT_EQ(RunError(&faulty), "Disk full");
-  EXPECT_EQ(List("src/index.txt"), Lines({"\\src", "a.txt"}));
-  EXPECT_EQ(List("src/sub/index.txt"), Lines({"\\src\\sub", "b.txt"}));
+  EXPECT_EQ(List("src/index.txt"), CrLfLines({"\\src", "a.txt"}));
+  EXPECT_EQ(List("src/sub/index.txt"), CrLfLines({"\\src\\sub", "b.txt"}));
   EXPECT_EQ(faulty.closes, 3);  // the start list's title block, src, sub
 }
 
@@ -628,7 +615,7 @@ TEST_F(ListRunTest, ACancelledRunClosesItsListWithTheLinesSoFar) {
   s_.footermemo = {"footer"};
   observer_.cancel_after = 3;  // the directory line and two files are announced
   EXPECT_EQ(RunError(), RunCancelled().what());
-  EXPECT_EQ(List(), Lines({"\\src", "a", "b"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src", "a", "b"}));
   EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
 }
 

@@ -8,10 +8,4 @@ std::string StartPath(std::string_view startfrom) {
   return startfrom.size() <= 2 ? std::string() : std::string(startfrom.substr(2));
 }
 
-FileNameParts SplitFileName(std::string_view file_name) {
-  const size_t dot = file_name.rfind('.');
-  if (dot == std::string_view::npos) return {std::string(file_name), std::string()};
-  return {std::string(file_name.substr(0, dot)), std::string(file_name.substr(dot + 1))};
-}
-
 }  // namespace catalix

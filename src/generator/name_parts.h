@@ -15,11 +15,15 @@ std::string StartPath(std::string_view startfrom);
 
 // A file name split at its last dot, the dot dropped: "song.live.mp3" gives
 // "song.live" and "mp3"; ".profile" gives "" and "profile"; "README" gives
-// "README" and "".
+// "README" and "". The parts are views into the name that was split.
 struct FileNameParts {
-  std::string name;
-  std::string ext;
+  std::string_view name;
+  std::string_view ext;
 };
-FileNameParts SplitFileName(std::string_view file_name);
+inline FileNameParts SplitFileName(std::string_view file_name) {
+  const size_t dot = file_name.rfind('.');
+  if (dot == std::string_view::npos) return {file_name, {}};
+  return {file_name.substr(0, dot), file_name.substr(dot + 1)};
+}
 
 }  // namespace catalix

@@ -10,8 +10,6 @@ namespace catalix {
 
 namespace {
 
-bool IsAscii(std::string_view text) { return IsAsciiText(text); }
-
 // Length of the UTF-8 sequence that starts with `lead`, 1 for a stray byte.
 size_t Utf8Length(unsigned char lead) {
   if (lead >= 0xF0 && lead < 0xF8) return 4;
@@ -56,26 +54,26 @@ CodePage::CodePage(CodePage&& other) noexcept
 }
 
 std::string CodePage::ToUtf8(std::string_view text) const {
-  if (ascii_compatible_ && IsAscii(text)) return std::string(text);
+  if (ascii_compatible_ && IsAsciiText(text)) return std::string(text);
   return Convert(to_utf8_, text);
 }
 
 void CodePage::ToUtf8(std::string_view text, std::string& out) const {
-  if (ascii_compatible_ && IsAscii(text))
+  if (ascii_compatible_ && IsAsciiText(text))
     out.assign(text);
   else
     out = Convert(to_utf8_, text);
 }
 
 void CodePage::FromUtf8(std::string_view text, std::string& out) const {
-  if (ascii_compatible_ && IsAscii(text))
+  if (ascii_compatible_ && IsAsciiText(text))
     out.assign(text);
   else
     out = Convert(from_utf8_, text);
 }
 
 std::string CodePage::FromUtf8(std::string_view text) const {
-  if (ascii_compatible_ && IsAscii(text)) return std::string(text);
+  if (ascii_compatible_ && IsAsciiText(text)) return std::string(text);
   return Convert(from_utf8_, text);
 }
 

@@ -224,10 +224,7 @@ PosixFileSystem::PosixFileSystem(PosixFileSystem&& other) noexcept
 }
 
 void PosixFileSystem::ForgetListedDir() {
-  if (listed_.stream)
-    ::closedir(listed_.stream);  // closes fd too
-  else if (listed_.fd >= 0)
-    ::close(listed_.fd);
+  if (listed_.stream) ::closedir(listed_.stream);  // closes fd too
   listed_ = ListedDir{};
 }
 

@@ -69,10 +69,10 @@ class PosixFileSystem : public FileSystem {
   // directory again. Every ListFiles starts afresh, so what is kept is never
   // older than the last listing of that directory.
   struct ListedDir {
-    std::string name;  // the directory as ListFiles was given it
-    std::string host;  // its host path
-    int fd = -1;
-    DIR* stream = nullptr;  // the stream the entries were read from, over fd
+    std::string name;       // the directory as ListFiles was given it
+    std::string host;       // its host path
+    DIR* stream = nullptr;  // the stream the entries were read from
+    int fd = -1;            // its descriptor, for the lookups of its files
     // Entries that may be subdirectories (host name, d_type), until the
     // ListSubdirs of this directory takes them.
     std::vector<std::pair<std::string, unsigned char>> subdirs;

@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/errors.h"
 #include "platform/test_temp_dir.h"
@@ -20,13 +18,6 @@ namespace catalix {
 namespace {
 
 using Names = std::vector<std::string>;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 int IoCode(const std::function<void()>& f) {
   try {

@@ -1,4 +1,5 @@
-// A temporary directory for tests, removed with everything in it at the end.
+// A temporary directory for tests, removed with everything in it at the end,
+// and ReadFile, which reads back the files a test or a run wrote.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,9 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace catalix {
+
+// The bytes of the host file `path`; empty when it cannot be read.
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
 
 class TestTempDir {
  public:

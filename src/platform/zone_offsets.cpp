@@ -88,7 +88,6 @@ std::optional<ZoneOffsets> ZoneOffsets::Parse(const std::string& b) {
   if (c.timecnt == 0) {
     // No change: one offset holds for all time, when there is one type only.
     if (c.typecnt != 1) return std::nullopt;
-    zone.whole_line_ = true;
     zone.offsets_.push_back(offset_of(0));
     return zone;
   }
@@ -113,7 +112,7 @@ void ZoneOffsets::IndexBuckets() {
   if (first == changes_.end()) return;
   buckets_begin_ = *first;
   const int64_t span = changes_.back() - buckets_begin_;
-  if (span < 0 || (span >> kBucketShift) >= kMaxBuckets) return;
+  if ((span >> kBucketShift) >= kMaxBuckets) return;
   size_t i = static_cast<size_t>(first - changes_.begin());
   for (int64_t start = buckets_begin_; start < changes_.back();
        start += int64_t{1} << kBucketShift) {
@@ -123,7 +122,7 @@ void ZoneOffsets::IndexBuckets() {
 }
 
 std::optional<ZoneOffsets::Interval> ZoneOffsets::Find(int64_t seconds) const {
-  if (whole_line_)
+  if (changes_.empty())  // one offset for all time
     return Interval{std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
                     offsets_[0], 0};
   if (!buckets_.empty() && seconds >= buckets_begin_ && seconds < changes_.back()) {

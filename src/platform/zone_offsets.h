@@ -43,11 +43,12 @@ class ZoneOffsets {
   static constexpr int kBucketShift = 20;
   static constexpr int64_t kMaxBuckets = 1 << 16;
 
-  std::vector<int64_t> changes_;  // ascending; interval i is [changes_[i], changes_[i+1])
+  // Ascending; interval i is [changes_[i], changes_[i+1]). Empty when one
+  // offset holds for all time.
+  std::vector<int64_t> changes_;
   std::vector<uint32_t> buckets_;
   int64_t buckets_begin_ = 0;
   std::vector<int32_t> offsets_;  // offsets_[i] holds from changes_[i] on
-  bool whole_line_ = false;       // one offset for all time (no change at all)
 };
 
 }  // namespace catalix

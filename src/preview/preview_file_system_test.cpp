@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
@@ -12,13 +10,6 @@
 
 namespace catalix {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string ReadAll(ByteStream& stream) {
   std::string bytes(static_cast<size_t>(stream.Size()), '\0');

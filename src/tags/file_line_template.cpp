@@ -14,7 +14,7 @@ namespace catalix {
 
 namespace {
 
-constexpr int kSlotCount = static_cast<int>(LineSlot::kCount);
+static_assert(static_cast<int>(LineSlot::kCount) <= 64, "slots_ holds one bit per slot");
 constexpr unsigned char kSlotByte = 0x80;  // a marker is followed by kSlotByte + slot
 
 // The values of the compile: a marker and the slot's byte in place of every
@@ -134,8 +134,7 @@ size_t FileLineTemplate::SlotLength(LineSlot slot) const {
 
 bool FileLineTemplate::HasAny(LineSlot first, LineSlot last) const {
   const int lo = static_cast<int>(first), hi = static_cast<int>(last);
-  const uint64_t mask = ((hi - lo + 1 == 64) ? ~uint64_t{0} : ((uint64_t{1} << (hi - lo + 1)) - 1))
-                        << lo;
+  const uint64_t mask = ((uint64_t{2} << (hi - lo)) - 1) << lo;  // bits lo to hi
   return (slots_ & mask) != 0;
 }
 
