@@ -43,7 +43,12 @@ const QString kOpenFolderKey = QStringLiteral("dialogs/open");
 
 TForm1::TForm1(QWidget* parent) : TForm1(QCoreApplication::applicationDirPath(), parent) {}
 
-TForm1::TForm1(const QString& exe_dir, QWidget* parent)
+TForm1::TForm1(const QString& exe_dir, QWidget* parent) : TForm1(exe_dir, nullptr, parent) {}
+
+TForm1::TForm1(const QString& exe_dir, FileSystem& run_fs, QWidget* parent)
+    : TForm1(exe_dir, &run_fs, parent) {}
+
+TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
     : QMainWindow(parent),
       exe_dir_(exe_dir),
       fs_(PosixFileSystem::FromEnvironment()),
@@ -65,7 +70,7 @@ TForm1::TForm1(const QString& exe_dir, QWidget* parent)
   OpenDialog1_->setDefaultSuffix(text::ProjectSuffix());
   OpenDialog1_->setWindowTitle(text::OpenTitle());
 
-  run_ = new RunController(fs_, code_page_, this);
+  run_ = new RunController(run_fs ? *run_fs : fs_, code_page_, this);
   FormE_ = new TFormE(this);
   preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
                              centralWidget());

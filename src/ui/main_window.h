@@ -48,6 +48,10 @@ class TForm1 : public QMainWindow {
   // The window with the executable folder `exe_dir`, where the language
   // marker "eng.ini" and the help lie.
   explicit TForm1(const QString& exe_dir, QWidget* parent = nullptr);
+  // The same, with runs started from the window going through `run_fs`
+  // instead of the window's own file system (tests put doubles there).
+  // `run_fs` must outlive the window.
+  TForm1(const QString& exe_dir, FileSystem& run_fs, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The job as the controls hold it.
@@ -111,6 +115,9 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // `run_fs` null: runs go through the window's own file system.
+  TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent);
+
   // Building the pages (main_window_pages.cpp).
   void BuildPages();
   QWidget* BuildTabSheet2();

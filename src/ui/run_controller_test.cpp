@@ -3,15 +3,14 @@
 // that cancelling is certain to land in the middle of it.
 #include <QtTest>
 
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
 #include "platform/posix_file_system.h"
 #include "ui/run_controller.h"
+#include "ui/test_gated_file_system.h"
 
 namespace catalix {
 namespace {
@@ -37,63 +36,6 @@ class LastProgress : public SilentObserver {
   }
   std::string text_;
   int64_t entries_ = 0;
-};
-
-// A FileSystem that hands everything to `inner`, but whose `block_at`-th
-// ListFiles waits until Open() (after telling WaitReached()).
-class GatedFileSystem : public FileSystem {
- public:
-  GatedFileSystem(FileSystem& inner, int block_at) : inner_(inner), block_at_(block_at) {}
-
-  void WaitReached() {
-    std::unique_lock lock(mutex_);
-    cv_.wait(lock, [this] { return reached_; });
-  }
-  void Open() {
-    std::lock_guard lock(mutex_);
-    open_ = true;
-    cv_.notify_all();
-  }
-
-  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
-    if (++calls_ == block_at_) {
-      std::unique_lock lock(mutex_);
-      reached_ = true;
-      cv_.notify_all();
-      cv_.wait(lock, [this] { return open_; });
-    }
-    return inner_.ListFiles(dir, masks);
-  }
-  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
-    return inner_.ListSubdirs(dir);
-  }
-  std::optional<DirId> IdentifyDir(const std::string& dir) override {
-    return inner_.IdentifyDir(dir);
-  }
-  std::optional<FileFacts> GetFacts(const std::string& name) override {
-    return inner_.GetFacts(name);
-  }
-  std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
-    return inner_.CreateText(name);
-  }
-  std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
-    return inner_.AppendText(name);
-  }
-  std::unique_ptr<TextReader> OpenText(const std::string& name) override {
-    return inner_.OpenText(name);
-  }
-  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
-    return inner_.OpenStream(name);
-  }
-
- private:
-  FileSystem& inner_;
-  const int block_at_;
-  int calls_ = 0;
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool reached_ = false;
-  bool open_ = false;
 };
 
 // What a controller emitted, and on which threads.

@@ -11,10 +11,13 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 #include "platform/posix_file_system.h"
 #include "project/project_writer.h"
 #include "ui/main_window.h"
+#include "ui/test_gated_file_system.h"
 #include "ui/window_test_support.h"
 
 namespace catalix {
@@ -194,21 +197,24 @@ class WindowRunTest : public QObject {
     job.footermemo = {};
     job.indent = false;
     WriteJob(job, Path(QStringLiteral("big.cxl")));
-    TForm1 w;
+    // The run holds at its second listing until the test lets it go on, so
+    // Esc lands in the middle of it however fast the machine is.
+    PosixFileSystem real = PosixFileSystem::FromEnvironment();
+    GatedFileSystem gated(real, 2);
+    TForm1 w(QCoreApplication::applicationDirPath(), gated);
+    GateOpener open_at_end(gated);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
-    bool busy = false, cursor = false;
-    connect(&w, &QWidget::windowTitleChanged, &w, [&] {
-      if (!w.IsRunning() || busy) return;
-      busy = !w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled();
-      cursor = w.cursor().shape() == Qt::WaitCursor;
-      QTest::keyClick(&w, Qt::Key_Escape);
-    });
-    const QList<QVariant> end = RunAndWait(w);
-    QCOMPARE(end, (QList<QVariant>{QString(), true}));
-    QVERIFY(busy);
-    QVERIFY(cursor);
+    QSignalSpy done(&w, &TForm1::runFinished);
+    w.findChild<QToolButton*>(QStringLiteral("start"))->click();
+    gated.WaitReached();
+    QTRY_VERIFY(!w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
+    QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    gated.Open();
+    QVERIFY(done.wait(60000));
+    QCOMPARE(done.takeFirst(), (QList<QVariant>{QString(), true}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Cancelled!"));
     const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
     QVERIFY(list.endsWith("\r\n"));
@@ -263,17 +269,27 @@ class WindowRunTest : public QObject {
   // Closing the window during a run cancels it and waits for its end:
   // nothing is asked, the list keeps whole lines.
   void closingDuringARunCancelsAndWaits() {
-    TForm1 w;
+    PosixFileSystem real = PosixFileSystem::FromEnvironment();
+    GatedFileSystem gated(real, 2);
+    TForm1 w(QCoreApplication::applicationDirPath(), gated);
+    GateOpener open_at_end(gated);
     w.show();
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
     QFile::remove(Path(QStringLiteral("window.txt")));
-    bool closed = false;
-    connect(&w, &QWidget::windowTitleChanged, &w, [&] {
-      if (w.IsRunning() && !closed) closed = w.close();
-    });
-    QSignalSpy done(&w, &TForm1::runFinished);
     w.findChild<QToolButton*>(QStringLiteral("start"))->click();
-    QTRY_VERIFY(closed);
+    gated.WaitReached();
+    // Closing blocks until the run has ended, so the gate is opened from
+    // another thread once the close has asked the run to stop.
+    std::atomic<bool> closing = false;
+    std::thread opener([&] {
+      while (!closing) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      gated.Open();
+    });
+    closing = true;
+    const bool closed = w.close();
+    opener.join();
+    QVERIFY(closed);
     QVERIFY(!w.isVisible());
     // The worker has ended: the list is complete up to its last line.
     const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
@@ -285,13 +301,20 @@ class WindowRunTest : public QObject {
   // the file system the run uses goes away.
   void destroyingTheWindowDuringARunEndsTheRunFirst() {
     QFile::remove(Path(QStringLiteral("window.txt")));
-    auto* w = new TForm1;
+    PosixFileSystem real = PosixFileSystem::FromEnvironment();
+    GatedFileSystem gated(real, 2);
+    auto* w = new TForm1(QCoreApplication::applicationDirPath(), gated);
     QVERIFY(w->LoadProjectFile(Path(QStringLiteral("big.cxl"))));
-    QSignalSpy caption(w, &QWidget::windowTitleChanged);
     w->findChild<QToolButton*>(QStringLiteral("start"))->click();
-    QVERIFY(caption.wait(10000));
+    gated.WaitReached();
     QVERIFY(w->IsRunning());
+    // The destructor waits for the run: the gate opens from another thread.
+    std::thread opener([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      gated.Open();
+    });
     delete w;
+    opener.join();
     const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
     QVERIFY(list.endsWith("\r\n"));
   }
