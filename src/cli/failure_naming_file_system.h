@@ -7,11 +7,11 @@
 #include <exception>
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/forwarding_file_system.h"
 
 namespace catalix {
 
-class FailureNamingFileSystem : public FileSystem {
+class FailureNamingFileSystem : public ForwardingFileSystem {
  public:
   // What a failed call was about.
   struct Failure {
@@ -20,7 +20,7 @@ class FailureNamingFileSystem : public FileSystem {
     std::exception_ptr error;
   };
 
-  explicit FailureNamingFileSystem(FileSystem& inner) : inner_(inner) {}
+  explicit FailureNamingFileSystem(FileSystem& inner) : ForwardingFileSystem(inner) {}
 
   // The failure whose exception is `error`; nullptr when none was seen.
   const Failure* FailureOf(const std::exception_ptr& error) const {
@@ -30,27 +30,9 @@ class FailureNamingFileSystem : public FileSystem {
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   void ListFilesInto(const std::string& dir, const std::string& masks,
                      std::vector<std::string>& items) override;
-  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
-    return inner_.ListSubdirs(dir);
-  }
-  std::optional<DirId> IdentifyDir(const std::string& dir) override {
-    return inner_.IdentifyDir(dir);
-  }
-  std::optional<FileFacts> GetFacts(const std::string& name) override {
-    return inner_.GetFacts(name);
-  }
-  std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override {
-    return inner_.GetFactsIn(dir, base);
-  }
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
-  std::unique_ptr<TextReader> OpenText(const std::string& name) override {
-    return inner_.OpenText(name);
-  }
-  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
-    return inner_.OpenStream(name);
-  }
 
  private:
   // Runs `call`; a throw is noted as a failure about `what` `name`.
@@ -64,7 +46,6 @@ class FailureNamingFileSystem : public FileSystem {
     }
   }
 
-  FileSystem& inner_;
   Failure failure_;
 };
 

@@ -12,6 +12,7 @@
 #include "generator/progress_display.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
+#include "platform/forwarding_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_string_writer.h"
 #include "platform/test_temp_dir.h"
@@ -48,38 +49,31 @@ class RecordingObserver : public RunObserver {
 
 // A FileSystem over a real directory that can be made to fail: listing one
 // directory is denied, or a list file's writer fails after some lines.
-class FaultyFileSystem : public FileSystem {
+class FaultyFileSystem : public ForwardingFileSystem {
  public:
-  explicit FaultyFileSystem(FileSystem& real) : real_(real) {}
+  explicit FaultyFileSystem(FileSystem& real) : ForwardingFileSystem(real) {}
 
-  std::string deny_listing;   // ListFiles of this directory throws IoError 5
+  std::string deny_listing;   // listing this directory throws IoError 5
   int fail_after_lines = -1;  // a writer's WriteLine throws IoError 101 after this many
   int closes = 0;             // writers closed
 
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
     if (dir == deny_listing) throw IoError(5);
-    return real_.ListFiles(dir, masks);
+    return ForwardingFileSystem::ListFiles(dir, masks);
   }
-  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
-    return real_.ListSubdirs(dir);
-  }
-  std::optional<DirId> IdentifyDir(const std::string& dir) override {
-    return real_.IdentifyDir(dir);
-  }
-  std::optional<FileFacts> GetFacts(const std::string& name) override {
-    return real_.GetFacts(name);
+  void ListFilesInto(const std::string& dir, const std::string& masks,
+                     std::vector<std::string>& items) override {
+    if (dir == deny_listing) throw IoError(5);
+    ForwardingFileSystem::ListFilesInto(dir, masks, items);
   }
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
-    return std::make_unique<Writer>(*this, real_.CreateText(name));
+    return std::make_unique<Writer>(*this, inner().CreateText(name));
+  }
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override {
+    return std::make_unique<Writer>(*this, inner().ReplaceText(name));
   }
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
-    return std::make_unique<Writer>(*this, real_.AppendText(name));
-  }
-  std::unique_ptr<TextReader> OpenText(const std::string& name) override {
-    return real_.OpenText(name);
-  }
-  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
-    return real_.OpenStream(name);
+    return std::make_unique<Writer>(*this, inner().AppendText(name));
   }
 
  private:
@@ -103,8 +97,6 @@ class FaultyFileSystem : public FileSystem {
     std::unique_ptr<TextWriter> real_;
     int written_ = 0;
   };
-
-  FileSystem& real_;
 };
 
 // Runs jobs over the temporary directory, mapped as drive T.

@@ -6,15 +6,16 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "platform/file_system.h"
+#include "platform/forwarding_file_system.h"
 
 namespace catalix {
 
 // A FileSystem that hands everything to `inner`, but whose `block_at`-th
 // ListFiles waits until Open() (after telling WaitReached()).
-class GatedFileSystem : public FileSystem {
+class GatedFileSystem : public ForwardingFileSystem {
  public:
-  GatedFileSystem(FileSystem& inner, int block_at) : inner_(inner), block_at_(block_at) {}
+  GatedFileSystem(FileSystem& inner, int block_at)
+      : ForwardingFileSystem(inner), block_at_(block_at) {}
 
   void WaitReached() {
     std::unique_lock lock(mutex_);
@@ -27,38 +28,25 @@ class GatedFileSystem : public FileSystem {
   }
 
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
-    if (++calls_ == block_at_) {
-      std::unique_lock lock(mutex_);
-      reached_ = true;
-      cv_.notify_all();
-      cv_.wait(lock, [this] { return open_; });
-    }
-    return inner_.ListFiles(dir, masks);
+    Pass();
+    return ForwardingFileSystem::ListFiles(dir, masks);
   }
-  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
-    return inner_.ListSubdirs(dir);
-  }
-  std::optional<DirId> IdentifyDir(const std::string& dir) override {
-    return inner_.IdentifyDir(dir);
-  }
-  std::optional<FileFacts> GetFacts(const std::string& name) override {
-    return inner_.GetFacts(name);
-  }
-  std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
-    return inner_.CreateText(name);
-  }
-  std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
-    return inner_.AppendText(name);
-  }
-  std::unique_ptr<TextReader> OpenText(const std::string& name) override {
-    return inner_.OpenText(name);
-  }
-  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
-    return inner_.OpenStream(name);
+  void ListFilesInto(const std::string& dir, const std::string& masks,
+                     std::vector<std::string>& items) override {
+    Pass();
+    ForwardingFileSystem::ListFilesInto(dir, masks, items);
   }
 
  private:
-  FileSystem& inner_;
+  // Counts a listing; the `block_at_`-th waits at the gate.
+  void Pass() {
+    if (++calls_ != block_at_) return;
+    std::unique_lock lock(mutex_);
+    reached_ = true;
+    cv_.notify_all();
+    cv_.wait(lock, [this] { return open_; });
+  }
+
   const int block_at_;
   int calls_ = 0;
   std::mutex mutex_;
