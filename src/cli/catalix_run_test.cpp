@@ -81,7 +81,7 @@ class CatalixRunTest : public ::testing::Test {
   CatalixRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
 
   Env DefaultEnv() const {
-    return {{"CATALIX_DRIVES", "T=" + tmp_.path()}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+    return {{"CATALIX_DRIVES", "T=" + tmp_.path()}, {"CATALIX_CODEPAGE", "WINDOWS-1251"}, {"TZ", "UTC"}};
   }
   Outcome Run(const std::vector<std::string>& args) { return Run(args, DefaultEnv()); }
   Outcome Run(const std::vector<std::string>& args, const Env& env) {
@@ -436,7 +436,7 @@ TEST(CatalixRunGoldenTest, ListsMatchTheExpectedFilesByteForByte) {
     TestTempDir work, io;
     if (fs::exists(dir.path() / "tree"))
       fs::copy(dir.path() / "tree", work / "tree", fs::copy_options::recursive);
-    const Env env{{"CATALIX_DRIVES", "T=" + work.path()}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+    const Env env{{"CATALIX_DRIVES", "T=" + work.path()}, {"CATALIX_CODEPAGE", "WINDOWS-1251"}, {"TZ", "UTC"}};
     const int code = Wait(
         Start({"--quiet", (dir.path() / "project.cxl").string()}, env, io / "out", io / "err"));
     EXPECT_EQ(code, 0) << ReadFile(io / "err");
@@ -464,7 +464,7 @@ TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
       SourceDir() + "/examples/make-sample-tree " + work.path() + " > /dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
   const Env env{
-      {"CATALIX_DRIVES", "S=" + work / "sample"}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+      {"CATALIX_DRIVES", "S=" + work / "sample"}, {"CATALIX_CODEPAGE", "WINDOWS-1251"}, {"TZ", "UTC"}};
   const std::string examples = SourceDir() + "/examples/";
   const std::string sample = work / "sample";
   static const struct {

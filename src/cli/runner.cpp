@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -30,8 +31,8 @@ constexpr const char* kHelp =
     "  --save FILE      save the effective job as a project file\n"
     "  --drives MAP     map drive letters onto host directories\n"
     "                   (\"M=/media/music;T=/tmp/x\"), in place of CATALIX_DRIVES\n"
-    "  --codepage NAME  the code page of project and list files, in place of\n"
-    "                   CATALIX_CODEPAGE\n"
+    "  --codepage NAME  the code page of the job's lists (an iconv name such as\n"
+    "                   UTF-8 or WINDOWS-1251), in place of CATALIX_CODEPAGE\n"
     "  --no-run         load (and save) only\n"
     "  --quiet          draw no progress line\n"
     "  --version        show the version\n"
@@ -40,11 +41,28 @@ constexpr const char* kHelp =
     "The project file and --save are files of this machine, read and written by\n"
     "their paths. The paths inside the job (source, lists) are drive paths: their\n"
     "letters map onto host directories through --drives or CATALIX_DRIVES (Z=/ by\n"
-    "default); the code page is WINDOWS-1251 unless --codepage or CATALIX_CODEPAGE\n"
-    "names another.\n"
+    "default). The job's code page is the locale's character set (UTF-8 in the C\n"
+    "locale) unless --codepage or CATALIX_CODEPAGE names another. Without either,\n"
+    "a project holding non-ASCII runs in the code page its bytes show: UTF-8 when\n"
+    "they are valid UTF-8, else WINDOWS-1251; with either, its texts are converted\n"
+    "into the code page named. --save writes the job's code page.\n"
     "\n"
     "Exit codes: 0 done, 1 loading or the run failed, 2 the start checks failed,\n"
     "64 bad arguments.\n";
+
+// The start checks' reasons in the words of the window's messages (UTF-8,
+// whatever the job's code page).
+const char* StartProblemText(StartProblem problem) {
+  switch (problem) {
+    case StartProblem::kNoSource: return "Не указан каталог, где находятся файлы";
+    case StartProblem::kNoTarget: return "Не указано имя конечного файла для списка";
+    case StartProblem::kNoBasename: return "Не указано имя файла для списков по каталогам";
+    case StartProblem::kBadBasename:
+      return "Имя файла для списков по каталогам не должно содержать \\ и /";
+    case StartProblem::kNoTemplate: return "Не создан шаблон для файлов";
+  }
+  return "";
+}
 
 volatile std::sig_atomic_t g_cancel = 0;
 
@@ -73,6 +91,12 @@ const char* DrivesSource(const RunOptions& options) {
 }
 const char* CodePageSource(const RunOptions& options) {
   return options.codepage ? "--codepage" : "CATALIX_CODEPAGE";
+}
+// True when the user named the code page rather than leaving it to the
+// locale.
+bool CodePageChosen(const RunOptions& options) {
+  const char* name = std::getenv("CATALIX_CODEPAGE");
+  return options.codepage || (name && *name);
 }
 
 // The engine name of the host path `host`: made absolute and normal, mapped
@@ -149,6 +173,23 @@ int RunCatalix(const std::vector<std::string>& args) {
   if (!fs) return kExitFailed;
   const char* const drives_source = DrivesSource(*options);
 
+  // The project file and --save are read and written by their host paths.
+  // A project whose bytes show their code page runs in it, unless the code
+  // page was chosen; then its texts are converted into the one chosen.
+  TJobSettings settings;
+  try {
+    std::unique_ptr<TextReader> in = fs->OpenHostText(options->project);
+    const ProjectText project(*in);
+    if (project.code_page() && !CodePageChosen(*options) &&
+        *project.code_page() != fs->code_page().name())
+      fs->SetCodePage(CodePage(*project.code_page()));
+    SettingsSink sink(settings);
+    project.Read(fs->code_page(), sink);
+  } catch (const Error& e) {
+    PrintHostFailure(*fs, options->project, e);
+    return kExitFailed;
+  }
+
   std::optional<std::string> source, output;
   try {
     if (options->source) source = EngineName(*fs, drives_source, "--source", *options->source);
@@ -156,17 +197,6 @@ int RunCatalix(const std::vector<std::string>& args) {
   } catch (const PathError& e) {
     std::cerr << "catalix-run: " << e.what() << '\n' << kUsage << '\n';
     return kExitUsage;
-  }
-
-  // The project file and --save are read and written by their host paths.
-  TJobSettings settings;
-  try {
-    std::unique_ptr<TextReader> in = fs->OpenHostText(options->project);
-    SettingsSink sink(settings);
-    ReadProject(*in, sink);
-  } catch (const Error& e) {
-    PrintHostFailure(*fs, options->project, e);
-    return kExitFailed;
   }
   if (source) settings.startfrom = *source;
   if (output) settings.singlename = *output;
@@ -182,12 +212,9 @@ int RunCatalix(const std::vector<std::string>& args) {
   }
   if (options->no_run) return kExitDone;
 
-  const std::string report = CheckStart(settings);
-  if (!report.empty()) {
-    std::string lines = report;
-    for (char& c : lines)
-      if (c == '\r') c = '\n';
-    PrintEngineText(*fs, lines);
+  const std::vector<StartProblem> problems = CheckStart(settings);
+  if (!problems.empty()) {
+    for (const StartProblem problem : problems) std::cerr << StartProblemText(problem) << '\n';
     return kExitCheckFailed;
   }
 

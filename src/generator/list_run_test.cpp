@@ -119,6 +119,15 @@ class ListRunTest : public ::testing::Test {
     }
     return "no error";
   }
+  // The reasons of a run the start checks refused.
+  std::vector<StartProblem> RefusedFor() {
+    try {
+      RunJob(s_, fs_, observer_);
+    } catch (const StartRefused& e) {
+      return e.problems();
+    }
+    return {};
+  }
   std::string List(const std::string& rel = "list.txt") const { return ReadFile(tmp_ / rel); }
 
   void TreeMode() {
@@ -243,7 +252,7 @@ TEST_F(ListRunTest, BadStepEndsTheRunAtTheFirstKeptFileWithoutItsLine) {
 TEST_F(ListRunTest, FailedChecksTouchNothing) {
   tmp_.Write("src/a.txt", "");
   s_.filebox1.clear();
-  EXPECT_EQ(RunError(), kNoTemplateMessage);
+  EXPECT_EQ(RefusedFor(), std::vector<StartProblem>{StartProblem::kNoTemplate});
   EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
   EXPECT_TRUE(observer_.events.empty());
 }
@@ -535,7 +544,7 @@ TEST_F(ListRunTest, ABasenameWithASeparatorIsRefusedBeforeAnythingIsWritten) {
   for (const char* name : {"..\\escape.txt", "../escape.txt", "sub/x"}) {
     PerDirectory(name);
     s_.titlememo = {"t"};
-    EXPECT_EQ(RunError(), kBadBasenameMessage) << name;
+    EXPECT_EQ(RefusedFor(), std::vector<StartProblem>{StartProblem::kBadBasename}) << name;
   }
   EXPECT_EQ(Entries(tmp_.path()), 1);
   EXPECT_EQ(Entries(tmp_ / "src"), 1);

@@ -39,9 +39,15 @@ struct Subdir {
   DirId id;
 };
 
+class CodePage;
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
+
+  // The job code page its names are in; null for doubles whose texts are
+  // taken as the bytes they are (Windows-1251).
+  virtual const CodePage* JobCodePage() const { return nullptr; }
 
   // The files of directory `dir` that match `masks` (wildcard patterns
   // separated by ";", "*" and "?", ASCII case ignored, "*.*" matching names

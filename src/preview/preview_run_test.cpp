@@ -218,8 +218,8 @@ TEST_F(PreviewRunTest, AJobTheChecksRefuseGivesTheirMessages) {
   const Snapshot before = Take(tmp_.path());
   const PreviewResult preview = Preview();
   EXPECT_EQ(preview.end, PreviewEnd::kRefused);
-  EXPECT_EQ(preview.check_messages, (std::vector<std::string>{std::string(kNoSourceMessage),
-                                                              std::string(kNoTemplateMessage)}));
+  EXPECT_EQ(preview.check_problems,
+            (std::vector<StartProblem>{StartProblem::kNoSource, StartProblem::kNoTemplate}));
   EXPECT_TRUE(preview.lines.empty());
   EXPECT_EQ(Take(tmp_.path()), before);
 }

@@ -9,6 +9,7 @@
 #include "tags/file_line_steps.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
+#include "text/utf8.h"
 
 namespace catalix {
 
@@ -145,18 +146,30 @@ void ApplyColumnTags(std::string& line) {
     const std::string_view tag_text(tag, static_cast<size_t>(end - tag));
     const size_t at = line.find(tag_text);
     const size_t rest = at + tag_text.size();
-    if (line.size() - rest > kColumnRestLength) line.resize(rest + kColumnRestLength);
+    if (line.size() - rest > kColumnRestLength)
+      line.resize(rest + CharPrefix(std::string_view(line).substr(rest), kColumnRestLength));
     line.erase(at, tag_text.size());
+    // The text before the tag is cut or padded to n columns: bytes in a
+    // single-byte job, display columns of whole characters in a UTF-8 one.
     const auto width = static_cast<size_t>(n);
-    if (at > width)
-      line.erase(width, at - width);
-    else
-      line.insert(at, width - at, ' ');
+    const std::string_view before(line.data(), at);
+    const size_t columns = DisplayWidth(before);
+    if (columns > width) {
+      const size_t keep = ColumnPrefix(before, width);
+      line.erase(keep, at - keep);
+      // A wide character that would stand across the column leaves a blank.
+      line.insert(keep, width - DisplayWidth(std::string_view(line.data(), keep)), ' ');
+    } else {
+      line.insert(at, width - columns, ' ');
+    }
   }
 }
 
 std::string_view DirNameView(std::string_view path, int n) {
-  if (n <= 1) return path.substr(rpos(path, "\\"), kMaxNameLength);
+  if (n <= 1) {
+    const std::string_view name = path.substr(rpos(path, "\\"));
+    return name.substr(0, CharPrefix(name, kMaxNameLength));
+  }
   const size_t outer = rposn(path, '\\', n);
   const size_t inner = rposn(path, '\\', n - 1);
   if (inner <= outer + 1) return {};
@@ -165,7 +178,8 @@ std::string_view DirNameView(std::string_view path, int n) {
 
 std::string_view CutDirView(std::string_view path, int n) {
   const size_t at = posn(path, '\\', n);
-  return path.substr(at == 0 ? 0 : at - 1, kMaxNameLength);
+  const std::string_view rest = path.substr(at == 0 ? 0 : at - 1);
+  return rest.substr(0, CharPrefix(rest, kMaxNameLength));
 }
 
 std::string DirName(const std::string& path, int n) { return std::string(DirNameView(path, n)); }

@@ -185,6 +185,12 @@ QString NoFileTemplateAdvice() {
       "для файлов. Почитайте помощь по тегам и добавте в список свой шаблон. Либо выберите "
       "готовый.");
 }
+QString BadBaseNameAdvice() {
+  return QStringLiteral(
+      "Имя файлов для списков по каталогам не должно содержать \\ и /: каждый список "
+      "записывается в свой каталог. Исправьте имя в разделе \"Записать в\" в строчке "
+      "\"Имя файлов\".");
+}
 QString AllFilledAdvice() {
   return QStringLiteral("Поздравляю! Вы все правильно заполнили. Теперь нажимайте на пуск.");
 }
@@ -192,6 +198,20 @@ QString ReadHelpAdvice() {
   return QStringLiteral(
       "Вы можете сделать свой список более сложным с помощью имеющихся настроек. Что бы изучить "
       "возможности программы подробнее - почитайте помощь.");
+}
+
+QString StartProblemMessage(StartProblem problem) {
+  switch (problem) {
+    case StartProblem::kNoSource: return QStringLiteral("Не указан каталог, где находятся файлы");
+    case StartProblem::kNoTarget:
+      return QStringLiteral("Не указано имя конечного файла для списка");
+    case StartProblem::kNoBasename:
+      return QStringLiteral("Не указано имя файла для списков по каталогам");
+    case StartProblem::kBadBasename:
+      return QStringLiteral("Имя файла для списков по каталогам не должно содержать \\ и /");
+    case StartProblem::kNoTemplate: return QStringLiteral("Не создан шаблон для файлов");
+  }
+  return QString();
 }
 
 QString NotOnDrive(const QString& path) {

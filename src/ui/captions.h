@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "generator/start_checks.h"
+
 namespace catalix {
 
 struct ControlCaption {
@@ -70,8 +72,13 @@ QString NoOutputAdvice();
 QString NoCommonListAdvice();
 QString NoBaseNameAdvice();
 QString NoFileTemplateAdvice();
+QString BadBaseNameAdvice();
 QString AllFilledAdvice();
 QString ReadHelpAdvice();
+
+// The message of a start check's reason, in the box of a refused start and
+// in the preview.
+QString StartProblemMessage(StartProblem problem);
 
 // A host path that no drive of the job covers, or whose name the job code
 // page cannot hold.

@@ -337,10 +337,11 @@ void TForm1::ShowErrorReport(const std::string& what) {
 void TForm1::Button4Click() {
   if (run_->IsRunning()) return;
   const TJobSettings job = Settings();
-  const std::string report = CheckStart(job);
-  if (!report.empty()) {
-    QString message = text_.FromJob(report);
-    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const std::vector<StartProblem> problems = CheckStart(job);
+  if (!problems.empty()) {
+    QStringList lines;
+    for (const StartProblem problem : problems) lines << text::StartProblemMessage(problem);
+    const QString message = lines.join(QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, text::MessageCaption(), message, QMessageBox::Ok, this);
     box.exec();
     return;

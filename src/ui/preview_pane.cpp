@@ -155,7 +155,8 @@ void PreviewPane::Render() {
 
   QStringList lines;
   if (r.end == PreviewEnd::kRefused) {
-    for (const std::string& message : r.check_messages) lines << text(message);
+    for (const StartProblem problem : r.check_problems)
+      lines << text::StartProblemMessage(problem);
   } else {
     for (const std::string& line : r.lines) lines << text(line);
     if (r.end == PreviewEnd::kFailed) lines << text(r.error);
