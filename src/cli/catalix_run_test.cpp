@@ -115,6 +115,8 @@ class CatalixRunTest : public ::testing::Test {
     s.startfrom = "T:\\src";
     s.singlename = "T:\\list.txt";
     s.filebox1 = {"<NAME>.<EXT>"};
+    s.slash1 = true;  // the backslash paths of the drive form
+    s.slash2 = false;
     return s;
   }
 
@@ -326,8 +328,8 @@ TEST_F(CatalixRunTest, SavingTheDefaultsGivesThe38LineFile) {
                                                         "1",
                                                         "0",
                                                         "[slash]",
-                                                        "1",
                                                         "0",
+                                                        "1",
                                                         "0",
                                                         "[filecut]",
                                                         "",

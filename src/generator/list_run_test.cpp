@@ -111,6 +111,9 @@ class ListRunTest : public ::testing::Test {
     s_.startfrom = "T:\\src";
     s_.singlename = "T:\\list.txt";
     s_.filebox1 = {"<NAME>.<EXT>"};
+    // The lines below pin the backslash paths of the drive form.
+    s_.slash1 = true;
+    s_.slash2 = false;
   }
 
   void Run() { RunJob(s_, fs_, observer_); }

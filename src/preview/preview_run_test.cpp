@@ -66,6 +66,8 @@ TJobSettings Job() {
   s.startfrom = "T:\\src";
   s.singlename = "T:\\list.txt";
   s.filebox1 = {"<NAME>.<EXT>"};
+  s.slash1 = true;  // the backslash paths of the drive form
+  s.slash2 = false;
   return s;
 }
 

@@ -79,7 +79,10 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   ConnectHandlers();
   ConnectAids();
   FormCreate();
-  slash1Click();
+  if (slash2_->isChecked())
+    slash2Click();
+  else
+    slash1Click();
   for (int i = 0; i < PageControl1_->count(); ++i) TabShow(PageControl1_->widget(i));
 
   // Centred at 400 x 270 unless the user's last size and place are known.

@@ -337,7 +337,7 @@ QWidget* TForm1::BuildTabSheet4() {
   auto* arrow = Captioned<QLabel>(format, QStringLiteral("Label15"));
   arrow->setContentsMargins(kSpacing, 0, kSpacing, 0);
   exampleRow(doubleslash, {Label4_, arrow, Label13_});
-  slash1_->setChecked(true);
+  (TJobSettings{}.slash2 ? slash2_ : slash1_)->setChecked(true);
   v->addStretch(1);
 
   QGroupBox* counter = Group(format, QStringLiteral("cntgroup"));

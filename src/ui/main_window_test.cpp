@@ -51,7 +51,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // The project file of a freshly started window.
 const QByteArray kFreshProject =
     "[tree]\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n[source]\r\n\r\n[target]\r\n\r\n\r\n1\r\n1\r\n"
-    "0\r\n0\r\n\r\n[counter]\r\n0\r\n1\r\n1\r\n0\r\n[slash]\r\n1\r\n0\r\n0\r\n[filecut]\r\n\r\n"
+    "0\r\n0\r\n\r\n[counter]\r\n0\r\n1\r\n1\r\n0\r\n[slash]\r\n0\r\n1\r\n0\r\n[filecut]\r\n\r\n"
     "\r\n[dirpattern]\r\n[filepattern]\r\n[replace0]\r\n[replace1]\r\n[include]\r\n[exclude]\r\n"
     "[title]\r\n[footer]\r\n";
 
@@ -136,12 +136,13 @@ class MainWindowTest : public QObject {
     row("ind_user", "QRadioButton", QString(), false, 0);
     row("ind_text", "QLineEdit", QString(), false);
     row("GroupBox1", "QGroupBox", QStringLiteral("Формат пути"), true);
-    row("slash1", "QRadioButton", QString(), true, 1);
-    row("slash2", "QRadioButton", QString(), true, 0);
+    // A fresh job writes "/" on this platform.
+    row("slash1", "QRadioButton", QString(), true, 0);
+    row("slash2", "QRadioButton", QString(), true, 1);
     row("doubleslash", "QCheckBox", QString(), true, 0);
-    row("Label4", "QLabel", QStringLiteral("\\\\"), true);
+    row("Label4", "QLabel", QStringLiteral("//"), true);
     row("Label15", "QLabel", QStringLiteral("->"), true);
-    row("Label13", "QLabel", QStringLiteral("\\"), true);
+    row("Label13", "QLabel", QStringLiteral("/"), true);
     row("cntgroup", "QGroupBox", QStringLiteral("Счетчик"), true);
     row("Label16", "QLabel", QStringLiteral("Начальное значение"), true);
     row("cntstart", "QLineEdit", QStringLiteral("0"), true);
@@ -341,6 +342,7 @@ class MainWindowTest : public QObject {
 
     // A radio button turned off (by its neighbour) runs nothing.
     auto* label4 = Find<QLabel>(w, QStringLiteral("Label4"));
+    Find<QRadioButton>(w, QStringLiteral("slash1"))->click();
     Find<QRadioButton>(w, QStringLiteral("slash2"))->click();
     QCOMPARE(label4->text(), QStringLiteral("//"));
     QCOMPARE(Find<QLabel>(w, QStringLiteral("Label13"))->text(), QStringLiteral("/"));

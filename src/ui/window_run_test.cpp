@@ -221,7 +221,7 @@ class WindowRunTest : public QObject {
     QList<QByteArray> lines = list.split('\n');
     lines.removeLast();  // after the last line end
     QVERIFY(lines.size() < 20001);
-    QCOMPARE(lines.first(), QByteArray("Title of \\big\r"));
+    QCOMPARE(lines.first(), QByteArray("Title of /big\r"));  // a fresh window writes "/"
     static const QRegularExpression line(
         QStringLiteral("^(file f\\d+\\.txt \\d+|dir d?\\d*|dir big)\\r$"));
     for (const QByteArray& l : lines.mid(1))
