@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "generator/list_run.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
+#include "platform/host_path.h"
 #include "platform/posix_file_system.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
@@ -105,15 +105,13 @@ bool CodePageChosen(const RunOptions& options) {
 // cannot hold it.
 std::string EngineName(const PosixFileSystem& fs, const char* drives_source,
                        const std::string& option, const std::string& host) {
-  const std::string absolute = std::filesystem::absolute(host).lexically_normal().string();
-  const std::string drive_path = fs.drives().FromHost(absolute);
-  if (drive_path.empty())
-    throw PathError(option + ": " + absolute + " lies on no drive of " + drives_source);
-  std::string name = fs.code_page().FromUtf8(drive_path);
-  if (fs.code_page().ToUtf8(name) != drive_path)
-    throw PathError(option + ": " + absolute + " cannot be written in the code page " +
+  DrivePathOfHost drive = HostToDrivePath(fs.drives(), fs.code_page(), host);
+  if (drive.problem == DrivePathProblem::kNoDrive)
+    throw PathError(option + ": " + drive.absolute + " lies on no drive of " + drives_source);
+  if (drive.problem == DrivePathProblem::kCodePage)
+    throw PathError(option + ": " + drive.absolute + " cannot be written in the code page " +
                     fs.code_page().name());
-  return name;
+  return std::move(drive.name);
 }
 
 void PrintEngineText(const PosixFileSystem& fs, const std::string& text) {

@@ -128,7 +128,7 @@ QString FolderMissing(const QString& folder) {
 QString SourceDirTitle() { return QStringLiteral("Выбор каталога"); }
 QString SourceDirNoPath() { return QStringLiteral("Введите или выберите каталог."); }
 QString SourceDirNotFull() {
-  return QStringLiteral("Введите полный путь: букву диска и двоеточие, например Z:\\home.");
+  return QStringLiteral("Введите полный путь, например /home или Z:\\home.");
 }
 QString SourceDirUnmapped(QChar letter) {
   return QStringLiteral("Диск %1: не назначен в CATALIX_DRIVES.").arg(letter);

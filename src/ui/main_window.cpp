@@ -20,6 +20,7 @@
 
 #include "generator/start_checks.h"
 #include "platform/errors.h"
+#include "platform/host_path.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
 #include "ui/assistant.h"
@@ -53,7 +54,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
       exe_dir_(exe_dir),
       fs_(PosixFileSystem::FromEnvironment()),
       code_page_(fs_.code_page().name()),
-      text_(code_page_),
+      text_(code_page_, &fs_.drives()),
       controls_(*this, text_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(text::WindowCaption());
@@ -220,29 +221,25 @@ void TForm1::TabShow(QWidget* page) {
 
 // ---- Choosers ----
 
-QString TForm1::HostDir(const QString& drive_path) const {
-  if (drive_path.isEmpty()) return QString();
-  try {
-    const QString host = QString::fromStdString(fs_.HostPath(text_.ToJob(drive_path)));
-    return QFileInfo(host).isDir() ? host : QString();
-  } catch (const Error&) {
-    return QString();
-  }
+QString TForm1::HostDir(const QString& path) const {
+  if (path.isEmpty()) return QString();
+  const QString host = text_.PathFromJob(text_.PathToJob(path));
+  return QFileInfo(host).isAbsolute() && QFileInfo(host).isDir() ? host : QString();
 }
 
 std::optional<std::string> TForm1::EngineName(const QString& host_file) {
-  const QString absolute = QFileInfo(host_file).absoluteFilePath();
-  const QString drive_path = QString::fromStdString(fs_.drives().FromHost(absolute.toStdString()));
+  DrivePathOfHost drive = HostToDrivePath(fs_.drives(), code_page_, host_file.toStdString());
+  const QString absolute = QString::fromStdString(drive.absolute);
   QString problem;
-  if (drive_path.isEmpty())
+  if (drive.problem == DrivePathProblem::kNoDrive)
     problem = text::NotOnDrive(absolute);
-  else if (!text_.CanHold(drive_path))
+  else if (drive.problem == DrivePathProblem::kCodePage)
     problem = text::NotInCodePage(absolute, QString::fromStdString(code_page_.name()));
   if (!problem.isEmpty()) {
     QMessageBox::critical(this, text::MessageCaption(), problem);
     return std::nullopt;
   }
-  return text_.ToJob(drive_path);
+  return std::move(drive.name);
 }
 
 std::string TForm1::HostName(const QString& host_file) {
@@ -270,7 +267,7 @@ void TForm1::SpeedButton9Click() {
   QString path = *chosen;
   if (path.endsWith(QLatin1Char('\\'))) path.chop(1);
   if (path.endsWith(QLatin1Char('/'))) path.chop(1);
-  startfrom_->setText(path);
+  startfrom_->setText(text_.PathFromJob(text_.ToJob(path)));
   CanStart();
 }
 
@@ -288,7 +285,7 @@ void TForm1::SpeedButton3Click() {
   save_folder_ = HostDir(startfrom_->text());
   if (RunSaveDialog(text::ListFilter(), text::ListDefaultSuffix(), text::ListSaveTitle()))
     if (std::optional<std::string> name = EngineName(SaveDialog1_->ChosenFile()))
-      singlename_->setText(text_.FromJob(*name));
+      singlename_->setText(text_.PathFromJob(*name));
   CanStart();
 }
 

@@ -158,9 +158,9 @@ class TForm1 : public QMainWindow {
   std::optional<std::string> EngineName(const QString& host_file);
   // The absolute host path (UTF-8) of a file chosen in a dialog.
   static std::string HostName(const QString& host_file);
-  // The host directory of the drive path `drive_path`; empty when it maps to
-  // none.
-  QString HostDir(const QString& drive_path) const;
+  // The host directory of a path field's text (a host path, or a drive path
+  // typed in); empty when it names no directory.
+  QString HostDir(const QString& path) const;
   void ShowErrorReport(const std::string& what);
   void SetBusy(bool busy);
   void OnRunFinished(const QString& error, bool cancelled);

@@ -451,8 +451,7 @@ class MainWindowTest : public QObject {
       Click(w, QStringLiteral("SpeedButton9"));
       return shown;
     };
-    const QString here = QString::fromStdString(
-        DriveMap::FromEnvironment().FromHost(QDir::currentPath().toStdString()));
+    const QString here = QDir::currentPath();  // the chooser shows host paths
 
     // Empty, or a directory that is gone: the current directory. An existing
     // one: there. Cancelled: nothing changes and CanStart does not run.
@@ -463,7 +462,9 @@ class MainWindowTest : public QObject {
     startfrom->setText(QStringLiteral("T:\\gone"));
     QCOMPARE(opening(), here);
     startfrom->setText(QStringLiteral("T:\\music\\rock"));
-    QCOMPARE(opening(), QStringLiteral("T:\\music\\rock"));
+    QCOMPARE(opening(), Path(QStringLiteral("music/rock")));
+    startfrom->setText(Path(QStringLiteral("music")));
+    QCOMPARE(opening(), Path(QStringLiteral("music")));
 
     // A drive's root loses its trailing separator; CanStart runs.
     auto choose = [&](const QString& typed) {
@@ -473,11 +474,14 @@ class MainWindowTest : public QObject {
       });
       Click(w, QStringLiteral("SpeedButton9"));
     };
+    // The field shows the host path; the job keeps the drive path.
     choose(QStringLiteral("T:\\"));
-    QCOMPARE(startfrom->text(), QStringLiteral("T:"));
+    QCOMPARE(startfrom->text(), tmp_.path());
+    QCOMPARE(w.Settings().startfrom, "T:");
     QVERIFY(label->isEnabled());
-    choose(QStringLiteral("T:\\music"));
-    QCOMPARE(startfrom->text(), QStringLiteral("T:\\music"));
+    choose(Path(QStringLiteral("music")));
+    QCOMPARE(startfrom->text(), Path(QStringLiteral("music")));
+    QCOMPARE(w.Settings().startfrom, "T:\\music");
   }
 
   // ---- The output file chooser and the project save ----
@@ -514,7 +518,7 @@ class MainWindowTest : public QObject {
     QVERIFY(label->isEnabled());
 
     // Confirmed on a file that does not exist yet: asked before creating,
-    // the default extension added, the drive path shown.
+    // the default extension added, the host path shown.
     label->setEnabled(false);
     AnswerModal<FileDialog>([&](FileDialog* d) {
       d->selectNameFilter(d->nameFilters()[1]);
@@ -525,7 +529,8 @@ class MainWindowTest : public QObject {
     Click(w, QStringLiteral("SpeedButton3"));
     QCOMPARE(message_.shown, 1);
     QVERIFY(message_.text.contains(QStringLiteral("Создать")));
-    QCOMPARE(singlename->text(), QStringLiteral("T:\\list.txt"));
+    QCOMPARE(singlename->text(), Path(QStringLiteral("list.txt")));
+    QCOMPARE(w.Settings().singlename, "T:\\list.txt");
     QVERIFY(label->isEnabled());
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("list.txt"))));  // only chosen
 
@@ -548,7 +553,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(filter, QStringLiteral("HTML (*.html,*.htm)"));
     QVERIFY(no.text.contains(QStringLiteral("Заменить")));
     QCOMPARE(yes.shown, 1);
-    QCOMPARE(singlename->text(), QStringLiteral("T:\\old.txt"));
+    QCOMPARE(singlename->text(), Path(QStringLiteral("old.txt")));
 
     QString suffix;
     AnswerModal<FileDialog>([&](FileDialog* d) {
@@ -580,7 +585,7 @@ class MainWindowTest : public QObject {
     });
     Click(w, QStringLiteral("SpeedButton3"));
     QCOMPARE(missing.shown, 1);
-    QCOMPARE(singlename->text(), QStringLiteral("T:\\old.txt"));
+    QCOMPARE(singlename->text(), Path(QStringLiteral("old.txt")));
   }
 
   // Size and place are remembered per user, nothing of the job.
@@ -684,7 +689,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(message_.text, QStringLiteral("'abc' is not a valid integer value."));
     QCOMPARE(message_.caption, QStringLiteral("Catalix"));
     QCOMPARE(message_.icon, QMessageBox::Critical);
-    QCOMPARE(Find<QLineEdit>(w, QStringLiteral("startfrom"))->text(), QStringLiteral("T:\\a"));
+    QCOMPARE(Find<QLineEdit>(w, QStringLiteral("startfrom"))->text(), Path(QStringLiteral("a")));
     QCOMPARE(Find<QSpinBox>(w, QStringLiteral("maxlev"))->text(), QStringLiteral("abc"));
     QVERIFY(Find<QLineEdit>(w, QStringLiteral("singlename"))->text().isEmpty());
     QVERIFY(!label->isEnabled());  // CanStart did not run

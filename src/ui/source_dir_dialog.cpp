@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/host_path.h"
 #include "ui/captions.h"
 #include "ui/job_text.h"
 
@@ -106,20 +107,20 @@ void SourceDirDialog::accept() {
   } catch (const IoError&) {
     return Refuse(text::SourceDirUnmapped(typed[0]));
   }
-  const QString path = DrivePathOf(host);
-  if (path.isEmpty()) return Refuse(text::NotOnDrive(host));
-  if (!JobText(code_page_).CanHold(path))
-    return Refuse(text::NotInCodePage(path, QString::fromStdString(code_page_.name())));
+  const DrivePathOfHost drive = HostToDrivePath(drives_, code_page_, host.toStdString());
+  if (drive.problem == DrivePathProblem::kNoDrive) return Refuse(text::NotOnDrive(host));
+  if (drive.problem == DrivePathProblem::kCodePage)
+    return Refuse(text::NotInCodePage(host, QString::fromStdString(code_page_.name())));
 
   const QFileInfo info(host);
-  if (info.exists() && !info.isDir()) return Refuse(text::NotADirectory(path));
+  if (info.exists() && !info.isDir()) return Refuse(text::NotADirectory(host));
   if (!info.exists()) {
-    if (QMessageBox::question(this, text::SourceDirTitle(), text::AskCreateDir(path),
+    if (QMessageBox::question(this, text::SourceDirTitle(), text::AskCreateDir(host),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return;
-    if (!QDir().mkpath(host)) return Refuse(text::DirNotCreated(path));
+    if (!QDir().mkpath(host)) return Refuse(text::DirNotCreated(host));
   }
-  chosen_ = path;
+  chosen_ = DrivePathOf(host);
   ClearProblem();
   QDialog::accept();
 }
@@ -152,7 +153,7 @@ void SourceDirDialog::ShowDir(const QString& host) {
     tree_->setCurrentIndex(index);
     tree_->scrollTo(index);
   }
-  path_->setText(path);
+  path_->setText(dir);
 }
 
 void SourceDirDialog::DriveChosen(int index) {
@@ -163,13 +164,13 @@ void SourceDirDialog::DriveChosen(int index) {
     const QSignalBlocker blocker(tree_->selectionModel());
     tree_->setCurrentIndex(QModelIndex());
   }
-  path_->setText(DrivePathOf(QString::fromStdString(drives_.drives().at(letter))));
+  path_->setText(QString::fromStdString(drives_.drives().at(letter)));
   ClearProblem();
 }
 
 void SourceDirDialog::TreeMoved(const QModelIndex& current) {
   if (!current.isValid()) return;
-  path_->setText(DrivePathOf(model_->filePath(current)));
+  path_->setText(model_->filePath(current));
   ClearProblem();
 }
 
