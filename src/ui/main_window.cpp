@@ -71,7 +71,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   OpenDialog1_->setDefaultSuffix(text::ProjectSuffix());
   OpenDialog1_->setWindowTitle(text::OpenTitle());
 
-  run_ = new RunController(run_fs ? *run_fs : fs_, code_page_, this);
+  run_ = new RunController(run_fs ? *run_fs : fs_, code_page_, &fs_.drives(), this);
   FormE_ = new TFormE(this);
   preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
                              centralWidget());

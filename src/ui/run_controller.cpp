@@ -7,6 +7,7 @@
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
+#include "platform/host_path.h"
 #include "generator/run_observer.h"
 #include "platform/errors.h"
 
@@ -70,8 +71,8 @@ class RunController::Observer : public RunObserver {
   void SendProgress() {
     has_pending_ = false;
     const qint64 entries = pending_entries_;
-    Post([bytes = ProgressCaption(pending_), entries](RunController& c) {
-      emit c.progress(c.Text(bytes), entries);
+    Post([bytes = pending_, entries](RunController& c) {
+      emit c.progress(c.ProgressText(bytes), entries);
     });
   }
 
@@ -83,8 +84,11 @@ class RunController::Observer : public RunObserver {
   std::chrono::steady_clock::time_point last_sent_{};
 };
 
-RunController::RunController(FileSystem& fs, const CodePage& code_page, QObject* parent)
-    : QObject(parent), fs_(fs), code_page_(code_page.name()) {}
+RunController::RunController(FileSystem& fs, const CodePage& code_page, const DriveMap* drives,
+                             QObject* parent)
+    : QObject(parent), fs_(fs), code_page_(code_page.name()), drives_(drives) {}
+
+void RunController::SetCodePage(const std::string& name) { code_page_ = CodePage(name); }
 
 RunController::~RunController() {
   Cancel();
@@ -126,6 +130,15 @@ bool RunController::IsRunning() const { return running_; }
 
 QString RunController::Text(const std::string& bytes) const {
   return QString::fromStdString(code_page_.ToUtf8(bytes));
+}
+
+QString RunController::ProgressText(const std::string& bytes) const {
+  if (!drives_) return Text(ProgressCaption(bytes));
+  // The host path, cut at its start as ProgressCaption cuts.
+  const QString host = QString::fromStdString(ShownAsHostPath(*drives_, code_page_, bytes));
+  constexpr qsizetype kWidth = 40;
+  if (host.size() <= kWidth) return host;
+  return QStringLiteral("...") + host.right(kWidth - 3);
 }
 
 }  // namespace catalix
