@@ -214,6 +214,16 @@ QString StartProblemMessage(StartProblem problem) {
   return QString();
 }
 
+QString CodePageTooltip() {
+  return QStringLiteral("Кодовая страница списков и файла настроек");
+}
+QString CodePageRefused(const QString& control, const QString& code_page) {
+  return QStringLiteral(
+             "Текст в поле %1 содержит знаки, которых нет в кодовой странице %2. Кодовая "
+             "страница не изменена.")
+      .arg(control, code_page);
+}
+
 QString NotOnDrive(const QString& path) {
   return QStringLiteral("%1 не лежит ни на одном диске CATALIX_DRIVES.").arg(path);
 }

@@ -80,6 +80,11 @@ QString ReadHelpAdvice();
 // in the preview.
 QString StartProblemMessage(StartProblem problem);
 
+// The code page chooser's tooltip, and its refusal of a code page that
+// cannot hold a text of the control `control`.
+QString CodePageTooltip();
+QString CodePageRefused(const QString& control, const QString& code_page);
+
 // A host path that no drive of the job covers, or whose name the job code
 // page cannot hold.
 QString NotOnDrive(const QString& path);

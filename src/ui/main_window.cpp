@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,7 @@ void TForm1::ConnectHandlers() {
   whenChecked(slash1_, &TForm1::slash1Click);
   whenChecked(slash2_, &TForm1::slash2Click);
   connect(basename_, &QLineEdit::textChanged, this, &TForm1::CanStart);
+  connect(codepage_, &QComboBox::currentIndexChanged, this, &TForm1::codepageChange);
 
   auto clicked = [this](const QString& name, void (TForm1::*handler)()) {
     connect(findChild<QToolButton*>(name), &QToolButton::clicked, this, handler);
@@ -219,6 +221,44 @@ void TForm1::TabShow(QWidget* page) {
     }
 }
 
+// ---- The code page ----
+
+void TForm1::ShowCodePage() {
+  const QString name = QString::fromStdString(code_page_.name());
+  int index = codepage_->findData(name, Qt::UserRole, Qt::MatchFixedString);
+  const QSignalBlocker blocker(codepage_);
+  if (index < 0) {
+    codepage_->addItem(name, name);
+    index = codepage_->count() - 1;
+  }
+  codepage_->setCurrentIndex(index);
+}
+
+void TForm1::codepageChange() {
+  const std::string name = codepage_->currentData().toString().toStdString();
+  if (!SwitchCodePage(name, true)) ShowCodePage();
+}
+
+bool TForm1::SwitchCodePage(const std::string& name, bool refuse_unholdable) {
+  if (name == code_page_.name()) return true;
+  CodePage next(name);
+  if (refuse_unholdable)
+    if (const std::optional<Setting> s = controls_.FirstUnholdable(next)) {
+      QMessageBox::warning(this, text::MessageCaption(),
+                           text::CodePageRefused(ControlName(*s), QString::fromStdString(name)));
+      return false;
+    }
+  // The controls hold the texts as characters: the next read of the job
+  // gives them in the new code page.
+  code_page_ = std::move(next);
+  fs_.SetCodePage(CodePage(name));
+  run_->SetCodePage(name);
+  preview_->SetFileSystemFactory(PreviewPane::PosixFiles(fs_.drives(), name));
+  ShowCodePage();
+  emit jobChanged();
+  return true;
+}
+
 // ---- Choosers ----
 
 QString TForm1::HostDir(const QString& path) const {
@@ -318,8 +358,11 @@ void TForm1::Button8Click() {
 bool TForm1::LoadProjectFile(const QString& file) {
   try {
     std::unique_ptr<TextReader> in = fs_.OpenHostText(HostName(file));
+    // A project whose bytes show their code page makes it the job's.
+    const ProjectText project(*in);
+    if (project.code_page()) SwitchCodePage(*project.code_page(), false);
     ControlsSink sink(*this, text_);
-    ReadProject(*in, sink);
+    project.Read(code_page_, sink);
   } catch (const Error& e) {
     ShowErrorReport(e.what());
     return false;

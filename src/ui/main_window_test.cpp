@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
@@ -245,8 +246,9 @@ class MainWindowTest : public QObject {
       if (c->window() == &w && !c->toolTip().isEmpty())
         tips << c->objectName() + QLatin1Char('=') + c->toolTip();
     tips.removeAll(QStringLiteral("Label19=Home Page"));
-    for (const QString& t : tips)
-      if (t.startsWith(QStringLiteral("Label3="))) tips.removeAll(t);
+    tips.removeIf([](const QString& t) {
+      return t.startsWith(QStringLiteral("Label3=")) || t.startsWith(QStringLiteral("codepage="));
+    });
     QCOMPARE(tips, QStringList{QStringLiteral("filetext=String mask ")});
 
     // The lists, their edit fields and the memos are monospaced; the cut-text
@@ -628,6 +630,48 @@ class MainWindowTest : public QObject {
         "<#> <SIZE>\nwith a line feed\r\n[replace0]\r\n01: a\r\n07: \xe0\r\n[replace1]\r\n"
         "01: b\r\n[include]\r\n*.mp3\r\n*.txt\r\n[exclude]\r\ntmp\r\n[title]\r\n<html>\r\n"
         "\r\na line\nfeed\r\n[footer]\r\n</html>\r\n\r\n");
+    // A UTF-8 project (the window starts in Windows-1251 here): Japanese,
+    // Cyrillic and an emoji, which Windows-1251 could not hold.
+    QTest::newRow("UTF-8") << QByteArray(kFreshProject)
+                                  .replace("[source]\r\n", "[source]\r\nT:\\\xe5\x86\x99\xe7\x9c\x9f")
+                                  .replace("[filepattern]\r\n",
+                                           "[filepattern]\r\n<NAME> \xd0\xbc\xd1\x83\xd0\xb7\xd1\x8b"
+                                           "\xd0\xba\xd0\xb0 \xf0\x9f\x8e\xb5\r\n");
+  }
+
+  // The code page is chosen on the main page; a switch keeps the texts as
+  // characters and is refused when one cannot be held. A loaded project
+  // whose bytes show a code page makes it the job's.
+  void codePageChoice() {
+    TForm1 w;
+    auto* codepage = Find<QComboBox>(w, QStringLiteral("codepage"));
+    auto* basename = Find<QLineEdit>(w, QStringLiteral("basename"));
+    QCOMPARE(codepage->currentText(), QStringLiteral("WINDOWS-1251"));  // the test's environment
+    QVERIFY(codepage->findText(QStringLiteral("UTF-8")) >= 0);
+    basename->setText(QStringLiteral("\u044f.html"));  // "я"
+    QCOMPARE(w.Settings().basename, "\xff.html");
+    codepage->setCurrentIndex(codepage->findText(QStringLiteral("UTF-8")));
+    QCOMPARE(w.Settings().basename, "\xd1\x8f.html");
+    basename->setText(QStringLiteral("\u5199.html"));  // "写", now taken
+    QCOMPARE(w.Settings().basename, "\xe5\x86\x99.html");
+
+    AnswerMessage(message_);
+    codepage->setCurrentIndex(codepage->findText(QStringLiteral("WINDOWS-1251")));
+    QCOMPARE(message_.shown, 1);
+    QVERIFY(message_.text.contains(QStringLiteral("basename")));
+    QVERIFY(message_.text.contains(QStringLiteral("WINDOWS-1251")));
+    QCOMPARE(codepage->currentText(), QStringLiteral("UTF-8"));
+    QCOMPARE(w.Settings().basename, "\xe5\x86\x99.html");
+
+    // A project of the Windows-1251 program loads with its texts, in its
+    // code page; an ASCII one keeps the choice.
+    WriteFile(Path(QStringLiteral("cp1251.cxl")), "[target]\r\n\r\n\xff.html\r\n");
+    Load(w, Path(QStringLiteral("cp1251.cxl")));
+    QCOMPARE(codepage->currentText(), QStringLiteral("WINDOWS-1251"));
+    QCOMPARE(basename->text(), QStringLiteral("\u044f.html"));
+    WriteFile(Path(QStringLiteral("ascii.cxl")), "[target]\r\n\r\nindex.html\r\n");
+    Load(w, Path(QStringLiteral("ascii.cxl")));
+    QCOMPARE(codepage->currentText(), QStringLiteral("WINDOWS-1251"));
   }
   void loadAndSaveAreByteIdentical() {
     QFETCH(QByteArray, project);
