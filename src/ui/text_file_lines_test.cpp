@@ -57,11 +57,18 @@ class TextFileLinesTest : public QObject {
   }
 
   // Bytes of the job code page come through unchanged.
-  void codePageBytesKept() {
+  // A file is read by what its bytes show, and given in UTF-8: Windows-1251
+  // ("Привет", "я") and UTF-8 ("写真") alike.
+  void filesAreReadByWhatTheyAre() {
     TestFileSystem fs;
     fs.Add("C:\\title.txt", "\xcf\xf0\xe8\xe2\xe5\xf2\n<b>\xff</b>");
-    const TextList lines = ReadTextFileLines(fs, "C:\\title.txt");
-    QCOMPARE(lines, (TextList{"\xcf\xf0\xe8\xe2\xe5\xf2", "<b>\xff</b>"}));
+    fs.Add("C:\\utf8.txt", "\xe5\x86\x99\xe7\x9c\x9f\r\n\xd1\x8f");
+    fs.Add("C:\\ascii.txt", "<b>\r\n</b>");
+    QCOMPARE(ReadTextFileLines(fs, "C:\\title.txt"),
+             (TextList{"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "<b>\xd1\x8f</b>"}));
+    QCOMPARE(ReadTextFileLines(fs, "C:\\utf8.txt"),
+             (TextList{"\xe5\x86\x99\xe7\x9c\x9f", "\xd1\x8f"}));
+    QCOMPARE(ReadTextFileLines(fs, "C:\\ascii.txt"), (TextList{"<b>", "</b>"}));
   }
 
   void cannotOpenOrRead() {
