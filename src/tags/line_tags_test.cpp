@@ -9,6 +9,7 @@
 #include "tags/test_file_system.h"
 #include "tags/test_song_drive.h"
 #include "tags/text_helpers.h"
+#include "text/utf8.h"
 
 namespace catalix {
 namespace {
@@ -114,6 +115,15 @@ TEST(LevelValuesTest, NamesAndTailsStopAt255Characters) {
   EXPECT_EQ(CutDir("\\" + name, 1), "\\" + name.substr(0, 254));
 }
 
+// In a UTF-8 job the cuts count characters and never split a sequence.
+TEST(LevelValuesTest, Utf8JobsCutWholeCharacters) {
+  const JobTextScope mode(true);
+  std::string name;
+  for (int i = 0; i < 300; ++i) name += "\xd1\x8f";  // "я"
+  EXPECT_EQ(CutDir("\\" + name, 1), "\\" + name.substr(0, 2 * 254));
+  EXPECT_EQ(DirName("\\a\\" + name.substr(0, 40), 1), name.substr(0, 40));
+}
+
 TEST(FullFileNameTest, NoDotForAnEmptyExtension) {
   EXPECT_EQ(FullFileName("C", "\\music\\rock", "Song.Title", "mp3"),
             "C:\\music\\rock\\Song.Title.mp3");
@@ -204,6 +214,40 @@ TEST(NewsSimpleTagTest, ColumnTags) {
   };
   TestFileSystem fs;
   for (const auto& c : cases) EXPECT_EQ(Expand(fs, c.line, kSong), c.expected) << c.line;
+}
+
+// UTF-8 jobs pad to display columns: a wide character takes 2, a combining
+// mark 0; a cut keeps whole characters. Windows-1251 bytes are the cases
+// above.
+TEST(NewsSimpleTagTest, Utf8ColumnTagsCountDisplayColumns) {
+  const JobTextScope mode(true);
+  const std::string ya = "\xd1\x8f", wide = "\xe5\x86\x99", mark = "\xcc\x81";
+  static const struct {
+    std::string line;
+    std::string expected;
+  } cases[] = {
+      {ya + ya + "<5>|", ya + ya + "   |"},
+      {wide + wide + "<6>|", wide + wide + "  |"},
+      {"e" + mark + "<3>|", "e" + mark + "  |"},
+      {ya + ya + ya + "<2>|", ya + ya + "|"},
+      // A wide character across the column is left out for a blank.
+      {wide + wide + "<3>|", wide + " |"},
+      {"<1>" + [&] {
+         std::string s;
+         for (int i = 0; i < 300; ++i) s += ya;
+         return s;
+       }(),
+       " " + [&] {
+         std::string s;
+         for (int i = 0; i < 255; ++i) s += ya;
+         return s;
+       }()},
+  };
+  for (const auto& c : cases) {
+    std::string line = c.line;
+    ApplyColumnTags(line);
+    EXPECT_EQ(line, c.expected) << c.line;
+  }
 }
 
 TEST(NewsSimpleTagTest, SizeColumnsOfANameAndASize) {
