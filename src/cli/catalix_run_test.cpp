@@ -564,14 +564,17 @@ TEST(CatalixRunGoldenTest, ListsMatchTheExpectedFilesByteForByte) {
   EXPECT_GT(cases, 0);
 }
 
-// The examples of the README, run on the sample tree.
+// The examples of the README, run on the sample tree in the default mode of
+// a Linux desktop: the locale's UTF-8.
 TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
   TestTempDir work, io;
   const std::string make =
       SourceDir() + "/examples/make-sample-tree " + work.path() + " > /dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
-  const Env env{
-      {"CATALIX_DRIVES", "S=" + work / "sample"}, {"CATALIX_CODEPAGE", "WINDOWS-1251"}, {"TZ", "UTC"}};
+  const Env env{{"CATALIX_DRIVES", "S=" + work / "sample"},
+                {"CATALIX_CODEPAGE", ""},
+                {"LC_ALL", "C.UTF-8"},
+                {"TZ", "UTC"}};
   const std::string examples = SourceDir() + "/examples/";
   const std::string sample = work / "sample";
   static const struct {
