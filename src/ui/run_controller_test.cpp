@@ -152,6 +152,20 @@ class RunControllerTest : public QObject {
     QVERIFY(!rec.was_cancelled);
   }
 
+  // With the drive map, the caption shows the entry's host path, cut at its
+  // start to 40 characters.
+  void progressShowsHostPaths() {
+    const DriveMap drives("T=" + tmp_.path().toStdString());
+    RunController controller(*fs_, code_page_, &drives);
+    Recorder rec(controller);
+    TJobSettings job = TreeJob("T:\\host.txt");
+    job.startfrom = "T:\\src\\b\xe6";  // the Cyrillic folder, in Windows-1251
+    controller.Start(job);
+    QTRY_VERIFY(rec.done);
+    const QString host = Host(QStringLiteral("src/b\u0436/f4.mp3"));
+    QCOMPARE(rec.last_caption, host.size() <= 40 ? host : QStringLiteral("...") + host.right(37));
+  }
+
   // Cancelled while the listing of the second directory is held: the list
   // keeps whole lines, fewer than a full run writes, and no footer.
   void cancelKeepsWholeLines() {
