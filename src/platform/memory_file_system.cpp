@@ -241,6 +241,11 @@ std::vector<MemoryFileSystem::Call> MemoryFileSystem::Log() const {
   return log_;
 }
 
+int MemoryFileSystem::Count() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(log_.size());
+}
+
 int MemoryFileSystem::Count(Op op) const {
   std::lock_guard lock(mutex_);
   int count = 0;

@@ -78,6 +78,7 @@ class MemoryFileSystem : public FileSystem {
 
   // --- The log of calls, in the order they came.
   std::vector<Call> Log() const;
+  int Count() const;  // every call
   int Count(Op op) const;
   int Count(Op op, const std::string& name) const;
   void ClearLog();

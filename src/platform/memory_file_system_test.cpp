@@ -49,8 +49,8 @@ TEST(MemoryFileSystemTest, ListsAsTheHostDoes) {
   tmp.Write("line\nfeed.txt", "x");
   memory.AddFile("T:\\line\nfeed.txt", "x");
 
-  for (const char* masks : {"*.*", "*", "*.txt", "*.jpg;*.JPG", "?.t*", "b.txt", "", "*.gif;",
-                            "noext.*", "*.t*.g?"})
+  for (const char* masks :
+       {"*.*", "*", "*.txt", "*.jpg;*.JPG", "?.t*", "b.txt", "", "*.gif;", "noext.*", "*.t*.g?"})
     EXPECT_EQ(memory.ListFiles("T:\\", masks), posix.ListFiles("T:\\", masks)) << masks;
   EXPECT_EQ(memory.ListFiles("T:\\dirlink", "*.*"), posix.ListFiles("T:\\dirlink", "*.*"));
   EXPECT_EQ(SubdirNames(memory, "T:"), SubdirNames(posix, "T:"));
@@ -80,7 +80,8 @@ TEST(MemoryFileSystemTest, HoldsNamesNoListLineCanHold) {
 TEST(MemoryFileSystemTest, FactsAndContents) {
   MemoryFileSystem fs;
   fs.AddFile("T:\\a.txt", "one\r\ntwo", 0x5A8C6000);
-  fs.AddStream("T:\\huge.bin", [] { return std::make_unique<MemoryStream>("head"); }, 5LL << 30);
+  fs.AddStream(
+      "T:\\huge.bin", [] { return std::make_unique<MemoryStream>("head"); }, 5LL << 30);
   const std::optional<FileFacts> facts = fs.GetFacts("T:\\a.txt");
   ASSERT_TRUE(facts);
   EXPECT_EQ(facts->size, 8);
