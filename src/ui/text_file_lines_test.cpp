@@ -3,22 +3,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
-#include "tags/test_file_system.h"
 #include "ui/text_file_lines.h"
 
 namespace catalix {
 
 namespace {
-
-// A stream whose reads fail, as a file on a failing disk does.
-class FailingStream : public ByteStream {
- public:
-  int64_t Size() override { return 10; }
-  int64_t Position() const override { return 0; }
-  void Seek(int64_t) override {}
-  size_t Read(void*, size_t) override { throw IoError::FromErrno(EIO); }
-};
 
 QStringList Strings(const TextList& lines) {
   QStringList list;
@@ -58,16 +49,16 @@ class TextFileLinesTest : public QObject {
 
   // Bytes of the job code page come through unchanged.
   void codePageBytesKept() {
-    TestFileSystem fs;
-    fs.Add("C:\\title.txt", "\xcf\xf0\xe8\xe2\xe5\xf2\n<b>\xff</b>");
+    MemoryFileSystem fs;
+    fs.AddFile("C:\\title.txt", "\xcf\xf0\xe8\xe2\xe5\xf2\n<b>\xff</b>");
     const TextList lines = ReadTextFileLines(fs, "C:\\title.txt");
     QCOMPARE(lines, (TextList{"\xcf\xf0\xe8\xe2\xe5\xf2", "<b>\xff</b>"}));
   }
 
   void cannotOpenOrRead() {
-    TestFileSystem fs;
-    fs.AddStream(
-        "C:\\bad.txt", [] { return std::make_unique<FailingStream>(); }, 10);
+    MemoryFileSystem fs;
+    fs.AddFile("C:\\bad.txt", "0123456789");
+    fs.FailReadsAfter("C:\\bad.txt", 0);
     for (const std::string name : {"C:\\missing.txt", "C:\\bad.txt"}) {
       try {
         ReadTextFileLines(fs, name);
@@ -80,9 +71,9 @@ class TextFileLinesTest : public QObject {
   }
 
   void tooLargeForAMemo() {
-    TestFileSystem fs;
-    fs.Add("C:\\limit.txt", std::string(kMaxMemoFileBytes, 'a'));
-    fs.Add("C:\\big.txt", std::string(kMaxMemoFileBytes + 1, 'a'));
+    MemoryFileSystem fs;
+    fs.AddFile("C:\\limit.txt", std::string(kMaxMemoFileBytes, 'a'));
+    fs.AddFile("C:\\big.txt", std::string(kMaxMemoFileBytes + 1, 'a'));
     QCOMPARE(ReadTextFileLines(fs, "C:\\limit.txt").size(), size_t(1));
     try {
       ReadTextFileLines(fs, "C:\\big.txt");
