@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +13,7 @@
 #include <random>
 
 #include "platform/errors.h"
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_string_writer.h"
 #include "platform/test_unprivileged.h"
@@ -341,34 +341,16 @@ TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
   EXPECT_EQ(sink.calls, expected);
 }
 
-// A stream that fails with `code` once `good` bytes have been read.
-class FailingStream : public ByteStream {
- public:
-  FailingStream(std::string bytes, int code) : bytes_(std::move(bytes)), code_(code) {}
-  int64_t Size() override { return static_cast<int64_t>(bytes_.size()) + 1000; }
-  int64_t Position() const override { return position_; }
-  void Seek(int64_t position) override { position_ = position; }
-  size_t Read(void* buffer, size_t count) override {
-    if (position_ >= static_cast<int64_t>(bytes_.size())) throw IoError(code_);
-    const size_t n = std::min(count, bytes_.size() - static_cast<size_t>(position_));
-    std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += static_cast<int64_t>(n);
-    return n;
-  }
-
- private:
-  std::string bytes_;
-  int code_;
-  int64_t position_ = 0;
-};
-
 TEST(ReadProjectTest, ReadFailureStopsAndKeepsWhatWasApplied) {
-  TextReader in(
-      std::make_unique<FailingStream>(CrLfLines({"[source]", "A:", "[include]", "*.x"}), 5));
+  const std::string bytes = CrLfLines({"[source]", "A:", "[include]", "*.x"});
+  MemoryFileSystem fs;
+  fs.AddFile("T:\\p.cxl", bytes);
+  fs.FailReadsAfter("T:\\p.cxl", static_cast<int64_t>(bytes.size()), 5);
+  std::unique_ptr<TextReader> in = fs.OpenText("T:\\p.cxl");
   TJobSettings settings = Changed();
   SettingsSink sink(settings);
   try {
-    ReadProject(in, sink);
+    ReadProject(*in, sink);
     ADD_FAILURE() << "no error";
   } catch (const IoError& e) {
     EXPECT_STREQ(e.what(), "File access denied");
