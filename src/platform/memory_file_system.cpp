@@ -455,4 +455,31 @@ std::unique_ptr<ByteStream> MemoryFileSystem::OpenStream(const std::string& name
   return stream;
 }
 
+CallGate::CallGate(MemoryFileSystem& fs, MemoryFileSystem::Op op, int nth) : fs_(fs) {
+  fs_.SetHook([state = state_, op, nth](const MemoryFileSystem::Call& call) {
+    if (call.op != op) return;
+    std::unique_lock lock(state->mutex);
+    if (++state->calls != nth) return;
+    state->reached = true;
+    state->cv.notify_all();
+    state->cv.wait(lock, [&] { return state->open; });
+  });
+}
+
+CallGate::~CallGate() {
+  Open();
+  fs_.SetHook(nullptr);
+}
+
+void CallGate::WaitReached() {
+  std::unique_lock lock(state_->mutex);
+  state_->cv.wait(lock, [this] { return state_->reached; });
+}
+
+void CallGate::Open() {
+  std::lock_guard lock(state_->mutex);
+  state_->open = true;
+  state_->cv.notify_all();
+}
+
 }  // namespace catalix

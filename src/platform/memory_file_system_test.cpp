@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
@@ -184,6 +187,26 @@ TEST(MemoryFileSystemTest, HookSeesAndMayFailEveryCall) {
   fs.GetFacts("T:\\a");
   EXPECT_EQ(IoCode([&] { fs.OpenText("T:\\a"); }), 32);
   EXPECT_EQ(seen, (Names{"T:\\a", "T:\\a"}));
+}
+
+// The gate holds the chosen call on its thread until opened.
+TEST(MemoryFileSystemTest, GateHoldsTheNthCall) {
+  MemoryFileSystem fs;
+  fs.AddDir("T:\\d");
+  std::atomic<int> listed = 0;
+  CallGate gate(fs, Op::kListFiles, 2);
+  std::thread run([&] {
+    for (int i = 0; i < 3; ++i) {
+      fs.ListFiles("T:\\d", "*.*");
+      ++listed;
+    }
+  });
+  gate.WaitReached();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(listed, 1);
+  gate.Open();
+  run.join();
+  EXPECT_EQ(listed, 3);
 }
 
 TEST(MemoryFileSystemTest, LinkLoopsAreNotFound) {
