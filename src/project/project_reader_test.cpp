@@ -11,12 +11,14 @@
 #include <functional>
 #include <initializer_list>
 #include <random>
+#include <span>
 
 #include "platform/errors.h"
 #include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_string_writer.h"
 #include "platform/test_unprivileged.h"
+#include "project/project_format.h"
 #include "project/project_writer.h"
 
 namespace catalix {
@@ -77,6 +79,52 @@ TJobSettings Changed() {
 }
 
 const std::string kDefaultFile = Written(TJobSettings{});
+
+// Changed() in the settings of today's fourteen sections, a fresh record in
+// any setting added after them.
+TJobSettings ChangedInTodaysSections() {
+  const TJobSettings changed = Changed();
+  TJobSettings s;
+  for (const ProjectSection& section : std::span(kProjectSections).first(14)) {
+    if (section.IsList()) s.*ListMember(section.list) = changed.*ListMember(section.list);
+    for (Setting line : section.lines) {
+      if (KindOf(line) == SettingKind::kSwitch)
+        s.*SwitchMember(line) = changed.*SwitchMember(line);
+      else
+        s.*TextMember(line) = changed.*TextMember(line);
+    }
+  }
+  return s;
+}
+
+// A project of today's layout, written out here, with every value away from
+// its default: each arrives in its own setting, and the writer starts its
+// file with the same bytes. A value appended to a fixed section fails this:
+// that section would take the next header for its new value, and the values
+// of the next section would be lost. A section after the last one, where a
+// new value goes, is ignored by this reader, as by any older one.
+TEST(ReadProjectTest, EveryValueOfTodaysLayoutArrivesAndAFixedSectionNeverGrows) {
+  const std::string file = CrLfLines({
+      "[tree]", "1", "0", "1", "0", "1", "1", "7",                        //
+      "[source]", "C:\\music",                                            //
+      "[target]", "C:\\list.txt", "index.html", "0", "0", "1", "0", "--",  //
+      "[counter]", "10", "-2", "0", "1",                                  //
+      "[slash]", "0", "1", "1",                                           //
+      "[filecut]", "<a>", "</a>",                                         //
+      "[dirpattern]", "<PATH>",                                           //
+      "[filepattern]", "<NAME>.<EXT>", "  <NAME>",                        //
+      "[replace0]", "01: a", "[replace1]", "01: b",                       //
+      "[include]", "*.mp3", "[exclude]", "tmp",                           //
+      "[title]", "<html>", "[footer]", "</html>",
+  });
+  const TJobSettings expected = ChangedInTodaysSections();
+  EXPECT_TRUE(Written(expected).starts_with(file)) << Written(expected);
+  for (const std::string& newer : {std::string(), CrLfLines({"[newvalues]", "1", "[x"})}) {
+    TJobSettings settings;
+    Read(file + newer, settings);
+    EXPECT_TRUE(settings == expected) << "with " << newer.size() << " bytes of a newer section";
+  }
+}
 
 struct LoadCase {
   const char* name;

@@ -61,6 +61,9 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   setMinimumSize(400, 270);
 
   BuildPages();
+  // The start state of every control of a job is that of a fresh job.
+  ControlsSink start(*this, text_);
+  SendSettings(TJobSettings{}, start);
 
   SaveDialog1_ = new FileDialog(this, QFileDialog::AcceptSave);
   SaveDialog1_->setObjectName(QStringLiteral("SaveDialog1"));
