@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "platform/text_file_lines.h"
 #include "ui/assistant.h"
 #include "ui/captions.h"
 #include "ui/file_dialog.h"
@@ -26,7 +27,6 @@
 #include "ui/main_window.h"
 #include "ui/pickers.h"
 #include "ui/preview_pane.h"
-#include "ui/text_file_lines.h"
 
 namespace catalix {
 
