@@ -47,10 +47,11 @@ def make_trees(outdir, kinds):
 
 def build(*targets):
     """Configures build-tools/ (the bench programs and tools on, no tests) and
-    builds `targets` there, as scripts/screenshots does."""
+    builds `targets` there, as scripts/screenshots does; JOBS bounds the jobs."""
     subprocess.check_call(["cmake", "-S", ROOT, "-B", TOOLS, "-G", "Ninja",
                            "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCATALIX_TESTS=OFF",
                            "-DCATALIX_TOOLS=ON", "-DCATALIX_BENCH=ON"],
                           stdout=subprocess.DEVNULL)
-    subprocess.check_call(["cmake", "--build", TOOLS, "--target", *targets],
+    jobs = ["-j", os.environ["JOBS"]] if os.environ.get("JOBS") else []
+    subprocess.check_call(["cmake", "--build", TOOLS, *jobs, "--target", *targets],
                           stdout=subprocess.DEVNULL)
