@@ -535,6 +535,19 @@ class ListRunFaultTest : public ListRunTest {
   MemoryFileSystem fs_;
 };
 
+// Names a host may give but no drive path or list line can hold are left
+// out; a file deleted between the listing and the look at its facts still
+// has its line, with the size of a file not found (-1) and no date.
+TEST_F(ListRunFaultTest, NamesNoLineCanHoldAndAFileThatVanishes) {
+  fs_.AddFileIn("T:\\src", "back\\slash.txt", "x");
+  fs_.AddFileIn("T:\\src", "tab\there.txt", "x");
+  fs_.AddFile("T:\\src\\b.txt", "bb", 0x5A8C6000);
+  fs_.VanishAfterListing("T:\\src\\b.txt");
+  s_.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
+  EXPECT_EQ(RunError(), "no error");
+  EXPECT_EQ(List(), CrLfLines({"a.txt 0 ", "b.txt -1 "}));
+}
+
 TEST_F(ListRunFaultTest, AFailingListingEndsTheRunWithEveryEarlierLineWritten) {
   fs_.AddFile("T:\\src\\locked\\b.txt");
   fs_.FailOn(MemoryFileSystem::Op::kListFiles, "T:\\src\\locked", 5);
