@@ -149,7 +149,8 @@ class MemoryFileSystem : public FileSystem {
   std::function<void(const Call&)> hook_;
 };
 
-// Holds the `nth` call `op` of a MemoryFileSystem (through its hook) until
+// Holds the `nth` call `op` of a MemoryFileSystem (it takes the file
+// system's hook, and clears it when destroyed) until
 // Open(), so that a test acts while a run is certain to be in its middle.
 // Opens when destroyed, so that a test that ends early never leaves a run
 // held: declare it after what waits for the run (a window, a controller),
