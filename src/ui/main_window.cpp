@@ -61,9 +61,6 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   setMinimumSize(400, 270);
 
   BuildPages();
-  // The start state of every control of a job is that of a fresh job.
-  ControlsSink start(*this, text_);
-  SendSettings(TJobSettings{}, start);
 
   SaveDialog1_ = new FileDialog(this, QFileDialog::AcceptSave);
   SaveDialog1_->setObjectName(QStringLiteral("SaveDialog1"));
@@ -80,9 +77,15 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   preview_->setObjectName(QStringLiteral("previewPane"));
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
   ConnectHandlers();
+  // The start state of every control of a job is that of a fresh job, set
+  // as a load sets it, so that the handlers of the switches it turns on run
+  // (slash1Click shows the separators of the path format); then the tree
+  // options are enabled as the whole-tree switch says.
+  ControlsSink start(*this, text_);
+  SendSettings(TJobSettings{}, start);
+  subdirClick();
   ConnectAids();
   FormCreate();
-  slash1Click();
   for (int i = 0; i < PageControl1_->count(); ++i) TabShow(PageControl1_->widget(i));
 
   // Centred at 400 x 270 unless the user's last size and place are known.

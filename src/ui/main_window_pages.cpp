@@ -293,10 +293,6 @@ QWidget* TForm1::BuildTabSheet3() {
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(5, 1);
 
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{list4dir0_, list4dir1_, skipempty_, maxlevlab_, maxlev_,
-                                       indent_, ind_space_, ind_tab_, ind_user_, ind_text_})
-    w->setEnabled(false);
   return page;
 }
 
@@ -353,8 +349,6 @@ QWidget* TForm1::BuildTabSheet4() {
   cg->addWidget(cntdir_, 1, 2, 1, 2);
   cg->setColumnStretch(1, 1);
   cg->setColumnStretch(3, 1);
-  cntall_->setEnabled(false);
-  cntdir_->setEnabled(false);
   v->addWidget(counter);
   return page;
 }
