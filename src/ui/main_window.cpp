@@ -249,6 +249,7 @@ void TForm1::codepageChange() {
 
 bool TForm1::SwitchCodePage(const std::string& name, bool refuse_unholdable) {
   if (name == code_page_.name()) return true;
+  if (run_->IsRunning()) return false;  // the run converts by the code page it began with
   CodePage next(name);
   if (refuse_unholdable)
     if (const std::optional<Setting> s = controls_.FirstUnholdable(next)) {
