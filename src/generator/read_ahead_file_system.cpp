@@ -187,8 +187,8 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     Dir& dir = *task.dir;
     dir.parts_read[static_cast<size_t>(task.part)] = 1;
     if (!dir.dropped) {
-      const size_t first = static_cast<size_t>(task.part) * part_size_;
-      const size_t end = std::min(dir.files.size(), first + part_size_);
+      const size_t first = static_cast<size_t>(task.part) * window_.part;
+      const size_t end = std::min(dir.files.size(), first + window_.part);
       size_t bytes = 0;
       for (size_t i = first; i < end; ++i)
         if (dir.files[i].content) bytes += dir.files[i].content->bytes();
@@ -212,7 +212,7 @@ void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
     dir.subdirs = reader.ListSubdirs(dir.name);
   }
   dir.files.resize(dir.items.size());
-  dir.parts_read.assign((dir.items.size() + part_size_ - 1) / part_size_, 0);
+  dir.parts_read.assign((dir.items.size() + window_.part - 1) / window_.part, 0);
 }
 
 void ReadAheadFileSystem::Published(const std::shared_ptr<Dir>& dir) {
@@ -237,9 +237,6 @@ void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
     for (const PathNode* node = dir->node.get(); node && !on_path; node = node->parent.get())
       on_path = node->id == sub.id;
     if (on_path || !WalkableSubdir(sub.name, depth, *maxlev_)) continue;
-    // A directory met again by another path would be listed after the run
-    // wrote its list into it: the run lists that one itself.
-    if (settings_.list4dir1 && !seen_.emplace(sub.id.device, sub.id.inode).second) continue;
     auto child = std::make_shared<Dir>();
     child->key = dir->key;
     child->key.push_back(static_cast<uint32_t>(i + 1));
@@ -255,8 +252,8 @@ void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
 }
 
 void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
-  const size_t first = static_cast<size_t>(part) * part_size_;
-  const size_t end = std::min(dir.files.size(), first + part_size_);
+  const size_t first = static_cast<size_t>(part) * window_.part;
+  const size_t end = std::min(dir.files.size(), first + window_.part);
   std::string name;
   for (size_t i = first; i < end; ++i) {
     if (i % 16 == 0) {
@@ -334,6 +331,7 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   work_cv_.notify_all();
   WaitFor(lock, ahead->key, [&] { return ahead->listed; });
   lock.unlock();
+  ++listings_ahead_;
   if (ahead->error) std::rethrow_exception(ahead->error);
   current_ = ahead;
   cursor_ = 0;
@@ -360,7 +358,7 @@ const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::Find(std::string_view
     if (i == cursor_) return nullptr;
   }
   cursor_ = i;
-  const int part = static_cast<int>(i / part_size_);
+  const int part = static_cast<int>(i / window_.part);
   if (part != confirmed_part_) {
     std::unique_lock<std::mutex> lock(mutex_);
     Key key = current_->key;

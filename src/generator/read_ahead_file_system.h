@@ -30,11 +30,9 @@
 #include <mutex>
 #include <optional>
 #include <queue>
-#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/forwarding_file_system.h"
@@ -52,6 +50,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
     size_t dirs = 1024;              // directories being read or held
     size_t entries = 32768;          // their files and subdirectories
     size_t bytes = 16 * 1024 * 1024;  // file contents held
+    size_t part = 128;               // files whose facts one task takes
   };
 
   // `settings` and `inner` must outlive the file system; `jobs` is the
@@ -64,6 +63,8 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
 
   // True when calls are answered by workers (else all pass through).
   bool active() const { return !readers_.empty(); }
+  // The listings the run took from what was read ahead.
+  size_t listings_ahead() const { return listings_ahead_; }
 
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   void ListFilesInto(const std::string& dir, const std::string& masks,
@@ -124,7 +125,6 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::optional<int32_t> maxlev_;  // nullopt: no subdirectory is foreseen
   bool need_facts_ = false, need_mp3_ = false, need_cut_ = false;
   std::vector<std::string> list_names_;
-  size_t part_size_ = 128;
 
   // Shared with the workers, under mutex_.
   std::mutex mutex_;
@@ -134,7 +134,6 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::priority_queue<Task, std::vector<Task>, std::greater<Task>> ready_;
   std::map<Key, std::shared_ptr<Dir>> by_key_;
   std::unordered_map<std::string, std::shared_ptr<Dir>> by_name_;
-  std::set<std::pair<uint64_t, uint64_t>> seen_;  // per-directory lists: none read twice
   Key position_;             // the run's directory
   std::optional<Key> wanted_;
   size_t held_dirs_ = 0, held_entries_ = 0, held_bytes_ = 0;
@@ -142,6 +141,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   // The run's side.
   std::shared_ptr<Dir> current_;
   size_t cursor_ = 0;
+  size_t listings_ahead_ = 0;
   int confirmed_part_ = -1;  // a part of current_ known to be read
 };
 
