@@ -46,12 +46,17 @@ struct ReadAheadFileSystem::PathNode {
   std::optional<DirId> id;
 };
 
+// What was read ahead of one file. A failure to open it is the failure the
+// run's own call meets; a failure while reading its bytes is not kept, since
+// the run might not read those bytes: the run then reads the file itself.
 struct ReadAheadFileSystem::FileAhead {
   bool facts_taken = false;
   std::optional<FileFacts> facts;
-  bool content_taken = false;
-  std::shared_ptr<const FileContent> content;
-  std::exception_ptr open_error;  // of the stream, raised by OpenStream
+  bool stream_taken = false;  // OpenStream was called
+  std::exception_ptr stream_error;
+  bool text_taken = false;  // OpenText was called
+  std::exception_ptr text_error;
+  std::shared_ptr<const FileContent> content;  // nullptr: not read
 };
 
 struct ReadAheadFileSystem::Dir {
@@ -267,17 +272,29 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
       file.facts = reader.GetFactsIn(dir.facts_dir, item);
       file.facts_taken = true;
     }
-    const bool mp3 = need_mp3_ && FindIgnoreCase(SplitFileName(item).ext, "MP3") != std::string::npos;
+    const bool mp3 =
+        need_mp3_ && FindIgnoreCase(SplitFileName(item).ext, "MP3") != std::string::npos;
     if (!mp3 && !need_cut_) continue;
     name.assign(dir.facts_dir).append(1, '\\').append(item);
-    file.content_taken = true;
+    std::unique_ptr<ByteStream> stream;
     try {
-      std::unique_ptr<ByteStream> stream = reader.OpenStream(name);
-      file.content = std::make_shared<const FileContent>(
-          FileContent::Read(*stream, mp3 ? std::max(kMp3Head, need_cut_ ? kCutHead : 0) : kCutHead,
-                            mp3 ? kMp3Tail : 0));
+      if (mp3) {
+        file.stream_taken = true;
+        stream = reader.OpenStream(name);
+      }
+      if (need_cut_) {
+        file.text_taken = true;
+        reader.OpenText(name);  // fails as the run's call would
+      }
     } catch (...) {
-      file.open_error = std::current_exception();
+      (file.text_taken ? file.text_error : file.stream_error) = std::current_exception();
+    }
+    if (file.stream_error || file.text_error) continue;
+    try {
+      if (!stream) stream = reader.OpenStream(name);
+      file.content = std::make_shared<const FileContent>(FileContent::Read(
+          *stream, need_cut_ ? kCutHead : kMp3Head, need_cut_ && !mp3 ? 0 : kMp3Tail));
+    } catch (...) {
       file.content.reset();
     }
   }
@@ -336,8 +353,41 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   current_ = ahead;
   cursor_ = 0;
   confirmed_part_ = -1;
+  const std::optional<DirId>& id = ahead->node->id;
+  if (settings_.list4dir1 &&
+      (written_unknown_ || (id && written_dirs_.count({id->device, id->inode})))) {
+    // Its facts and subdirectories still serve: lists are neither.
+    inner().ListFilesInto(dir, masks, items);
+    return;
+  }
   items.resize(ahead->items.size());
   std::copy(ahead->items.begin(), ahead->items.end(), items.begin());
+}
+
+void ReadAheadFileSystem::Writing(const std::string& name) {
+  if (!started_) return;  // every listing comes after
+  const size_t slash = name.rfind('\\');
+  if (current_ && slash == current_->name.size() && name.compare(0, slash, current_->name) == 0) {
+    if (const std::optional<DirId>& id = current_->node->id)
+      written_dirs_.emplace(id->device, id->inode);
+    return;
+  }
+  written_unknown_ = true;
+}
+
+std::unique_ptr<TextWriter> ReadAheadFileSystem::CreateText(const std::string& name) {
+  Writing(name);
+  return inner().CreateText(name);
+}
+
+std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceText(const std::string& name) {
+  Writing(name);
+  return inner().ReplaceText(name);
+}
+
+std::unique_ptr<TextWriter> ReadAheadFileSystem::AppendText(const std::string& name) {
+  Writing(name);
+  return inner().AppendText(name);
 }
 
 std::vector<Subdir> ReadAheadFileSystem::ListSubdirs(const std::string& dir) {
@@ -392,16 +442,17 @@ std::optional<FileFacts> ReadAheadFileSystem::GetFactsIn(const std::string& dir,
 
 std::unique_ptr<ByteStream> ReadAheadFileSystem::OpenStream(const std::string& name) {
   const FileAhead* file = FindFull(name);
-  if (!file || !file->content_taken) return inner().OpenStream(name);
-  if (file->open_error) std::rethrow_exception(file->open_error);
+  if (!file || !file->stream_taken) return inner().OpenStream(name);
+  if (file->stream_error) std::rethrow_exception(file->stream_error);
+  if (!file->content) return inner().OpenStream(name);
   return std::make_unique<PrefetchedStream>(file->content, inner(), name);
 }
 
 std::unique_ptr<TextReader> ReadAheadFileSystem::OpenText(const std::string& name) {
   const FileAhead* file = FindFull(name);
-  // A file whose stream failed to open is opened as text by the run itself,
-  // for the failure of a text.
-  if (!file || !file->content_taken || file->open_error) return inner().OpenText(name);
+  if (!file || !file->text_taken) return inner().OpenText(name);
+  if (file->text_error) std::rethrow_exception(file->text_error);
+  if (!file->content) return inner().OpenText(name);
   return std::make_unique<TextReader>(
       std::make_unique<PrefetchedStream>(file->content, inner(), name));
 }

@@ -30,9 +30,11 @@
 #include <mutex>
 #include <optional>
 #include <queue>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/forwarding_file_system.h"
@@ -74,6 +76,9 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
+  std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
+  std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
 
  private:
   // The place of a task in the run's order: a directory's key is its
@@ -102,6 +107,8 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   void ReadPart(FileSystem& reader, Dir& dir, int part);
   void PlanSubdirs(const std::shared_ptr<Dir>& dir);
   bool IsListName(std::string_view name) const;
+  // Notes the directory a list is written into, before it is.
+  void Writing(const std::string& name);
 
   // The run moves to the directory of `key`: what lies before is dropped.
   void MoveTo(const Key& key);
@@ -142,6 +149,11 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::shared_ptr<Dir> current_;
   size_t cursor_ = 0;
   size_t listings_ahead_ = 0;
+  // The directories the run has written a list into: a directory met again
+  // by another path is listed afresh, so that the list is seen as the run
+  // sees it. Unknown for a list written in a directory not read ahead.
+  std::set<std::pair<uint64_t, uint64_t>> written_dirs_;
+  bool written_unknown_ = false;
   int confirmed_part_ = -1;  // a part of current_ known to be read
 };
 
