@@ -35,9 +35,13 @@ std::string_view BaseName(std::string_view name) {
 
 }  // namespace
 
+// Measured on the wide tree of bench/run (16 cores): warm, the run is
+// fastest at 6 to 8 threads and slows beyond (the threads contend in the
+// kernel); cold, it gains up to 16 and more, from the reads in flight. Eight
+// serve both; a machine of few cores still keeps four reads in flight.
 int DefaultJobs() {
   const unsigned cores = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(cores, 2u, 8u));
+  return static_cast<int>(std::clamp(cores, 4u, 8u));
 }
 
 // A directory on the walk path, for the test of a link back to one.
@@ -65,7 +69,8 @@ struct ReadAheadFileSystem::Dir {
   std::string facts_dir;  // as the run's lines name the directory of its files
   int depth = 0;
   std::shared_ptr<PathNode> node;  // this directory on the walk path
-  bool started = false, listed = false, dropped = false;
+  bool started = false, listed = false;
+  std::atomic<bool> dropped{false};  // also read by workers without the lock
   std::exception_ptr error;  // of the listing
   std::vector<std::string> items;
   std::vector<Subdir> subdirs;
@@ -177,10 +182,14 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     if (task.part < 0) {
       List(reader, *task.dir);
       lock.lock();
+      const size_t before = ready_.size();
       Published(task.dir);
+      const size_t tasks = ready_.size() - before;
+      const bool waiting = wanted_.has_value();
       lock.unlock();
-      done_cv_.notify_all();
-      work_cv_.notify_all();
+      if (waiting) done_cv_.notify_one();
+      // This worker takes the first part itself; the others wake for the new tasks.
+      for (size_t i = 0; i < tasks && i + 1 < readers_.size(); ++i) work_cv_.notify_one();
       task.part = 0;
       if (task.dir->files.empty()) {
         lock.lock();
@@ -200,7 +209,7 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
       dir.bytes += bytes;
       held_bytes_ += bytes;
     }
-    done_cv_.notify_all();
+    if (wanted_) done_cv_.notify_one();
   }
 }
 
@@ -261,10 +270,8 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
   const size_t end = std::min(dir.files.size(), first + window_.part);
   std::string name;
   for (size_t i = first; i < end; ++i) {
-    if (i % 16 == 0) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (stop_ || dir.dropped) return;
-    }
+    if (stop_.load(std::memory_order_relaxed) || dir.dropped.load(std::memory_order_relaxed))
+      return;
     const std::string& item = dir.items[i];
     if (IsListName(item)) continue;
     FileAhead& file = dir.files[i];
@@ -344,8 +351,9 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
     return inner().ListFilesInto(dir, masks, items);
   }
   const std::shared_ptr<Dir> ahead = found->second;
+  const bool full = !WithinWindow();
   MoveTo(ahead->key);
-  work_cv_.notify_all();
+  if (full && WithinWindow()) work_cv_.notify_all();
   WaitFor(lock, ahead->key, [&] { return ahead->listed; });
   lock.unlock();
   ++listings_ahead_;

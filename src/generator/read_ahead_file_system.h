@@ -23,6 +23,7 @@
 // makes no readers (FileSystem::NewReader), every call passes through.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -137,7 +138,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::mutex mutex_;
   std::condition_variable work_cv_;  // workers wait for tasks
   std::condition_variable done_cv_;  // the run waits for results
-  bool stop_ = false;
+  std::atomic<bool> stop_{false};  // also read by workers without the lock
   std::priority_queue<Task, std::vector<Task>, std::greater<Task>> ready_;
   std::map<Key, std::shared_ptr<Dir>> by_key_;
   std::unordered_map<std::string, std::shared_ptr<Dir>> by_name_;
