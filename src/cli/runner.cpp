@@ -197,8 +197,11 @@ int RunCatalix(const std::vector<std::string>& args) {
   InstallCancelHandlers();
   ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->code_page(),
                         &g_cancel);
-  ReadAheadFileSystem ahead(settings, *fs, options->jobs.value_or(DefaultJobs()));
-  FailureNamingFileSystem naming(ahead);
+  // One job is the serial walk itself, without the read-ahead between.
+  const int jobs = options->jobs.value_or(DefaultJobs());
+  std::optional<ReadAheadFileSystem> ahead;
+  if (jobs > 1) ahead.emplace(settings, *fs, jobs);
+  FailureNamingFileSystem naming(ahead ? static_cast<FileSystem&>(*ahead) : *fs);
   try {
     RunJob(settings, naming, progress);
   } catch (const RunCancelled& e) {

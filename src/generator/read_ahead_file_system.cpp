@@ -74,6 +74,7 @@ struct ReadAheadFileSystem::Dir {
   std::exception_ptr error;  // of the listing
   std::vector<std::string> items;
   std::vector<Subdir> subdirs;
+  bool subdirs_taken = false;
   std::vector<FileAhead> files;  // one per item
   std::vector<char> parts_read;
   size_t entries = 0, bytes = 0;  // counted in the window
@@ -222,8 +223,14 @@ void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
     return;
   }
   if (tree_) {
-    if (dir.key.empty()) dir.node->id = reader.IdentifyDir(dir.name);
-    dir.subdirs = reader.ListSubdirs(dir.name);
+    try {
+      if (dir.key.empty()) dir.node->id = reader.IdentifyDir(dir.name);
+      dir.subdirs = reader.ListSubdirs(dir.name);
+      dir.subdirs_taken = true;
+    } catch (...) {
+      // The run's own call meets the failure, where the run makes it.
+      dir.subdirs.clear();
+    }
   }
   dir.files.resize(dir.items.size());
   dir.parts_read.assign((dir.items.size() + window_.part - 1) / window_.part, 0);
@@ -240,7 +247,7 @@ void ReadAheadFileSystem::Published(const std::shared_ptr<Dir>& dir) {
     key.push_back(static_cast<uint32_t>(part));
     ready_.push({std::move(key), dir, static_cast<int>(part)});
   }
-  if (tree_ && !dir->error && maxlev_) PlanSubdirs(dir);
+  if (dir->subdirs_taken && maxlev_) PlanSubdirs(dir);
 }
 
 void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
@@ -276,8 +283,12 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
     if (IsListName(item)) continue;
     FileAhead& file = dir.files[i];
     if (need_facts_) {
-      file.facts = reader.GetFactsIn(dir.facts_dir, item);
-      file.facts_taken = true;
+      try {
+        file.facts = reader.GetFactsIn(dir.facts_dir, item);
+        file.facts_taken = true;
+      } catch (...) {
+        // Left to the run's own call.
+      }
     }
     const bool mp3 =
         need_mp3_ && FindIgnoreCase(SplitFileName(item).ext, "MP3") != std::string::npos;
@@ -399,7 +410,7 @@ std::unique_ptr<TextWriter> ReadAheadFileSystem::AppendText(const std::string& n
 }
 
 std::vector<Subdir> ReadAheadFileSystem::ListSubdirs(const std::string& dir) {
-  if (current_ && current_->name == dir) return current_->subdirs;
+  if (current_ && current_->name == dir && current_->subdirs_taken) return current_->subdirs;
   return inner().ListSubdirs(dir);
 }
 
