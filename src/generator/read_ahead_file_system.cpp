@@ -35,13 +35,13 @@ std::string_view BaseName(std::string_view name) {
 
 }  // namespace
 
-// Measured on the wide tree of bench/run (16 cores): warm, the run is
-// fastest at 6 to 8 threads and slows beyond (the threads contend in the
-// kernel); cold, it gains up to 16 and more, from the reads in flight. Eight
-// serve both; a machine of few cores still keeps four reads in flight.
+// Measured on the wide tree of bench/run (16 cores, shared): warm, the run
+// is as fast at 6 to 12 threads and slows at 16 (the threads contend in the
+// kernel); cold, it gains up to 12 and more, from the reads in flight. Three
+// quarters of the cores, from 4 (reads in flight even on two cores) to 12.
 int DefaultJobs() {
   const unsigned cores = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(cores, 4u, 8u));
+  return static_cast<int>(std::clamp(cores * 3 / 4, 4u, 12u));
 }
 
 // A directory on the walk path, for the test of a link back to one.
