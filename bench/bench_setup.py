@@ -29,8 +29,14 @@ MADE_BY = "mktree.py" if SHARED else "bench/mktree"
 
 
 def made_by(manifest):
+    """The maker a manifest names: "made-by=NAME" (bench/mktree) or
+    "made-by: NAME" (the shared mktree.py)."""
     with open(manifest, encoding="ascii") as f:
-        return dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line).get("made-by")
+        for line in f:
+            key, sep, value = line.rstrip("\n").replace(": ", "=", 1).partition("=")
+            if sep and key == "made-by":
+                return value
+    return None
 
 
 def make_trees(outdir, kinds):
