@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string expected, line;
   bool steps_threw = false, fill_threw = false, filled = false;
   try {
-    expected = NewsSimpleTag(settings, fs, tmpl, "C", path, name, ext, counter);
+    expected = NewsSimpleTag(settings, fs, TagLine(tmpl), "C", path, name, ext, counter);
   } catch (const Error&) {
     steps_threw = true;
   }

@@ -5,16 +5,14 @@
 // The steps stay the definition. The template is compiled by running the
 // file line steps themselves with a marker in place of every value; what
 // stays is the literal text and, where a marker stands, the slot of its
-// step. That form gives the line of the steps as long as no value takes part
-// in a match of a later step. Every tag holds a "<" or a "!", and every
-// angle tag is "<", letters, digits or "#", then ">"; so a value without
-// "<", ">" and "!" can only be part of a match when the text before it runs
-// back to a "<" over letters, digits and "#" (other slots included), or when
-// a "!" stands next to it. Templates where the first can happen, or that hold
-// a "!" at all, or a "^" (whose steps change the template per line), are not
-// compiled; an entry with a value holding "<", ">" or "!", or a line so long
-// that the steps would hit the bound of strtran, is not filled. The caller
-// runs the steps for those.
+// step. Values are data, which no step searches, so that form gives the line
+// of the steps whatever the values hold, with one exception: an empty value
+// lets the text around it meet. Every short tag holds a "!", and every angle
+// tag is "<", letters, digits or "#", then ">"; so templates where the text
+// before a slot runs back to a "<" over letters, digits and "#" (other slots
+// included), or that hold a "!" at all, or a "^" (whose steps change the
+// template per line), are not compiled; nor is a line so long that the steps
+// would hit the bound of strtran filled. The caller runs the steps for those.
 #pragma once
 
 #include <array>
@@ -37,8 +35,8 @@ class FileLineTemplate {
   static std::optional<FileLineTemplate> Compile(std::string_view tmpl, const std::string& drive);
 
   // Puts the line of the entry into `out` as NewsSimpleTag gives it and
-  // returns true; returns false when this entry's values could change what a
-  // later step sees (`out` then holds nothing of use). Reads the file's facts,
+  // returns true; returns false when the line would be too long for the
+  // fill to follow the steps (`out` then holds nothing of use). Reads the file's facts,
   // MP3 information and text only when the template asks for them, and throws
   // what NewsSimpleTag throws for them.
   bool Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
@@ -67,7 +65,7 @@ class FileLineTemplate {
   std::string dir_;          // drive ":" path_
   std::string path_;         // the path of the line before, and
   bool path_known_ = false;  // (once there was one)
-  bool path_inert_ = true;   // whether its values are inert
+  DataSpans data_;           // where the values stand in a line, for the column step
   std::array<std::string_view, static_cast<size_t>(LineSlot::kCount)> values_;  // of one line
 };
 
