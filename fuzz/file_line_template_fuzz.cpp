@@ -3,7 +3,8 @@
 // an MP3 file's ID3v1 tag (and the text of a file for the cut-text tag).
 // Wherever the compiled template fills a line, it must be the line of the
 // steps; where the steps throw, the fill must throw too or leave the line to
-// them.
+// them. Names, paths, tag fields and texts are data: whatever tags and "!"
+// they hold, they come out as they are.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -64,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const Error&) {
     steps_threw = true;
   }
+  if (NewsSimpleTag(settings, fs, TagLine("<NAME>|! <PATH>"), "C", path, name, ext, counter) !=
+      name + "|" + name + " " + path)
+    std::abort();
   std::optional<FileLineTemplate> compiled = FileLineTemplate::Compile(tmpl, "C");
   if (!compiled) return 0;
   try {

@@ -25,10 +25,12 @@ class DataSpans {
   // every span so far.
   void Add(size_t begin, size_t end) {
     if (begin == end) return;
-    if (!spans_.empty() && spans_.back().end == begin)
+    if (!spans_.empty() && spans_.back().end == begin) {
       spans_.back().end = end;  // adjacent data is one span
-    else
-      spans_.push_back({begin, end});
+      return;
+    }
+    if (spans_.capacity() == 0) spans_.reserve(16);  // one allocation serves most lines
+    spans_.push_back({begin, end});
   }
 
   // The bytes [at, at + removed) of the line gave way to `inserted` bytes,
@@ -37,9 +39,33 @@ class DataSpans {
   void Splice(size_t at, size_t removed, size_t inserted, const DataSpan* first = nullptr,
               const DataSpan* last = nullptr) {
     if (spans_.empty() && first == last) return;
+    const size_t cut_end = at + removed;
+    size_t k = 0;  // the first span that ends after `at`
+    while (k < spans_.size() && spans_[k].end <= at) ++k;
+    if (k == spans_.size() || spans_[k].begin >= cut_end) {
+      // What a step replaces is template text: the spans after it move, the
+      // inserted ones go in between.
+      for (size_t j = k; j < spans_.size(); ++j) {
+        spans_[j].begin = spans_[j].begin - removed + inserted;
+        spans_[j].end = spans_[j].end - removed + inserted;
+      }
+      if (first != last) {
+        if (spans_.capacity() == 0) spans_.reserve(16);
+        const auto where = spans_.begin() + static_cast<std::ptrdiff_t>(k);
+        const size_t added = static_cast<size_t>(last - first);
+        spans_.insert(where, first, last);
+        for (size_t j = k; j < k + added; ++j) {
+          spans_[j].begin += at;
+          spans_[j].end += at;
+        }
+        Merge(k > 0 ? k - 1 : 0, k + added + 1);
+      } else if (removed > inserted && k > 0) {
+        Merge(k - 1, k + 1);  // the removal may have closed the gap between two spans
+      }
+      return;
+    }
     old_.swap(spans_);
     spans_.clear();
-    const size_t cut_end = at + removed;
     for (const DataSpan& s : old_)
       if (s.begin < at) Add(s.begin, s.end < at ? s.end : at);
     for (const DataSpan* s = first; s != last; ++s) Add(at + s->begin, at + s->end);
@@ -82,6 +108,21 @@ class DataSpans {
   }
 
  private:
+  // Joins the adjacent spans among spans_[from, to) and drops empty ones.
+  void Merge(size_t from, size_t to) {
+    if (to > spans_.size()) to = spans_.size();
+    size_t out = from;
+    for (size_t j = from; j < to; ++j) {
+      if (spans_[j].begin == spans_[j].end) continue;
+      if (out > from && spans_[out - 1].end == spans_[j].begin)
+        spans_[out - 1].end = spans_[j].end;
+      else
+        spans_[out++] = spans_[j];
+    }
+    spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(out),
+                 spans_.begin() + static_cast<std::ptrdiff_t>(to));
+  }
+
   std::vector<DataSpan> spans_;
   std::vector<DataSpan> old_;  // the spans before a splice; its storage is kept
 };

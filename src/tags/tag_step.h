@@ -89,8 +89,8 @@ class TagLine {
   // with "<" is looked for only at the "<" of the line whose next byte fits.
   size_t Find(std::string_view tag, size_t from = 0) const {
     if (!MayHold(tag)) return std::string_view::npos;
-    if (tag.size() < 2 || tag[0] != '<' || opens_overflow_)
-      return data_.FindInTemplate(text_, tag, from);
+    if (tag.size() < 2 || tag[0] != '<') return FindAtBang(tag, from);
+    if (opens_overflow_) return data_.FindInTemplate(text_, tag, from);
     const char second = AsciiUpper(tag[1]);
     const std::string_view rest = tag.substr(2);
     const char* const data = text_.data();
@@ -158,6 +158,23 @@ class TagLine {
 
   TagLine(std::string text, int) : text_(std::move(text)) {}
 
+  // Find for a tag that holds no "<" at its start: a short tag holds a "!",
+  // and its first "!" is one of the "!" of the template text.
+  size_t FindAtBang(std::string_view tag, size_t from) const {
+    const size_t bang = tag.find('!');
+    if (bang == std::string_view::npos || bangs_overflow_)
+      return data_.FindInTemplate(text_, tag, from);
+    for (size_t k = 0; k < bang_count_; ++k) {  // offsets ascend
+      const Mark& m = bangs_[k];
+      if (m.at < bang || m.at - bang < from || m.at - bang < m.run_begin ||
+          m.at - bang + tag.size() > m.run_end)
+        continue;
+      if (EqualsIgnoreCase(std::string_view(text_).substr(m.at - bang, tag.size()), tag))
+        return m.at - bang;
+    }
+    return std::string_view::npos;
+  }
+
   bool InData(size_t at) const {
     for (const DataSpan& s : data_.spans())
       if (at < s.end) return at >= s.begin;
@@ -194,6 +211,8 @@ class TagLine {
   // each with the end of its run of template text, and whether a "!" is there.
   void Reindex() {
     has_bang_ = false;
+    bang_count_ = 0;
+    bangs_overflow_ = false;
     follows_ = {};
     open_count_ = 0;
     opens_overflow_ = false;
@@ -201,7 +220,15 @@ class TagLine {
     data_.ForTemplateRuns(text_.size(), 0, [&](size_t run_begin, size_t run_end) {
       const char* p = begin + run_begin;
       const char* const end = begin + run_end;
-      if (!has_bang_) has_bang_ = std::memchr(p, '!', run_end - run_begin) != nullptr;
+      for (const char* b = p; b < end; ++b) {
+        b = static_cast<const char*>(std::memchr(b, '!', static_cast<size_t>(end - b)));
+        if (!b) break;
+        has_bang_ = true;
+        if (bang_count_ < bangs_.size())
+          bangs_[bang_count_++] = {static_cast<size_t>(b - begin), run_begin, run_end};
+        else
+          bangs_overflow_ = true;
+      }
       while (p < end) {
         p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
         if (!p || p + 1 == end) break;
@@ -229,6 +256,14 @@ class TagLine {
   size_t open_count_ = 0;
   bool opens_overflow_ = false;
   bool has_bang_ = false;  // the template text holds a "!", as every short tag does
+  // The "!" of the template text, each with its run of template text, as far
+  // as they fit.
+  struct Mark {
+    size_t at, run_begin, run_end;
+  };
+  std::array<Mark, 16> bangs_;
+  size_t bang_count_ = 0;
+  bool bangs_overflow_ = false;
 };
 
 }  // namespace catalix
