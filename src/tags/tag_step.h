@@ -8,7 +8,8 @@
 // or image tag's field, anything read from the file system) inserts it
 // through Replace or ReplaceBy: the line marks those bytes as data, and no
 // later step searches them, so a value holding a tag text or a "!" comes out
-// as it is, and a value never joins the text around it into a tag. Only
+// as it is (also when it holds its own step's tag, which strtran would
+// refuse), and a value never joins the text around it into a tag. Only
 // text the user wrote stays searchable: the template itself, and what a
 // replacement pair puts in (ReplaceByText, ReplaceByLine after RewriteAll).
 // Nothing else may change text_ or the marks.
