@@ -70,6 +70,18 @@ char FreeMarker(std::string_view tmpl, std::string_view drive) {
 
 }  // namespace
 
+// Why the compiled form gives the line of the steps. The template is
+// compiled by running the file line steps themselves with a marker in place
+// of every value; what stays is the literal text and, where a marker stands,
+// the slot of its step. Values are data, which no step searches, so that
+// form gives the line of the steps whatever the values hold, with one
+// exception: an empty value lets the text around it meet. Every short tag
+// holds a "!", and every angle tag is "<", letters, digits or "#", then ">";
+// so templates where the text before a slot runs back to a "<" over letters,
+// digits and "#" (other slots included), or that hold a "!" at all, or a "^"
+// (whose steps change the template per line), are not compiled; nor is a
+// line so long that the steps would hit the bound of strtran filled. The
+// column step of a filled line sees the values as data, as the steps' does.
 std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
                                                           const std::string& drive) {
   if (tmpl.find_first_of("^!") != std::string_view::npos) return std::nullopt;
@@ -109,7 +121,7 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
   }
 
   // A slot that the text before it joins to a "<" over letters, digits, "#"
-  // and other slots could, with a value of such bytes, complete a tag.
+  // and other slots could, with an empty value, let that text complete a tag.
   for (size_t k = 0; k < compiled.parts_.size(); ++k) {
     if (compiled.parts_[k].slot == LineSlot::kCount) continue;
     for (size_t j = k; j-- > 0;) {

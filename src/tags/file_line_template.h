@@ -2,17 +2,11 @@
 // and slots, so that a line is made by filling the slots instead of running
 // some sixty search steps over it.
 //
-// The steps stay the definition. The template is compiled by running the
-// file line steps themselves with a marker in place of every value; what
-// stays is the literal text and, where a marker stands, the slot of its
-// step. Values are data, which no step searches, so that form gives the line
-// of the steps whatever the values hold, with one exception: an empty value
-// lets the text around it meet. Every short tag holds a "!", and every angle
-// tag is "<", letters, digits or "#", then ">"; so templates where the text
-// before a slot runs back to a "<" over letters, digits and "#" (other slots
-// included), or that hold a "!" at all, or a "^" (whose steps change the
-// template per line), are not compiled; nor is a line so long that the steps
-// would hit the bound of strtran filled. The caller runs the steps for those.
+// The steps stay the definition: a compiled line is the line the steps
+// give, whatever its values hold. Templates holding a "!" or a "^" are not
+// compiled; a line so long that the steps would hit the bound of strtran is
+// not filled. The caller runs the steps for those (why that is enough:
+// file_line_template.cpp, at Compile).
 #pragma once
 
 #include <array>

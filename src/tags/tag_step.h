@@ -1,7 +1,9 @@
 // TagLine: a line under tag expansion, and the one step every expansion is
 // made of: every occurrence of a tag text replaced by strtran (ASCII letter
 // case ignored, the search restarting after each replacement), each step on
-// the result of the one before.
+// the result of the one before. A line without the tag is not copied, and a
+// value that costs work (a directory name, file facts, a file's text) is
+// made only when the line holds the tag.
 //
 // Values are data. A step that inserts a value from outside the template (a
 // name, a path or a part of it, the drive, a file's facts or text, an audio
@@ -13,14 +15,6 @@
 // text the user wrote stays searchable: the template itself, and what a
 // replacement pair puts in (ReplaceByText, ReplaceByLine after RewriteAll).
 // Nothing else may change text_ or the marks.
-//
-// A line runs through some sixty steps, most of whose tags it does not hold,
-// so absence must be cheap: the line keeps an index of the bytes that follow
-// the "<" characters of its template text and whether that text holds a "!"
-// (every short tag does), renewed whenever a step changes it, so that most
-// absent tags cost a bit test instead of a search. A line without the tag is
-// not copied, and a value that costs work (a directory name, file facts, a
-// file's text) is made only when the line holds the tag.
 #pragma once
 
 #include <array>
@@ -208,8 +202,12 @@ class TagLine {
     if (!finished) Reindex();
   }
 
-  // The index of the template text: the "<" that a template byte follows,
-  // each with the end of its run of template text, and whether a "!" is there.
+  // A line runs through some sixty steps, most of whose tags it does not
+  // hold, so absence must be cheap: the index of the bytes that follow the
+  // "<" characters of the template text, each with the end of its run of
+  // template text, and of the "!" there (every short tag holds one), renewed
+  // whenever a step changes the line, make most absent tags cost a bit test
+  // instead of a search.
   void Reindex() {
     has_bang_ = false;
     bang_count_ = 0;
