@@ -92,16 +92,23 @@ void TForm1::ConnectAids() {
 
 // ---- Pickers ----
 
+namespace {
+
+// A ready-made template into the edit field of `editor`, which takes the
+// focus, so that Enter adds it.
+void PutReady(ListEditor& editor, const QString& item) {
+  editor.edit()->setText(ReadyTemplate(item));
+  editor.edit()->setFocus();
+}
+
+}  // namespace
+
 void TForm1::ReadyDirClick() {
-  Editor(QStringLiteral("dir"))
-      ->edit()
-      ->setText(ReadyTemplate(Picked(*this, QStringLiteral("ReadyDir"))));
+  PutReady(*Editor(QStringLiteral("dir")), Picked(*this, QStringLiteral("ReadyDir")));
 }
 
 void TForm1::ReadyFileClick() {
-  Editor(QStringLiteral("file"))
-      ->edit()
-      ->setText(ReadyTemplate(Picked(*this, QStringLiteral("ReadyFile"))));
+  PutReady(*Editor(QStringLiteral("file")), Picked(*this, QStringLiteral("ReadyFile")));
 }
 
 void TForm1::dirtagsClick() {
@@ -140,6 +147,9 @@ void TForm1::LoadColont(QObject* sender) {
 // ---- Interface language ----
 
 void TForm1::seteng() {
+  english_ = true;
+  ApplyTooltips();
+  ApplyStatusCaptions();
   for (const ControlCaption& c : EnglishCaptions()) {
     QWidget* w = findChild<QWidget*>(c.name);
     if (c.name == SpeedButton4_->objectName()) {
@@ -203,8 +213,11 @@ void TForm1::Button5Click() {
                                                    QStringLiteral("catalix/cxhelp.html"));
     help = QFileInfo::exists(installed) ? QDir::cleanPath(installed) : located;
   }
-  // As the shell would: the outcome is not checked.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+  if (help.isEmpty()) help = QDir(exe_dir_).filePath(QStringLiteral("cxhelp.html"));
+  // Said when it cannot be opened: which file, and how to open it by hand.
+  if (!QFileInfo::exists(help) || !OpenUrl(QUrl::fromLocalFile(help)))
+    QMessageBox::warning(this, text::MessageCaption(),
+                         text::HelpNotOpened(QDir::toNativeSeparators(help), english_));
 }
 
 void TForm1::Label3Click() { QDesktopServices::openUrl(QUrl(text::SupportMailLink())); }

@@ -187,6 +187,7 @@ void TForm1::BuildPages() {
                         Icon(QStringLiteral("tab-footer.svg")), QString());
   PageControl1_->setCurrentIndex(0);
   PageControl2_->setCurrentIndex(0);
+  for (ListEditor* e : editors_) e->OrderFocus();
 }
 
 QWidget* TForm1::BuildTabSheet2() {
