@@ -370,7 +370,10 @@ void TForm1::SpeedButton3Click() {
 // ---- Project save and load ----
 
 void TForm1::Button7Click() {
-  SaveProjectAs();
+  // A failed write leaves its error box as the last word: no CanStart.
+  if (RunSaveDialog(text::ProjectSaveFilter(), text::ProjectSuffix(), text::ProjectSaveTitle()) &&
+      !SaveProjectTo(SaveDialog1_->ChosenFile()))
+    return;
   CanStart();
 }
 

@@ -142,6 +142,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Fits the preview to the window's height whenever the panes resize.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // A folder or a project file dropped from a file manager.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -173,6 +175,9 @@ class TForm1 : public QMainWindow {
   // Feeds the preview the job as it stands, once the changes of the moment
   // are done.
   void SchedulePreview();
+  // Splits the panes' height: the pages their minimum at least, the preview
+  // the height the user gave it while there is room (main_window_aids.cpp).
+  void FitPreview();
 
   // Runs `dialog` modally in `folder` (the folder used last, remembered
   // under `folder_key`, when empty) with `file_name` typed in; true when
@@ -239,6 +244,7 @@ class TForm1 : public QMainWindow {
   TFormE* FormE_ = nullptr;
   PreviewPane* preview_ = nullptr;
   bool preview_scheduled_ = false;
+  int preview_height_ = 200;  // the preview's height, as the user dragged it
 
   QTabWidget* PageControl1_ = nullptr;
   QTabWidget* PageControl2_ = nullptr;

@@ -87,6 +87,15 @@ void TForm1::ConnectAids() {
   connect(findChild<QToolButton*>(QStringLiteral("SpeedButton5")), &QToolButton::clicked, this,
           &TForm1::Button5Click);
   connect(previewButton_, &QToolButton::clicked, this, &TForm1::previewButtonClick);
+  // The preview may shrink to nothing; it keeps the height the user drags it
+  // to while the window has room for it.
+  auto* panes = static_cast<QSplitter*>(centralWidget());
+  panes->setCollapsible(0, false);
+  panes->setCollapsible(1, true);
+  preview_->setMinimumHeight(0);
+  connect(panes, &QSplitter::splitterMoved, this,
+          [this, panes] { preview_height_ = panes->sizes().value(1); });
+  panes->installEventFilter(this);
   connect(this, &TForm1::jobChanged, this, &TForm1::SchedulePreview);
 }
 
@@ -229,9 +238,33 @@ void TForm1::Image1Click() { QDesktopServices::openUrl(QUrl(text::HomePage())); 
 void TForm1::previewButtonClick() {
   const bool on = previewButton_->isChecked();
   QSettings().setValue(kPreviewKey, on);
-  if (on && !preview_->isVisible() && height() < 470) resize(width(), height() + 200);
+  if (on && !preview_->isVisible() && height() < 470 && !isMaximized() && !isFullScreen())
+    resize(width(), height() + 200);
   preview_->setVisible(on);
+  FitPreview();
   if (on) SchedulePreview();
+}
+
+void TForm1::FitPreview() {
+  auto* panes = static_cast<QSplitter*>(centralWidget());
+  if (!preview_->isVisible() || panes->count() < 2) return;
+  // The pages keep their minimum; the preview gets the height the user gave
+  // it, or what is left, possibly nothing.
+  const int total = panes->height() - panes->handleWidth();
+  if (total <= 0) return;
+  const int need = std::min(total, PageControl1_->minimumSizeHint().height());
+  const int pages = std::max(need, total - preview_height_);
+  panes->setSizes({pages, total - pages});
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // At once, and again after the splitter has shared out the new size
+  // itself.
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    FitPreview();
+    QTimer::singleShot(0, this, &TForm1::FitPreview);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::SchedulePreview() {

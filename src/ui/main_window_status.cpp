@@ -25,6 +25,8 @@ QToolButton* TextButton(QWidget* parent, const QString& name) {
   b->setObjectName(name);
   b->setAutoRaise(true);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // No taller than a line of text: the status line stays slim.
+  b->setMaximumHeight(b->fontMetrics().height() + 2);
   return b;
 }
 
@@ -41,6 +43,7 @@ void TForm1::BuildStatusLine() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("statusLine"));
   bar->setSizeGripEnabled(false);
+  bar->setContentsMargins(2, 0, 2, 0);
   statusText_ = new QLabel(bar);
   statusText_->setObjectName(QStringLiteral("statusText"));
   // A long folder is cut at the window's edge instead of widening it.

@@ -460,7 +460,10 @@ class WindowDesktopTest : public QObject {
     QTRY_COMPARE(w.size(), QSize(400, 270));
     auto* pages = Find<QTabWidget>(w, QStringLiteral("PageControl1"));
     auto* splitter = Find<QSplitter>(w, QStringLiteral("previewSplitter"));
-    QTRY_VERIFY(pages->height() >= pages->minimumSizeHint().height());
+    // Less room than the pages' minimum: the preview gets nothing.
+    QVERIFY(w.centralWidget()->height() < pages->minimumSizeHint().height());
+    QTRY_COMPARE(splitter->sizes().value(1), 0);
+    QVERIFY(w.statusBar()->isVisible());
     const QRect inside = w.rect();
     for (const char* name : {"SpeedButton9", "startfrom", "SpeedButton3", "singlename", "basename",
                              "start", "SpeedButton1", "bexpert", "statusText"}) {
@@ -473,14 +476,24 @@ class WindowDesktopTest : public QObject {
     // again to nothing when dragged down.
     w.resize(400, 600);
     QTRY_COMPARE(w.size(), QSize(400, 600));
-    QTRY_VERIFY(splitter->sizes().value(1) > 100);
+    // The preview at its first height, 200, the pages the rest.
+    QTRY_VERIFY(qAbs(splitter->sizes().value(1) - 200) <= 2);
+    QTest::qWait(50);  // the handle placed after the last fit
     const QList<int> before = splitter->sizes();
     QSplitterHandle* handle = splitter->handle(1);
-    const QPoint grip = handle->rect().center();
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
-    QTest::mouseMove(handle, grip + QPoint(0, 60));
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 60));
-    QTRY_VERIFY(splitter->sizes().value(1) < before.value(1));
+    const QPointF grip = handle->rect().center();
+    auto mouse = [handle](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+      QMouseEvent e(type, at, handle->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(handle, &e);
+    };
+    mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    mouse(QEvent::MouseMove, grip + QPointF(0, 60), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, grip + QPointF(0, 60), Qt::NoButton);
+    QCOMPARE(splitter->sizes().value(1), before.value(1) - 60);
+    // The height given by hand stays while the window changes and has room.
+    w.resize(400, 520);
+    QTRY_COMPARE(w.size(), QSize(400, 520));
+    QTRY_COMPARE(splitter->sizes().value(1), before.value(1) - 60);
   }
 };
 
