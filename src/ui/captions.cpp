@@ -240,9 +240,6 @@ constexpr Tooltip kTooltips[] = {
     {"titleload", "Загрузить начало списка из файла", "Load the list title from a file", ""},
     {"footerload", "Загрузить конец списка из файла", "Load the list footer from a file", ""},
     {"stopButton", "Остановить", "Stop", "Esc"},
-    {"openListButton", "Открыть список программой рабочего стола",
-     "Open the list with the desktop's program", ""},
-    {"showFolderButton", "Показать папку списка", "Show the list's folder", ""},
 };
 
 // The five buttons of every list editor, by the end of their names.

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
+#include <utility>
 
 #include "generator/run_observer.h"
 #include "platform/errors.h"
@@ -20,11 +22,18 @@ namespace catalix {
 
 namespace {
 
-QToolButton* TextButton(QWidget* parent, const QString& name) {
+// A button of the status line: its words, or where `icon` is given, that
+// picture with the words as its tooltip (the counts need the room).
+QToolButton* LineButton(QWidget* parent, const QString& name, const QString& icon = QString()) {
   auto* b = new QToolButton(parent);
   b->setObjectName(name);
   b->setAutoRaise(true);
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  if (icon.isEmpty()) {
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  } else {
+    b->setIcon(QIcon(QStringLiteral(":/icons/") + icon));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
   // No taller than a line of text: the status line stays slim.
   b->setMaximumHeight(b->fontMetrics().height() + 2);
   return b;
@@ -49,9 +58,10 @@ void TForm1::BuildStatusLine() {
   // A long folder is cut at the window's edge instead of widening it.
   statusText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusText_->setMinimumWidth(0);
-  stopButton_ = TextButton(bar, QStringLiteral("stopButton"));
-  openListButton_ = TextButton(bar, QStringLiteral("openListButton"));
-  showFolderButton_ = TextButton(bar, QStringLiteral("showFolderButton"));
+  stopButton_ = LineButton(bar, QStringLiteral("stopButton"));
+  openListButton_ = LineButton(bar, QStringLiteral("openListButton"), QStringLiteral("tab-file.svg"));
+  showFolderButton_ =
+      LineButton(bar, QStringLiteral("showFolderButton"), QStringLiteral("folder.svg"));
   bar->addWidget(statusText_, 1);
   for (QToolButton* b : {stopButton_, openListButton_, showFolderButton_}) {
     bar->addPermanentWidget(b);
@@ -65,8 +75,11 @@ void TForm1::BuildStatusLine() {
 
 void TForm1::ApplyStatusCaptions() {
   stopButton_->setText(text::StopCaption(english_));
-  openListButton_->setText(text::OpenListCaption(english_));
-  showFolderButton_->setText(text::ShowFolderCaption(english_));
+  for (auto [b, caption] : {std::pair{openListButton_, text::OpenListCaption(english_)},
+                            std::pair{showFolderButton_, text::ShowFolderCaption(english_)}}) {
+    b->setText(caption);
+    b->setToolTip(caption);
+  }
 }
 
 void TForm1::StatusRunStarted(const TJobSettings& job) {

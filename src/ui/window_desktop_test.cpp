@@ -150,7 +150,10 @@ class WindowDesktopTest : public QObject {
     QVERIFY2(QRegularExpression(status).match(StatusOf(w)).hasMatch(), qPrintable(StatusOf(w)));
     QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Done!"));  // the caption as before
     QVERIFY(!open->isHidden() && !folder->isHidden());
-    QCOMPARE(open->text(), english ? QStringLiteral("Open list") : QStringLiteral("Открыть список"));
+    QCOMPARE(open->toolTip(),
+             english ? QStringLiteral("Open list") : QStringLiteral("Открыть список"));
+    QCOMPARE(folder->toolTip(),
+             english ? QStringLiteral("Show folder") : QStringLiteral("Показать папку"));
     open->click();
     folder->click();
     QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(Path(list)),
