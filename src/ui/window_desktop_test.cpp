@@ -20,12 +20,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "project/project_writer.h"
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/main_window.h"
-#include "ui/test_gated_file_system.h"
 #include "ui/window_test_support.h"
 
 namespace catalix {
@@ -188,21 +188,24 @@ class WindowDesktopTest : public QObject {
     }
     TJobSettings job = TreeJob();
     WriteJob(job, Path(QStringLiteral("stop.cxl")));
-    PosixFileSystem real = PosixFileSystem::FromEnvironment();
-    GatedFileSystem gated(real, 2);
-    TForm1 w(tmp_.path(), gated);
-    GateOpener open_at_end(gated);
+    // The run goes over a tree in memory and holds at its second listing.
+    MemoryFileSystem tree;
+    for (const char* f : {"T:\\tree\\a.txt", "T:\\tree\\sub\\c.txt", "T:\\tree\\z\\d.txt"})
+      tree.AddFile(f);
+    tree.AddDir("T:\\out");
+    TForm1 w(tmp_.path(), tree);
+    CallGate gate(tree, MemoryFileSystem::Op::kListFiles, 2);
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("stop.cxl"))));
     auto* stop = Find<QToolButton>(w, QStringLiteral("stopButton"));
     QVERIFY(stop->isHidden());
     QSignalSpy done(&w, &TForm1::runFinished);
     Find<QToolButton>(w, QStringLiteral("start"))->click();
-    gated.WaitReached();
+    gate.WaitReached();
     QTRY_VERIFY(!stop->isHidden());
     QVERIFY(stop->toolTip().contains(QStringLiteral("Esc")));
     QVERIFY2(StatusOf(w).startsWith(QStringLiteral("Записано строк: ")), qPrintable(StatusOf(w)));
     stop->click();
-    gated.Open();
+    gate.Open();
     QVERIFY(done.wait(60000));
     QCOMPARE(done.takeFirst().at(1).toBool(), true);
     QVERIFY(stop->isHidden());
