@@ -291,9 +291,9 @@ QString StatusRunning(qint64 entries, const QString& folder, bool english) {
                  : QStringLiteral("Записано строк: %1  %2").arg(entries).arg(folder);
 }
 QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds, bool english) {
-  const QString time = english ? QString::number(seconds, 'f', 1)
-                               : QString::number(seconds, 'f', 1).replace(QLatin1Char('.'),
-                                                                          QLatin1Char(','));
+  const QString time =
+      english ? QString::number(seconds, 'f', 1)
+              : QString::number(seconds, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
   return QStringLiteral("%1, %2, %3, %4 %5")
       .arg(Count(files, english, "file", "files", "файл", "файла", "файлов"),
            Count(folders, english, "folder", "folders", "папка", "папки", "папок"),

@@ -77,10 +77,8 @@ bool TForm1::MayDiscardJob() {
   switch (box.exec()) {
     case QMessageBox::Save:
       return project_file_.isEmpty() ? SaveProjectAs() : SaveProjectTo(project_file_);
-    case QMessageBox::Discard:
-      return true;
-    default:
-      return false;
+    case QMessageBox::Discard: return true;
+    default: return false;
   }
 }
 
@@ -94,7 +92,8 @@ void TForm1::BuildRecentMenu() {
   connect(recent_menu_, &QMenu::aboutToShow, this, [this] {
     recent_menu_->clear();
     const QStringList recent = RecentProjects();
-    if (recent.isEmpty()) recent_menu_->addAction(text::NoRecentProjects(english_))->setEnabled(false);
+    if (recent.isEmpty())
+      recent_menu_->addAction(text::NoRecentProjects(english_))->setEnabled(false);
     for (const QString& file : recent) {
       QAction* a = recent_menu_->addAction(QDir::toNativeSeparators(file));
       a->setData(file);

@@ -59,7 +59,8 @@ void TForm1::BuildStatusLine() {
   statusText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusText_->setMinimumWidth(0);
   stopButton_ = LineButton(bar, QStringLiteral("stopButton"));
-  openListButton_ = LineButton(bar, QStringLiteral("openListButton"), QStringLiteral("tab-file.svg"));
+  openListButton_ =
+      LineButton(bar, QStringLiteral("openListButton"), QStringLiteral("tab-file.svg"));
   showFolderButton_ =
       LineButton(bar, QStringLiteral("showFolderButton"), QStringLiteral("folder.svg"));
   bar->addWidget(statusText_, 1);
@@ -87,9 +88,8 @@ void TForm1::StatusRunStarted(const TJobSettings& job) {
   // folder the start folder's own.
   run_list_.clear();
   try {
-    const std::string list = job.subdir && job.list4dir1
-                                 ? job.startfrom + '\\' + job.basename
-                                 : job.singlename;
+    const std::string list =
+        job.subdir && job.list4dir1 ? job.startfrom + '\\' + job.basename : job.singlename;
     run_list_ = QString::fromStdString(fs_.HostPath(list));
   } catch (const Error&) {
   }
@@ -111,11 +111,13 @@ void TForm1::StatusRunEnded(const QString& error, bool cancelled) {
     status = text::StatusFailed(error.section(QLatin1Char('\n'), 0, 0).trimmed(), english_);
   } else {
     const RunSummary& s = run_->summary();
-    status = text::StatusDone(s.files, s.folders, s.lists,
-                              double(run_clock_.elapsed()) / 1000.0, english_);
-    if (s.inexact_names > 0) status += QStringLiteral("; ") + text::StatusInexact(s.inexact_names, english_);
+    status = text::StatusDone(s.files, s.folders, s.lists, double(run_clock_.elapsed()) / 1000.0,
+                              english_);
+    if (s.inexact_names > 0)
+      status += QStringLiteral("; ") + text::StatusInexact(s.inexact_names, english_);
     if (!s.skipped_lists.empty())
-      status += QStringLiteral("; ") + text::StatusSkipped(qint64(s.skipped_lists.size()), english_);
+      status +=
+          QStringLiteral("; ") + text::StatusSkipped(qint64(s.skipped_lists.size()), english_);
   }
   statusText_->setText(status);
   statusText_->setToolTip(status);

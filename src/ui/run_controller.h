@@ -15,8 +15,8 @@
 #include <memory>
 #include <thread>
 
-#include "platform/code_page.h"
 #include "generator/run_observer.h"
+#include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 

@@ -11,9 +11,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,6 +23,7 @@
 #include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "project/project_writer.h"
+#include "ui/captions.h"
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/main_window.h"
@@ -121,9 +122,9 @@ class WindowDesktopTest : public QObject {
     QTest::newRow("common list") << false << false
                                  << QStringLiteral("^3 файла, 2 папки, 1 список, \\d+,\\d с$")
                                  << QStringLiteral("out/list.txt");
-    QTest::newRow("per folder, English") << true << true
-                                         << QStringLiteral("^3 files, 2 folders, 2 lists, \\d+\\.\\d s$")
-                                         << QStringLiteral("tree/index.lst");
+    QTest::newRow("per folder, English")
+        << true << true << QStringLiteral("^3 files, 2 folders, 2 lists, \\d+\\.\\d s$")
+        << QStringLiteral("tree/index.lst");
   }
   void statusLineAfterARun() {
     QFETCH(bool, english);
@@ -164,6 +165,32 @@ class WindowDesktopTest : public QObject {
     open->click();
     QCOMPARE(message_.shown, 1);
     QVERIFY(message_.text.contains(Path(list)));
+  }
+
+  // The counts in words: Russian takes three forms (1, 2 to 4, 5 and up,
+  // the teens always the last), English two.
+  void statusCountsInWords_data() {
+    QTest::addColumn<qint64>("files");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("status");
+    const struct {
+      qint64 n;
+      bool english;
+      const char* text;
+    } rows[] = {{1, false, "1 файл"},     {3, false, "3 файла"},      {5, false, "5 файлов"},
+                {11, false, "11 файлов"}, {12, false, "12 файлов"},   {21, false, "21 файл"},
+                {22, false, "22 файла"},  {111, false, "111 файлов"}, {0, false, "0 файлов"},
+                {1, true, "1 file"},      {2, true, "2 files"},       {0, true, "0 files"}};
+    for (const auto& r : rows)
+      QTest::newRow(r.text) << r.n << r.english << QString::fromUtf8(r.text);
+  }
+  void statusCountsInWords() {
+    QFETCH(qint64, files);
+    QFETCH(bool, english);
+    QFETCH(QString, status);
+    QCOMPARE(text::StatusDone(files, 1, 1, 2.4, english),
+             status + (english ? QStringLiteral(", 1 folder, 1 list, 2.4 s")
+                               : QStringLiteral(", 1 папка, 1 список, 2,4 с")));
   }
 
   // A failed run: what failed, beside the error box. A cancelled one (by
@@ -475,8 +502,9 @@ class WindowDesktopTest : public QObject {
                              "start", "SpeedButton1", "bexpert", "statusText"}) {
       QWidget* c = Find<QWidget>(w, QLatin1String(name));
       const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
-      QVERIFY2(c->isVisible() && inside.contains(at) && at.height() >= c->minimumSizeHint().height(),
-               name);
+      QVERIFY2(
+          c->isVisible() && inside.contains(at) && at.height() >= c->minimumSizeHint().height(),
+          name);
     }
     // The handle moves: the preview grows as the window does, and shrinks
     // again to nothing when dragged down.
