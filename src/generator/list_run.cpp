@@ -196,9 +196,10 @@ void ListRun::Write1Dir(const std::string& path, int depth, int level) {
   Progress(path, "");
   std::string line;
   if (!settings_.dirbox1.empty()) {
-    line = DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
-                      path);
-    line = DirSimpleTag(std::move(line), drive_, path);
+    line = DirSimpleTag(
+        DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
+                   path),
+        drive_, path);
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
