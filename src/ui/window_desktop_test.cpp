@@ -312,7 +312,7 @@ class WindowDesktopTest : public QObject {
     auto* ready = Find<QComboBox>(w, QStringLiteral("ReadyFile"));
     ready->setCurrentIndex(1);
     emit ready->activated(1);
-    QCOMPARE(QApplication::focusWidget(), e->edit());
+    QTRY_COMPARE(QApplication::focusWidget(), e->edit());
     const QString picked = e->edit()->text();
     QVERIFY(!picked.isEmpty());
     QTest::keyClick(e->edit(), Qt::Key_Return);
