@@ -101,6 +101,11 @@ class FileSystem {
   // Opens `name` as a binary stream, shared with other readers and writers.
   // Throws StreamOpenError("Cannot open file <name>") when it cannot.
   virtual std::unique_ptr<ByteStream> OpenStream(const std::string& name) = 0;
+
+  // A file system of its own that reads the same files as this one, for use
+  // on another thread beside this one; nullptr when there is none (doubles,
+  // and wrappers whose calls do more than read).
+  virtual std::unique_ptr<FileSystem> NewReader() const { return nullptr; }
 };
 
 }  // namespace catalix

@@ -7,9 +7,10 @@
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
-#include "platform/host_path.h"
+#include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
 #include "platform/errors.h"
+#include "platform/host_path.h"
 
 namespace catalix {
 
@@ -53,6 +54,10 @@ class RunController::Observer : public RunObserver {
   }
 
   bool CancelRequested() override { return controller_.cancel_.load(std::memory_order_relaxed); }
+
+  void Finished(const RunSummary& summary) override {
+    Post([summary](RunController& c) { c.summary_ = summary; });
+  }
 
   // Sends the progress that was held back, if any.
   void FlushProgress() {
@@ -99,12 +104,14 @@ void RunController::Start(const TJobSettings& settings) {
   Wait();  // the thread of an earlier run has posted its end already
   cancel_ = false;
   running_ = true;
+  summary_ = RunSummary();
   worker_ = std::thread([this, settings]() {
     Observer observer(*this);
     std::string error;
     bool cancelled = false;
     try {
-      RunJob(settings, fs_, observer);
+      ReadAheadFileSystem ahead(settings, fs_, DefaultJobs());
+      RunJob(settings, ahead, observer);
     } catch (const RunCancelled&) {
       cancelled = true;
     } catch (const std::exception& e) {

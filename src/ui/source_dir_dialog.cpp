@@ -47,6 +47,8 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
 
   model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
   model_->setReadOnly(true);
+  // The tree stays as it was shown while folders come and go under it.
+  model_->setOption(QFileSystemModel::DontWatchForChanges);
   tree_->setObjectName(QStringLiteral("tree"));
   tree_->setModel(model_);
   tree_->setHeaderHidden(true);
@@ -79,6 +81,10 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &SourceDirDialog::TreeMoved);
   connect(path_, &QLineEdit::textEdited, this, &SourceDirDialog::ClearProblem);
+  // A typed path goes into the path field, and Enter (the default button)
+  // takes it.
+  setTabOrder(path_, tree_);
+  path_->setFocus();
 }
 
 QString SourceDirDialog::chosenPath() const { return chosen_; }
@@ -107,26 +113,36 @@ void SourceDirDialog::accept() {
   } catch (const IoError&) {
     return Refuse(text::SourceDirUnmapped(typed[0]));
   }
-  const DrivePathOfHost drive = HostToDrivePath(drives_, code_page_, host.toStdString());
-  if (drive.problem == DrivePathProblem::kNoDrive) return Refuse(text::NotOnDrive(host));
-  if (drive.problem == DrivePathProblem::kCodePage)
-    return Refuse(text::NotInCodePage(host, QString::fromStdString(code_page_.name())));
-
-  const QFileInfo info(host);
-  if (info.exists() && !info.isDir()) return Refuse(text::NotADirectory(host));
-  if (!info.exists()) {
+  QString problem;
+  const QString path = DriveDir(drives_, code_page_, host, problem);
+  if (path.isEmpty()) return Refuse(problem);
+  if (!QFileInfo::exists(host)) {
     if (QMessageBox::question(this, text::SourceDirTitle(), text::AskCreateDir(host),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return;
     if (!QDir().mkpath(host)) return Refuse(text::DirNotCreated(host));
   }
-  chosen_ = DrivePathOf(host);
+  chosen_ = path;
   ClearProblem();
   QDialog::accept();
 }
 
-QString SourceDirDialog::DrivePathOf(const QString& host) const {
-  QString path = QString::fromStdString(drives_.FromHost(host.toStdString()));
+QString SourceDirDialog::DriveDir(const DriveMap& drives, const CodePage& code_page,
+                                  const QString& host, QString& problem) {
+  const DrivePathOfHost drive = HostToDrivePath(drives, code_page, host.toStdString());
+  if (drive.problem == DrivePathProblem::kNoDrive)
+    problem = text::NotOnDrive(host);
+  else if (drive.problem == DrivePathProblem::kCodePage)
+    problem = text::NotInCodePage(host, QString::fromStdString(code_page.name()));
+  else if (QFileInfo(host).exists() && !QFileInfo(host).isDir())
+    problem = text::NotADirectory(host);
+  else
+    return DrivePathOf(drives, host);
+  return QString();
+}
+
+QString SourceDirDialog::DrivePathOf(const DriveMap& drives, const QString& host) {
+  QString path = QString::fromStdString(drives.FromHost(host.toStdString()));
   if (path.size() == 2) path += QLatin1Char('\\');
   return path;
 }
