@@ -197,6 +197,7 @@ void ListRun::Write1Dir(const std::string& path, int depth, int level) {
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
+  ReplaceLineEnds(line);
   WriteIndented(depth, line);
 }
 
@@ -229,6 +230,7 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   counter_ = AddWrapping(counter_, *cntstep_);
   if (settings_.doubleslash) CollapseBackslashes(line_);
   SlashStyle(settings_, line_);
+  ReplaceLineEnds(line_);
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {

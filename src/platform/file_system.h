@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/byte_stream.h"
+#include "platform/code_page.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
@@ -95,6 +96,14 @@ class FileSystem {
   // Opens `name` as a binary stream, shared with other readers and writers.
   // Throws StreamOpenError("Cannot open file <name>") when it cannot.
   virtual std::unique_ptr<ByteStream> OpenStream(const std::string& name) = 0;
+
+  // The job code page its names are in, which texts read from inside files
+  // (audio tags) are converted into. Doubles may keep this default: the
+  // calling thread's own Windows-1251 page.
+  virtual const CodePage& code_page() const {
+    thread_local const CodePage windows_1251;
+    return windows_1251;
+  }
 };
 
 }  // namespace catalix

@@ -50,6 +50,7 @@ class ForwardingFileSystem : public FileSystem {
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
     return inner_.OpenStream(name);
   }
+  const CodePage& code_page() const override { return inner_.code_page(); }
 
  protected:
   FileSystem& inner() { return inner_; }

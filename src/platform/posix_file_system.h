@@ -41,7 +41,7 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
 
   const DriveMap& drives() const { return drives_; }
-  const CodePage& code_page() const { return code_page_; }
+  const CodePage& code_page() const override { return code_page_; }
 
   // Host path (UTF-8) of an engine name. Throws IoError(3) for an unmapped drive.
   std::string HostPath(const std::string& name) const;

@@ -24,6 +24,8 @@ class MarkerValues {
   MarkerValues(char marker, const std::string& drive) : marker_(marker), drive_(drive) {}
   const std::string& Drive() const { return drive_; }
   void Mp3Step() { mp3_step_ = true; }
+  void AudioStep() {}
+  void ImageStep(bool, bool) {}
   std::string Value(LineSlot slot) const {
     return {marker_, static_cast<char>(kSlotByte + static_cast<int>(slot))};
   }
@@ -106,6 +108,10 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
         {LineSlot::kCount, begin, static_cast<uint32_t>(compiled.literal_.size())});
     i = end;
   }
+
+  // The media facts and web-safe values are made by the steps: a template
+  // that holds one of them is not compiled.
+  if (compiled.HasAny(LineSlot::kAudioTitle, LineSlot::kHtmlPath)) return std::nullopt;
 
   // A slot that the text before it joins to a "<" over letters, digits, "#"
   // and other slots could, with a value of such bytes, complete a tag.

@@ -29,6 +29,19 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::str
 // characters, the text after it cut to 255 characters.
 void ApplyColumnTags(std::string& line);
 
+// The line ends of an entry's line, in place: every "<EOL>" (ASCII case
+// ignored) becomes CR LF, so one entry writes several lines. Runs on the
+// finished line, after the separators and slashes.
+void ReplaceLineEnds(std::string& line);
+
+// The folder `path` (of drive path `startfrom`'s drive) relative to the
+// start directory `startfrom`: every name below it followed by `separator`
+// ("" for the start directory itself, "Band\Album\" below it).
+std::string RelativePath(std::string_view startfrom, std::string_view path, char separator);
+// `path` as a URL path: every "\" (runs of them as one) a "/", the UTF-8
+// bytes of the rest percent-encoded.
+std::string UrlPath(const CodePage& code_page, std::string_view path);
+
 // The directory line of the directory drive ":" path; reads nothing else.
 std::string DirSimpleTag(std::string line, const std::string& drive, const std::string& path);
 
