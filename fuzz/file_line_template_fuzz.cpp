@@ -3,7 +3,8 @@
 // an MP3 file's ID3v1 tag (and the text of a file for the cut-text tag).
 // Wherever the compiled template fills a line, it must be the line of the
 // steps; where the steps throw, the fill must throw too or leave the line to
-// them.
+// them. Templates with the audio, image and web-safe tags are left to the
+// steps, which then run the media readers over the same file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -138,7 +138,12 @@ void StbSize(HeaderReader& reader, ImageFacts& facts) {
   }
 }
 
-void WebpSize(std::string_view head, ImageFacts& facts) {
+// libwebp reads the size from the first chunks; those before the picture's
+// own (ICC profile, EXIF) can take some room.
+void WebpSize(HeaderReader& reader, ImageFacts& facts) {
+  std::string head(64 * 1024, '\0');
+  reader.Seek(0);
+  head.resize(reader.Read(head.data(), head.size()));
   int width = 0, height = 0;
   if (WebPGetInfo(reinterpret_cast<const uint8_t*>(head.data()), head.size(), &width, &height)) {
     facts.width = width;
@@ -243,7 +248,7 @@ ImageFacts ReadImageFacts(ByteStream& stream, bool size, bool taken) {
       if (size) StbSize(reader, facts);
       break;
     case Format::kWebp:
-      if (size) WebpSize(head, facts);
+      if (size) WebpSize(reader, facts);
       break;
     case Format::kTiff: TiffFacts(reader, size, taken, facts); break;
     case Format::kOther: break;
