@@ -458,7 +458,7 @@ TEST(CatalixRunGoldenTest, ListsMatchTheExpectedFilesByteForByte) {
 }
 
 // The examples of the README, run on the sample tree.
-TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
+TEST(CatalixRunExamplesTest, TheFiveJobsGiveTheirLists) {
   TestTempDir work, io;
   const std::string make =
       SourceDir() + "/examples/make-sample-tree " + work.path() + " > /dev/null";
@@ -476,6 +476,7 @@ TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
       {"html-index.cxl", "", nullptr},
       {"gallery.cxl", "/pictures", "gallery.html"},
       {"mp3-playlist.cxl", "/music", "playlist.txt"},
+      {"playlist.cxl", "/music", "playlist.m3u8"},
   };
   for (const auto& job : jobs) {
     std::vector<std::string> args{"--source", sample + job.source};
@@ -492,7 +493,7 @@ TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
     const fs::path rel = fs::relative(e.path(), expected);
     EXPECT_EQ(ReadFile(work / rel.string()), ReadFile(e.path())) << rel;
   }
-  EXPECT_EQ(lists, 3 + 10);  // three lists, ten index.html (one per directory)
+  EXPECT_EQ(lists, 4 + 12);  // four lists, twelve index.html (one per directory)
 }
 
 }  // namespace
