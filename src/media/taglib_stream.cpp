@@ -18,16 +18,15 @@ bool TagLibStream::LoadChunk(int64_t position) {
   if (failure_) return false;
   const int64_t start = position - position % kChunk;
   if (start == chunk_start_) return true;
-  chunk_.resize(static_cast<size_t>(std::min(kChunk, size_ - start)));
+  const auto want = static_cast<size_t>(std::min(kChunk, size_ - start));
+  chunk_size_ = 0;
   try {
     stream_.Seek(start);
-    size_t done = 0;
-    while (done < chunk_.size()) {
-      const size_t n = stream_.Read(chunk_.data() + done, chunk_.size() - done);
+    while (chunk_size_ < want) {
+      const size_t n = stream_.Read(chunk_.data() + chunk_size_, want - chunk_size_);
       if (n == 0) break;  // the file shrank since it was opened
-      done += n;
+      chunk_size_ += n;
     }
-    chunk_.resize(done);
   } catch (...) {
     failure_ = std::current_exception();
     chunk_start_ = -1;
@@ -42,9 +41,13 @@ TagLib::ByteVector TagLibStream::readBlock(unsigned long length) {
   while (length > 0 && position_ < size_) {
     if (!LoadChunk(position_)) break;
     const auto at = static_cast<size_t>(position_ - chunk_start_);
-    if (at >= chunk_.size()) break;
-    const size_t n = std::min<size_t>(length, chunk_.size() - at);
-    block.append(TagLib::ByteVector(chunk_.data() + at, static_cast<unsigned int>(n)));
+    if (at >= chunk_size_) break;
+    const size_t n = std::min<size_t>(length, chunk_size_ - at);
+    const TagLib::ByteVector piece(chunk_.data() + at, static_cast<unsigned int>(n));
+    if (block.isEmpty())
+      block = piece;  // most reads lie within one chunk: no second copy
+    else
+      block.append(piece);
     position_ += static_cast<int64_t>(n);
     length -= n;
   }

@@ -10,6 +10,7 @@
 
 #include <taglib/tiostream.h>
 
+#include <array>
 #include <exception>
 #include <string>
 
@@ -39,6 +40,9 @@ class TagLibStream : public TagLib::IOStream {
   void RethrowFailure() const;
 
  private:
+  // A small file is read at once, a large one where TagLib looks (the
+  // start, the first frames, the tags at the end); the chunk is held in the
+  // object, so that opening a file allocates no buffer.
   static constexpr int64_t kChunk = 16384;
 
   // Loads the chunk that holds `position`; false when that read failed.
@@ -48,8 +52,9 @@ class TagLibStream : public TagLib::IOStream {
   std::string name_;
   int64_t size_ = 0;
   int64_t position_ = 0;
-  std::string chunk_;           // the file's bytes from chunk_start_ on
-  int64_t chunk_start_ = -1;    // -1: nothing loaded
+  std::array<char, kChunk> chunk_;  // the file's bytes from chunk_start_ on,
+  size_t chunk_size_ = 0;           // this many
+  int64_t chunk_start_ = -1;        // -1: nothing loaded
   std::exception_ptr failure_;  // the first read that failed
 };
 
