@@ -6,6 +6,7 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -58,10 +59,10 @@ class HeaderReader {
     auto* to = static_cast<char*>(out);
     size_t done = 0;
     while (done < count && !AtEnd()) {
-      if (position_ < start_ || position_ >= start_ + static_cast<int64_t>(buffer_.size()))
+      if (position_ < start_ || position_ >= start_ + static_cast<int64_t>(buffered_))
         if (!Fill()) break;
       const auto at = static_cast<size_t>(position_ - start_);
-      const size_t n = std::min(count - done, buffer_.size() - at);
+      const size_t n = std::min(count - done, buffered_ - at);
       std::memcpy(to + done, buffer_.data() + at, n);
       done += n;
       position_ += static_cast<int64_t>(n);
@@ -74,25 +75,26 @@ class HeaderReader {
   }
 
  private:
-  static constexpr int64_t kChunk = 16384;
+  // Headers are small: most pictures need one read of a chunk. It is held
+  // in the object, so that a picture allocates no buffer.
+  static constexpr int64_t kChunk = 4096;
 
   bool Fill() {
     start_ = position_;
-    buffer_.resize(static_cast<size_t>(std::min(kChunk, size_ - position_)));
+    const auto want = static_cast<size_t>(std::min(kChunk, size_ - position_));
+    buffered_ = 0;
     try {
       stream_.Seek(start_);
-      size_t done = 0;
-      while (done < buffer_.size()) {
-        const size_t n = stream_.Read(buffer_.data() + done, buffer_.size() - done);
+      while (buffered_ < want) {
+        const size_t n = stream_.Read(buffer_.data() + buffered_, want - buffered_);
         if (n == 0) break;
-        done += n;
+        buffered_ += n;
       }
-      buffer_.resize(done);
-      if (done == 0) size_ = position_;  // the file shrank since it was opened
-      return done > 0;
+      if (buffered_ == 0) size_ = position_;  // the file shrank since it was opened
+      return buffered_ > 0;
     } catch (...) {
       failure_ = std::current_exception();
-      buffer_.clear();
+      buffered_ = 0;
       return false;
     }
   }
@@ -101,7 +103,8 @@ class HeaderReader {
   int64_t size_ = 0;
   int64_t position_ = 0;
   int64_t start_ = 0;
-  std::string buffer_;
+  std::array<char, kChunk> buffer_;
+  size_t buffered_ = 0;
   std::exception_ptr failure_;
 };
 
@@ -139,15 +142,20 @@ void StbSize(HeaderReader& reader, ImageFacts& facts) {
 }
 
 // libwebp reads the size from the first chunks; those before the picture's
-// own (ICC profile, EXIF) can take some room.
+// own (an ICC profile) can take some room, so a larger start is tried when
+// the first does not do.
 void WebpSize(HeaderReader& reader, ImageFacts& facts) {
-  std::string head(64 * 1024, '\0');
-  reader.Seek(0);
-  head.resize(reader.Read(head.data(), head.size()));
-  int width = 0, height = 0;
-  if (WebPGetInfo(reinterpret_cast<const uint8_t*>(head.data()), head.size(), &width, &height)) {
-    facts.width = width;
-    facts.height = height;
+  for (const size_t length : {size_t{4096}, size_t{256 * 1024}}) {
+    std::string head(length, '\0');
+    reader.Seek(0);
+    head.resize(reader.Read(head.data(), head.size()));
+    int width = 0, height = 0;
+    if (WebPGetInfo(reinterpret_cast<const uint8_t*>(head.data()), head.size(), &width, &height)) {
+      facts.width = width;
+      facts.height = height;
+      return;
+    }
+    if (head.size() < length) return;  // the whole file did not do
   }
 }
 
