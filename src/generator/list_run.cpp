@@ -92,8 +92,12 @@ void ListRun::SingledirBody() {
     if (!settings_.excl1box.empty() && !SetExclu(settings_, item)) continue;
     Progress(start_path_, item);
     FileLine(0, start_path_, item);
-    if (!line_.empty()) WriteEntry(line_);
+    if (!line_.empty()) {
+      WriteEntry(line_);
+      ++summary_.files;
+    }
   }
+  summary_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
     list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, counter_, 0));
@@ -138,6 +142,7 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
       list_->WriteLine(FooterTag(settings_, line, drive_, path, 0, 0));
   }
   Write1Dir(path, depth, level);
+  ++summary_.folders;
   for (const std::string& item : items) Write1File(item, path, depth + 1);
   if (settings_.list4dir1) {
     for (const std::string& line : settings_.footermemo)
@@ -213,7 +218,10 @@ void ListRun::Write1File(const std::string& name, const std::string& path, int l
       name.find(settings_.basename) != std::string::npos)
     return;
   FileLine(TemplateIndex(settings_.filebox1, level), path, name);
-  if (!line_.empty()) WriteIndented(level, line_);
+  if (!line_.empty()) {
+    WriteIndented(level, line_);
+    ++summary_.files;
+  }
 }
 
 void ListRun::FileLine(size_t index, const std::string& path, const std::string& name) {
@@ -252,6 +260,10 @@ void ListRun::CheckCancel() {
 
 void ListRun::CreateList(const std::string& name) {
   list_ = fs_.CreateText(name);
+  // The start directory's list is made once for its title and again when its
+  // directory is written: one list.
+  if (name != last_list_) ++summary_.lists;
+  last_list_ = name;
   const size_t slash = name.find_last_of("\\/");
   list_file_ = slash == std::string::npos ? name : name.substr(slash + 1);
 }
@@ -312,6 +324,7 @@ void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer)
     throw;
   }
   observer.CaptionChanged(kDoneCaption);
+  observer.Finished(run.summary());
   observer.BusyChanged(false);
 }
 

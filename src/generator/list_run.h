@@ -46,6 +46,9 @@ class ListRun {
   void Singledir();
   void RecursDir();
 
+  // What the run has written so far.
+  const RunSummary& summary() const { return summary_; }
+
  private:
   void RecursDirBody();
   void SingledirBody();
@@ -90,6 +93,7 @@ class ListRun {
   std::optional<int32_t> maxlev_;  // converted when first needed
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
+  RunSummary summary_;
 
   // The file templates compiled for the run (nullopt: the steps make the
   // lines), the counter step once converted, the line being made.
@@ -101,6 +105,7 @@ class ListRun {
 
   std::unique_ptr<TextWriter> list_;
   std::string list_file_;                     // file name (after the last "\") of the open list
+  std::string last_list_;                     // the full name of the list made last
   std::string scratch_;                       // reused for exclusion texts
   std::string progress_;                      // the progress text, drive ":" path "\" name
   std::optional<std::string> progress_path_;  // the path it was made for

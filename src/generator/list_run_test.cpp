@@ -40,7 +40,12 @@ class RecordingObserver : public RunObserver {
     events.push_back("caption " + std::string(caption));
   }
   bool CancelRequested() override { return cancel_after > 0 && progress.size() >= cancel_after; }
+  void Finished(const RunSummary& s) override {
+    events.push_back("finished");
+    summary = s;
+  }
 
+  RunSummary summary;
   std::vector<std::string> events;
   std::vector<std::string> progress;
   int64_t last_entries = 0;
@@ -152,9 +157,12 @@ TEST_F(ListRunTest, SingleDirWritesTitleAsTypedFilesSortedAndTheExpandedFooter) 
   Run();
   EXPECT_EQ(List(), CrLfLines({"Title <PATH>", "", "5 T:\\src\\A.txt 1", "6 T:\\src\\b.txt 2",
                                "T:\\src 7", ""}));
-  EXPECT_EQ(observer_.events,
-            (std::vector<std::string>{"busy", "caption " + std::string(kDoneCaption), "idle"}));
+  EXPECT_EQ(observer_.events, (std::vector<std::string>{
+                                  "busy", "caption " + std::string(kDoneCaption), "finished", "idle"}));
   EXPECT_EQ(observer_.progress, (std::vector<std::string>{"T:\\src\\A.txt", "T:\\src\\b.txt"}));
+  EXPECT_EQ(observer_.summary.files, 2);
+  EXPECT_EQ(observer_.summary.folders, 1);
+  EXPECT_EQ(observer_.summary.lists, 1);
 }
 
 TEST_F(ListRunTest, SingleDirCounterEmptyLinesExclusionsAndRepeatedMasks) {
@@ -280,6 +288,9 @@ TEST_F(ListRunTest, TreeCommonListInWalkOrderWithTitleAndFooterTags) {
                                "\\src\\sub1\\deep", "3 c", "\\src\\Sub2", "4 d", "\\src 0 []"}));
   EXPECT_EQ(observer_.events.back(), "idle");
   EXPECT_EQ(observer_.last_entries, 7);
+  EXPECT_EQ(observer_.summary.files, 4);
+  EXPECT_EQ(observer_.summary.folders, 4);
+  EXPECT_EQ(observer_.summary.lists, 1);
 }
 
 // Only a hand-made project turns both list choices off: the tree goes into
@@ -453,6 +464,9 @@ TEST_F(ListRunTest, TreePerDirectoryListsWithTitleLineFilesAndFooter) {
   EXPECT_EQ(List("src/s1/s2/index.html"), CrLfLines({"T \\src\\s1\\s2 0 []", "\\src\\s1\\s2", "2 b",
                                                      "F \\src\\s1\\s2 3 [..\\..\\]"}));
   EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
+  EXPECT_EQ(observer_.summary.files, 2);
+  EXPECT_EQ(observer_.summary.folders, 4);
+  EXPECT_EQ(observer_.summary.lists, 4);
 
   // A second run does not list the lists of the first.
   Run();

@@ -4,11 +4,25 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 
 namespace catalix {
+
+// What a run made, for the front end's report after it.
+struct RunSummary {
+  int64_t files = 0;    // file lines written
+  int64_t folders = 0;  // directories whose files were listed
+  int64_t lists = 0;    // list files written
+  // Names written with "?" (or U+FFFD) in place of what the job's code page
+  // cannot hold.
+  int64_t inexact_names = 0;
+  // The lists a run had to leave out (drive paths), each with the reason.
+  std::vector<std::string> skipped_lists;
+};
 
 class RunObserver {
  public:
@@ -29,6 +43,10 @@ class RunObserver {
 
   // Polled once per entry; true ends the run with RunCancelled.
   virtual bool CancelRequested() = 0;
+
+  // The run ended normally with `summary`; called before the last
+  // BusyChanged(false). Not called after a failure or a cancel.
+  virtual void Finished(const RunSummary& summary) { (void)summary; }
 };
 
 // An observer that shows nothing and never cancels.

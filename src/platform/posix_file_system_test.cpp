@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/errors.h"
+#include "platform/test_io_code.h"
 #include "platform/test_temp_dir.h"
 #include "platform/test_unprivileged.h"
 
@@ -18,15 +19,6 @@ namespace catalix {
 namespace {
 
 using Names = std::vector<std::string>;
-
-int IoCode(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const IoError& e) {
-    return e.code();
-  }
-  return 0;
-}
 
 class PosixFileSystemTest : public ::testing::Test {
  protected:
