@@ -120,8 +120,14 @@ AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const Cod
     const TagLib::FileRef file(&io, false);
     io.RethrowFailure();
     if (file.isNull()) return facts;
-    TagFields(file.tag(), code_page, facts);
-    if (auto* mpeg_file = dynamic_cast<TagLib::MPEG::File*>(file.file())) {
+    auto* mpeg_file = dynamic_cast<TagLib::MPEG::File*>(file.file());
+    // An MPEG file with an ID3v1 tag alone gives its fields straight from
+    // it: what the union of its tags would give, without a search of the
+    // empty ID3v2 tag for every field.
+    const bool id3v1_alone = mpeg_file && mpeg_file->hasID3v1Tag() &&
+                             !mpeg_file->hasID3v2Tag() && !mpeg_file->hasAPETag();
+    TagFields(id3v1_alone ? mpeg_file->ID3v1Tag() : file.tag(), code_page, facts);
+    if (mpeg_file) {
       mpeg = true;
       facts.has_audio = MpegStream(*mpeg_file, audio);
       io.RethrowFailure();
