@@ -412,6 +412,15 @@ TEST_F(ListRunTest, EolSplitsAnEntryIntoLinesIndentedOnlyAtTheFirst) {
                                "  #d", "Sub2/d.txt"}));
 }
 
+// Only a template that holds <EOL> writes line ends: a name holding the
+// tag text keeps the lines of every other template as they were.
+TEST_F(ListRunTest, ANameHoldingEolSplitsNoLineOfATemplateWithoutIt) {
+  tmp_.Write("src/a<EOL>b.txt", "");
+  s_.filebox1 = {"<NAME>"};
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"a<EOL>b"}));
+}
+
 TEST_F(ListRunTest, TreeWithoutDirectoryTemplatesWritesEmptyOrIndentOnlyLines) {
   MakeTree(tmp_);
   TreeMode();
