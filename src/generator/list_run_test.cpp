@@ -13,6 +13,7 @@
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/forwarding_file_system.h"
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_string_writer.h"
 #include "platform/test_temp_dir.h"
@@ -50,58 +51,6 @@ class RecordingObserver : public RunObserver {
   std::vector<std::string> progress;
   int64_t last_entries = 0;
   size_t cancel_after = 0;
-};
-
-// A FileSystem over a real directory that can be made to fail: listing one
-// directory is denied, or a list file's writer fails after some lines.
-class FaultyFileSystem : public ForwardingFileSystem {
- public:
-  explicit FaultyFileSystem(FileSystem& real) : ForwardingFileSystem(real) {}
-
-  std::string deny_listing;   // listing this directory throws IoError 5
-  int fail_after_lines = -1;  // a writer's WriteLine throws IoError 101 after this many
-  int closes = 0;             // writers closed
-
-  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
-    if (dir == deny_listing) throw IoError(5);
-    return ForwardingFileSystem::ListFiles(dir, masks);
-  }
-  void ListFilesInto(const std::string& dir, const std::string& masks,
-                     std::vector<std::string>& items) override {
-    if (dir == deny_listing) throw IoError(5);
-    ForwardingFileSystem::ListFilesInto(dir, masks, items);
-  }
-  std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
-    return std::make_unique<Writer>(*this, inner().CreateText(name));
-  }
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override {
-    return std::make_unique<Writer>(*this, inner().ReplaceText(name));
-  }
-  std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
-    return std::make_unique<Writer>(*this, inner().AppendText(name));
-  }
-
- private:
-  class Writer : public TextWriter {
-   public:
-    Writer(FaultyFileSystem& owner, std::unique_ptr<TextWriter> real)
-        : owner_(owner), real_(std::move(real)) {}
-    void WriteLine(std::string_view line) override {
-      if (owner_.fail_after_lines >= 0 && written_ >= owner_.fail_after_lines) throw IoError(101);
-      real_->WriteLine(line);
-      ++written_;
-    }
-    void Flush() override { real_->Flush(); }
-    void Close() override {
-      ++owner_.closes;
-      real_->Close();
-    }
-
-   private:
-    FaultyFileSystem& owner_;
-    std::unique_ptr<TextWriter> real_;
-    int written_ = 0;
-  };
 };
 
 // Runs jobs over the temporary directory, mapped as drive T.
@@ -595,46 +544,65 @@ TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
   });
 }
 
-TEST_F(ListRunTest, AFailingListingEndsTheRunWithEveryEarlierLineOnDisk) {
-  tmp_.Write("src/a.txt", "");
-  tmp_.Write("src/locked/b.txt", "");
-  tmp_.Write("src/z/c.txt", "");
-  FaultyFileSystem faulty(fs_);
-  faulty.deny_listing = "T:\\src\\locked";
+// Faults no disk can be made to show on cue, over the same tree in memory.
+class ListRunFaultTest : public ListRunTest {
+ protected:
+  ListRunFaultTest() {
+    for (const char* name : {"T:\\src\\a.txt", "T:\\src\\sub\\b.txt", "T:\\src\\sub\\c.txt"})
+      fs_.AddFile(name);
+  }
+  std::string RunError() { return ListRunTest::RunError(&fs_); }
+  std::string List(const std::string& name = "T:\\list.txt") const {
+    return fs_.Contents(name).value_or("(none)");
+  }
+
+  MemoryFileSystem fs_;
+};
+
+// Names a host may give but no drive path or list line can hold are left
+// out; a file deleted between the listing and the look at its facts still
+// has its line, with the size of a file not found (-1) and no date.
+TEST_F(ListRunFaultTest, NamesNoLineCanHoldAndAFileThatVanishes) {
+  fs_.AddFileIn("T:\\src", "back\\slash.txt", "x");
+  fs_.AddFileIn("T:\\src", "tab\there.txt", "x");
+  fs_.AddFile("T:\\src\\b.txt", "bb", 0x5A8C6000);
+  fs_.VanishAfterListing("T:\\src\\b.txt");
+  s_.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
+  EXPECT_EQ(RunError(), "no error");
+  EXPECT_EQ(List(), CrLfLines({"a.txt 0 ", "b.txt -1 "}));
+}
+
+TEST_F(ListRunFaultTest, AFailingListingEndsTheRunWithEveryEarlierLineWritten) {
+  fs_.AddFile("T:\\src\\locked\\b.txt");
+  fs_.FailOn(MemoryFileSystem::Op::kListFiles, "T:\\src\\locked", 5);
   TreeMode();
   s_.indent = false;
   s_.titlememo = {"title"};
   s_.footermemo = {"footer"};
-  EXPECT_EQ(ErrorReport(RunError(&faulty)), "File access denied.");
+  EXPECT_EQ(ErrorReport(RunError()), "File access denied.");
   EXPECT_EQ(List(), CrLfLines({"title", "\\src", "a.txt"}));
-  EXPECT_EQ(faulty.closes, 1);
+  EXPECT_EQ(fs_.Count(MemoryFileSystem::Op::kClose), 1);
   EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
 }
 
-TEST_F(ListRunTest, AWriteFailureKeepsTheLinesBeforeIt) {
-  tmp_.Write("src/a.txt", "");
-  tmp_.Write("src/b.txt", "");
-  tmp_.Write("src/c.txt", "");
-  FaultyFileSystem faulty(fs_);
-  faulty.fail_after_lines = 3;
+TEST_F(ListRunFaultTest, AWriteFailureKeepsTheLinesBeforeIt) {
+  fs_.AddFile("T:\\src\\b.txt");
+  fs_.AddFile("T:\\src\\c.txt");
+  fs_.FailAtCall(MemoryFileSystem::Op::kWriteLine, 4, 101);
   s_.titlememo = {"title"};
-  EXPECT_EQ(RunError(&faulty), "Disk full");
+  EXPECT_EQ(RunError(), "Disk full");
   EXPECT_EQ(List(), CrLfLines({"title", "a.txt", "b.txt"}));
-  EXPECT_EQ(faulty.closes, 1);
+  EXPECT_EQ(fs_.Count(MemoryFileSystem::Op::kClose), 1);
 }
 
-TEST_F(ListRunTest, AWriteFailureInAPerDirectoryListKeepsTheListsBeforeIt) {
-  tmp_.Write("src/a.txt", "");
-  tmp_.Write("src/sub/b.txt", "");
-  tmp_.Write("src/sub/c.txt", "");
-  FaultyFileSystem faulty(fs_);
-  faulty.fail_after_lines = 2;  // per writer: the sub list fails at c.txt
+TEST_F(ListRunFaultTest, AWriteFailureInAPerDirectoryListKeepsTheListsBeforeIt) {
+  fs_.FailAtCall(MemoryFileSystem::Op::kWriteLine, 5, 101);  // c.txt in the sub list
   PerDirectory("index.txt");
   s_.indent = false;
-  EXPECT_EQ(RunError(&faulty), "Disk full");
-  EXPECT_EQ(List("src/index.txt"), CrLfLines({"\\src", "a.txt"}));
-  EXPECT_EQ(List("src/sub/index.txt"), CrLfLines({"\\src\\sub", "b.txt"}));
-  EXPECT_EQ(faulty.closes, 3);  // the start list's title block, src, sub
+  EXPECT_EQ(RunError(), "Disk full");
+  EXPECT_EQ(List("T:\\src\\index.txt"), CrLfLines({"\\src", "a.txt"}));
+  EXPECT_EQ(List("T:\\src\\sub\\index.txt"), CrLfLines({"\\src\\sub", "b.txt"}));
+  EXPECT_EQ(fs_.Count(MemoryFileSystem::Op::kClose), 3);  // the start list's title block, src, sub
 }
 
 TEST_F(ListRunTest, ACancelledRunClosesItsListWithTheLinesSoFar) {

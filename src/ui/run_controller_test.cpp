@@ -1,31 +1,14 @@
-// RunController on real temporary trees, with the drive T mapped onto a
-// temporary directory; a gated FileSystem holds a run at a chosen listing so
-// that cancelling is certain to land in the middle of it.
+// RunController over a tree in memory on drive T; a gate holds a run at a
+// chosen listing so that cancelling is certain to land in the middle of it.
 #include <QtTest>
-
-#include <fstream>
-#include <sstream>
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
-#include "platform/posix_file_system.h"
+#include "platform/memory_file_system.h"
 #include "ui/run_controller.h"
-#include "ui/test_gated_file_system.h"
 
 namespace catalix {
 namespace {
-
-std::string ReadFile(const QString& path) {
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
 
 // Records what a synchronous run reports.
 class LastProgress : public SilentObserver {
@@ -89,11 +72,13 @@ class RunControllerTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir tmp_;
-  std::optional<PosixFileSystem> fs_;
+  MemoryFileSystem fs_;
   CodePage code_page_;
 
-  QString Host(const QString& rel) const { return tmp_.path() + QLatin1Char('/') + rel; }
+  // The list `name` of drive T as written so far.
+  std::string List(const std::string& name) const {
+    return fs_.Contents("T:\\" + name).value_or("");
+  }
 
   // A tree job over T:\src into the common list `list` (a T: drive path).
   static TJobSettings TreeJob(const std::string& list) {
@@ -110,23 +95,22 @@ class RunControllerTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(tmp_.isValid());
-    fs_.emplace(DriveMap("T=" + tmp_.path().toStdString()), CodePage());
-    // A Cyrillic directory name, which Windows-1251 holds.
-    for (const char* dir : {"src", "src/a", "src/a/deep", "src/b\xd0\xb6", "src/c"})
+    // A Cyrillic directory name in Windows-1251.
+    for (const char* dir : {"src", "src\\a", "src\\a\\deep", "src\\b\xe6", "src\\c"})
       for (int i = 0; i < 5; ++i)
-        WriteFile(Host(QString::fromUtf8(dir)) + QStringLiteral("/f%1.mp3").arg(i), "x");
+        fs_.AddFile("T:\\" + std::string(dir) + "\\f" + std::to_string(i) + ".mp3", "x");
     for (int i = 0; i < 3000; ++i)
-      WriteFile(Host(QStringLiteral("many/file%1.txt").arg(i, 5, 10, QLatin1Char('0'))), "");
+      fs_.AddFile(
+          QStringLiteral("T:\\many\\file%1.txt").arg(i, 5, 10, QLatin1Char('0')).toStdString());
   }
 
   // The list, the signals in order, all on the controller's thread, the last
   // progress that the run reported.
   void writesTheListOfASynchronousRun() {
     LastProgress sync_observer;
-    RunJob(TreeJob("T:\\sync.txt"), *fs_, sync_observer);
+    RunJob(TreeJob("T:\\sync.txt"), fs_, sync_observer);
 
-    RunController controller(*fs_, code_page_);
+    RunController controller(fs_, code_page_);
     Recorder rec(controller);
     QVERIFY(!controller.IsRunning());
     controller.Start(TreeJob("T:\\async.txt"));
@@ -134,8 +118,7 @@ class RunControllerTest : public QObject {
     QTRY_VERIFY(rec.done);
     QVERIFY(!controller.IsRunning());
 
-    QCOMPARE(ReadFile(Host(QStringLiteral("async.txt"))),
-             ReadFile(Host(QStringLiteral("sync.txt"))));
+    QCOMPARE(List("async.txt"), List("sync.txt"));
     QVERIFY(!rec.foreign_thread);
     QVERIFY(rec.events.size() >= 5);
     QCOMPARE(rec.events.first(), QStringLiteral("busy"));
@@ -155,16 +138,16 @@ class RunControllerTest : public QObject {
   // Cancelled while the listing of the second directory is held: the list
   // keeps whole lines, fewer than a full run writes, and no footer.
   void cancelKeepsWholeLines() {
-    RunJob(TreeJob("T:\\full.txt"), *fs_, *std::make_unique<SilentObserver>());
-    const std::string full = ReadFile(Host(QStringLiteral("full.txt")));
+    RunJob(TreeJob("T:\\full.txt"), fs_, *std::make_unique<SilentObserver>());
+    const std::string full = List("full.txt");
 
-    GatedFileSystem gated(*fs_, 2);
-    RunController controller(gated, code_page_);
+    RunController controller(fs_, code_page_);
+    CallGate gate(fs_, MemoryFileSystem::Op::kListFiles, 2);
     Recorder rec(controller);
     controller.Start(TreeJob("T:\\cancelled.txt"));
-    gated.WaitReached();
+    gate.WaitReached();
     controller.Cancel();
-    gated.Open();
+    gate.Open();
     QTRY_VERIFY(rec.done);
 
     QVERIFY(rec.was_cancelled);
@@ -172,7 +155,7 @@ class RunControllerTest : public QObject {
     QCOMPARE(rec.events.last(), QStringLiteral("finished"));
     QVERIFY(!rec.events.contains(QStringLiteral("caption Catalix v.4 : Done!")));
     QVERIFY(rec.events.contains(QStringLiteral("idle")));
-    const std::string part = ReadFile(Host(QStringLiteral("cancelled.txt")));
+    const std::string part = List("cancelled.txt");
     QVERIFY(!part.empty());
     QVERIFY(part.size() < full.size());
     QVERIFY(part.ends_with("\r\n"));
@@ -183,24 +166,24 @@ class RunControllerTest : public QObject {
   // The destructor cancels the run and waits for it, so the list is closed
   // with whole lines when the controller is gone.
   void destroyingCancelsAndJoins() {
-    GatedFileSystem gated(*fs_, 2);
-    auto controller = std::make_unique<RunController>(gated, code_page_);
+    auto controller = std::make_unique<RunController>(fs_, code_page_);
+    CallGate gate(fs_, MemoryFileSystem::Op::kListFiles, 2);
     controller->Start(TreeJob("T:\\destroyed.txt"));
-    gated.WaitReached();
-    std::thread opener([&gated] {
+    gate.WaitReached();
+    std::thread opener([&gate] {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      gated.Open();
+      gate.Open();
     });
     controller.reset();
     opener.join();
-    const std::string full = ReadFile(Host(QStringLiteral("full.txt")));
-    const std::string part = ReadFile(Host(QStringLiteral("destroyed.txt")));
+    const std::string full = List("full.txt");
+    const std::string part = List("destroyed.txt");
     QVERIFY(!part.empty() && part.size() < full.size());
     QVERIFY(part.ends_with("\r\n"));
   }
 
   void failureGivesTheErrorReport() {
-    RunController controller(*fs_, code_page_);
+    RunController controller(fs_, code_page_);
     Recorder rec(controller);
     controller.Start(TreeJob("T:\\missing\\list.txt"));
     QTRY_VERIFY(rec.done);
@@ -223,7 +206,7 @@ class RunControllerTest : public QObject {
     s.startfrom = "T:\\many";
     s.singlename = "T:\\many.txt";
     s.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
-    RunController controller(*fs_, code_page_);
+    RunController controller(fs_, code_page_);
     Recorder rec(controller);
     QElapsedTimer timer;
     timer.start();

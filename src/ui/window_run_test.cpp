@@ -14,10 +14,10 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "project/project_writer.h"
 #include "ui/main_window.h"
-#include "ui/test_gated_file_system.h"
 #include "ui/window_test_support.h"
 
 namespace catalix {
@@ -59,8 +59,14 @@ class WindowRunTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir tmp_;
+  // The tree T:\big of 20,000 files in memory, for the runs held at a gate.
+  MemoryFileSystem big_;
 
   QString Path(const QString& name) const { return tmp_.filePath(name); }
+  // The list the runs over big_ write, as written so far.
+  QByteArray BigList() const {
+    return QByteArray::fromStdString(big_.Contents("T:\\window.txt").value_or(""));
+  }
 
   // Writes `job` as a project file at `file`.
   static void WriteJob(const TJobSettings& job, const QString& file) {
@@ -100,7 +106,7 @@ class WindowRunTest : public QObject {
                            "tree/z/w.txt"};
     for (const char* f : files) Touch(Path(QString::fromUtf8(f)), QByteArray(f));
     for (int i = 0; i < 20000; ++i)
-      Touch(Path(QStringLiteral("big/d%1/f%2.txt").arg(i / 1000).arg(i)));
+      big_.AddFile("T:\\big\\d" + std::to_string(i / 1000) + "\\f" + std::to_string(i) + ".txt");
   }
 
   void startChecksReport() {
@@ -199,24 +205,22 @@ class WindowRunTest : public QObject {
     WriteJob(job, Path(QStringLiteral("big.cxl")));
     // The run holds at its second listing until the test lets it go on, so
     // Esc lands in the middle of it however fast the machine is.
-    PosixFileSystem real = PosixFileSystem::FromEnvironment();
-    GatedFileSystem gated(real, 2);
-    TForm1 w(QCoreApplication::applicationDirPath(), gated);
-    GateOpener open_at_end(gated);
+    TForm1 w(QCoreApplication::applicationDirPath(), big_);
+    CallGate gate(big_, MemoryFileSystem::Op::kListFiles, 2);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
     QSignalSpy done(&w, &TForm1::runFinished);
     w.findChild<QToolButton*>(QStringLiteral("start"))->click();
-    gated.WaitReached();
+    gate.WaitReached();
     QTRY_VERIFY(!w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
     QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
     QTest::keyClick(&w, Qt::Key_Escape);
-    gated.Open();
+    gate.Open();
     QVERIFY(done.wait(60000));
     QCOMPARE(done.takeFirst(), (QList<QVariant>{QString(), true}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Cancelled!"));
-    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
+    const QByteArray list = BigList();
     QVERIFY(list.endsWith("\r\n"));
     QList<QByteArray> lines = list.split('\n');
     lines.removeLast();  // after the last line end
@@ -269,22 +273,20 @@ class WindowRunTest : public QObject {
   // Closing the window during a run cancels it and waits for its end:
   // nothing is asked, the list keeps whole lines.
   void closingDuringARunCancelsAndWaits() {
-    PosixFileSystem real = PosixFileSystem::FromEnvironment();
-    GatedFileSystem gated(real, 2);
-    TForm1 w(QCoreApplication::applicationDirPath(), gated);
-    GateOpener open_at_end(gated);
+    TForm1 w(QCoreApplication::applicationDirPath(), big_);
+    CallGate gate(big_, MemoryFileSystem::Op::kListFiles, 2);
     w.show();
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
-    QFile::remove(Path(QStringLiteral("window.txt")));
+    big_.Remove("T:\\window.txt");
     w.findChild<QToolButton*>(QStringLiteral("start"))->click();
-    gated.WaitReached();
+    gate.WaitReached();
     // Closing blocks until the run has ended, so the gate is opened from
     // another thread once the close has asked the run to stop.
     std::atomic<bool> closing = false;
     std::thread opener([&] {
       while (!closing) std::this_thread::yield();
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      gated.Open();
+      gate.Open();
     });
     closing = true;
     const bool closed = w.close();
@@ -292,7 +294,7 @@ class WindowRunTest : public QObject {
     QVERIFY(closed);
     QVERIFY(!w.isVisible());
     // The worker has ended: the list is complete up to its last line.
-    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
+    const QByteArray list = BigList();
     QVERIFY(list.endsWith("\r\n"));
     QVERIFY(list.count("\r\n") < 20001);
   }
@@ -300,22 +302,21 @@ class WindowRunTest : public QObject {
   // A window destroyed during a run (no close first) ends the run before
   // the file system the run uses goes away.
   void destroyingTheWindowDuringARunEndsTheRunFirst() {
-    QFile::remove(Path(QStringLiteral("window.txt")));
-    PosixFileSystem real = PosixFileSystem::FromEnvironment();
-    GatedFileSystem gated(real, 2);
-    auto* w = new TForm1(QCoreApplication::applicationDirPath(), gated);
+    big_.Remove("T:\\window.txt");
+    auto* w = new TForm1(QCoreApplication::applicationDirPath(), big_);
+    CallGate gate(big_, MemoryFileSystem::Op::kListFiles, 2);
     QVERIFY(w->LoadProjectFile(Path(QStringLiteral("big.cxl"))));
     w->findChild<QToolButton*>(QStringLiteral("start"))->click();
-    gated.WaitReached();
+    gate.WaitReached();
     QVERIFY(w->IsRunning());
     // The destructor waits for the run: the gate opens from another thread.
     std::thread opener([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      gated.Open();
+      gate.Open();
     });
     delete w;
     opener.join();
-    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
+    const QByteArray list = BigList();
     QVERIFY(list.endsWith("\r\n"));
   }
 };
