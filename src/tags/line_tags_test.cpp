@@ -374,46 +374,46 @@ TEST(WebTagsTest, EncodedAndEscapedNamesAndPathsRelativeToTheStart) {
       {"<htmlNAME>.<htmlEXT> in <htmlPATH>", "\\music\\R&B", "50% off #1 &amp; &lt;b&gt;.mp3 in \\music\\R&amp;B"},
       {"<relpath><URLname>", "\\music", "50%25%20off%20%231%20%26%20%3Cb%3E"},
   };
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   TJobSettings settings;
   settings.startfrom = "C:\\music";
   for (const auto& c : cases)
     EXPECT_EQ(NewsSimpleTag(settings, fs, c.line, "C", c.path, "50% off #1 & <b>", "mp3", 1),
               c.expected)
         << c.line;
-  EXPECT_EQ(fs.calls(), 0);
+  EXPECT_EQ(fs.Count(), 0);
 }
 
 TEST(WebTagsTest, EscapedValuesCannotFormATagOfALaterStep) {
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   TJobSettings settings;
   settings.startfrom = "C:\\";
   EXPECT_EQ(NewsSimpleTag(settings, fs, "<htmlNAME>|<urlNAME>", "C", "", "<SIZE>", "", 1),
             "&lt;SIZE&gt;|%3CSIZE%3E");
-  EXPECT_EQ(fs.calls(), 0);
+  EXPECT_EQ(fs.Count(), 0);
 }
 
 // The audio and image steps open the file only for a line that holds one of
 // their tags, and read it whatever its extension.
 TEST(MediaTagsTest, TheFileIsOpenedOnlyForTheTagsAndFailuresEndTheRun) {
-  TestFileSystem fs;
-  fs.Add("C:\\d\\notes.txt", "plain text\r\n");
-  fs.Add("C:\\d\\pic.jpg", std::string("GIF89a\x03\x00\x02\x00\x00\x00\x00", 13));
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\d\\notes.txt", "plain text\r\n");
+  fs.AddFile("C:\\d\\pic.jpg", std::string("GIF89a\x03\x00\x02\x00\x00\x00\x00", 13));
   const TJobSettings settings;
   auto line = [&](const char* text, const char* name, const char* ext) {
     return NewsSimpleTag(settings, fs, text, "C", "\\d", name, ext, 1);
   };
   EXPECT_EQ(line("<audioFOO> <imgFOO> <audio> <img", "notes", "txt"),
             "<audioFOO> <imgFOO> <audio> <img");
-  EXPECT_EQ(fs.open_stream, 0);
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenStream), 0);
   EXPECT_EQ(line("[<audioTITLE>|<audioTRACK>|<audioYEAR>|<audioLENGTH>|<audioSECONDS>|"
                  "<audioBITRATE>|<audioRATE>|<audioCHANNELS>]",
                  "notes", "txt"),
             "[|||||||]");
-  EXPECT_EQ(fs.open_stream, 1);
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenStream), 1);
   EXPECT_EQ(line("<imgWIDTH>x<imgHEIGHT> [<imgTAKEN>]", "pic", "jpg"), "3x2 []");
   EXPECT_EQ(line("<imgWIDTH>x<imgHEIGHT>", "notes", "txt"), "x");
-  EXPECT_EQ(fs.open_stream, 3);
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenStream), 3);
   EXPECT_THROW(line("<audioARTIST>", "missing", "mp3"), StreamOpenError);
   EXPECT_THROW(line("<imgTAKEN>", "missing", "jpg"), StreamOpenError);
 }
