@@ -3,8 +3,9 @@
 // an MP3 file's ID3v1 tag (and the text of a file for the cut-text tag).
 // Wherever the compiled template fills a line, it must be the line of the
 // steps; where the steps throw, the fill must throw too or leave the line to
-// them. Templates with the audio, image and web-safe tags are left to the
-// steps, which then run the media readers over the same file.
+// them. Names, paths, tag fields and texts are data: whatever tags and "!"
+// they hold, they come out as they are. The audio, image and web-safe tags
+// are left to the steps, which run the media readers over the same file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -61,10 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string expected, line;
   bool steps_threw = false, fill_threw = false, filled = false;
   try {
-    expected = NewsSimpleTag(settings, fs, tmpl, "C", path, name, ext, counter);
+    expected = NewsSimpleTag(settings, fs, TagLine(tmpl), "C", path, name, ext, counter);
   } catch (const Error&) {
     steps_threw = true;
   }
+  if (NewsSimpleTag(settings, fs, TagLine("<NAME>|! <PATH>"), "C", path, name, ext, counter) !=
+      name + "|" + name + " " + path)
+    std::abort();
   std::optional<FileLineTemplate> compiled = FileLineTemplate::Compile(tmpl, "C");
   if (!compiled) return 0;
   try {

@@ -30,10 +30,6 @@ int32_t AddWrapping(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-// Whether a template writes line ends: only then are they replaced, so that
-// the lines of every other template stay as they were whatever the names.
-bool HoldsLineEnd(std::string_view tmpl) { return FindIgnoreCase(tmpl, "<EOL>") != std::string_view::npos; }
-
 // Every run of backslashes becomes one.
 void CollapseBackslashes(std::string& line) {
   line.erase(
@@ -53,11 +49,8 @@ ListRun::ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& obse
       observer_(observer),
       drive_(StartDrive(settings.startfrom)),
       start_path_(StartPath(settings.startfrom)) {
-  for (const std::string& tmpl : settings.filebox1) {
+  for (const std::string& tmpl : settings.filebox1)
     compiled_.push_back(FileLineTemplate::Compile(tmpl, drive_));
-    file_line_ends_.push_back(HoldsLineEnd(tmpl));
-  }
-  for (const std::string& tmpl : settings.dirbox1) dir_line_ends_.push_back(HoldsLineEnd(tmpl));
   if (settings.indent) {
     if (settings.ind_space)
       indent_unit_ = " ";
@@ -203,14 +196,13 @@ void ListRun::Write1Dir(const std::string& path, int depth, int level) {
   Progress(path, "");
   std::string line;
   if (!settings_.dirbox1.empty()) {
-    line = DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
-                      path);
-    line = DirSimpleTag(std::move(line), drive_, path);
+    line = DirSimpleTag(
+        DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
+                   path),
+        drive_, path);
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
-  if (!settings_.dirbox1.empty() && dir_line_ends_[TemplateIndex(settings_.dirbox1, level)])
-    ReplaceLineEnds(line);
   WriteIndented(depth, line);
 }
 
@@ -246,7 +238,6 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   counter_ = AddWrapping(counter_, *cntstep_);
   if (settings_.doubleslash) CollapseBackslashes(line_);
   SlashStyle(settings_, line_);
-  if (file_line_ends_[index]) ReplaceLineEnds(line_);
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {

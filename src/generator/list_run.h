@@ -98,8 +98,6 @@ class ListRun {
   // The file templates compiled for the run (nullopt: the steps make the
   // lines), the counter step once converted, the line being made.
   std::vector<std::optional<FileLineTemplate>> compiled_;
-  // Per file and directory template: whether it holds <EOL>.
-  std::vector<bool> file_line_ends_, dir_line_ends_;
   std::optional<int32_t> cntstep_;
   std::string line_;
   std::string indented_;            // reused by WriteIndented

@@ -2,7 +2,8 @@
 // once over a source of values, so that the expansion of a real entry and the
 // compilation of a template into text and slots (FileLineTemplate) run the
 // very same sequence: each step replaces every occurrence of its tag by the
-// value of its slot, on the result of the step before.
+// value of its slot, on the result of the step before. Every value is
+// inserted as data.
 //
 // The steps, in order:
 //    1 "n!/"          2 "<nDIR>"       3 "<nD>"         4 "<CUTnDIR>"
@@ -16,8 +17,9 @@
 //       <htmlEXT>, <htmlPATH>
 //   18 "<RUSNAME>"   19 "<CUTTEXT>"   20 "<SIZE>"      21 "<KSIZE>"
 //   22 "<MSIZE>"     23 "<TIME>"      24 "<DATE>"      25 "<#>"
-// then the column tags <1> to <100> (ApplyColumnTags), and once the line is
-// whole, separators and slashes included, <EOL> (ReplaceLineEnds).
+// then the column tags <1> to <100> (ApplyColumnTags) and, last, <EOL>
+// (ReplaceLineEnds) in the template text; the separator steps of the run
+// after them change backslashes alone, so a line end stays as it is.
 #pragma once
 
 #include <cstdint>
@@ -137,7 +139,7 @@ void FileLineSteps(TagLine& line, Values& values) {
   slot("<EXT>", LineSlot::kExt);
   slot("!", LineSlot::kName);
   slot("<NAME>", LineSlot::kName);
-  line.Replace("<TAB>", "\t");
+  line.ReplaceByText("<TAB>", "\t");
   if (!line.HasChar('<')) return;  // every later tag begins with "<"
 
   // Every MP3 tag begins with "<mp3": a line without it has nothing to replace.
