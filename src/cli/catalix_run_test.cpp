@@ -484,9 +484,13 @@ TEST(CatalixRunExamplesTest, HostileNamesStayText) {
     EXPECT_NE(files.find(" " + name + " "), std::string::npos) << name << "\n" << files;
 
   const std::string index = ReadFile(work / "site/index.html");
-  EXPECT_NE(index.find("\">&lt;img src=x onerror=alert(1)>.txt</a>"), std::string::npos) << index;
-  EXPECT_NE(index.find(">&lt;SIZE>.txt</a> (5 bytes"), std::string::npos) << index;
-  EXPECT_NE(index.find(">!&lt;NAME>!.txt</a>"), std::string::npos) << index;
+  // The links are URL-encoded and their texts HTML-escaped as a whole.
+  EXPECT_NE(index.find("<a href=\"%22%3E%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.txt\">"
+                       "&quot;&gt;&lt;img src=x onerror=alert(1)&gt;.txt</a>"),
+            std::string::npos)
+      << index;
+  EXPECT_NE(index.find(">&lt;SIZE&gt;.txt</a> (5 bytes"), std::string::npos) << index;
+  EXPECT_NE(index.find(">!&lt;NAME&gt;!.txt</a>"), std::string::npos) << index;
   EXPECT_EQ(index.find("<img"), std::string::npos) << index;
   const std::string sub = ReadFile(work / "site/<b>d/index.html");
   EXPECT_NE(sub.find("<h1>/&lt;b>d/</h1>"), std::string::npos) << sub;
