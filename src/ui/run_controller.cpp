@@ -53,6 +53,10 @@ class RunController::Observer : public RunObserver {
 
   bool CancelRequested() override { return controller_.cancel_.load(std::memory_order_relaxed); }
 
+  void Finished(const RunSummary& summary) override {
+    Post([summary](RunController& c) { c.summary_ = summary; });
+  }
+
   // Sends the progress that was held back, if any.
   void FlushProgress() {
     if (has_pending_) SendProgress();
@@ -95,6 +99,7 @@ void RunController::Start(const TJobSettings& settings) {
   Wait();  // the thread of an earlier run has posted its end already
   cancel_ = false;
   running_ = true;
+  summary_ = RunSummary();
   worker_ = std::thread([this, settings]() {
     Observer observer(*this);
     std::string error;
