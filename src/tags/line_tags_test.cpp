@@ -468,7 +468,7 @@ TEST(ReplaceLineEndsTest, EveryEolBecomesCrLf) {
   const TJobSettings settings;
   EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine("<NAME><EOL><eol>x"), "C", "", "a<EOL>", "", 1),
             "a<EOL>\r\n\r\nx");
-  EXPECT_EQ(DirSimpleTag(TagLine("<1DIR><EOL>"), "C", "\<EOL>"), "<EOL>\r\n");
+  EXPECT_EQ(DirSimpleTag(TagLine("<1DIR><EOL>"), "C", "\\<EOL>"), "<EOL>\r\n");
 }
 
 }  // namespace
