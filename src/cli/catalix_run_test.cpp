@@ -127,7 +127,7 @@ class CatalixRunTest : public ::testing::Test {
 TEST_F(CatalixRunTest, BadArgumentsExitWith64AndAUsageLine) {
   const std::string usage =
       "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--drives MAP] "
-      "[--codepage NAME] [--no-run] [--quiet] PROJECT.cxl\n";
+      "[--codepage NAME] [--jobs N] [--no-run] [--quiet] PROJECT.cxl\n";
   static const struct {
     std::vector<std::string> args;
     const char* message;

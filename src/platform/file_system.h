@@ -104,6 +104,11 @@ class FileSystem {
     thread_local const CodePage windows_1251;
     return windows_1251;
   }
+
+  // A file system of its own that reads the same files as this one, for use
+  // on another thread beside this one; nullptr when there is none (doubles,
+  // and wrappers whose calls do more than read).
+  virtual std::unique_ptr<FileSystem> NewReader() const { return nullptr; }
 };
 
 }  // namespace catalix

@@ -7,6 +7,7 @@
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
+#include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
 #include "platform/errors.h"
 
@@ -105,7 +106,8 @@ void RunController::Start(const TJobSettings& settings) {
     std::string error;
     bool cancelled = false;
     try {
-      RunJob(settings, fs_, observer);
+      ReadAheadFileSystem ahead(settings, fs_, DefaultJobs());
+      RunJob(settings, ahead, observer);
     } catch (const RunCancelled&) {
       cancelled = true;
     } catch (const std::exception& e) {
