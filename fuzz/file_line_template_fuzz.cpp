@@ -5,7 +5,8 @@
 // compiled template fills a line, it must be the line of the steps; where
 // the steps throw, the fill must throw too or leave the line to them. Names,
 // paths, tag fields and texts are data: whatever tags and "!" they hold,
-// they come out as they are.
+// they come out as they are. The audio, image and web-safe tags are left to
+// the steps, which run the media readers over the same file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -530,7 +530,7 @@ TEST(CatalixRunGoldenTest, ListsMatchTheExpectedFilesByteForByte) {
 
 // The examples of the README, run on the sample tree in the default mode of
 // a Linux desktop: the locale's UTF-8.
-TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
+TEST(CatalixRunExamplesTest, TheFiveJobsGiveTheirLists) {
   TestTempDir work, io;
   const std::string make =
       SourceDir() + "/examples/make-sample-tree " + work.path() + " > /dev/null";
@@ -550,6 +550,7 @@ TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
       {"html-index.cxl", "", nullptr},
       {"gallery.cxl", "/pictures", "gallery.html"},
       {"mp3-playlist.cxl", "/music", "playlist.txt"},
+      {"playlist.cxl", "/music", "playlist.m3u8"},
   };
   for (const auto& job : jobs) {
     std::vector<std::string> args{"--source", sample + job.source};
@@ -566,7 +567,7 @@ TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
     const fs::path rel = fs::relative(e.path(), expected);
     EXPECT_EQ(ReadFile(work / rel.string()), ReadFile(e.path())) << rel;
   }
-  EXPECT_EQ(lists, 3 + 10);  // three lists, ten index.html (one per directory)
+  EXPECT_EQ(lists, 4 + 12);  // four lists, twelve index.html (one per directory)
 }
 
 // Names made of markup and tags, as a user of a shared tree would choose
@@ -593,9 +594,13 @@ TEST(CatalixRunExamplesTest, HostileNamesStayText) {
     EXPECT_NE(files.find(" " + name + " "), std::string::npos) << name << "\n" << files;
 
   const std::string index = ReadFile(work / "site/index.html");
-  EXPECT_NE(index.find("\">&lt;img src=x onerror=alert(1)>.txt</a>"), std::string::npos) << index;
-  EXPECT_NE(index.find(">&lt;SIZE>.txt</a> (5 bytes"), std::string::npos) << index;
-  EXPECT_NE(index.find(">!&lt;NAME>!.txt</a>"), std::string::npos) << index;
+  // The links are URL-encoded and their texts HTML-escaped as a whole.
+  EXPECT_NE(index.find("<a href=\"%22%3E%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.txt\">"
+                       "&quot;&gt;&lt;img src=x onerror=alert(1)&gt;.txt</a>"),
+            std::string::npos)
+      << index;
+  EXPECT_NE(index.find(">&lt;SIZE&gt;.txt</a> (5 bytes"), std::string::npos) << index;
+  EXPECT_NE(index.find(">!&lt;NAME&gt;!.txt</a>"), std::string::npos) << index;
   EXPECT_EQ(index.find("<img"), std::string::npos) << index;
   const std::string sub = ReadFile(work / "site/<b>d/index.html");
   EXPECT_NE(sub.find("<h1>/&lt;b>d/</h1>"), std::string::npos) << sub;

@@ -358,6 +358,30 @@ TEST_F(ListRunTest, TreeTemplatesByLevelAndIndentationByDepth) {
   EXPECT_EQ(List(), CrLfLines({"D1 \\src", "a", "D2 sub1", "b", "D2 Sub2", "d"}));
 }
 
+// <EOL> is replaced last: after the slashes, so its CR LF stays, and after
+// the indentation was decided, which goes before the first line only. A
+// line of line ends alone is written.
+TEST_F(ListRunTest, EolSplitsAnEntryIntoLinesIndentedOnlyAtTheFirst) {
+  MakeTree(tmp_);
+  TreeMode();
+  s_.maxlev = "2";
+  s_.slash2 = true;
+  s_.dirbox1 = {"<EOL>"};
+  s_.filebox1 = {"#<NAME><EOL><RELPATH><NAME>.<EXT>"};
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"", "", " #a", "a.txt", " ", "", "  #b", "sub1/b.txt", " ", "",
+                               "  #d", "Sub2/d.txt"}));
+}
+
+// Only a template that holds <EOL> writes line ends: a name holding the
+// tag text keeps the lines of every other template as they were.
+TEST_F(ListRunTest, ANameHoldingEolSplitsNoLineOfATemplateWithoutIt) {
+  tmp_.Write("src/a<EOL>b.txt", "");
+  s_.filebox1 = {"<NAME>"};
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"a<EOL>b"}));
+}
+
 TEST_F(ListRunTest, TreeWithoutDirectoryTemplatesWritesEmptyOrIndentOnlyLines) {
   MakeTree(tmp_);
   TreeMode();

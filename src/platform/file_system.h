@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/byte_stream.h"
+#include "platform/code_page.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
@@ -39,7 +40,6 @@ struct Subdir {
   DirId id;
 };
 
-class CodePage;
 
 class FileSystem {
  public:
@@ -101,6 +101,15 @@ class FileSystem {
   // Opens `name` as a binary stream, shared with other readers and writers.
   // Throws StreamOpenError("Cannot open file <name>") when it cannot.
   virtual std::unique_ptr<ByteStream> OpenStream(const std::string& name) = 0;
+
+  // The code page texts read from inside files (audio tags) are converted
+  // into: JobCodePage(), or for doubles without one the calling thread's own
+  // Windows-1251 page.
+  const CodePage& ContentCodePage() const {
+    if (const CodePage* job = JobCodePage()) return *job;
+    thread_local const CodePage windows_1251;
+    return windows_1251;
+  }
 
   // A file system of its own that reads the same files as this one, for use
   // on another thread beside this one; nullptr when there is none (doubles,

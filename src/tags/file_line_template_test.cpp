@@ -96,6 +96,10 @@ const char* const kTemplates[] = {
     "!:!\\!.!",
     "<!-- x -->",
     "<^NAME>",
+    // Line ends stay text for the list run; the media and web-safe tags
+    // are left to the steps.
+    "#EXTINF:<SIZE>,<NAME><EOL><PATH>\\<NAME>.<EXT>",
+    "<audioTITLE> <imgWIDTH> <urlNAME> <htmlPATH> <RELPATH><NAME>",
     // Values that form column tags with the text around them.
     "<NAME>0> <SIZE>>",
     "<1DIR><2DIR>0>",
@@ -152,6 +156,13 @@ TEST(FileLineTemplateTest, WhatIsCompiledAndWhatFallsBack) {
       {"<#<1D>>", false},
       {"!:!\\!.!", false},
       {"<^NAME>", false},
+      {"<NAME><EOL><PATH>", true},
+      {"<NAME> <audioSECONDS>", false},
+      {"<imgTAKEN>", false},
+      {"<a href=\"<urlNAME>\">", false},
+      {"<htmlEXT>", false},
+      {"<RELPATH>", false},
+      {"<audio> <imgFOO> <url", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FileLineTemplate::Compile(c.tmpl, "C").has_value(), c.compiled) << c.tmpl;
@@ -200,7 +211,8 @@ TEST(FileLineTemplateTest, RandomTemplatesAndValuesAgree) {
       "N",     "AME",     "<NAME>",    "<EXT>",      "<PATH>",    "<SIZE>", "<#>",
       "<1D>",  "<2DIR>",  "<CUT1DIR>", "<mp3TITLE>", "<MP3",      "<TIME>", "<DATE>",
       "<TAB>", "<DRIVE>", "<5>",       "<12>",       "<RUSNAME>", "x",      "\xC0",
-      "\xe5\x86\x99", "\xcc\x81", "\xd1\x8f"};
+      "\xe5\x86\x99", "\xcc\x81", "\xd1\x8f", "<EOL>", "<RELPATH>", "<urlNAME>", "<htmlNAME>",
+      "<audioTITLE>", "<imgWIDTH>"};
   static const char* const values[] = {"",    "a",   "NAME", "<",      ">",          "!",  "1",
                                        "2>",  "mp3", "x.y",  "<SIZE>", "Song.Title", "\\", "SI",
                                        "ZE>", "#",   "<3>",  "!\\",    "<CUTTEXT>",
