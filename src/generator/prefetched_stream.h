@@ -29,9 +29,11 @@ struct FileContent {
 class PrefetchedStream : public ByteStream {
  public:
   // `fs` opens the file `name` for the reads beyond the content; it must
-  // outlive the stream.
-  PrefetchedStream(std::shared_ptr<const FileContent> content, FileSystem& fs, std::string name)
-      : content_(std::move(content)), fs_(fs), name_(std::move(name)) {}
+  // outlive the stream. `file`, when given, is the file already open, which
+  // serves those reads instead.
+  PrefetchedStream(std::shared_ptr<const FileContent> content, FileSystem& fs, std::string name,
+                   std::unique_ptr<ByteStream> file = nullptr)
+      : content_(std::move(content)), fs_(fs), name_(std::move(name)), file_(std::move(file)) {}
 
   int64_t Size() override { return content_->size; }
   int64_t Position() const override { return position_; }

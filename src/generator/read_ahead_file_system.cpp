@@ -6,6 +6,8 @@
 #include "generator/name_parts.h"
 #include "generator/prefetched_stream.h"
 #include "generator/walk_rules.h"
+#include "media/audio_facts.h"
+#include "media/taglib_stream.h"
 #include "platform/errors.h"
 #include "platform/int_convert.h"
 #include "tags/filters.h"
@@ -20,8 +22,11 @@ namespace {
 constexpr size_t kMp3Head = 16 * 1024;
 constexpr size_t kMp3Tail = 128;
 // An audio or image line reads any file by its content: its start (tags,
-// frame and picture headers) and its end (ID3v1 and APE tags).
-constexpr size_t kMediaTail = 4096;
+// frame and picture headers) and its end (ID3v1 and APE tags), the very
+// ranges TagLib's stream reads of a file, so that its audio facts are
+// parsed from them alone.
+constexpr size_t kMediaTail = TagLibStream::kTail;
+static_assert(kMp3Head >= TagLibStream::kChunk);
 constexpr size_t kCutHead = 64 * 1024;
 
 bool AnyTemplateHolds(const TextList& templates, std::string_view tag) {
@@ -64,6 +69,9 @@ struct ReadAheadFileSystem::FileAhead {
   bool text_taken = false;  // OpenText was called
   std::exception_ptr text_error;
   std::shared_ptr<const FileContent> content;  // nullptr: not read
+  // The audio facts parsed on the worker; unset when not parsed, or when a
+  // read of the parse failed: the run then reads the file itself.
+  std::optional<AudioFacts> audio;
 };
 
 struct ReadAheadFileSystem::Dir {
@@ -117,8 +125,9 @@ ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSyste
                 AnyTemplateHolds(settings.filebox1, "<TIME>") ||
                 AnyTemplateHolds(settings.filebox1, "<DATE>");
   need_mp3_ = AnyTemplateHolds(settings.filebox1, "<MP3");
-  need_media_ = AnyTemplateHolds(settings.filebox1, "<audio") ||
-                AnyTemplateHolds(settings.filebox1, "<img");
+  need_audio_ = AnyTemplateHolds(settings.filebox1, "<audio");
+  need_image_ = AnyTemplateHolds(settings.filebox1, "<img");
+  need_media_ = need_audio_ || need_image_;
   need_cut_ = AnyTemplateHolds(settings.filebox1, "<CUTTEXT>") && !settings.cutstart.empty() &&
               !settings.cutend.empty();
   if (!settings.basename.empty()) list_names_.push_back(settings.basename);
@@ -295,9 +304,9 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
         // Left to the run's own call.
       }
     }
-    const bool mp3 =
-        need_media_ ||
-        (need_mp3_ && FindIgnoreCase(SplitFileName(item).ext, "MP3") != std::string::npos);
+    const bool mp3_step =
+        need_mp3_ && FindIgnoreCase(SplitFileName(item).ext, "MP3") != std::string::npos;
+    const bool mp3 = need_media_ || mp3_step;
     if (!mp3 && !need_cut_) continue;
     name.assign(dir.facts_dir).append(1, '\\').append(item);
     std::unique_ptr<ByteStream> stream;
@@ -321,6 +330,18 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
           need_cut_ && !mp3 ? 0 : need_media_ ? kMediaTail : kMp3Tail));
     } catch (...) {
       file.content.reset();
+    }
+    if (need_audio_ && file.content) {
+      // TagLib's parse, the costly part of an audio line, runs here; a read
+      // that fails leaves it to the run, which then meets the failure itself.
+      try {
+        PrefetchedStream bytes(file.content, reader, name, std::move(stream));
+        file.audio = ReadAudioFacts(bytes, name, reader.ContentCodePage());
+      } catch (...) {
+        file.audio.reset();
+      }
+      // Nothing else of the line reads the content: only the facts are held.
+      if (file.audio && !need_image_ && !mp3_step && !need_cut_) file.content.reset();
     }
   }
 }
@@ -472,6 +493,13 @@ std::unique_ptr<ByteStream> ReadAheadFileSystem::OpenStream(const std::string& n
   if (file->stream_error) std::rethrow_exception(file->stream_error);
   if (!file->content) return inner().OpenStream(name);
   return std::make_unique<PrefetchedStream>(file->content, inner(), name);
+}
+
+const AudioFacts* ReadAheadFileSystem::AudioFactsAhead(const std::string& name) {
+  const FileAhead* file = FindFull(name);
+  if (!file || !file->stream_taken) return inner().AudioFactsAhead(name);
+  if (file->stream_error) std::rethrow_exception(file->stream_error);
+  return file->audio ? &*file->audio : inner().AudioFactsAhead(name);
 }
 
 std::unique_ptr<TextReader> ReadAheadFileSystem::OpenText(const std::string& name) {

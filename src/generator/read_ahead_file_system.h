@@ -7,7 +7,8 @@
 // directories the run will list, with their subdirectories, take the facts of
 // their files and read the heads and tails of the files a line will read,
 // preferring what the run needs first, within a bounded window of
-// directories, entries and bytes. Every call of the run is answered from what
+// directories, entries and bytes. For the audio tags they also parse the
+// audio facts, so that the run takes them as they are. Every call of the run is answered from what
 // was read ahead where that is the very item it asks for, and passed on to
 // the inner file system otherwise, so a wrong guess costs time, never a
 // different list.
@@ -77,6 +78,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
+  const AudioFacts* AudioFactsAhead(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
@@ -132,6 +134,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::string root_name_;
   std::optional<int32_t> maxlev_;  // nullopt: no subdirectory is foreseen
   bool need_facts_ = false, need_mp3_ = false, need_cut_ = false;
+  bool need_audio_ = false, need_image_ = false;
   bool need_media_ = false;  // audio or image tags: every file's content is read
   std::vector<std::string> list_names_;
 

@@ -70,10 +70,26 @@ class DenyingFileSystem : public ForwardingFileSystem {
   std::string deny_;
 };
 
+// An ID3v2.3 tag holding the title `title` (Latin-1) and `padding` zero
+// bytes after it.
+std::string Id3v2Block(const std::string& title, size_t padding) {
+  const std::string text = '\0' + title;
+  std::string frame = "TIT2";
+  for (int shift = 24; shift >= 0; shift -= 8) frame += static_cast<char>(text.size() >> shift);
+  frame += std::string(2, '\0') + text;
+  const size_t size = frame.size() + padding;
+  std::string block = "ID3\x03";
+  block += std::string(2, '\0');
+  for (int shift = 21; shift >= 0; shift -= 7) block += static_cast<char>((size >> shift) & 0x7F);
+  return block + frame + std::string(padding, '\0');
+}
+
 // A random tree, the same for the same seed: directories up to four levels
 // deep (some with dotted or hidden names, links back up and across), files
-// with mixed-case names and extensions, MP3 frames and tags, cut text
-// markers, files named like the lists, varied sizes and modification times.
+// with mixed-case names and extensions, MP3 frames, ID3v1 and ID3v2 tags
+// (texts beyond ASCII; some tags larger than what is read ahead of a file),
+// cut text markers, files named like the lists, varied sizes and
+// modification times.
 // Names are relative to the start directory, with "\\" between parts.
 struct RandomTree {
   struct File {
@@ -104,9 +120,12 @@ struct RandomTree {
         if (i >= 12) name = std::to_string(i) + name;
         std::string bytes;
         if (FindIgnoreCase(name, "mp3") != std::string::npos) {
-          if (pick(2)) bytes = "\xFF\xFB\x90\x64" + std::string(413, '\0') + "\xFF\xFB\x90\x64";
+          if (pick(3) == 0)
+            bytes = Id3v2Block("Titel \xE9" + std::to_string(i), pick(2) ? 20000 : 0);
+          if (pick(2)) bytes += "\xFF\xFB\x90\x64" + std::string(413, '\0') + "\xFF\xFB\x90\x64";
           bytes += std::string(static_cast<size_t>(pick(3)) * 9000, 'm');
-          bytes += Id3v1Block("Title" + std::to_string(i), "Band", "Album", "1999", "", i, pick(80));
+          bytes += Id3v1Block("Title\xC0" + std::to_string(i), "Band", "Album", "1999", "", i,
+                              pick(80));
         } else {
           bytes = std::string(static_cast<size_t>(pick(200)), 'x');
           if (pick(2)) bytes += "<<cut " + std::to_string(i) + ">>";
@@ -164,13 +183,14 @@ struct Outcome {
 };
 
 // Runs `settings` over the tree of `seed` (built afresh in a directory of
-// its own), serially with `jobs` 1, else through a read-ahead of `jobs`
-// threads within `window`; listing `deny` fails.
-Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string& deny,
-                  size_t cancel_after, int jobs, ReadAheadFileSystem::Window window) {
+// its own) in `code_page`, serially with `jobs` 1, else through a read-ahead
+// of `jobs` threads within `window`; listing `deny` fails.
+Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string& code_page,
+                  const std::string& deny, size_t cancel_after, int jobs,
+                  ReadAheadFileSystem::Window window) {
   TestTempDir tmp;
   RandomTree(seed).WriteTo(tmp / "src");
-  PosixFileSystem posix(DriveMap("T=" + tmp.path()), CodePage());
+  PosixFileSystem posix(DriveMap("T=" + tmp.path()), CodePage(code_page));
   DenyingFileSystem denying(posix, deny);
   ProgressRecorder observer;
   observer.cancel_after = cancel_after;
@@ -202,11 +222,13 @@ Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string
 // A random job over the random tree of the same seed: any mode (single
 // directory, a common list outside or inside the tree, one list per
 // directory), level limit, empty directories skipped or not, masks,
-// exclusions, counters (per directory or throughout), cut text, MP3 tags,
-// replacement pairs; and the read-ahead's thread count and window.
+// exclusions, counters (per directory or throughout), cut text, MP3, audio
+// and image tags, replacement pairs, the code page; and the read-ahead's
+// thread count and window.
 struct RandomJob {
   TJobSettings s;
   int mode;  // single, common outside, common inside, per directory
+  std::string code_page;
   size_t cancel_after;
   int jobs;
   ReadAheadFileSystem::Window window;
@@ -221,11 +243,13 @@ struct RandomJob {
         "<NAME> [<CUTTEXT>] <SIZE>",
         "<^NAME>.<EXT> <MSIZE>",
         "<NAME> <audioTITLE> <audioSECONDS> <imgWIDTH>x<imgHEIGHT>",
+        "<RELPATH><NAME> <audioARTIST> - <audioTITLE> <audioLENGTH> <audioBITRATE>",
     };
     s.startfrom = "T:\\src";
     s.singlename = "T:\\list.txt";
-    s.filebox1 = {kTemplates[pick(5)]};
-    if (pick(2)) s.filebox1.push_back(kTemplates[pick(5)]);
+    s.filebox1 = {kTemplates[pick(6)]};
+    if (pick(2)) s.filebox1.push_back(kTemplates[pick(6)]);
+    code_page = pick(2) ? "UTF-8" : "WINDOWS-1251";
     s.dirbox1 = {"<PATH>"};
     s.titlememo = {"title"};
     s.footermemo = {"footer <#>"};
@@ -260,7 +284,8 @@ struct RandomJob {
   }
 
   std::string Trace(uint32_t seed) const {
-    return "seed " + std::to_string(seed) + ", mode " + std::to_string(mode) + ", cancel " +
+    return "seed " + std::to_string(seed) + ", mode " + std::to_string(mode) + ", " + code_page +
+           ", cancel " +
            std::to_string(cancel_after) + ", jobs " + std::to_string(jobs);
   }
 };
@@ -277,8 +302,10 @@ TEST(ReadAheadFileSystemTest, RandomJobsOverRandomTreesGiveTheSerialRunsListsAnd
             ? "T:\\src" + dirs[static_cast<size_t>(job.pick(static_cast<int>(dirs.size())))]
             : "";
     SCOPED_TRACE(job.Trace(seed) + ", deny " + deny);
-    const Outcome serial = RunOnTree(job.s, seed, deny, job.cancel_after, 1, job.window);
-    const Outcome ahead = RunOnTree(job.s, seed, deny, job.cancel_after, job.jobs, job.window);
+    const Outcome serial =
+        RunOnTree(job.s, seed, job.code_page, deny, job.cancel_after, 1, job.window);
+    const Outcome ahead =
+        RunOnTree(job.s, seed, job.code_page, deny, job.cancel_after, job.jobs, job.window);
     EXPECT_EQ(ahead.error, serial.error);
     EXPECT_EQ(ahead.progress, serial.progress);
     EXPECT_EQ(ahead.files, serial.files);
@@ -292,13 +319,19 @@ TEST(ReadAheadFileSystemTest, RandomJobsOverRandomTreesGiveTheSerialRunsListsAnd
 }
 
 // A MemoryFileSystem whose readers are views of it (it may be read from
-// several threads at once).
+// several threads at once). Counts the streams opened through it, not
+// through its readers.
 class SharedMemory : public ForwardingFileSystem {
  public:
   explicit SharedMemory(MemoryFileSystem& memory) : ForwardingFileSystem(memory), memory_(memory) {}
   std::unique_ptr<FileSystem> NewReader() const override {
     return std::make_unique<SharedMemory>(memory_);
   }
+  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
+    ++streams;
+    return ForwardingFileSystem::OpenStream(name);
+  }
+  int streams = 0;
 
  private:
   MemoryFileSystem& memory_;
@@ -339,7 +372,9 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
     const std::string file =
         reads.empty() ? dir : reads[static_cast<size_t>(job.pick(static_cast<int>(reads.size())))];
     if (fault >= 1 && fault <= 5) {
-      job.s.filebox1 = {fault % 2 == 1 ? "<NAME> <mp3TITLE> <SIZE>" : "<NAME> [<CUTTEXT>] <DATE>"};
+      job.s.filebox1 = {fault % 2 == 0      ? "<NAME> [<CUTTEXT>] <DATE>"
+                        : job.pick(2) == 0 ? "<NAME> <mp3TITLE> <SIZE>"
+                                           : "<NAME> <audioTITLE> <audioSECONDS> <SIZE>"};
       job.s.mask1box.clear();
       job.s.excl1box.clear();
       job.s.maxlev = "0";
@@ -394,6 +429,41 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
     EXPECT_EQ(ahead.progress, serial.progress);
     EXPECT_EQ(ahead.files, serial.files);
   }
+}
+
+// An audio line takes the facts the workers parsed: the run opens no file of
+// its own, and writes what the serial run writes.
+TEST(ReadAheadFileSystemTest, AudioLinesTakeTheFactsParsedOnTheWorkers) {
+  TJobSettings s;
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.subdir = true;
+  s.maxlev = "0";
+  s.filebox1 = {"<NAME> <audioTITLE> <audioARTIST> <audioSECONDS> <audioBITRATE>"};
+  auto run = [&s](int jobs, int& streams) {
+    MemoryFileSystem memory;
+    for (int i = 0; i < 300; ++i)
+      memory.AddFile("T:\\src\\d" + std::to_string(i % 3) + "\\" + std::to_string(i) + ".mp3",
+                     Id3v2Block("Titel \xE9", i % 2 ? 20000 : 0) + "\xFF\xFB\x90\x64" +
+                         std::string(413, '\0') + "\xFF\xFB\x90\x64" +
+                         Id3v1Block("T", "Band \xC0", "", "", "", 1, 2));
+    SharedMemory shared(memory);
+    ProgressRecorder observer;
+    if (jobs == 1) {
+      RunJob(s, shared, observer);
+    } else {
+      ReadAheadFileSystem ahead(s, shared, jobs);
+      RunJob(s, ahead, observer);
+    }
+    streams = shared.streams;
+    return memory.Contents("T:\\list.txt").value_or("(none)");
+  };
+  int serial_streams = 0, ahead_streams = 0;
+  const std::string serial = run(1, serial_streams);
+  EXPECT_EQ(run(4, ahead_streams), serial);
+  EXPECT_NE(serial.find("Titel ? Band \xC0 "), std::string::npos);
+  EXPECT_EQ(serial_streams, 300);
+  EXPECT_EQ(ahead_streams, 0);
 }
 
 }  // namespace

@@ -16,9 +16,13 @@ TagLibStream::TagLibStream(ByteStream& stream, std::string name)
 
 bool TagLibStream::LoadChunk(int64_t position) {
   if (failure_) return false;
-  const int64_t start = position - position % kChunk;
+  if (chunk_start_ >= 0 && position >= chunk_start_ &&
+      position < chunk_start_ + static_cast<int64_t>(chunk_size_))
+    return true;
+  const bool tail = size_ > kChunk && position >= size_ - kTail;
+  const int64_t start = tail ? size_ - kTail : position - position % kChunk;
   if (start == chunk_start_) return true;
-  const auto want = static_cast<size_t>(std::min(kChunk, size_ - start));
+  const auto want = static_cast<size_t>(std::min(tail ? kTail : kChunk, size_ - start));
   chunk_size_ = 0;
   try {
     stream_.Seek(start);

@@ -3,7 +3,8 @@
 //
 // TagLib reads in many small blocks (frame headers, tag headers, the end of
 // the file); they are served from one cached chunk of the file, so a small
-// file costs one or two reads. A failing read cannot pass through TagLib: it
+// file costs one or two reads: the chunks from its start, and its last kTail
+// bytes for the tags at its end. A failing read cannot pass through TagLib: it
 // is kept, TagLib sees the end of the data, and the caller rethrows it with
 // RethrowFailure once TagLib is done.
 #pragma once
@@ -39,11 +40,14 @@ class TagLibStream : public TagLib::IOStream {
   // Throws the failure of a read, if one failed.
   void RethrowFailure() const;
 
- private:
-  // A small file is read at once, a large one where TagLib looks (the
-  // start, the first frames, the tags at the end); the chunk is held in the
-  // object, so that opening a file allocates no buffer.
+  // A small file is read at once, a large one where TagLib looks: chunks of
+  // kChunk from the start (tags, the first frames) and the last kTail bytes
+  // (ID3v1 and APE tags). The chunk is held in the object, so that opening a
+  // file allocates no buffer.
   static constexpr int64_t kChunk = 16384;
+  static constexpr int64_t kTail = 4096;
+
+ private:
 
   // Loads the chunk that holds `position`; false when that read failed.
   bool LoadChunk(int64_t position);

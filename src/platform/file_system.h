@@ -19,6 +19,8 @@
 
 namespace catalix {
 
+struct AudioFacts;  // media/audio_facts.h
+
 // Facts of one file or directory found by name.
 struct FileFacts {
   int64_t size = 0;         // true size in bytes
@@ -110,6 +112,13 @@ class FileSystem {
     thread_local const CodePage windows_1251;
     return windows_1251;
   }
+
+  // The audio facts of the file `name` when they were parsed from its
+  // content ahead of this call (by a read-ahead's worker); nullptr when they
+  // were not, and the caller reads the file itself. Throws what
+  // OpenStream(name) would throw when the file could not be opened. The
+  // facts stay valid until the next call on this file system.
+  virtual const AudioFacts* AudioFactsAhead(const std::string& /*name*/) { return nullptr; }
 
   // A file system of its own that reads the same files as this one, for use
   // on another thread beside this one; nullptr when there is none (doubles,

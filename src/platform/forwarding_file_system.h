@@ -51,6 +51,9 @@ class ForwardingFileSystem : public FileSystem {
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
     return inner_.OpenStream(name);
   }
+  const AudioFacts* AudioFactsAhead(const std::string& name) override {
+    return inner_.AudioFactsAhead(name);
+  }
 
  protected:
   FileSystem& inner() { return inner_; }

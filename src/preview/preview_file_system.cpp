@@ -161,6 +161,10 @@ std::unique_ptr<ByteStream> PreviewFileSystem::OpenStream(const std::string& nam
   return std::make_unique<MemoryStream>(file->bytes);
 }
 
+const AudioFacts* PreviewFileSystem::AudioFactsAhead(const std::string& name) {
+  return Find(name) ? nullptr : real_.AudioFactsAhead(name);
+}
+
 const std::vector<std::string>& PreviewFileSystem::FirstFileLines() const {
   return files_.empty() ? kNoLines : files_.front()->lines;
 }

@@ -43,6 +43,7 @@ class PreviewFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
+  const AudioFacts* AudioFactsAhead(const std::string& name) override;
 
   // The lines written to the first text file created, in order (empty
   // before one is). Creating that file again starts them anew.

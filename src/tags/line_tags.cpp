@@ -84,8 +84,13 @@ class EntryValues {
   }
 
   // The audio and image steps read the file whatever its extension: the
-  // readers tell the format by the file's content.
+  // readers tell the format by the file's content. Audio facts that a
+  // read-ahead parsed already are taken as they are.
   void AudioStep() {
+    if (const AudioFacts* ahead = fs_.AudioFactsAhead(FullName())) {
+      audio_ = *ahead;
+      return;
+    }
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
     audio_ = ReadAudioFacts(*stream, FullName(), fs_.ContentCodePage());
   }
