@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "media/taglib_stream.h"
@@ -56,6 +57,16 @@ std::string Text(const TagLib::String& text, const CodePage& code_page) {
 
 std::string Number(unsigned value) { return value == 0 ? std::string() : std::to_string(value); }
 
+// TagLib's VBR header parse looks for "Xing", "Info" and "VBRI" anywhere in
+// the first frame, in a generic search that costs more than the rest of an
+// MPEG file's reading; a frame that holds none of them has no VBR header.
+bool MayHoldVbrHeader(const TagLib::ByteVector& frame) {
+  const std::string_view bytes(frame.data(), frame.size());
+  for (const std::string_view id : {"Xing", "Info", "VBRI"})
+    if (bytes.find(id) != std::string_view::npos) return true;
+  return false;
+}
+
 struct Stream {
   int milliseconds = 0, bitrate = 0, rate = 0, channels = 0;
 };
@@ -74,11 +85,13 @@ bool MpegStream(TagLib::MPEG::File& file, Stream& out) {
   out.rate = header.sampleRate();
   out.channels = header.channelMode() == TagLib::MPEG::Header::SingleChannel ? 1 : 2;
   file.seek(first);
-  const TagLib::MPEG::XingHeader vbr(file.readBlock(static_cast<unsigned long>(header.frameLength())));
-  if (vbr.isValid() && vbr.totalFrames() > 0 && header.samplesPerFrame() > 0) {
-    const double ms = vbr.totalFrames() * 1000.0 * header.samplesPerFrame() / header.sampleRate();
+  const TagLib::ByteVector frame = file.readBlock(static_cast<unsigned long>(header.frameLength()));
+  const std::optional<TagLib::MPEG::XingHeader> vbr =
+      MayHoldVbrHeader(frame) ? std::make_optional<TagLib::MPEG::XingHeader>(frame) : std::nullopt;
+  if (vbr && vbr->isValid() && vbr->totalFrames() > 0 && header.samplesPerFrame() > 0) {
+    const double ms = vbr->totalFrames() * 1000.0 * header.samplesPerFrame() / header.sampleRate();
     out.milliseconds = static_cast<int>(ms + 0.5);
-    out.bitrate = vbr.totalSize() > 0 ? static_cast<int>(vbr.totalSize() * 8.0 / ms + 0.5)
+    out.bitrate = vbr->totalSize() > 0 ? static_cast<int>(vbr->totalSize() * 8.0 / ms + 0.5)
                                       : header.bitrate();
     return true;
   }

@@ -77,6 +77,29 @@ TEST(AudioFactsTest, Id3v1TextsAreTakenInTheJobCodePage) {
   EXPECT_EQ(Read(file, "C:\\v1.mp3", "UTF-8").title.substr(0, 1), "?");
 }
 
+// A VBR header in the first frame gives the frame count and size; one
+// without both, or none, leaves the length to the file's size.
+TEST(AudioFactsTest, VbrHeadersOfTheFirstFrameGiveLengthAndBitrate) {
+  const std::string xing = "Xing" + Be32(3) + Be32(10000) + Be32(3000000);
+  const std::string vbri = "VBRI" + std::string(6, '\0') + Be32(3000000) + Be32(10000) +
+                           std::string(14, '\0');
+  struct Case {
+    std::string header;
+    int seconds, bitrate;
+  } cases[] = {{xing, 261, 92},
+               {"Info" + xing.substr(4), 261, 92},
+               {vbri, 261, 92},
+               {"Xing" + Be32(1) + Be32(10000) + Be32(3000000), 0, 128},
+               {"", 0, 128}};
+  for (const Case& c : cases) {
+    std::string file = Frames(10);
+    file.replace(36, c.header.size(), c.header);
+    const AudioFacts facts = Read(file, "C:\\vbr.mp3", "WINDOWS-1251");
+    EXPECT_EQ(facts.seconds, c.seconds) << c.header.substr(0, 4);
+    EXPECT_EQ(facts.bitrate, c.bitrate) << c.header.substr(0, 4);
+  }
+}
+
 TEST(AudioFactsTest, FilesWithoutAudioGiveEmptyFacts) {
   for (const std::string& bytes : {std::string(), std::string("just some text\r\n"),
                                    std::string("fLaC") + std::string(40, '\xFF')}) {
