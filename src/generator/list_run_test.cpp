@@ -44,8 +44,10 @@ class RecordingObserver : public RunObserver {
     events.push_back("finished");
     summary = s;
   }
+  void ListLeft(std::string_view list) override { left.emplace_back(list); }
 
   RunSummary summary;
+  std::vector<std::string> left;  // the lists a failure left as they were
   std::vector<std::string> events;
   std::vector<std::string> progress;
   int64_t last_entries = 0;
@@ -230,12 +232,13 @@ TEST_F(ListRunTest, SlashStyleAndDoubledBackslashesInFileLines) {
   EXPECT_EQ(List(), CrLfLines({"/src/a.txt", "/src/"}));
 }
 
-TEST_F(ListRunTest, BadStartCounterEndsTheRunAfterTheFileWasCreated) {
+TEST_F(ListRunTest, BadStartCounterEndsTheRunAndLeavesTheOldList) {
   tmp_.Write("src/a.txt", "");
+  tmp_.Write("list.txt", "old");
   s_.titlememo = {"t"};
   s_.cntstart = "abc";
   EXPECT_EQ(RunError(), "'abc' is not a valid integer value");
-  EXPECT_EQ(List(), CrLfLines({"t"}));
+  EXPECT_EQ(List(), "old");
   EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
 }
 
@@ -245,7 +248,7 @@ TEST_F(ListRunTest, BadStepEndsTheRunAtTheFirstKeptFileWithoutItsLine) {
   s_.excl1box = {"a.txt"};
   s_.cntstep = "1.5";
   EXPECT_EQ(RunError(), "'1.5' is not a valid integer value");
-  EXPECT_EQ(List(), "");
+  EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
 }
 
 TEST_F(ListRunTest, FailedChecksTouchNothing) {
@@ -259,7 +262,7 @@ TEST_F(ListRunTest, FailedChecksTouchNothing) {
 TEST_F(ListRunTest, MissingStartDirectoryOrTargetDirectoryFail) {
   s_.titlememo = {"t"};
   EXPECT_EQ(RunError(), "Invalid filename");  // no T:\src
-  EXPECT_EQ(List(), CrLfLines({"t"}));
+  EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
   tmp_.MakeDir("src");
   s_.singlename = "T:\\missing\\list.txt";
   EXPECT_EQ(RunError(), "Invalid filename");
@@ -486,18 +489,19 @@ TEST_F(ListRunTest, TreePerDirectoryStartListKeepsItsTitleWhenTheStartIsSkipped)
   EXPECT_EQ(List("src/index.txt"), CrLfLines({"title", "\\src", "footer"}));
 }
 
-TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedWithItsSizeSoFar) {
+TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedAsTheFileThatIsThere) {
   tmp_.Write("src/a.txt", "x");
-  tmp_.Write("src/z.txt", "x");
   TreeMode();
   s_.singlename = "T:\\src\\list.txt";
   s_.dirbox1.clear();
   s_.indent = false;
-  s_.titlememo = {"title"};
   s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
+  // The first run finds no list; the second the one the first wrote (2 + 9
+  // bytes), not the one it is writing.
   Run();
-  // "title" CR LF, the empty directory line, "a.txt 1" CR LF: 7 + 2 + 9 bytes.
-  EXPECT_EQ(List("src/list.txt"), CrLfLines({"title", "", "a.txt 1", "list.txt 18", "z.txt 1"}));
+  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1"}));
+  Run();
+  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1", "list.txt 11"}));
 }
 
 // --- hostile trees and failures ---
@@ -565,64 +569,72 @@ TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
   s_.footermemo = {"footer"};
   // Root reads through permission bits: the run goes in a child that drops
   // its rights to those of "nobody".
+  tmp_.Write("list.txt", "old");
   ExpectAsUnprivilegedUser([&] {
-    return ErrorReport(RunError()) == "File access denied." &&
-           List() == CrLfLines({"\\src", "a.txt"});
+    return ErrorReport(RunError()) == "File access denied." && List() == "old" &&
+           Entries(tmp_.path()) == 2;
   });
 }
 
-TEST_F(ListRunTest, AFailingListingEndsTheRunWithEveryEarlierLineOnDisk) {
-  tmp_.Write("src/a.txt", "");
-  tmp_.Write("src/locked/b.txt", "");
-  tmp_.Write("src/z/c.txt", "");
-  FaultyFileSystem faulty(fs_);
-  faulty.deny_listing = "T:\\src\\locked";
+// A failure or a cancel leaves the list being written as it was before the
+// run, tells which, and leaves no copy behind.
+TEST_F(ListRunTest, AFailureOrACancelLeavesTheListBeingWrittenAsItWas) {
+  for (const char* f : {"a", "b", "locked/c"}) tmp_.Write(std::string("src/") + f, "");
   TreeMode();
   s_.indent = false;
+  s_.filebox1 = {"<NAME>"};
   s_.titlememo = {"title"};
   s_.footermemo = {"footer"};
-  EXPECT_EQ(ErrorReport(RunError(&faulty)), "File access denied.");
-  EXPECT_EQ(List(), CrLfLines({"title", "\\src", "a.txt"}));
-  EXPECT_EQ(faulty.closes, 1);
-  EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
-}
-
-TEST_F(ListRunTest, AWriteFailureKeepsTheLinesBeforeIt) {
-  tmp_.Write("src/a.txt", "");
-  tmp_.Write("src/b.txt", "");
-  tmp_.Write("src/c.txt", "");
   FaultyFileSystem faulty(fs_);
-  faulty.fail_after_lines = 3;
-  s_.titlememo = {"title"};
-  EXPECT_EQ(RunError(&faulty), "Disk full");
-  EXPECT_EQ(List(), CrLfLines({"title", "a.txt", "b.txt"}));
-  EXPECT_EQ(faulty.closes, 1);
+  const struct {
+    const char* what;
+    std::function<void()> fault;
+    std::string error;
+  } cases[] = {
+      {"listing", [&] { faulty.deny_listing = "T:\\src\\locked"; }, "File access denied"},
+      {"writing", [&] { faulty.fail_after_lines = 3; }, "Disk full"},
+      {"cancel", [&] { observer_.cancel_after = 3; }, RunCancelled().what()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tmp_.Write("list.txt", "old\r\n");
+    observer_ = RecordingObserver{};
+    faulty.deny_listing.clear();
+    faulty.fail_after_lines = -1;
+    c.fault();
+    EXPECT_EQ(RunError(&faulty), c.error);
+    EXPECT_EQ(List(), "old\r\n");
+    EXPECT_EQ(observer_.left, std::vector<std::string>{"T:\\list.txt"});
+    EXPECT_EQ(Entries(tmp_.path()), 2);  // src and list.txt
+    EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
+  }
 }
 
-TEST_F(ListRunTest, AWriteFailureInAPerDirectoryListKeepsTheListsBeforeIt) {
+// With a list per directory a list that cannot be written is left out, as it
+// was, and named with the reason; the other directories get theirs.
+TEST_F(ListRunTest, APerDirectoryListThatCannotBeWrittenIsLeftOut) {
   tmp_.Write("src/a.txt", "");
   tmp_.Write("src/sub/b.txt", "");
   tmp_.Write("src/sub/c.txt", "");
+  tmp_.Write("src/sub/index.txt", "old");
+  tmp_.Write("src/sub2/d.txt", "");
+  tmp_.MakeDir("src/sub2/index.txt");  // a folder in the list's place
   FaultyFileSystem faulty(fs_);
   faulty.fail_after_lines = 2;  // per writer: the sub list fails at c.txt
   PerDirectory("index.txt");
   s_.indent = false;
-  EXPECT_EQ(RunError(&faulty), "Disk full");
+  Run(faulty);
   EXPECT_EQ(List("src/index.txt"), CrLfLines({"\\src", "a.txt"}));
-  EXPECT_EQ(List("src/sub/index.txt"), CrLfLines({"\\src\\sub", "b.txt"}));
-  EXPECT_EQ(faulty.closes, 3);  // the start list's title block, src, sub
-}
-
-TEST_F(ListRunTest, ACancelledRunClosesItsListWithTheLinesSoFar) {
-  for (const char* f : {"a", "b", "c", "d"}) tmp_.Write(std::string("src/") + f, "");
-  TreeMode();
-  s_.indent = false;
-  s_.filebox1 = {"<NAME>"};
-  s_.footermemo = {"footer"};
-  observer_.cancel_after = 3;  // the directory line and two files are announced
-  EXPECT_EQ(RunError(), RunCancelled().what());
-  EXPECT_EQ(List(), CrLfLines({"\\src", "a", "b"}));
-  EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
+  EXPECT_EQ(List("src/sub/index.txt"), "old");
+  EXPECT_EQ(observer_.summary.skipped_lists,
+            (std::vector<std::string>{"T:\\src\\sub\\index.txt: Disk full",
+                                      "T:\\src\\sub2\\index.txt: A folder, not a regular file"}));
+  EXPECT_EQ(observer_.summary.lists, 3);
+  EXPECT_EQ(Entries(tmp_ / "src/sub"), 3);  // no copy left behind
+  EXPECT_EQ(SkippedListsReport(observer_.summary),
+            "Lists left out, each as it was before the run:\n"
+            "T:\\src\\sub\\index.txt: Disk full.\n"
+            "T:\\src\\sub2\\index.txt: A folder, not a regular file.");
 }
 
 }  // namespace

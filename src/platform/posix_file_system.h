@@ -2,6 +2,11 @@
 // through a CodePage, directories with readdir and stat, text files with
 // buffered write(2), streams with pread(2).
 //
+// Files are opened without blocking and checked to be regular files; a list
+// is replaced by the rename of a hidden copy beside it (the directory held
+// open from the check of the target to the rename), never written through a
+// link.
+//
 // Host names that Windows could not hold (a "\" or a control character in
 // them) are not listed; names beginning with "." are hidden; anything that is
 // neither a regular file nor a directory after following links is a system

@@ -278,15 +278,18 @@ TEST_F(PreviewRunTest, AFailedRunShowsTheLinesBeforeItAndTheReport) {
     const char* name;
     std::function<void(TJobSettings&)> job;
     const char* report;
+    // The lines shown where the run leaves no list (a failed list is left as
+    // it was: here none).
+    const char* shown = "";
   } cases[] = {
       {"no such start directory", [](TJobSettings& s) { s.startfrom = "T:\\none"; },
-       "Invalid filename."},
+       "Invalid filename.", "title\r\n"},
       {"list in a missing directory", [](TJobSettings& s) { s.singlename = "T:\\none\\list.txt"; },
        "Invalid filename."},
       {"list named like a directory", [](TJobSettings& s) { s.singlename = "T:\\src"; },
-       "File access denied."},
+       "A folder, not a regular file."},
       {"counter start that does not convert", [](TJobSettings& s) { s.cntstart = "abc"; },
-       "'abc' is not a valid integer value."},
+       "'abc' is not a valid integer value.", "title\r\n"},
       {"level limit that does not convert",
        [](TJobSettings& s) {
          s.subdir = true;
@@ -312,7 +315,7 @@ TEST_F(PreviewRunTest, AFailedRunShowsTheLinesBeforeItAndTheReport) {
     EXPECT_EQ(preview.error, c.report) << c.name;
     EXPECT_EQ(RealRun(), c.report) << c.name;
     const std::string list = s_.list4dir1 ? "src/index.txt" : "list.txt";
-    EXPECT_EQ(Joined(preview.lines), fs::exists(tmp_ / list) ? ReadFile(tmp_ / list) : "")
+    EXPECT_EQ(Joined(preview.lines), fs::exists(tmp_ / list) ? ReadFile(tmp_ / list) : c.shown)
         << c.name;
   }
 }

@@ -90,7 +90,11 @@ bool ReadList(TextReader& in, Setting list, ProjectSink& sink, std::string& line
 
 }  // namespace
 
+ProjectTooLargeError::ProjectTooLargeError()
+    : Error("A project file larger than 16 MiB cannot be loaded") {}
+
 void ReadProject(TextReader& in, ProjectSink& sink) {
+  if (in.Size() > kMaxProjectBytes) throw ProjectTooLargeError();
   if (in.Eof()) return;
   std::string line = ReadCut(in, kLongestHeader);
   // `line` is the current line; it is the file's last line once in.Eof().

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_reader.h"
 #include "project/setting.h"
@@ -40,10 +41,22 @@ class ProjectSink {
   virtual void SetMaxlevud(int32_t position) = 0;
 };
 
+// The largest project file read, as for title and footer files: a bigger
+// one is no project (and would take the memory of its lines).
+inline constexpr int64_t kMaxProjectBytes = 16 * 1024 * 1024;
+
+// A project file of more than kMaxProjectBytes.
+class ProjectTooLargeError : public Error {
+ public:
+  ProjectTooLargeError();
+};
+
 // Reads the project file `in` to its end, applying every value to `sink`.
-// Throws ConvertError when a `maxlev` line is no whole number (after handing
-// it to SetText; the rest of the file is not read) and the IoError of a
-// failing read. Values handed over before a failure stay with the sink.
+// Throws ProjectTooLargeError (nothing read) for a file of more than
+// kMaxProjectBytes, ConvertError when a `maxlev` line is no whole number
+// (after handing it to SetText; the rest of the file is not read) and the
+// IoError of a failing read. Values handed over before a failure stay with
+// the sink.
 void ReadProject(TextReader& in, ProjectSink& sink);
 
 // Applies values to a TJobSettings as the window's controls take them:
