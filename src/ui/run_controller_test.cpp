@@ -153,11 +153,9 @@ class RunControllerTest : public QObject {
   }
 
   // Cancelled while the listing of the second directory is held: the list
-  // keeps whole lines, fewer than a full run writes, and no footer.
-  void cancelKeepsWholeLines() {
-    RunJob(TreeJob("T:\\full.txt"), *fs_, *std::make_unique<SilentObserver>());
-    const std::string full = ReadFile(Host(QStringLiteral("full.txt")));
-
+  // is left as it was.
+  void cancelLeavesTheListAsItWas() {
+    WriteFile(Host(QStringLiteral("cancelled.txt")), "old\r\n");
     GatedFileSystem gated(*fs_, 2);
     RunController controller(gated, code_page_);
     Recorder rec(controller);
@@ -172,17 +170,13 @@ class RunControllerTest : public QObject {
     QCOMPARE(rec.events.last(), QStringLiteral("finished"));
     QVERIFY(!rec.events.contains(QStringLiteral("caption Catalix v.4 : Done!")));
     QVERIFY(rec.events.contains(QStringLiteral("idle")));
-    const std::string part = ReadFile(Host(QStringLiteral("cancelled.txt")));
-    QVERIFY(!part.empty());
-    QVERIFY(part.size() < full.size());
-    QVERIFY(part.ends_with("\r\n"));
-    QCOMPARE(full.substr(0, part.size()), part);
-    QVERIFY(part.find("footer") == std::string::npos);
+    QCOMPARE(ReadFile(Host(QStringLiteral("cancelled.txt"))), std::string("old\r\n"));
   }
 
-  // The destructor cancels the run and waits for it, so the list is closed
-  // with whole lines when the controller is gone.
+  // The destructor cancels the run and waits for it, so the list is left as
+  // it was when the controller is gone.
   void destroyingCancelsAndJoins() {
+    WriteFile(Host(QStringLiteral("destroyed.txt")), "old\r\n");
     GatedFileSystem gated(*fs_, 2);
     auto controller = std::make_unique<RunController>(gated, code_page_);
     controller->Start(TreeJob("T:\\destroyed.txt"));
@@ -193,18 +187,18 @@ class RunControllerTest : public QObject {
     });
     controller.reset();
     opener.join();
-    const std::string full = ReadFile(Host(QStringLiteral("full.txt")));
-    const std::string part = ReadFile(Host(QStringLiteral("destroyed.txt")));
-    QVERIFY(!part.empty() && part.size() < full.size());
-    QVERIFY(part.ends_with("\r\n"));
+    QCOMPARE(ReadFile(Host(QStringLiteral("destroyed.txt"))), std::string("old\r\n"));
   }
 
   void failureGivesTheErrorReport() {
     RunController controller(*fs_, code_page_);
     Recorder rec(controller);
-    controller.Start(TreeJob("T:\\missing\\list.txt"));
+    TJobSettings s = TreeJob("T:\\left.txt");
+    s.startfrom = "T:\\missing";
+    controller.Start(s);
     QTRY_VERIFY(rec.done);
-    QCOMPARE(rec.error, QStringLiteral("Invalid filename."));
+    // The report names the list the failure left as it was.
+    QCOMPARE(rec.error, QStringLiteral("Invalid filename.\nT:\\left.txt is left as it was."));
     QVERIFY(!rec.was_cancelled);
     QCOMPARE(rec.events, (QStringList{QStringLiteral("busy"), QStringLiteral("idle"),
                                       QStringLiteral("finished")}));
@@ -214,6 +208,24 @@ class RunControllerTest : public QObject {
     controller.Start(TreeJob("T:\\again.txt"));
     QTRY_VERIFY(rec.done);
     QCOMPARE(rec.error, QString());
+  }
+
+  // The lists a run with a list per folder left out make its error report.
+  void listsLeftOutAreReported() {
+    QVERIFY(QDir().mkpath(Host(QStringLiteral("src/c/index.txt"))));
+    TJobSettings s = TreeJob("");
+    s.list4dir0 = false;
+    s.list4dir1 = true;
+    s.basename = "index.txt";
+    RunController controller(*fs_, code_page_);
+    Recorder rec(controller);
+    controller.Start(s);
+    QTRY_VERIFY(rec.done);
+    QVERIFY(QDir().rmdir(Host(QStringLiteral("src/c/index.txt"))));
+    QCOMPARE(rec.error, QStringLiteral("Lists left out, each as it was before the run:\n"
+                                       "T:\\src\\c\\index.txt: A folder, not a regular file."));
+    QVERIFY(!rec.was_cancelled);
+    QVERIFY(QFile::exists(Host(QStringLiteral("src/a/index.txt"))));
   }
 
   // Thousands of entries give few progress signals (about 20 a second of

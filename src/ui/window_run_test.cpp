@@ -197,6 +197,7 @@ class WindowRunTest : public QObject {
     job.footermemo = {};
     job.indent = false;
     WriteJob(job, Path(QStringLiteral("big.cxl")));
+    Touch(Path(QStringLiteral("window.txt")), "old\r\n");
     // The run holds at its second listing until the test lets it go on, so
     // Esc lands in the middle of it however fast the machine is.
     PosixFileSystem real = PosixFileSystem::FromEnvironment();
@@ -216,16 +217,7 @@ class WindowRunTest : public QObject {
     QVERIFY(done.wait(60000));
     QCOMPARE(done.takeFirst(), (QList<QVariant>{QString(), true}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Cancelled!"));
-    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
-    QVERIFY(list.endsWith("\r\n"));
-    QList<QByteArray> lines = list.split('\n');
-    lines.removeLast();  // after the last line end
-    QVERIFY(lines.size() < 20001);
-    QCOMPARE(lines.first(), QByteArray("Title of \\big\r"));
-    static const QRegularExpression line(
-        QStringLiteral("^(file f\\d+\\.txt \\d+|dir d?\\d*|dir big)\\r$"));
-    for (const QByteArray& l : lines.mid(1))
-      QVERIFY2(line.match(QString::fromLatin1(l)).hasMatch(), l.constData());
+    QCOMPARE(ReadFile(Path(QStringLiteral("window.txt"))), QByteArray("old\r\n"));
   }
 
   // While a run converts its names on the worker thread, the window converts
@@ -275,7 +267,7 @@ class WindowRunTest : public QObject {
     GateOpener open_at_end(gated);
     w.show();
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
-    QFile::remove(Path(QStringLiteral("window.txt")));
+    Touch(Path(QStringLiteral("window.txt")), "old\r\n");
     w.findChild<QToolButton*>(QStringLiteral("start"))->click();
     gated.WaitReached();
     // Closing blocks until the run has ended, so the gate is opened from
@@ -291,16 +283,14 @@ class WindowRunTest : public QObject {
     opener.join();
     QVERIFY(closed);
     QVERIFY(!w.isVisible());
-    // The worker has ended: the list is complete up to its last line.
-    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
-    QVERIFY(list.endsWith("\r\n"));
-    QVERIFY(list.count("\r\n") < 20001);
+    // The worker has ended: the list is left as it was.
+    QCOMPARE(ReadFile(Path(QStringLiteral("window.txt"))), QByteArray("old\r\n"));
   }
 
   // A window destroyed during a run (no close first) ends the run before
   // the file system the run uses goes away.
   void destroyingTheWindowDuringARunEndsTheRunFirst() {
-    QFile::remove(Path(QStringLiteral("window.txt")));
+    Touch(Path(QStringLiteral("window.txt")), "old\r\n");
     PosixFileSystem real = PosixFileSystem::FromEnvironment();
     GatedFileSystem gated(real, 2);
     auto* w = new TForm1(QCoreApplication::applicationDirPath(), gated);
@@ -315,8 +305,7 @@ class WindowRunTest : public QObject {
     });
     delete w;
     opener.join();
-    const QByteArray list = ReadFile(Path(QStringLiteral("window.txt")));
-    QVERIFY(list.endsWith("\r\n"));
+    QCOMPARE(ReadFile(Path(QStringLiteral("window.txt"))), QByteArray("old\r\n"));
   }
 };
 
