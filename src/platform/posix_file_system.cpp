@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/errors.h"
+#include "platform/listing_rules.h"
 #include "platform/read_check.h"
 #include "text/ascii_case.h"
 #include "text/byte_scan.h"
@@ -29,14 +30,6 @@ IoError PathError(int err, const std::string& host) {
   struct stat st;
   const std::string parent = slash == 0 ? "/" : host.substr(0, slash);
   return IoError((::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 2 : 3);
-}
-
-// A name that a list line or a drive path could not hold: one with a
-// backslash or a control character in it.
-bool IsListableName(const char* name) {
-  for (const char* p = name; *p; ++p)
-    if (*p == '\\' || static_cast<unsigned char>(*p) < 32) return false;
-  return true;
 }
 
 class DirHandle {
@@ -280,34 +273,6 @@ int OpenForWriting(const std::string& host, int flags) {
 
 }  // namespace
 
-bool MatchesMask(std::string_view name, std::string_view pattern) {
-  // Greedy matching with one backtrack point for the last "*" seen.
-  auto match = [](std::string_view n, std::string_view p) {
-    size_t ni = 0, pi = 0, star = std::string_view::npos, mark = 0;
-    while (ni < n.size()) {
-      if (pi < p.size() && (p[pi] == '?' || AsciiUpper(p[pi]) == AsciiUpper(n[ni]))) {
-        ++ni;
-        ++pi;
-      } else if (pi < p.size() && p[pi] == '*') {
-        star = pi++;
-        mark = ni;
-      } else if (star != std::string_view::npos) {
-        pi = star + 1;
-        ni = ++mark;
-      } else {
-        return false;
-      }
-    }
-    while (pi < p.size() && p[pi] == '*') ++pi;
-    return pi == p.size();
-  };
-  if (match(name, pattern)) return true;
-  // "name.*" also selects "name" itself, so "*.*" lists names without a dot.
-  return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
-         name.find('.') == std::string_view::npos &&
-         match(name, pattern.substr(0, pattern.size() - 2));
-}
-
 PosixFileSystem::PosixFileSystem(DriveMap drives, CodePage code_page)
     : drives_(std::move(drives)), code_page_(std::move(code_page)) {}
 
@@ -382,13 +347,7 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
   listed_.stream = handle;
   listed_.subdirs_kept = true;
 
-  std::vector<std::string_view> patterns;
-  for (size_t start = 0; start <= masks.size();) {
-    size_t end = masks.find(';', start);
-    if (end == std::string::npos) end = masks.size();
-    patterns.emplace_back(masks.data() + start, end - start);
-    start = end + 1;
-  }
+  const std::vector<std::string_view> patterns = SplitMasks(masks);
 
   // The strings of `items` are filled in place; those left over at the end
   // are dropped.
@@ -398,7 +357,7 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
     return items[count++];
   };
   while (const dirent* entry = ::readdir(handle)) {
-    if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
+    if (!IsListedName(entry->d_name)) continue;
     const char kind = EntryKind(handle, entry);
     if (kind == 'd') {
       listed_.subdirs.emplace_back(entry->d_name, entry->d_type);
@@ -408,10 +367,7 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
     std::string& name = next_item();
     code_page_.FromUtf8(entry->d_name, name);
     // One item per matching pattern.
-    size_t matches = 0;
-    for (const std::string_view pattern : patterns)
-      matches +=
-          pattern == "*.*" || pattern == "*" || (!pattern.empty() && MatchesMask(name, pattern));
+    size_t matches = CountMaskMatches(name, patterns);
     if (matches == 0) {
       --count;
       continue;
@@ -448,7 +404,7 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     DirHandle handle(host);
     if (!handle.get()) return subdirs;
     while (const dirent* entry = ::readdir(handle.get())) {
-      if (entry->d_name[0] == '.' || !IsListableName(entry->d_name)) continue;
+      if (!IsListedName(entry->d_name)) continue;
       if (EntryKind(handle.get(), entry) == 'd') add(::dirfd(handle.get()), entry->d_name);
     }
   }

@@ -19,6 +19,7 @@
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
+#include "platform/listing_rules.h"
 #include "platform/local_time.h"
 
 namespace catalix {
@@ -97,10 +98,5 @@ class PosixFileSystem : public FileSystem {
   ListedDir listed_;
   std::string host_scratch_;  // the host name of the file GetFacts looks at
 };
-
-// True when `name` matches the wildcard `pattern` ("*" any run, "?" one
-// character, ASCII case ignored, a pattern ending in ".*" also matching the
-// name without a dot).
-bool MatchesMask(std::string_view name, std::string_view pattern);
 
 }  // namespace catalix

@@ -14,6 +14,7 @@
 
 #include "platform/errors.h"
 #include "platform/read_check.h"
+#include "platform/test_io_code.h"
 #include "platform/test_small_disk.h"
 #include "platform/test_temp_dir.h"
 #include "platform/test_unprivileged.h"
@@ -22,15 +23,6 @@ namespace catalix {
 namespace {
 
 using Names = std::vector<std::string>;
-
-int IoCode(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const IoError& e) {
-    return e.code();
-  }
-  return 0;
-}
 
 class PosixFileSystemTest : public ::testing::Test {
  protected:
