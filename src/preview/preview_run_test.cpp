@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -222,6 +223,20 @@ TEST_F(PreviewRunTest, AJobTheChecksRefuseGivesTheirMessages) {
                                                               std::string(kNoTemplateMessage)}));
   EXPECT_TRUE(preview.lines.empty());
   EXPECT_EQ(Take(tmp_.path()), before);
+}
+
+// The time limit stops the preview in the middle of a long read too: a
+// <CUTTEXT> of a sparse file of 1 TiB, which would take minutes to read.
+TEST_F(PreviewRunTest, TheTimeLimitStopsALongRead) {
+  tmp_.Write("src/huge.txt", "");
+  std::filesystem::resize_file(tmp_ / "src/huge.txt", int64_t{1} << 40);
+  s_.filebox1 = {"<NAME> <CUTTEXT>"};
+  s_.cutstart = "<start>";
+  s_.cutend = "<end>";
+  const auto start = std::chrono::steady_clock::now();
+  const PreviewResult preview = Preview({200, std::chrono::milliseconds(100)});
+  EXPECT_EQ(preview.end, PreviewEnd::kTimeLimit);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(PreviewRunTest, StopsAtTheLimitsAndOnCancel) {

@@ -210,6 +210,31 @@ class RunControllerTest : public QObject {
     QCOMPARE(rec.error, QString());
   }
 
+  // A cancel (Esc, closing the window) stops a run in the middle of a long
+  // read: a <CUTTEXT> of a sparse file of 1 TiB, which would take minutes.
+  void cancelStopsALongRead() {
+    WriteFile(Host(QStringLiteral("huge/h.txt")), "");
+    QVERIFY(QFile::resize(Host(QStringLiteral("huge/h.txt")), qint64(1) << 40));
+    TJobSettings s;
+    s.startfrom = "T:\\huge";
+    s.singlename = "T:\\huge.txt";
+    s.filebox1 = {"<NAME> <CUTTEXT>"};
+    s.cutstart = "<start>";
+    s.cutend = "<end>";
+    RunController controller(*fs_, code_page_);
+    Recorder rec(controller);
+    controller.Start(s);
+    QTest::qWait(200);
+    QElapsedTimer timer;
+    timer.start();
+    controller.Cancel();
+    controller.Wait();
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QTRY_VERIFY(rec.done);
+    QVERIFY(rec.was_cancelled);
+    QVERIFY(!QFile::exists(Host(QStringLiteral("huge.txt"))));
+  }
+
   // The lists a run with a list per folder left out make its error report.
   void listsLeftOutAreReported() {
     QVERIFY(QDir().mkpath(Host(QStringLiteral("src/c/index.txt"))));
