@@ -291,7 +291,12 @@ void ListRun::CreateList(const std::string& name) {
   // The start directory's list counts once however often it is named.
   if (name != last_list_) ++summary_.lists;
   last_list_ = name;
-  OnList([&] { list_ = fs_.ReplaceText(name); });
+  // The many lists of a per-directory run are not each waited for on the
+  // disk: that would cost several times the run.
+  OnList([&] {
+    list_ = settings_.subdir && settings_.list4dir1 ? fs_.ReplaceTextUnsynced(name)
+                                                    : fs_.ReplaceText(name);
+  });
 }
 
 void ListRun::WriteText(std::string_view line) {

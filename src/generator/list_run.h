@@ -6,7 +6,7 @@
 //
 // Every list is written whole or not at all (FileSystem::ReplaceText): the
 // single and the common list replace the old one at the end of the run, a
-// per-directory list when its directory is written. A failure or a cancel
+// per-directory list (ReplaceTextUnsynced) when its directory is written. A failure or a cancel
 // leaves the list being written as it was before the run and tells the
 // observer which (ListLeft). A list inside the listed tree is listed as the
 // file that is there when its directory is listed: the old list, or none.

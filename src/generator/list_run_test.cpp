@@ -79,6 +79,9 @@ class FaultyFileSystem : public ForwardingFileSystem {
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override {
     return std::make_unique<Writer>(*this, inner().ReplaceText(name));
   }
+  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override {
+    return std::make_unique<Writer>(*this, inner().ReplaceTextUnsynced(name));
+  }
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
     return std::make_unique<Writer>(*this, inner().AppendText(name));
   }

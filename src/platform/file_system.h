@@ -90,6 +90,16 @@ class FileSystem {
   virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name) {
     return CreateText(name);
   }
+  // ReplaceText without the wait for the disk before the rename, for the
+  // many lists of a run with a list in every directory, where that wait
+  // would cost several times the run. A failure, a cancel or a killed
+  // process still leave the old file; a crash of the whole machine may leave
+  // the new file partial where the file system does not put a renamed
+  // file's data on the disk before the rename (ext4 does when the rename
+  // replaces a file).
+  virtual std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) {
+    return ReplaceText(name);
+  }
   // Opens the existing text file `name` for appending. Throws IoError (2 when
   // it does not exist) as CreateText does.
   virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -134,16 +135,17 @@ std::optional<struct stat> CheckTarget(int dir_fd, const char* base) {
 }
 
 // Writes a hidden copy in the target's directory and renames it over the
-// target on Close(), once its data is on the disk; removes the copy when
+// target on Close(), once its data is on the disk (with `sync`); removes the copy when
 // anything fails or Close() never comes. The directory is held open, so the
 // copy and the rename stay in the folder that was checked.
 class ReplacingTextWriter : public TextWriter {
  public:
-  ReplacingTextWriter(int dir_fd, int fd, std::string copy, std::string target)
+  ReplacingTextWriter(int dir_fd, int fd, std::string copy, std::string target, bool sync)
       : dir_fd_(dir_fd),
         copy_(std::make_unique<PosixTextWriter>(fd)),
         copy_name_(std::move(copy)),
-        target_(std::move(target)) {}
+        target_(std::move(target)),
+        sync_(sync) {}
   ~ReplacingTextWriter() override {
     if (copy_) {
       copy_.reset();
@@ -159,7 +161,7 @@ class ReplacingTextWriter : public TextWriter {
   void Close() override {
     if (!copy_) return;
     try {
-      copy_->Sync();
+      if (sync_) copy_->Sync();
       copy_->Close();
       // What took the target's place meanwhile is refused too; a rename
       // replaces a link or a FIFO itself and never writes through it.
@@ -179,6 +181,7 @@ class ReplacingTextWriter : public TextWriter {
   std::unique_ptr<PosixTextWriter> copy_;
   std::string copy_name_;  // in the directory dir_fd_
   std::string target_;     // the same
+  bool sync_;
 };
 
 // Opens `path` (relative to `dir_fd`) for reading without blocking on a FIFO
@@ -467,6 +470,10 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
   return ReplaceHostText(HostPath(name));
 }
 
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceTextUnsynced(const std::string& name) {
+  return ReplaceHostText(HostPath(name), false);
+}
+
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
   return std::make_unique<PosixTextWriter>(OpenForWriting(HostPath(name), O_APPEND));
 }
@@ -479,12 +486,12 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateHostText(const std::string& h
   return std::make_unique<PosixTextWriter>(OpenForWriting(host, O_CREAT | O_TRUNC));
 }
 
-std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host) {
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host, bool sync) {
   const size_t slash = host.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : host.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
   if (base.empty()) throw NotRegularFileError(S_IFDIR);
-  const int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir_fd = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd < 0) {
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
@@ -494,6 +501,10 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& 
     // A hidden name of its own beside the target: made with O_EXCL, so that
     // nothing found at that name (a link, a FIFO) is ever opened.
     static thread_local std::minstd_rand random(std::random_device{}());
+    // The copy takes the rights and the owner the file has (the owner where
+    // this process may give it), or the rights a new file would get. A list
+    // is text: the set-user, set-group and sticky bits are not copied.
+    const mode_t mode = old ? old->st_mode & 0777 : 0666;
     std::string copy;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
@@ -501,24 +512,18 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& 
       std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(random()));
       copy = "." + base + suffix;
       fd = ::openat(dir_fd, copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    0600);
+                    mode);
       if (fd < 0 && (errno != EEXIST || attempt == 100)) throw PathError(errno, host);
     }
-    // The copy takes the rights and the owner the file has (the owner where
-    // this process may give it), or the rights a new file would get. A list
-    // is text: the set-user, set-group and sticky bits are not copied.
-    mode_t mode;
     if (old) {
-      mode = old->st_mode & 0777;
-      if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
+      static const uid_t kUser = ::geteuid();
+      static const gid_t kGroup = ::getegid();
+      if (old->st_uid != kUser || old->st_gid != kGroup)
         (void)::fchown(fd, old->st_uid, old->st_gid);
-    } else {
-      const mode_t mask = ::umask(0);
-      ::umask(mask);
-      mode = 0666 & ~mask;
+      // The rights that the creation mask took away are given back.
+      ::fchmod(fd, mode);
     }
-    ::fchmod(fd, mode);
-    return std::make_unique<ReplacingTextWriter>(dir_fd, fd, std::move(copy), base);
+    return std::make_unique<ReplacingTextWriter>(dir_fd, fd, std::move(copy), base, sync);
   } catch (...) {
     ::close(dir_fd);
     throw;

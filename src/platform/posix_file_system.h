@@ -42,6 +42,7 @@ class PosixFileSystem : public FileSystem {
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
@@ -56,7 +57,7 @@ class PosixFileSystem : public FileSystem {
   // map holds: for the files of the user's machine (project files) rather
   // than of the job. Throw IoError as those do.
   std::unique_ptr<TextWriter> CreateHostText(const std::string& host);
-  std::unique_ptr<TextWriter> ReplaceHostText(const std::string& host);
+  std::unique_ptr<TextWriter> ReplaceHostText(const std::string& host, bool sync = true);
   std::unique_ptr<TextReader> OpenHostText(const std::string& host);
 
   // Why the engine name `name` (of a directory with `is_dir`, else of a

@@ -295,8 +295,17 @@ TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
     EXPECT_EQ(st.st_gid, 65534u);
   }
 
+  // Rights the creation mask takes away are given back to the copy.
+  const mode_t mask = ::umask(077);
+  fs_.ReplaceText("T:\\p.cxl")->Close();
+  ::umask(mask);
+  ASSERT_EQ(::stat((tmp_ / "p.cxl").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
   fs_.ReplaceText("T:\\fresh.cxl")->Close();
   EXPECT_EQ(ReadFile(tmp_ / "fresh.cxl"), "");
+  ASSERT_EQ(::stat((tmp_ / "fresh.cxl").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
   tmp_.MakeDir("dir");
   EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\dir"); }), 5);
   EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\nodir\\x.cxl"); }), 3);
