@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "platform/errors.h"
+#include "platform/memory_file_system.h"
 #include "tags/file_line_template.h"
 #include "tags/line_tags.h"
-#include "tags/test_file_system.h"
 
 namespace {
 
@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t counter = static_cast<int32_t>(input.size()) - 8;
   if (tmpl.size() > 4096) return 0;
 
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   const std::string full = FullFileName("C", path, name, ext);
-  fs.Add(full, std::string(200, '\0') + text + Id3v1(title, artist, album), true, 0x2A5A5A5A);
+  fs.AddFile(full, std::string(200, '\0') + text + Id3v1(title, artist, album), 0x2A5A5A5A);
   TJobSettings settings;
   settings.cutstart = "[";
   settings.cutend = "]";

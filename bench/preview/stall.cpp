@@ -8,13 +8,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "platform/code_page.h"
+#include "stall_meter.h"
 #include "ui/preview_pane.h"
 
 namespace {
@@ -41,22 +41,11 @@ Figures Measure(catalix::PreviewPane& pane, const Scenario& scenario) {
   job.filebox1 = {"<DRIVE>:<PATH>\\<NAME>.<EXT> <SIZE> <DATE> <TIME>"};
   scenario.job(job);
 
-  QElapsedTimer clock;
-  qint64 last = 0, stall = 0;
-  QTimer tick;
-  tick.setTimerType(Qt::PreciseTimer);
-  tick.setInterval(1);
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    stall = std::max(stall, now - last);
-    last = now;
-  });
-
+  StallMeter meter;
   int shown = 0;
   const QMetaObject::Connection counting =
       QObject::connect(&pane, &catalix::PreviewPane::previewShown, [&shown] { ++shown; });
-  clock.start();
-  tick.start();
+  meter.Start();
   for (int i = 0; i < scenario.edits; ++i) {
     TJobSettings draft = job;
     draft.filebox1.front() += std::string(static_cast<size_t>(i), '.');
@@ -65,15 +54,15 @@ Figures Measure(catalix::PreviewPane& pane, const Scenario& scenario) {
     wait.start();
     while (wait.elapsed() < 60) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
-  const qint64 set_at = clock.nsecsElapsed();
+  const qint64 set_at = meter.Elapsed();
   pane.SetJob(job);
   while (shown == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  const qint64 shown_at = clock.nsecsElapsed();
-  tick.stop();
+  const qint64 shown_at = meter.Elapsed();
+  const double stall_ms = meter.Stop();
   QObject::disconnect(counting);
 
   const QString text = pane.findChild<QPlainTextEdit*>(QStringLiteral("preview"))->toPlainText();
-  return {stall / 1e6, (shown_at - set_at) / 1e6, text.section(QLatin1Char('\n'), -1)};
+  return {stall_ms, (shown_at - set_at) / 1e6, text.section(QLatin1Char('\n'), -1)};
 }
 
 }  // namespace

@@ -9,11 +9,10 @@
 // ticks is the stall. Prints one line per round: "seconds stall_ms".
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
+#include "stall_meter.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
@@ -32,32 +31,21 @@ int main(int argc, char** argv) {
     if (!window.LoadProjectFile(project)) return 1;
     QApplication::processEvents();
 
-    QElapsedTimer clock;
-    qint64 last = 0, stall = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-      const qint64 now = clock.nsecsElapsed();
-      stall = std::max(stall, now - last);
-      last = now;
-    });
+    StallMeter meter;
     bool done = false;
     QString error;
     QObject::connect(&window, &catalix::TForm1::runFinished,
                      [&](const QString& e, bool) { done = true, error = e; });
-    clock.start();
-    tick.start();
+    meter.Start();
     window.findChild<QAbstractButton*>(QStringLiteral("start"))->click();
     while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const qint64 end = clock.nsecsElapsed();
-    tick.stop();
-    stall = std::max(stall, end - last);
+    const qint64 end = meter.Elapsed();
+    const double stall_ms = meter.Stop();
     if (!error.isEmpty()) {
       std::fprintf(stderr, "%s\n", qPrintable(error));
       return 1;
     }
-    std::printf("%.4f %.1f\n", end / 1e9, stall / 1e6);
+    std::printf("%.4f %.1f\n", end / 1e9, stall_ms);
     std::fflush(stdout);
   }
   return 0;

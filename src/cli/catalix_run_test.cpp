@@ -21,6 +21,7 @@
 #include "platform/test_small_disk.h"
 #include "platform/test_temp_dir.h"
 #include "project/project_writer.h"
+#include "project/test_fresh_project.h"
 #include "settings/job_settings.h"
 
 namespace catalix {
@@ -302,49 +303,12 @@ TEST_F(CatalixRunTest, VersionDrivesAndCodePageOptions) {
   EXPECT_EQ(bad_map.err.rfind("catalix-run: --drives: ", 0), 0u) << bad_map.err;
 }
 
-TEST_F(CatalixRunTest, SavingTheDefaultsGivesThe38LineFile) {
+TEST_F(CatalixRunTest, SavingTheDefaultsGivesTheFreshProject) {
   tmp_.Write("empty.cxl", "");
   const Outcome o = Run({"--no-run", "--save", tmp_ / "defaults.cxl", tmp_ / "empty.cxl"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.err, "");
-  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), CrLfLines({"[tree]",
-                                                        "0",
-                                                        "1",
-                                                        "0",
-                                                        "1",
-                                                        "0",
-                                                        "0",
-                                                        "0",
-                                                        "[source]",
-                                                        "",
-                                                        "[target]",
-                                                        "",
-                                                        "",
-                                                        "1",
-                                                        "1",
-                                                        "0",
-                                                        "0",
-                                                        "",
-                                                        "[counter]",
-                                                        "0",
-                                                        "1",
-                                                        "1",
-                                                        "0",
-                                                        "[slash]",
-                                                        "1",
-                                                        "0",
-                                                        "0",
-                                                        "[filecut]",
-                                                        "",
-                                                        "",
-                                                        "[dirpattern]",
-                                                        "[filepattern]",
-                                                        "[replace0]",
-                                                        "[replace1]",
-                                                        "[include]",
-                                                        "[exclude]",
-                                                        "[title]",
-                                                        "[footer]"}));
+  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), FreshProjectFile());
 }
 
 TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {

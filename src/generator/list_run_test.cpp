@@ -13,6 +13,7 @@
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/forwarding_file_system.h"
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_string_writer.h"
 #include "platform/test_temp_dir.h"
@@ -52,61 +53,6 @@ class RecordingObserver : public RunObserver {
   std::vector<std::string> progress;
   int64_t last_entries = 0;
   size_t cancel_after = 0;
-};
-
-// A FileSystem over a real directory that can be made to fail: listing one
-// directory is denied, or a list file's writer fails after some lines.
-class FaultyFileSystem : public ForwardingFileSystem {
- public:
-  explicit FaultyFileSystem(FileSystem& real) : ForwardingFileSystem(real) {}
-
-  std::string deny_listing;   // listing this directory throws IoError 5
-  int fail_after_lines = -1;  // a writer's WriteLine throws IoError 101 after this many
-  int closes = 0;             // writers closed
-
-  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
-    if (dir == deny_listing) throw IoError(5);
-    return ForwardingFileSystem::ListFiles(dir, masks);
-  }
-  void ListFilesInto(const std::string& dir, const std::string& masks,
-                     std::vector<std::string>& items) override {
-    if (dir == deny_listing) throw IoError(5);
-    ForwardingFileSystem::ListFilesInto(dir, masks, items);
-  }
-  std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
-    return std::make_unique<Writer>(*this, inner().CreateText(name));
-  }
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override {
-    return std::make_unique<Writer>(*this, inner().ReplaceText(name));
-  }
-  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override {
-    return std::make_unique<Writer>(*this, inner().ReplaceTextUnsynced(name));
-  }
-  std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
-    return std::make_unique<Writer>(*this, inner().AppendText(name));
-  }
-
- private:
-  class Writer : public TextWriter {
-   public:
-    Writer(FaultyFileSystem& owner, std::unique_ptr<TextWriter> real)
-        : owner_(owner), real_(std::move(real)) {}
-    void WriteLine(std::string_view line) override {
-      if (owner_.fail_after_lines >= 0 && written_ >= owner_.fail_after_lines) throw IoError(101);
-      real_->WriteLine(line);
-      ++written_;
-    }
-    void Flush() override { real_->Flush(); }
-    void Close() override {
-      ++owner_.closes;
-      real_->Close();
-    }
-
-   private:
-    FaultyFileSystem& owner_;
-    std::unique_ptr<TextWriter> real_;
-    int written_ = 0;
-  };
 };
 
 // Runs jobs over the temporary directory, mapped as drive T.
@@ -579,61 +525,89 @@ TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
   });
 }
 
+// Faults no disk can be made to show on cue, over the same tree in memory.
+class ListRunFaultTest : public ListRunTest {
+ protected:
+  ListRunFaultTest() { AddTree(fs_); }
+  static void AddTree(MemoryFileSystem& fs) {
+    for (const char* name : {"T:\\src\\a.txt", "T:\\src\\sub\\b.txt", "T:\\src\\sub\\c.txt"})
+      fs.AddFile(name);
+  }
+  std::string RunError() { return ListRunTest::RunError(&fs_); }
+  std::string List(const std::string& name = "T:\\list.txt") const {
+    return fs_.Contents(name).value_or("(none)");
+  }
+
+  MemoryFileSystem fs_;
+};
+
+// Names a host may give but no drive path or list line can hold are left
+// out; a file deleted between the listing and the look at its facts still
+// has its line, with the size of a file not found (-1) and no date.
+TEST_F(ListRunFaultTest, NamesNoLineCanHoldAndAFileThatVanishes) {
+  fs_.AddFileIn("T:\\src", "back\\slash.txt", "x");
+  fs_.AddFileIn("T:\\src", "tab\there.txt", "x");
+  fs_.AddFile("T:\\src\\b.txt", "bb", 0x5A8C6000);
+  fs_.VanishAfterListing("T:\\src\\b.txt");
+  s_.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
+  EXPECT_EQ(RunError(), "no error");
+  EXPECT_EQ(List(), CrLfLines({"a.txt 0 ", "b.txt -1 "}));
+}
+
 // A failure or a cancel leaves the list being written as it was before the
-// run, tells which, and leaves no copy behind.
-TEST_F(ListRunTest, AFailureOrACancelLeavesTheListBeingWrittenAsItWas) {
-  for (const char* f : {"a", "b", "locked/c"}) tmp_.Write(std::string("src/") + f, "");
+// run and tells which.
+TEST_F(ListRunFaultTest, AFailureOrACancelLeavesTheListBeingWrittenAsItWas) {
   TreeMode();
   s_.indent = false;
   s_.filebox1 = {"<NAME>"};
   s_.titlememo = {"title"};
   s_.footermemo = {"footer"};
-  FaultyFileSystem faulty(fs_);
+  using Op = MemoryFileSystem::Op;
   const struct {
     const char* what;
-    std::function<void()> fault;
+    std::function<void(MemoryFileSystem&)> fault;
     std::string error;
   } cases[] = {
-      {"listing", [&] { faulty.deny_listing = "T:\\src\\locked"; }, "File access denied"},
-      {"writing", [&] { faulty.fail_after_lines = 3; }, "Disk full"},
-      {"cancel", [&] { observer_.cancel_after = 3; }, RunCancelled().what()},
+      {"listing", [](MemoryFileSystem& fs) { fs.FailOn(Op::kListFiles, "T:\\src\\sub", 5); },
+       "File access denied"},
+      {"writing", [](MemoryFileSystem& fs) { fs.FailAtCall(Op::kWriteLine, 3, 101); },
+       "Disk full"},
+      {"closing", [](MemoryFileSystem& fs) { fs.FailOn(Op::kClose, "T:\\list.txt", 101); },
+       "Disk full"},
+      {"cancel", [&](MemoryFileSystem&) { observer_.cancel_after = 3; }, RunCancelled().what()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    tmp_.Write("list.txt", "old\r\n");
+    MemoryFileSystem fs;
+    AddTree(fs);
+    fs.AddFile("T:\\list.txt", "old\r\n");
     observer_ = RecordingObserver{};
-    faulty.deny_listing.clear();
-    faulty.fail_after_lines = -1;
-    c.fault();
-    EXPECT_EQ(RunError(&faulty), c.error);
-    EXPECT_EQ(List(), "old\r\n");
+    c.fault(fs);
+    EXPECT_EQ(ListRunTest::RunError(&fs), c.error);
+    EXPECT_EQ(fs.Contents("T:\\list.txt"), "old\r\n");
     EXPECT_EQ(observer_.left, std::vector<std::string>{"T:\\list.txt"});
-    EXPECT_EQ(Entries(tmp_.path()), 2);  // src and list.txt
     EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
   }
 }
 
 // With a list per directory a list that cannot be written is left out, as it
 // was, and named with the reason; the other directories get theirs.
-TEST_F(ListRunTest, APerDirectoryListThatCannotBeWrittenIsLeftOut) {
-  tmp_.Write("src/a.txt", "");
-  tmp_.Write("src/sub/b.txt", "");
-  tmp_.Write("src/sub/c.txt", "");
-  tmp_.Write("src/sub/index.txt", "old");
-  tmp_.Write("src/sub2/d.txt", "");
-  tmp_.MakeDir("src/sub2/index.txt");  // a folder in the list's place
-  FaultyFileSystem faulty(fs_);
-  faulty.fail_after_lines = 2;  // per writer: the sub list fails at c.txt
+TEST_F(ListRunFaultTest, APerDirectoryListThatCannotBeWrittenIsLeftOut) {
+  fs_.AddFile("T:\\src\\sub\\index.txt", "old");
+  fs_.AddFile("T:\\src\\sub2\\d.txt");
+  fs_.AddDir("T:\\src\\sub2\\index.txt");  // a folder in the list's place
+  fs_.AddFile("T:\\src\\sub3\\e.txt");
+  fs_.FailAtCall(MemoryFileSystem::Op::kWriteLine, 5, 101);  // c.txt in the sub list
   PerDirectory("index.txt");
   s_.indent = false;
-  Run(faulty);
-  EXPECT_EQ(List("src/index.txt"), CrLfLines({"\\src", "a.txt"}));
-  EXPECT_EQ(List("src/sub/index.txt"), "old");
+  EXPECT_EQ(RunError(), "no error");
+  EXPECT_EQ(List("T:\\src\\index.txt"), CrLfLines({"\\src", "a.txt"}));
+  EXPECT_EQ(List("T:\\src\\sub\\index.txt"), "old");
+  EXPECT_EQ(List("T:\\src\\sub3\\index.txt"), CrLfLines({"\\src\\sub3", "e.txt"}));
   EXPECT_EQ(observer_.summary.skipped_lists,
             (std::vector<std::string>{"T:\\src\\sub\\index.txt: Disk full",
                                       "T:\\src\\sub2\\index.txt: A folder, not a regular file"}));
-  EXPECT_EQ(observer_.summary.lists, 3);
-  EXPECT_EQ(Entries(tmp_ / "src/sub"), 3);  // no copy left behind
+  EXPECT_EQ(observer_.summary.lists, 4);
   EXPECT_EQ(SkippedListsReport(observer_.summary),
             "Lists left out, each as it was before the run:\n"
             "T:\\src\\sub\\index.txt: Disk full.\n"

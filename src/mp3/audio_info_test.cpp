@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_temp_dir.h"
 
@@ -155,8 +156,8 @@ TEST(AudioInfoTest, AnalyseResetsAnEarlierResult) {
 }
 
 // ---------------------------------------------------------------------------
-// Doubles: a large stream that holds no memory, a stream wrapper that records
-// every read, and a file system that only opens streams.
+// Doubles: a large stream that holds no memory, and a stream wrapper that
+// records every read.
 
 // `size` zero bytes but for a few placed parts. Truncate() lets it shrink the
 // way a file that another program writes can.
@@ -216,37 +217,6 @@ class RecordingStream : public ByteStream {
   std::unique_ptr<ByteStream> inner_;
   std::vector<ReadRecord>* log_;
   std::function<void()> after_first_read_;
-};
-
-// A file system that can only open streams, through `open`; it records the
-// names asked for, and any other call fails the test.
-class StreamFileSystem : public FileSystem {
- public:
-  using Opener = std::function<std::unique_ptr<ByteStream>(const std::string&)>;
-  explicit StreamFileSystem(Opener open) : open_(std::move(open)) {}
-
-  std::vector<std::string> opened;
-
-  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
-    opened.push_back(name);
-    return open_(name);
-  }
-  std::vector<std::string> ListFiles(const std::string&, const std::string&) override {
-    Unexpected();
-  }
-  std::vector<Subdir> ListSubdirs(const std::string&) override { Unexpected(); }
-  std::optional<DirId> IdentifyDir(const std::string&) override { Unexpected(); }
-  std::optional<FileFacts> GetFacts(const std::string&) override { Unexpected(); }
-  std::unique_ptr<TextWriter> CreateText(const std::string&) override { Unexpected(); }
-  std::unique_ptr<TextWriter> AppendText(const std::string&) override { Unexpected(); }
-  std::unique_ptr<TextReader> OpenText(const std::string&) override { Unexpected(); }
-
- private:
-  [[noreturn]] static void Unexpected() {
-    ADD_FAILURE() << "only OpenStream is expected";
-    throw Error("unexpected file system call");
-  }
-  Opener open_;
 };
 
 // Checks that every read lies in one of `allowed` ([from, to) ranges), asks
@@ -317,16 +287,17 @@ TEST(AudioInfoTest, StreamThatShrinksWhileReadThrows) {
 
 TEST(AudioInfoTest, BlankNameOpensNothing) {
   const std::string good = Bytes(2000, {{0, kFrame}, {417, kFrame}, {1872, Tag()}});
-  StreamFileSystem fs([&](const std::string&) { return std::make_unique<MemoryStream>(good); });
+  MemoryFileSystem fs;
+  fs.AddFile("a.mp3", good);
   for (const std::string& name : {""s, " "s, "\t \r\n"s, "\x01\x1F \0"s}) {
     SCOPED_TRACE(testing::PrintToString(name));
     TAudioInfo info;
     info.Load(fs, "a.mp3");
     ASSERT_TRUE(info.Tag.Found);
-    fs.opened.clear();
+    fs.ClearLog();
 
     info.Load(fs, name);
-    EXPECT_TRUE(fs.opened.empty());
+    EXPECT_EQ(fs.Count(), 0);
     EXPECT_EQ(info.FirstFrame, -1);
     EXPECT_FALSE(info.Header.Valid);
     EXPECT_FALSE(info.Tag.Found);
@@ -334,13 +305,14 @@ TEST(AudioInfoTest, BlankNameOpensNothing) {
 }
 
 TEST(AudioInfoTest, NameIsOpenedUnchanged) {
-  StreamFileSystem fs([](const std::string&) { return std::make_unique<MemoryStream>(Tag()); });
   // Code page bytes above 127 are not blanks.
   for (const std::string& name : {" a.mp3 "s, "\xA0"s, "\xC0\xE1.mp3"s}) {
-    fs.opened.clear();
+    MemoryFileSystem fs;
+    fs.AddFile(name, Tag());
     TAudioInfo info;
     info.Load(fs, name);
-    EXPECT_EQ(fs.opened, std::vector<std::string>{name});
+    EXPECT_EQ(fs.Log(),
+              (std::vector<MemoryFileSystem::Call>{{MemoryFileSystem::Op::kOpenStream, name}}));
     EXPECT_TRUE(info.Tag.Found);
   }
 }
@@ -393,11 +365,15 @@ TEST_F(AudioInfoFileTest, MissingFileCannotBeOpened) {
 TEST_F(AudioInfoFileTest, FileThatShrinksWhileReadRaisesStreamReadError) {
   dir_.Write("shrink.mp3", Bytes(20000, {{19872, Tag()}}));
   std::vector<ReadRecord> log;
-  StreamFileSystem fs([&](const std::string& name) {
-    return std::make_unique<RecordingStream>(fs_.OpenStream(name), &log, [&] {
-      ASSERT_EQ(truncate((dir_ / "shrink.mp3").c_str(), 200), 0);
-    });
-  });
+  MemoryFileSystem fs;  // its stream is the real file's, truncated after the first read
+  fs.AddStream(
+      "T:\\shrink.mp3",
+      [&] {
+        return std::make_unique<RecordingStream>(fs_.OpenStream("T:\\shrink.mp3"), &log, [&] {
+          ASSERT_EQ(truncate((dir_ / "shrink.mp3").c_str(), 200), 0);
+        });
+      },
+      20000);
   TAudioInfo info;
   try {
     info.Load(fs, "T:\\shrink.mp3");
@@ -419,9 +395,10 @@ TEST_F(AudioInfoFileTest, LargeSparseFileIsReadOnlyAtItsEnds) {
     close(fd);
   }
   std::vector<ReadRecord> log;
-  StreamFileSystem fs([&](const std::string& name) {
-    return std::make_unique<RecordingStream>(fs_.OpenStream(name), &log);
-  });
+  MemoryFileSystem fs;  // its stream is the real file's, recording the reads
+  fs.AddStream(
+      "T:\\big.mp3",
+      [&] { return std::make_unique<RecordingStream>(fs_.OpenStream("T:\\big.mp3"), &log); }, size);
   TAudioInfo info;
   info.Load(fs, "T:\\big.mp3");
   EXPECT_EQ(info.FirstFrame, 0);

@@ -29,10 +29,12 @@ std::vector<std::string_view> SplitMasks(std::string_view masks);
 
 // How many of `patterns` the file name `name` matches: the number of items
 // the file gives in a listing. An empty pattern matches nothing.
-inline size_t CountMaskMatches(std::string_view name, const std::vector<std::string_view>& patterns) {
+inline size_t CountMaskMatches(std::string_view name,
+                               const std::vector<std::string_view>& patterns) {
   size_t matches = 0;
   for (const std::string_view pattern : patterns)
-    matches += pattern == "*.*" || pattern == "*" || (!pattern.empty() && MatchesMask(name, pattern));
+    matches +=
+        pattern == "*.*" || pattern == "*" || (!pattern.empty() && MatchesMask(name, pattern));
   return matches;
 }
 

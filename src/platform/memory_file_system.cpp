@@ -262,6 +262,11 @@ std::vector<MemoryFileSystem::Call> MemoryFileSystem::Log() const {
   return log_;
 }
 
+int MemoryFileSystem::Count() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(log_.size());
+}
+
 int MemoryFileSystem::Count(Op op) const {
   std::lock_guard lock(mutex_);
   int count = 0;
@@ -464,6 +469,33 @@ std::unique_ptr<ByteStream> MemoryFileSystem::OpenStream(const std::string& name
   std::unique_ptr<ByteStream> stream = StreamOf(*node, name);
   if (!stream) throw StreamOpenError(name);
   return stream;
+}
+
+CallGate::CallGate(MemoryFileSystem& fs, MemoryFileSystem::Op op, int nth) : fs_(fs) {
+  fs_.SetHook([state = state_, op, nth](const MemoryFileSystem::Call& call) {
+    if (call.op != op) return;
+    std::unique_lock lock(state->mutex);
+    if (++state->calls != nth) return;
+    state->reached = true;
+    state->cv.notify_all();
+    state->cv.wait(lock, [&] { return state->open; });
+  });
+}
+
+CallGate::~CallGate() {
+  Open();
+  fs_.SetHook(nullptr);
+}
+
+void CallGate::WaitReached() {
+  std::unique_lock lock(state_->mutex);
+  state_->cv.wait(lock, [this] { return state_->reached; });
+}
+
+void CallGate::Open() {
+  std::lock_guard lock(state_->mutex);
+  state_->open = true;
+  state_->cv.notify_all();
 }
 
 }  // namespace catalix

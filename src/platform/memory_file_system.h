@@ -12,6 +12,7 @@
 // resolved by their text. Nothing of the host is touched.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -80,6 +81,7 @@ class MemoryFileSystem : public FileSystem {
 
   // --- The log of calls, in the order they came.
   std::vector<Call> Log() const;
+  int Count() const;  // every call
   int Count(Op op) const;
   int Count(Op op, const std::string& name) const;
   void ClearLog();
@@ -147,6 +149,37 @@ class MemoryFileSystem : public FileSystem {
   std::vector<std::string> vanishing_;
   std::map<std::string, std::pair<int64_t, int>> read_faults_;  // good bytes, code
   std::function<void(const Call&)> hook_;
+};
+
+// Holds the `nth` call `op` of a MemoryFileSystem (it takes the file
+// system's hook, and clears it when destroyed) until
+// Open(), so that a test acts while a run is certain to be in its middle.
+// Opens when destroyed, so that a test that ends early never leaves a run
+// held: declare it after what waits for the run (a window, a controller),
+// so that it is destroyed first.
+class CallGate {
+ public:
+  CallGate(MemoryFileSystem& fs, MemoryFileSystem::Op op, int nth);
+  ~CallGate();
+  CallGate(const CallGate&) = delete;
+  CallGate& operator=(const CallGate&) = delete;
+
+  // Returns once the held call has come.
+  void WaitReached();
+  // Lets the held call (and every later one) go on.
+  void Open();
+
+ private:
+  // Shared with the hook, which a held call may still run when the gate goes.
+  struct State {
+    std::mutex mutex;
+    std::condition_variable cv;
+    int calls = 0;
+    bool reached = false;
+    bool open = false;
+  };
+  MemoryFileSystem& fs_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace catalix

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
@@ -49,8 +52,8 @@ TEST(MemoryFileSystemTest, ListsAsTheHostDoes) {
   tmp.Write("line\nfeed.txt", "x");
   memory.AddFile("T:\\line\nfeed.txt", "x");
 
-  for (const char* masks : {"*.*", "*", "*.txt", "*.jpg;*.JPG", "?.t*", "b.txt", "", "*.gif;",
-                            "noext.*", "*.t*.g?"})
+  for (const char* masks :
+       {"*.*", "*", "*.txt", "*.jpg;*.JPG", "?.t*", "b.txt", "", "*.gif;", "noext.*", "*.t*.g?"})
     EXPECT_EQ(memory.ListFiles("T:\\", masks), posix.ListFiles("T:\\", masks)) << masks;
   EXPECT_EQ(memory.ListFiles("T:\\dirlink", "*.*"), posix.ListFiles("T:\\dirlink", "*.*"));
   EXPECT_EQ(SubdirNames(memory, "T:"), SubdirNames(posix, "T:"));
@@ -80,7 +83,8 @@ TEST(MemoryFileSystemTest, HoldsNamesNoListLineCanHold) {
 TEST(MemoryFileSystemTest, FactsAndContents) {
   MemoryFileSystem fs;
   fs.AddFile("T:\\a.txt", "one\r\ntwo", 0x5A8C6000);
-  fs.AddStream("T:\\huge.bin", [] { return std::make_unique<MemoryStream>("head"); }, 5LL << 30);
+  fs.AddStream(
+      "T:\\huge.bin", [] { return std::make_unique<MemoryStream>("head"); }, 5LL << 30);
   const std::optional<FileFacts> facts = fs.GetFacts("T:\\a.txt");
   ASSERT_TRUE(facts);
   EXPECT_EQ(facts->size, 8);
@@ -183,6 +187,26 @@ TEST(MemoryFileSystemTest, HookSeesAndMayFailEveryCall) {
   fs.GetFacts("T:\\a");
   EXPECT_EQ(IoCode([&] { fs.OpenText("T:\\a"); }), 32);
   EXPECT_EQ(seen, (Names{"T:\\a", "T:\\a"}));
+}
+
+// The gate holds the chosen call on its thread until opened.
+TEST(MemoryFileSystemTest, GateHoldsTheNthCall) {
+  MemoryFileSystem fs;
+  fs.AddDir("T:\\d");
+  std::atomic<int> listed = 0;
+  CallGate gate(fs, Op::kListFiles, 2);
+  std::thread run([&] {
+    for (int i = 0; i < 3; ++i) {
+      fs.ListFiles("T:\\d", "*.*");
+      ++listed;
+    }
+  });
+  gate.WaitReached();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(listed, 1);
+  gate.Open();
+  run.join();
+  EXPECT_EQ(listed, 3);
 }
 
 TEST(MemoryFileSystemTest, LinkLoopsAreNotFound) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/listing_rules.h"
 #include "platform/posix_file_system.h"
 #include "tags/text_helpers.h"
 
@@ -28,10 +29,7 @@ SplitName Split(const std::string& name) {
 
 // Whether a listing shows a file of this name (see PosixFileSystem).
 bool Listable(std::string_view base) {
-  if (base.empty() || base[0] == '.') return false;
-  return std::none_of(base.begin(), base.end(), [](char c) {
-    return c == '\\' || c == '/' || static_cast<unsigned char>(c) < 32;
-  });
+  return IsListedName(base) && base.find('/') == std::string_view::npos;
 }
 
 const std::vector<std::string> kNoLines;
@@ -105,21 +103,17 @@ std::vector<std::string> PreviewFileSystem::ListFiles(const std::string& dir,
                                                       const std::string& masks) {
   std::vector<std::string> items = real_.ListFiles(dir, masks);
   std::optional<std::optional<DirId>> id;  // looked up once a file needs it
+  const std::vector<std::string_view> patterns = SplitMasks(masks);
   for (const std::unique_ptr<MemoryFile>& file : files_) {
     if (file->on_disk || !file->seen || !Listable(file->base)) continue;
     if (!id) id = real_.IdentifyDir(dir);
     if (!*id || file->parent != **id) continue;
-    for (size_t start = 0; start <= masks.size();) {
-      size_t end = masks.find(';', start);
-      if (end == std::string::npos) end = masks.size();
-      const std::string_view pattern(masks.data() + start, end - start);
-      if (!pattern.empty() && MatchesMask(file->base, pattern))
-        items.insert(std::upper_bound(
-                         items.begin(), items.end(), file->base,
-                         [](const std::string& a, const std::string& b) { return NameLess(a, b); }),
-                     file->base);
-      start = end + 1;
-    }
+    const size_t matches = CountMaskMatches(file->base, patterns);
+    if (matches > 0)
+      items.insert(std::upper_bound(
+                       items.begin(), items.end(), file->base,
+                       [](const std::string& a, const std::string& b) { return NameLess(a, b); }),
+                   matches, file->base);
   }
   return items;
 }

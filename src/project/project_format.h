@@ -7,6 +7,14 @@
 // one entry per line, ending where the next header begins. Values are never
 // quoted or escaped, so a list entry that starts with "[" or ends with "]"
 // ends its list and cannot be loaded back.
+//
+// Fixed sections never grow: they are read by position, so a value appended
+// to one would be read from the next section's header in every project saved
+// before, and that section's values would be lost without a word. A new
+// value goes into a new section after "[footer]", the last one; a reader
+// that does not know a header skips it and its lines, so older readers load
+// newer files, and a file without the section leaves the value as a fresh
+// job holds it. ReadProjectTest pins today's layout.
 #pragma once
 
 #include <cstddef>

@@ -113,6 +113,26 @@ void ReadProject(TextReader& in, ProjectSink& sink) {
   if (section != nullptr && section->IsList()) sink.ClearList(section->list);
 }
 
+void SendSettings(const TJobSettings& settings, ProjectSink& sink) {
+  for (const ProjectSection& section : kProjectSections) {
+    if (section.IsList()) {
+      sink.ClearList(section.list);
+      for (const std::string& entry : settings.*ListMember(section.list))
+        sink.AppendToList(section.list, entry);
+      continue;
+    }
+    for (Setting s : section.lines) {
+      if (KindOf(s) == SettingKind::kSwitch) {
+        sink.SetSwitch(s, settings.*SwitchMember(s));
+        continue;
+      }
+      const std::string& text = settings.*TextMember(s);
+      sink.SetText(s, text);
+      if (s == Setting::maxlev) sink.SetMaxlevud(StrToInt(text));
+    }
+  }
+}
+
 void SettingsSink::SetSwitch(Setting s, bool on) {
   if (s == Setting::tagscomm || s == Setting::tagscomm1) {
     settings_.tagscomm = settings_.tagscomm1 = on;

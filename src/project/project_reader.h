@@ -59,6 +59,12 @@ class ProjectTooLargeError : public Error {
 // the sink.
 void ReadProject(TextReader& in, ProjectSink& sink);
 
+// Hands every value of `settings` to `sink` in file order, as loading the
+// file that WriteProject makes of them would: a fresh window shows
+// TJobSettings{} this way, so that no control keeps a default of its own.
+// Throws ConvertError as ReadProject does for a `maxlev` that is no number.
+void SendSettings(const TJobSettings& settings, ProjectSink& sink);
+
 // Applies values to a TJobSettings as the window's controls take them:
 // a radio button turned on turns the other buttons of its group off, one
 // turned off touches no other button; `tagscomm` and `tagscomm1` mirror each

@@ -6,17 +6,19 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <random>
+#include <span>
 
 #include "platform/errors.h"
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "platform/test_string_writer.h"
 #include "platform/test_unprivileged.h"
+#include "project/project_format.h"
 #include "project/project_writer.h"
 
 namespace catalix {
@@ -77,6 +79,52 @@ TJobSettings Changed() {
 }
 
 const std::string kDefaultFile = Written(TJobSettings{});
+
+// Changed() in the settings of today's fourteen sections, a fresh record in
+// any setting added after them.
+TJobSettings ChangedInTodaysSections() {
+  const TJobSettings changed = Changed();
+  TJobSettings s;
+  for (const ProjectSection& section : std::span(kProjectSections).first(14)) {
+    if (section.IsList()) s.*ListMember(section.list) = changed.*ListMember(section.list);
+    for (Setting line : section.lines) {
+      if (KindOf(line) == SettingKind::kSwitch)
+        s.*SwitchMember(line) = changed.*SwitchMember(line);
+      else
+        s.*TextMember(line) = changed.*TextMember(line);
+    }
+  }
+  return s;
+}
+
+// A project of today's layout, written out here, with every value away from
+// its default: each arrives in its own setting, and the writer starts its
+// file with the same bytes. A value appended to a fixed section fails this:
+// that section would take the next header for its new value, and the values
+// of the next section would be lost. A section after the last one, where a
+// new value goes, is ignored by this reader, as by any older one.
+TEST(ReadProjectTest, EveryValueOfTodaysLayoutArrivesAndAFixedSectionNeverGrows) {
+  const std::string file = CrLfLines({
+      "[tree]", "1", "0", "1", "0", "1", "1", "7",                        //
+      "[source]", "C:\\music",                                            //
+      "[target]", "C:\\list.txt", "index.html", "0", "0", "1", "0", "--",  //
+      "[counter]", "10", "-2", "0", "1",                                  //
+      "[slash]", "0", "1", "1",                                           //
+      "[filecut]", "<a>", "</a>",                                         //
+      "[dirpattern]", "<PATH>",                                           //
+      "[filepattern]", "<NAME>.<EXT>", "  <NAME>",                        //
+      "[replace0]", "01: a", "[replace1]", "01: b",                       //
+      "[include]", "*.mp3", "[exclude]", "tmp",                           //
+      "[title]", "<html>", "[footer]", "</html>",
+  });
+  const TJobSettings expected = ChangedInTodaysSections();
+  EXPECT_TRUE(Written(expected).starts_with(file)) << Written(expected);
+  for (const std::string& newer : {std::string(), CrLfLines({"[newvalues]", "1", "[x"})}) {
+    TJobSettings settings;
+    Read(file + newer, settings);
+    EXPECT_TRUE(settings == expected) << "with " << newer.size() << " bytes of a newer section";
+  }
+}
 
 struct LoadCase {
   const char* name;
@@ -341,34 +389,16 @@ TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
   EXPECT_EQ(sink.calls, expected);
 }
 
-// A stream that fails with `code` once `good` bytes have been read.
-class FailingStream : public ByteStream {
- public:
-  FailingStream(std::string bytes, int code) : bytes_(std::move(bytes)), code_(code) {}
-  int64_t Size() override { return static_cast<int64_t>(bytes_.size()) + 1000; }
-  int64_t Position() const override { return position_; }
-  void Seek(int64_t position) override { position_ = position; }
-  size_t Read(void* buffer, size_t count) override {
-    if (position_ >= static_cast<int64_t>(bytes_.size())) throw IoError(code_);
-    const size_t n = std::min(count, bytes_.size() - static_cast<size_t>(position_));
-    std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += static_cast<int64_t>(n);
-    return n;
-  }
-
- private:
-  std::string bytes_;
-  int code_;
-  int64_t position_ = 0;
-};
-
 TEST(ReadProjectTest, ReadFailureStopsAndKeepsWhatWasApplied) {
-  TextReader in(
-      std::make_unique<FailingStream>(CrLfLines({"[source]", "A:", "[include]", "*.x"}), 5));
+  const std::string bytes = CrLfLines({"[source]", "A:", "[include]", "*.x"});
+  MemoryFileSystem fs;
+  fs.AddFile("T:\\p.cxl", bytes);
+  fs.FailReadsAfter("T:\\p.cxl", static_cast<int64_t>(bytes.size()), 5);
+  std::unique_ptr<TextReader> in = fs.OpenText("T:\\p.cxl");
   TJobSettings settings = Changed();
   SettingsSink sink(settings);
   try {
-    ReadProject(in, sink);
+    ReadProject(*in, sink);
     ADD_FAILURE() << "no error";
   } catch (const IoError& e) {
     EXPECT_STREQ(e.what(), "File access denied");

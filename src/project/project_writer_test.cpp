@@ -4,75 +4,18 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <stdexcept>
 
 #include "platform/errors.h"
+#include "platform/memory_file_system.h"
 #include "platform/test_string_writer.h"
 
 namespace catalix {
 namespace {
 
-// Collects the file a writer would produce; fails on request.
-class FakeWriter : public TextWriter {
- public:
-  // Throws IoError(code) at write number `fail_at` (from 1), or at Close when
-  // `fail_at` is 0; never when `code` is 0.
-  FakeWriter(std::string& file, int code, int fail_at)
-      : file_(file), code_(code), fail_at_(fail_at) {}
-
-  void WriteLine(std::string_view line) override {
-    if (closed_) throw std::logic_error("write after close");
-    if (code_ != 0 && ++writes_ == fail_at_) throw IoError(code_);
-    buffer_.append(line).append("\r\n");
-  }
-  void Flush() override {}
-  // The buffered lines reach the file only on a successful close.
-  void Close() override {
-    closed_ = true;
-    if (code_ != 0 && fail_at_ == 0) throw IoError(code_);
-    file_ = buffer_;
-  }
-
- private:
-  std::string& file_;
-  int code_;
-  int fail_at_;
-  int writes_ = 0;
-  bool closed_ = false;
-  std::string buffer_;
-};
-
-// A save goes through ReplaceText, whose default is CreateText: FakeWriters, or a failure.
-class FakeFileSystem : public FileSystem {
- public:
-  std::vector<std::string> ListFiles(const std::string&, const std::string&) override { return {}; }
-  std::vector<Subdir> ListSubdirs(const std::string&) override { return {}; }
-  std::optional<DirId> IdentifyDir(const std::string&) override { return {}; }
-  std::optional<FileFacts> GetFacts(const std::string&) override { return {}; }
-  std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
-    if (create_error != 0) throw IoError(create_error);
-    created = name;
-    return std::make_unique<FakeWriter>(file, write_error, fail_at);
-  }
-  std::unique_ptr<TextWriter> AppendText(const std::string&) override { throw IoError(5); }
-  std::unique_ptr<TextReader> OpenText(const std::string&) override { throw IoError(5); }
-  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
-    throw StreamOpenError(name);
-  }
-
-  int create_error = 0;
-  int write_error = 0;
-  int fail_at = 0;
-  std::string created;
-  std::string file;
-};
-
 std::string Written(const TJobSettings& settings) {
-  std::string file;
-  FakeWriter out(file, 0, 0);
+  StringWriter out;
   WriteProject(settings, out);
-  out.Close();
-  return file;
+  return out.text;
 }
 
 TEST(WriteProjectTest, FreshSettingsGiveThe38LineFile) {
@@ -204,38 +147,41 @@ TEST(WriteProjectTest, WritesEveryValueExactlyAsHeld) {
 }
 
 TEST(SaveProjectTest, WritesAndClosesTheNamedFile) {
-  FakeFileSystem fs;
+  MemoryFileSystem fs;
+  fs.AddFile("T:\\p.cxl", "old");
   SaveProject(fs, TJobSettings{}, "T:\\p.cxl");
-  EXPECT_EQ(fs.created, "T:\\p.cxl");
-  EXPECT_EQ(fs.file, Written(TJobSettings{}));
+  EXPECT_EQ(fs.Contents("T:\\p.cxl"), Written(TJobSettings{}));
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kClose, "T:\\p.cxl"), 1);
 }
 
+// A failing save throws and leaves the project it was to replace as it was.
 TEST(SaveProjectTest, EveryFailureIsThrownNeverReportedAsSuccess) {
+  using Op = MemoryFileSystem::Op;
   const struct {
     const char* where;
-    int create_error;
-    int write_error;
-    int fail_at;
+    Op op;
+    int nth;
+    int code;
     const char* message;
   } cases[] = {
-      {"create", 5, 0, 0, "File access denied"},
-      {"first line", 0, 101, 1, "Disk full"},
-      {"middle line", 0, 101, 20, "Disk full"},
-      {"close", 0, 101, 0, "Disk full"},  // the last buffered lines do not fit
-      {"other code", 0, 28, 38, "I/O error 28"},
+      {"create", Op::kReplaceText, 1, 5, "File access denied"},
+      {"first line", Op::kWriteLine, 1, 101, "Disk full"},
+      {"middle line", Op::kWriteLine, 20, 101, "Disk full"},
+      {"close", Op::kClose, 1, 101, "Disk full"},  // the last buffered lines do not fit
+      {"other code", Op::kWriteLine, 38, 28, "I/O error 28"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
-    FakeFileSystem fs;
-    fs.create_error = c.create_error;
-    fs.write_error = c.write_error;
-    fs.fail_at = c.fail_at;
+    MemoryFileSystem fs;
+    fs.AddFile("T:\\p.cxl", "old");
+    fs.FailAtCall(c.op, c.nth, c.code);
     try {
       SaveProject(fs, TJobSettings{}, "T:\\p.cxl");
       ADD_FAILURE() << "no error";
     } catch (const IoError& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
+    EXPECT_EQ(fs.Contents("T:\\p.cxl"), "old");
   }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "tags/test_file_system.h"
+#include "platform/memory_file_system.h"
 #include "tags/test_song_drive.h"
 
 namespace catalix {
@@ -62,8 +62,8 @@ TEST(FileFactsTest, TimeAndDateTexts) {
 
 std::string CutText(const std::string& bytes, const std::string& start = "<title>",
                     const std::string& end = "</title>") {
-  TestFileSystem fs;
-  fs.Add("C:\\a.htm", bytes);
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\a.htm", bytes);
   TJobSettings settings;
   settings.cutstart = start;
   settings.cutend = end;
@@ -112,30 +112,24 @@ TEST(CutTextTest, MarkersAcrossReadChunks) {
 }
 
 TEST(CutTextTest, MissingFileIsEmpty) {
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   TJobSettings settings;
   settings.cutstart = "<title>";
   settings.cutend = "</title>";
   EXPECT_EQ(cuttext(fs, settings, "C:\\none.htm"), "");
-  EXPECT_EQ(fs.open_text, 1);
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenText), 1);
 }
 
 // Serves `size` bytes of 'x', with `insert` placed at `at`, without holding
-// them; counts the bytes served. Optionally fails after `fail_after` bytes.
+// them; counts the bytes served.
 class GeneratedStream : public ByteStream {
  public:
-  GeneratedStream(int64_t size, int64_t at, std::string insert, int64_t* served,
-                  int64_t fail_after = -1)
-      : size_(size),
-        at_(at),
-        insert_(std::move(insert)),
-        served_(served),
-        fail_after_(fail_after) {}
+  GeneratedStream(int64_t size, int64_t at, std::string insert, int64_t* served)
+      : size_(size), at_(at), insert_(std::move(insert)), served_(served) {}
   int64_t Size() override { return size_; }
   int64_t Position() const override { return position_; }
   void Seek(int64_t position) override { position_ = position; }
   size_t Read(void* buffer, size_t count) override {
-    if (fail_after_ >= 0 && position_ >= fail_after_) throw IoError(5);
     const auto n = static_cast<size_t>(std::clamp<int64_t>(size_ - position_, 0, count));
     char* out = static_cast<char*>(buffer);
     std::memset(out, 'x', n);
@@ -152,7 +146,6 @@ class GeneratedStream : public ByteStream {
   int64_t size_, at_;
   std::string insert_;
   int64_t* served_;
-  int64_t fail_after_;
   int64_t position_ = 0;
 };
 
@@ -162,7 +155,7 @@ TEST(CutTextTest, HugeLineIsNotReadWhole) {
   const int64_t size = int64_t{5} << 30;
   const int64_t at = (int64_t{1} << 20) - 3;  // across a chunk boundary
   int64_t served = 0;
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   fs.AddStream(
       "C:\\huge.txt",
       [&] { return std::make_unique<GeneratedStream>(size, at, "<title>abc</title>", &served); },
@@ -175,11 +168,9 @@ TEST(CutTextTest, HugeLineIsNotReadWhole) {
 }
 
 TEST(CutTextTest, ReadFailureAfterOpeningIsRaised) {
-  int64_t served = 0;
-  TestFileSystem fs;
-  fs.AddStream(
-      "C:\\bad.txt",
-      [&] { return std::make_unique<GeneratedStream>(1 << 20, 0, "", &served, 1000); }, 1 << 20);
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\bad.txt", std::string(1 << 20, 'x'));
+  fs.FailReadsAfter("C:\\bad.txt", 1000);
   TJobSettings settings;
   settings.cutstart = "<title>";
   settings.cutend = "</title>";

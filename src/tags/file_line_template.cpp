@@ -73,6 +73,19 @@ char FreeMarker(std::string_view tmpl, std::string_view drive) {
 
 }  // namespace
 
+// Why the compiled form gives the line of the steps. The template is
+// compiled by running the file line steps themselves with a marker in place
+// of every value; what stays is the literal text and, where a marker stands,
+// the slot of its step. That form gives the line of the steps as long as no
+// value takes part in a match of a later step. Every tag holds a "<" or a
+// "!", and every angle tag is "<", letters, digits or "#", then ">"; so a
+// value without "<", ">" and "!" can only be part of a match when the text
+// before it runs back to a "<" over letters, digits and "#" (other slots
+// included), or when a "!" stands next to it. Templates where the first can
+// happen, or that hold a "!" at all, or a "^" (whose steps change the
+// template per line), are not compiled; an entry with a value holding "<",
+// ">" or "!", or a line so long that the steps would hit the bound of
+// strtran, is not filled.
 std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
                                                           const std::string& drive) {
   if (tmpl.find_first_of("^!") != std::string_view::npos) return std::nullopt;

@@ -2,19 +2,11 @@
 // and slots, so that a line is made by filling the slots instead of running
 // some sixty search steps over it.
 //
-// The steps stay the definition. The template is compiled by running the
-// file line steps themselves with a marker in place of every value; what
-// stays is the literal text and, where a marker stands, the slot of its
-// step. That form gives the line of the steps as long as no value takes part
-// in a match of a later step. Every tag holds a "<" or a "!", and every
-// angle tag is "<", letters, digits or "#", then ">"; so a value without
-// "<", ">" and "!" can only be part of a match when the text before it runs
-// back to a "<" over letters, digits and "#" (other slots included), or when
-// a "!" stands next to it. Templates where the first can happen, or that hold
-// a "!" at all, or a "^" (whose steps change the template per line), are not
-// compiled; an entry with a value holding "<", ">" or "!", or a line so long
-// that the steps would hit the bound of strtran, is not filled. The caller
-// runs the steps for those.
+// The steps stay the definition: a compiled line is the line the steps
+// give. Templates holding a "!" or a "^" are not compiled; an entry with a
+// value holding "<", ">" or "!", or a line so long that the steps would hit
+// the bound of strtran, is not filled. The caller runs the steps for those
+// (why that is enough: file_line_template.cpp, at Compile).
 #pragma once
 
 #include <array>

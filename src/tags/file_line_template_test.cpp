@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
+#include "platform/memory_file_system.h"
 #include "tags/line_tags.h"
-#include "tags/test_file_system.h"
 #include "tags/test_song_drive.h"
 
 namespace catalix {
@@ -24,17 +25,17 @@ class Drive {
  public:
   Drive() {
     const uint32_t time = (21u << 25) | (3u << 21) | (9u << 16) | (21u << 11) | (7u << 5) | 17u;
-    fs.Add("C:\\music\\rock\\Song.Title.mp3",
-           std::string(300, '\0') + Id3v1Block("Song Title", "Band", "Al", "2001", "c", 4, 17),
-           true, time);
-    fs.Add("C:\\music\\rock\\tagged.mp3",
-           std::string(300, '\0') + Id3v1Block("<NAME>", "B!", "", "", "", 0, 200), true, time);
-    fs.Add("C:\\music\\rock\\notes.txt", "x [[cut me]] y\r\n", true, time);
-    fs.Add("C:\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\deep", std::string(5000, 'x'));
+    fs.AddFile("C:\\music\\rock\\Song.Title.mp3",
+               std::string(300, '\0') + Id3v1Block("Song Title", "Band", "Al", "2001", "c", 4, 17),
+               time);
+    fs.AddFile("C:\\music\\rock\\tagged.mp3",
+               std::string(300, '\0') + Id3v1Block("<NAME>", "B!", "", "", "", 0, 200), time);
+    fs.AddFile("C:\\music\\rock\\notes.txt", "x [[cut me]] y\r\n", time);
+    fs.AddFile("C:\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\deep", std::string(5000, 'x'));
     settings.cutstart = "[[";
     settings.cutend = "]]";
   }
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   TJobSettings settings;
 };
 
@@ -168,12 +169,12 @@ TEST(FileLineTemplateTest, ReadsOnlyWhatTheTemplateAsksFor) {
   std::optional<FileLineTemplate> names = FileLineTemplate::Compile("<PATH>\\<NAME>.<EXT>", "C");
   ASSERT_TRUE(names);
   ASSERT_TRUE(names->Fill(drive.settings, drive.fs, "\\music\\rock", "notes", "txt", 0, line));
-  EXPECT_EQ(drive.fs.calls(), 0);
+  EXPECT_EQ(drive.fs.Count(), 0);
   std::optional<FileLineTemplate> facts = FileLineTemplate::Compile("<SIZE> <TIME> <DATE>", "C");
   ASSERT_TRUE(facts);
   ASSERT_TRUE(facts->Fill(drive.settings, drive.fs, "\\music\\rock", "notes", "txt", 0, line));
-  EXPECT_EQ(drive.fs.get_facts, 1);
-  EXPECT_EQ(drive.fs.open_stream, 0);
+  EXPECT_EQ(drive.fs.Count(MemoryFileSystem::Op::kGetFacts), 1);
+  EXPECT_EQ(drive.fs.Count(MemoryFileSystem::Op::kOpenStream), 0);
   // "<mp3" alone makes the steps read an MP3 file, and so does the fill.
   std::optional<FileLineTemplate> mp3 = FileLineTemplate::Compile("<mp3", "C");
   ASSERT_TRUE(mp3);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "tags/test_file_system.h"
+#include "platform/memory_file_system.h"
 #include "tags/test_song_drive.h"
 #include "tags/text_helpers.h"
 
@@ -167,9 +167,9 @@ TEST(NewsSimpleTagTest, NamesPathsAndCounters) {
       {"<FOO> # <BACKPATH> <^X> >< <", kSong, "<FOO> # <BACKPATH> <^X> >< <"},
       {"<RUSNAME>", {"\\x", "Moscow", "", 1}, "\xCC\xEE\xF1\xF6\xEE\xE2"},
   };
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   for (const auto& c : cases) EXPECT_EQ(Expand(fs, c.line, c.entry), c.expected) << c.line;
-  EXPECT_EQ(fs.calls(), 0);
+  EXPECT_EQ(fs.Count(), 0);
 }
 
 TEST(NewsSimpleTagTest, LinesWithManyAngleBrackets) {
@@ -177,7 +177,7 @@ TEST(NewsSimpleTagTest, LinesWithManyAngleBrackets) {
   std::string many, expected;
   for (int i = 0; i < 40; ++i) many += "<x>";
   expected = many;
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   EXPECT_EQ(Expand(fs, many + "<NAME><EXT>", kSong), expected + "Song.Titlemp3");
   EXPECT_EQ(Expand(fs, "<NAME>" + many + "<name>", kSong), "Song.Title" + expected + "Song.Title");
 }
@@ -202,13 +202,13 @@ TEST(NewsSimpleTagTest, ColumnTags) {
       // Cutting can form a tag of a greater number, which is handled in turn.
       {"<<50<3>>", "<    "},
   };
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   for (const auto& c : cases) EXPECT_EQ(Expand(fs, c.line, kSong), c.expected) << c.line;
 }
 
 TEST(NewsSimpleTagTest, SizeColumnsOfANameAndASize) {
-  TestFileSystem fs;
-  fs.Add("C:\\music\\rock\\Song.Title.mp3", std::string(1234, 'x'));
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\music\\rock\\Song.Title.mp3", std::string(1234, 'x'));
   const std::string line = Expand(fs, "<NAME><20><SIZE><30>", kSong);
   EXPECT_EQ(line, "Song.Title          1234      ");
   EXPECT_EQ(line.find("1234"), 20u);
@@ -227,16 +227,16 @@ TEST(NewsSimpleTagTest, SizeBoundaries) {
       {5368709120, "5368709120 5242880 5120"},  // 5 GiB: the true size
   };
   for (const auto& c : cases) {
-    TestFileSystem fs;
+    MemoryFileSystem fs;
     fs.AddStream("C:\\x\\a", nullptr, c.size);
     EXPECT_EQ(Expand(fs, "<SIZE> <KSIZE> <MSIZE>", {"\\x", "a", "", 1}), c.expected) << c.size;
   }
 }
 
 TEST(NewsSimpleTagTest, MissingFile) {
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   EXPECT_EQ(Expand(fs, "<SIZE>|<KSIZE>|<MSIZE>|<TIME>|<DATE>", kSong), "-1|0|0||");
-  EXPECT_EQ(fs.get_facts, 1);
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kGetFacts), 1);
 }
 
 // Only what the line asks for touches the file, and the facts are read once
@@ -261,27 +261,27 @@ TEST(NewsSimpleTagTest, FileAccessOnlyForTagsThatNeedIt) {
   settings.cutstart = "<title>";
   settings.cutend = "</title>";
   for (const auto& c : cases) {
-    TestFileSystem fs;
-    fs.Add("C:\\music\\rock\\Song.Title." + std::string(c.ext), "<title>T</title>");
+    MemoryFileSystem fs;
+    fs.AddFile("C:\\music\\rock\\Song.Title." + std::string(c.ext), "<title>T</title>");
     Expand(fs, c.line, {"\\music\\rock", "Song.Title", c.ext, 7}, settings);
-    EXPECT_EQ(fs.get_facts, c.get_facts) << c.line;
-    EXPECT_EQ(fs.open_text, c.open_text) << c.line;
-    EXPECT_EQ(fs.open_stream, c.open_stream) << c.line;
-    EXPECT_EQ(fs.calls(), c.get_facts + c.open_text + c.open_stream) << c.line;
+    EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kGetFacts), c.get_facts) << c.line;
+    EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenText), c.open_text) << c.line;
+    EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenStream), c.open_stream) << c.line;
+    EXPECT_EQ(fs.Count(), c.get_facts + c.open_text + c.open_stream) << c.line;
   }
 }
 
 // A tag that appears only once an earlier step has removed text is still
 // replaced, from the same single look at the file.
 TEST(NewsSimpleTagTest, TagFormedByAnEarlierFactStep) {
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   EXPECT_EQ(Expand(fs, "<DA<TIME>TE>|<KSI<SIZE>ZE>", kSong), "|<KSI-1ZE>");
-  EXPECT_EQ(fs.get_facts, 1);
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kGetFacts), 1);
 }
 
 TEST(NewsSimpleTagTest, CutTextOfTheFile) {
-  TestFileSystem fs;
-  fs.Add("C:\\music\\rock\\Song.Title.mp3", "<head><title>My page</title>\r\n");
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\music\\rock\\Song.Title.mp3", "<head><title>My page</title>\r\n");
   TJobSettings settings;
   settings.cutstart = "<title>";
   settings.cutend = "</title>";
@@ -291,12 +291,12 @@ TEST(NewsSimpleTagTest, CutTextOfTheFile) {
 class Mp3StepTest : public ::testing::Test {
  protected:
   void AddSong(const std::string& ext, const std::string& tag) {
-    fs_.Add("C:\\music\\rock\\Song.Title." + ext, std::string(300, '\0') + tag);
+    fs_.AddFile("C:\\music\\rock\\Song.Title." + ext, std::string(300, '\0') + tag);
   }
   std::string Expand(const std::string& line, const std::string& ext) {
     return NewsSimpleTag(TJobSettings(), fs_, line, "C", "\\music\\rock", "Song.Title", ext, 7);
   }
-  TestFileSystem fs_;
+  MemoryFileSystem fs_;
 };
 
 TEST_F(Mp3StepTest, EveryFieldInItsTag) {
@@ -316,7 +316,7 @@ TEST_F(Mp3StepTest, ExtensionsThatCountAsMp3) {
 TEST_F(Mp3StepTest, OtherFilesGetEmptyTags) {
   AddSong("wav", Id3v1Block("Song Title", "Band", "", "", "", 4, 17));
   EXPECT_EQ(Expand("[<mp3TITLE>|<mp3TRACK>|<mp3GENRE>]", "wav"), "[||]");
-  EXPECT_EQ(fs_.open_stream, 0);
+  EXPECT_EQ(fs_.Count(MemoryFileSystem::Op::kOpenStream), 0);
 }
 
 TEST_F(Mp3StepTest, FileWithoutTagOrWithUnknownGenre) {
@@ -346,7 +346,7 @@ TEST_F(Mp3StepTest, FileThatCannotBeOpenedEndsTheRun) {
 // Values that form their tag anew with the text around them would make
 // strtran repeat for ever; the line still comes back, of bounded length.
 TEST(NewsSimpleTagTest, SelfRenewingTagFinishes) {
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   // ",!" -> "!!,," turns ",!!" into ",!" again and again.
   const std::string line = Expand(fs, ",!!", {"\\x", "n", "!!,,", 1});
   EXPECT_GT(line.size(), 1000u);

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "platform/memory_file_system.h"
 #include "tags/line_tags.h"
-#include "tags/test_file_system.h"
 #include "tags/text_helpers.h"
 
 namespace catalix {
@@ -22,7 +22,7 @@ TJobSettings Pairs(TextList search, TextList replacement) {
 std::string FileLine(const TJobSettings& settings, const std::string& line,
                      const std::string& path = "\\music\\rock",
                      const std::string& name = "Song.Title") {
-  TestFileSystem fs;
+  MemoryFileSystem fs;
   return NewsSimpleTag(settings, fs, NewsReplTag(settings, line, "C", path, name, "mp3"), "C", path,
                        name, "mp3", 7);
 }

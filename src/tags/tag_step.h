@@ -1,13 +1,7 @@
 // TagLine: a line under tag expansion, and the one step every expansion is
 // made of: every occurrence of a tag text replaced by strtran (ASCII letter
 // case ignored, the search restarting after each replacement), each step on
-// the result of the one before.
-//
-// A line runs through some sixty steps, most of whose tags it does not hold,
-// so absence must be cheap: the line keeps an index of the bytes that follow
-// its "<" characters and whether it holds a "!" (every short tag does),
-// renewed whenever a step changes it, so that most absent tags cost a bit
-// test instead of a search. A line without the tag is not copied, and a
+// the result of the one before. A line without the tag is not copied, and a
 // value that costs work (a directory name, file facts, a file's text) is
 // made only when the line holds the tag.
 #pragma once
@@ -110,6 +104,11 @@ class TagLine {
     if (!finished) Reindex();
   }
 
+  // A line runs through some sixty steps, most of whose tags it does not
+  // hold, so absence must be cheap: the index of the bytes that follow the
+  // line's "<" characters and whether it holds a "!" (every short tag does),
+  // renewed whenever a step changes the line, make most absent tags cost a
+  // bit test instead of a search.
   void Reindex() {
     has_bang_ = HasChar('!');
     follows_ = {};

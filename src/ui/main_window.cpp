@@ -77,9 +77,15 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   preview_->setObjectName(QStringLiteral("previewPane"));
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
   ConnectHandlers();
+  // The start state of every control of a job is that of a fresh job, set
+  // as a load sets it, so that the handlers of the switches it turns on run
+  // (slash1Click shows the separators of the path format); then the tree
+  // options are enabled as the whole-tree switch says.
+  ControlsSink start(*this, text_);
+  SendSettings(TJobSettings{}, start);
+  subdirClick();
   ConnectAids();
   FormCreate();
-  slash1Click();
   for (int i = 0; i < PageControl1_->count(); ++i) TabShow(PageControl1_->widget(i));
 
   // Centred at 400 x 270 unless the user's last size and place are known.
@@ -96,8 +102,12 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ConnectHandlers() {
+  // The whole tree: enables the tree options.
   connect(subdir_, &QCheckBox::toggled, this, &TForm1::subdirClick);
+  // Indenting: enables the indentation units.
   connect(indent_, &QCheckBox::toggled, this, &TForm1::indentClick);
+  // The comment form of the title's and the footer's tags: the two boxes
+  // follow each other.
   connect(tagscomm1_, &QCheckBox::toggled, this, &TForm1::tagscomm1Click);
   connect(tagscomm_, &QCheckBox::toggled, this, &TForm1::tagscommClick);
   auto whenChecked = [this](QRadioButton* radio, void (TForm1::*handler)()) {
@@ -105,20 +115,20 @@ void TForm1::ConnectHandlers() {
       if (on) (this->*handler)();
     });
   };
-  whenChecked(list4dir0_, &TForm1::CanStart);
-  whenChecked(list4dir1_, &TForm1::CanStart);
-  whenChecked(slash1_, &TForm1::slash1Click);
-  whenChecked(slash2_, &TForm1::slash2Click);
-  connect(basename_, &QLineEdit::textChanged, this, &TForm1::CanStart);
+  whenChecked(list4dir0_, &TForm1::CanStart);  // one common list
+  whenChecked(list4dir1_, &TForm1::CanStart);  // a list in every folder
+  whenChecked(slash1_, &TForm1::slash1Click);  // "\" kept: the examples show it
+  whenChecked(slash2_, &TForm1::slash2Click);  // "/" in lines: the examples show it
+  connect(basename_, &QLineEdit::textChanged, this, &TForm1::CanStart);  // per-folder list name
 
   auto clicked = [this](const QString& name, void (TForm1::*handler)()) {
     connect(findChild<QToolButton*>(name), &QToolButton::clicked, this, handler);
   };
-  clicked(QStringLiteral("SpeedButton9"), &TForm1::SpeedButton9Click);
-  clicked(QStringLiteral("SpeedButton3"), &TForm1::SpeedButton3Click);
-  clicked(QStringLiteral("start"), &TForm1::Button4Click);
-  clicked(QStringLiteral("SpeedButton1"), &TForm1::Button8Click);
-  clicked(QStringLiteral("SpeedButton2"), &TForm1::Button7Click);
+  clicked(QStringLiteral("SpeedButton9"), &TForm1::SpeedButton9Click);  // choose the source folder
+  clicked(QStringLiteral("SpeedButton3"), &TForm1::SpeedButton3Click);  // choose the output list
+  clicked(QStringLiteral("start"), &TForm1::Button4Click);              // start the run
+  clicked(QStringLiteral("SpeedButton1"), &TForm1::Button8Click);       // load a project
+  clicked(QStringLiteral("SpeedButton2"), &TForm1::Button7Click);       // save the project
 
   for (ListEditor* e : editors_) {
     connect(e, &ListEditor::canStart, this, &TForm1::CanStart);

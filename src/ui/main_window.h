@@ -65,9 +65,13 @@ class TForm1 : public QMainWindow {
   // The list editor of name key `key` ("dir", "file", "repl0", "repl1",
   // "mask", "excl").
   ListEditor* Editor(const QString& key) const;
+  // Public for those outside the window that look into it, and for no
+  // handler: jobText() for the window run tests (the window's conversion
+  // while a run converts its own), IsRunning() for the window run tests,
+  // assistant() (created hidden with the main window) for the window aids
+  // tests and tools/screenshot_tool.cpp.
   const JobText& jobText() const { return text_; }
   bool IsRunning() const;
-  // The assistant window, created hidden with the main window.
   TFormE* assistant() const { return FormE_; }
 
  public slots:

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "platform/text_file_lines.h"
 #include "ui/assistant.h"
 #include "ui/captions.h"
 #include "ui/file_dialog.h"
@@ -26,7 +27,6 @@
 #include "ui/main_window.h"
 #include "ui/pickers.h"
 #include "ui/preview_pane.h"
-#include "ui/text_file_lines.h"
 
 namespace catalix {
 
@@ -81,11 +81,15 @@ void TForm1::ConnectAids() {
     auto* b = findChild<QToolButton*>(QLatin1String(name));
     connect(b, &QToolButton::clicked, this, [this, b] { LoadColont(b); });
   }
+  // The flag: English captions now, or Russian from the next start.
   connect(SpeedButton4_, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+  // The face with glasses: shows or hides the assistant.
   connect(bexpert_, &QToolButton::clicked, this, &TForm1::bexpertClick);
   connect(FormE_, &TFormE::closedByUser, this, [this] { bexpert_->setChecked(false); });
+  // The book: opens the help.
   connect(findChild<QToolButton*>(QStringLiteral("SpeedButton5")), &QToolButton::clicked, this,
           &TForm1::Button5Click);
+  // The eye: shows or hides the live preview.
   connect(previewButton_, &QToolButton::clicked, this, &TForm1::previewButtonClick);
   connect(this, &TForm1::jobChanged, this, &TForm1::SchedulePreview);
 }

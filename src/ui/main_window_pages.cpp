@@ -293,14 +293,6 @@ QWidget* TForm1::BuildTabSheet3() {
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(5, 1);
 
-  list4dir0_->setChecked(true);
-  skipempty_->setChecked(true);
-  indent_->setChecked(true);
-  ind_space_->setChecked(true);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{list4dir0_, list4dir1_, skipempty_, maxlevlab_, maxlev_,
-                                       indent_, ind_space_, ind_tab_, ind_user_, ind_text_})
-    w->setEnabled(false);
   return page;
 }
 
@@ -337,13 +329,12 @@ QWidget* TForm1::BuildTabSheet4() {
   auto* arrow = Captioned<QLabel>(format, QStringLiteral("Label15"));
   arrow->setContentsMargins(kSpacing, 0, kSpacing, 0);
   exampleRow(doubleslash, {Label4_, arrow, Label13_});
-  slash1_->setChecked(true);
   v->addStretch(1);
 
   QGroupBox* counter = Group(format, QStringLiteral("cntgroup"));
   auto* cg = Tight(new QGridLayout(counter));
-  auto* cntstart = Named(new QLineEdit(QStringLiteral("0"), counter), QStringLiteral("cntstart"));
-  auto* cntstep = Named(new QLineEdit(QStringLiteral("1"), counter), QStringLiteral("cntstep"));
+  auto* cntstart = Named(new QLineEdit(counter), QStringLiteral("cntstart"));
+  auto* cntstep = Named(new QLineEdit(counter), QStringLiteral("cntstep"));
   auto* l16 = Captioned<QLabel>(counter, QStringLiteral("Label16"));
   auto* l17 = Captioned<QLabel>(counter, QStringLiteral("Label17"));
   l16->setBuddy(cntstart);
@@ -358,9 +349,6 @@ QWidget* TForm1::BuildTabSheet4() {
   cg->addWidget(cntdir_, 1, 2, 1, 2);
   cg->setColumnStretch(1, 1);
   cg->setColumnStretch(3, 1);
-  cntall_->setChecked(true);
-  cntall_->setEnabled(false);
-  cntdir_->setEnabled(false);
   v->addWidget(counter);
   return page;
 }

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "platform/drive_map.h"
+#include "project/test_fresh_project.h"
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/source_dir_dialog.h"
@@ -48,12 +49,11 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-// The project file of a freshly started window.
-const QByteArray kFreshProject =
-    "[tree]\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n0\r\n[source]\r\n\r\n[target]\r\n\r\n\r\n1\r\n1\r\n"
-    "0\r\n0\r\n\r\n[counter]\r\n0\r\n1\r\n1\r\n0\r\n[slash]\r\n1\r\n0\r\n0\r\n[filecut]\r\n\r\n"
-    "\r\n[dirpattern]\r\n[filepattern]\r\n[replace0]\r\n[replace1]\r\n[include]\r\n[exclude]\r\n"
-    "[title]\r\n[footer]\r\n";
+// The start state of a control that holds a setting: that of a fresh job.
+int Fresh(bool TJobSettings::*member) { return TJobSettings{}.*member ? 1 : 0; }
+QString Fresh(std::string TJobSettings::*member) {
+  return QString::fromStdString(TJobSettings{}.*member);
+}
 
 }  // namespace
 
@@ -124,31 +124,31 @@ class MainWindowTest : public QObject {
     row("bexpert", "QToolButton", QString(), true, 0);
     row("liststyle", "QGroupBox", QStringLiteral("Дерево"), true);
     row("GroupBox11", "QGroupBox", QStringLiteral("Отступы"), true);
-    row("subdir", "QCheckBox", QStringLiteral("Субкаталоги"), true, 0);
-    row("list4dir0", "QRadioButton", QStringLiteral("Общий список"), false, 1);
-    row("list4dir1", "QRadioButton", QStringLiteral("В каждом каталоге"), false, 0);
-    row("skipempty", "QCheckBox", QStringLiteral("Пропускать пустые"), false, 1);
+    row("subdir", "QCheckBox", QStringLiteral("Субкаталоги"), true, Fresh(&TJobSettings::subdir));
+    row("list4dir0", "QRadioButton", QStringLiteral("Общий список"), false, Fresh(&TJobSettings::list4dir0));
+    row("list4dir1", "QRadioButton", QStringLiteral("В каждом каталоге"), false, Fresh(&TJobSettings::list4dir1));
+    row("skipempty", "QCheckBox", QStringLiteral("Пропускать пустые"), false, Fresh(&TJobSettings::skipempty));
     row("maxlevlab", "QLabel", QStringLiteral("Max уровень вложенности для каталогов"), false);
-    row("maxlev", "catalix::LevelSpinBox", QStringLiteral("0"), false);
-    row("indent", "QCheckBox", QStringLiteral("Делать отступы"), false, 1);
-    row("ind_space", "QRadioButton", QStringLiteral("Пробел"), false, 1);
-    row("ind_tab", "QRadioButton", QStringLiteral("Табулятор"), false, 0);
-    row("ind_user", "QRadioButton", QString(), false, 0);
+    row("maxlev", "catalix::LevelSpinBox", Fresh(&TJobSettings::maxlev), false);
+    row("indent", "QCheckBox", QStringLiteral("Делать отступы"), false, Fresh(&TJobSettings::indent));
+    row("ind_space", "QRadioButton", QStringLiteral("Пробел"), false, Fresh(&TJobSettings::ind_space));
+    row("ind_tab", "QRadioButton", QStringLiteral("Табулятор"), false, Fresh(&TJobSettings::ind_tab));
+    row("ind_user", "QRadioButton", QString(), false, Fresh(&TJobSettings::ind_user));
     row("ind_text", "QLineEdit", QString(), false);
     row("GroupBox1", "QGroupBox", QStringLiteral("Формат пути"), true);
-    row("slash1", "QRadioButton", QString(), true, 1);
-    row("slash2", "QRadioButton", QString(), true, 0);
-    row("doubleslash", "QCheckBox", QString(), true, 0);
+    row("slash1", "QRadioButton", QString(), true, Fresh(&TJobSettings::slash1));
+    row("slash2", "QRadioButton", QString(), true, Fresh(&TJobSettings::slash2));
+    row("doubleslash", "QCheckBox", QString(), true, Fresh(&TJobSettings::doubleslash));
     row("Label4", "QLabel", QStringLiteral("\\\\"), true);
     row("Label15", "QLabel", QStringLiteral("->"), true);
     row("Label13", "QLabel", QStringLiteral("\\"), true);
     row("cntgroup", "QGroupBox", QStringLiteral("Счетчик"), true);
     row("Label16", "QLabel", QStringLiteral("Начальное значение"), true);
-    row("cntstart", "QLineEdit", QStringLiteral("0"), true);
+    row("cntstart", "QLineEdit", Fresh(&TJobSettings::cntstart), true);
     row("Label17", "QLabel", QStringLiteral("Шаг"), true);
-    row("cntstep", "QLineEdit", QStringLiteral("1"), true);
-    row("cntall", "QRadioButton", QStringLiteral("Сквозной"), false, 1);
-    row("cntdir", "QRadioButton", QStringLiteral("По каталогам"), false, 0);
+    row("cntstep", "QLineEdit", Fresh(&TJobSettings::cntstep), true);
+    row("cntall", "QRadioButton", QStringLiteral("Сквозной"), false, Fresh(&TJobSettings::cntall));
+    row("cntdir", "QRadioButton", QStringLiteral("По каталогам"), false, Fresh(&TJobSettings::cntdir));
     row("GroupBox8", "QGroupBox", QStringLiteral("Шаблоны для каталогов"), true);
     row("GroupBox7", "QGroupBox", QStringLiteral("Шаблоны для файлов"), true);
     row("Label14", "QLabel", QStringLiteral("<CUTTEXT> между"), true);
@@ -164,11 +164,11 @@ class MainWindowTest : public QObject {
     row("titlememo", "catalix::JobMemo", QString(), true);
     row("Panel6", "QLabel", QStringLiteral("Добавить в начало списка"), true);
     row("titleload", "QToolButton", QString(), true);
-    row("tagscomm1", "QCheckBox", QStringLiteral("<!--<TAG>-->"), true, 0);
+    row("tagscomm1", "QCheckBox", QStringLiteral("<!--<TAG>-->"), true, Fresh(&TJobSettings::tagscomm1));
     row("footermemo", "catalix::JobMemo", QString(), true);
     row("Panel7", "QLabel", QStringLiteral("Добавить в конец списка"), true);
     row("footerload", "QToolButton", QString(), true);
-    row("tagscomm", "QCheckBox", QStringLiteral("<!--<TAG>-->"), true, 0);
+    row("tagscomm", "QCheckBox", QStringLiteral("<!--<TAG>-->"), true, Fresh(&TJobSettings::tagscomm));
     for (const ListEditorNames& n : ListEditorTable()) {
       for (const QString& name : {n.box, n.edit})
         QTest::newRow(qPrintable(name))
@@ -600,8 +600,8 @@ class MainWindowTest : public QObject {
   void freshWindowSavesTheDefaultProject() {
     TForm1 w;
     Save(w, Path(QStringLiteral("fresh.cxl")));
-    QCOMPARE(ReadFile(Path(QStringLiteral("fresh.cxl"))), kFreshProject);
-    QCOMPARE(kFreshProject.count("\r\n"), 38);
+    QCOMPARE(ReadFile(Path(QStringLiteral("fresh.cxl"))),
+             QByteArray::fromStdString(FreshProjectFile()));
   }
 
   // ---- Project load ----

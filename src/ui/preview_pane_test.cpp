@@ -11,52 +11,12 @@
 #include <thread>
 
 #include "platform/errors.h"
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 
 namespace catalix {
 
 namespace {
-
-// A real file system whose facts of files in T:\slow take 20 ms each and are
-// counted: a preview that reads them runs long enough to be overtaken.
-class SlowFacts : public FileSystem {
- public:
-  SlowFacts(std::unique_ptr<FileSystem> real, std::atomic<int>& count)
-      : real_(std::move(real)), count_(count) {}
-
-  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
-    return real_->ListFiles(dir, masks);
-  }
-  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
-    return real_->ListSubdirs(dir);
-  }
-  std::optional<DirId> IdentifyDir(const std::string& dir) override {
-    return real_->IdentifyDir(dir);
-  }
-  std::optional<FileFacts> GetFacts(const std::string& name) override {
-    if (name.rfind("T:\\slow\\", 0) == 0) {
-      ++count_;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return real_->GetFacts(name);
-  }
-  std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
-    return real_->CreateText(name);
-  }
-  std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
-    return real_->AppendText(name);
-  }
-  std::unique_ptr<TextReader> OpenText(const std::string& name) override {
-    return real_->OpenText(name);
-  }
-  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
-    return real_->OpenStream(name);
-  }
-
- private:
-  std::unique_ptr<FileSystem> real_;
-  std::atomic<int>& count_;
-};
 
 QString Text(PreviewPane& pane) {
   return pane.findChild<QPlainTextEdit*>(QStringLiteral("preview"))->toPlainText();
@@ -100,7 +60,6 @@ class PreviewPaneTest : public QObject {
     Write(QStringLiteral("src/sub/d.txt"));
     Write(QStringLiteral("ru/%1.txt").arg(QStringLiteral(u"Песня")));
     for (int i = 0; i < 250; ++i) Write(QStringLiteral("big/f%1.txt").arg(1000 + i));
-    for (int i = 0; i < 100; ++i) Write(QStringLiteral("slow/f%1.txt").arg(i));
   }
 
   void showsTheEngineResult_data() {
@@ -181,10 +140,23 @@ class PreviewPaneTest : public QObject {
   }
 
   void theNewestJobWins() {
+    // The files of T:\src, and of T:\slow, whose facts take 20 ms each and
+    // are counted: a preview that reads them runs long enough to be overtaken.
     std::atomic<int> facts{0};
-    PreviewPane pane(
-        [&facts, files = Files()] { return std::make_unique<SlowFacts>(files(), facts); },
-        code_page_);
+    auto files = [&facts]() -> std::unique_ptr<FileSystem> {
+      auto fs = std::make_unique<MemoryFileSystem>();
+      fs->AddFile("T:\\src\\a.txt", "hello");
+      fs->AddFile("T:\\src\\b c.txt");
+      for (int i = 0; i < 100; ++i) fs->AddFile("T:\\slow\\f" + std::to_string(i) + ".txt");
+      fs->SetHook([&facts](const MemoryFileSystem::Call& call) {
+        if (call.op != MemoryFileSystem::Op::kGetFacts || !call.name.starts_with("T:\\slow\\"))
+          return;
+        ++facts;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      });
+      return fs;
+    };
+    PreviewPane pane(files, code_page_);
     pane.show();
     QSignalSpy shown(&pane, &PreviewPane::previewShown);
 

@@ -1,31 +1,18 @@
-// RunController on real temporary trees, with the drive T mapped onto a
-// temporary directory; a gated FileSystem holds a run at a chosen listing so
-// that cancelling is certain to land in the middle of it.
+// RunController over a tree in memory on drive T; a gate holds a run at a
+// chosen listing so that cancelling is certain to land in the middle of it.
 #include <QtTest>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cstring>
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
-#include "platform/posix_file_system.h"
+#include "platform/memory_file_system.h"
+#include "platform/read_check.h"
 #include "ui/run_controller.h"
-#include "ui/test_gated_file_system.h"
 
 namespace catalix {
 namespace {
-
-std::string ReadFile(const QString& path) {
-  std::ifstream in(path.toStdString(), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
 
 // Records what a synchronous run reports.
 class LastProgress : public SilentObserver {
@@ -36,6 +23,27 @@ class LastProgress : public SilentObserver {
   }
   std::string text_;
   int64_t entries_ = 0;
+};
+
+// A file of 1 TiB of zeros that polls the read check every MiB, as the
+// streams of files do.
+class Zeros : public ByteStream {
+ public:
+  static constexpr int64_t kSize = int64_t{1} << 40;
+  int64_t Size() override { return kSize; }
+  int64_t Position() const override { return position_; }
+  void Seek(int64_t position) override { position_ = position; }
+  size_t Read(void* buffer, size_t count) override {
+    const int64_t n = std::min<int64_t>({static_cast<int64_t>(count), kReadCheckBytes,
+                                         std::max<int64_t>(0, kSize - position_)});
+    PollReadCheck();
+    std::memset(buffer, 0, static_cast<size_t>(n));
+    position_ += n;
+    return static_cast<size_t>(n);
+  }
+
+ private:
+  int64_t position_ = 0;
 };
 
 // What a controller emitted, and on which threads.
@@ -89,11 +97,13 @@ class RunControllerTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir tmp_;
-  std::optional<PosixFileSystem> fs_;
+  MemoryFileSystem fs_;
   CodePage code_page_;
 
-  QString Host(const QString& rel) const { return tmp_.path() + QLatin1Char('/') + rel; }
+  // The list `name` of drive T as written so far.
+  std::string List(const std::string& name) const {
+    return fs_.Contents("T:\\" + name).value_or("");
+  }
 
   // A tree job over T:\src into the common list `list` (a T: drive path).
   static TJobSettings TreeJob(const std::string& list) {
@@ -110,23 +120,22 @@ class RunControllerTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(tmp_.isValid());
-    fs_.emplace(DriveMap("T=" + tmp_.path().toStdString()), CodePage());
-    // A Cyrillic directory name, which Windows-1251 holds.
-    for (const char* dir : {"src", "src/a", "src/a/deep", "src/b\xd0\xb6", "src/c"})
+    // A Cyrillic directory name in Windows-1251.
+    for (const char* dir : {"src", "src\\a", "src\\a\\deep", "src\\b\xe6", "src\\c"})
       for (int i = 0; i < 5; ++i)
-        WriteFile(Host(QString::fromUtf8(dir)) + QStringLiteral("/f%1.mp3").arg(i), "x");
+        fs_.AddFile("T:\\" + std::string(dir) + "\\f" + std::to_string(i) + ".mp3", "x");
     for (int i = 0; i < 3000; ++i)
-      WriteFile(Host(QStringLiteral("many/file%1.txt").arg(i, 5, 10, QLatin1Char('0'))), "");
+      fs_.AddFile(
+          QStringLiteral("T:\\many\\file%1.txt").arg(i, 5, 10, QLatin1Char('0')).toStdString());
   }
 
   // The list, the signals in order, all on the controller's thread, the last
   // progress that the run reported.
   void writesTheListOfASynchronousRun() {
     LastProgress sync_observer;
-    RunJob(TreeJob("T:\\sync.txt"), *fs_, sync_observer);
+    RunJob(TreeJob("T:\\sync.txt"), fs_, sync_observer);
 
-    RunController controller(*fs_, code_page_);
+    RunController controller(fs_, code_page_);
     Recorder rec(controller);
     QVERIFY(!controller.IsRunning());
     controller.Start(TreeJob("T:\\async.txt"));
@@ -134,8 +143,7 @@ class RunControllerTest : public QObject {
     QTRY_VERIFY(rec.done);
     QVERIFY(!controller.IsRunning());
 
-    QCOMPARE(ReadFile(Host(QStringLiteral("async.txt"))),
-             ReadFile(Host(QStringLiteral("sync.txt"))));
+    QCOMPARE(List("async.txt"), List("sync.txt"));
     QVERIFY(!rec.foreign_thread);
     QVERIFY(rec.events.size() >= 5);
     QCOMPARE(rec.events.first(), QStringLiteral("busy"));
@@ -155,14 +163,14 @@ class RunControllerTest : public QObject {
   // Cancelled while the listing of the second directory is held: the list
   // is left as it was.
   void cancelLeavesTheListAsItWas() {
-    WriteFile(Host(QStringLiteral("cancelled.txt")), "old\r\n");
-    GatedFileSystem gated(*fs_, 2);
-    RunController controller(gated, code_page_);
+    fs_.AddFile("T:\\cancelled.txt", "old\r\n");
+    RunController controller(fs_, code_page_);
+    CallGate gate(fs_, MemoryFileSystem::Op::kListFiles, 2);
     Recorder rec(controller);
     controller.Start(TreeJob("T:\\cancelled.txt"));
-    gated.WaitReached();
+    gate.WaitReached();
     controller.Cancel();
-    gated.Open();
+    gate.Open();
     QTRY_VERIFY(rec.done);
 
     QVERIFY(rec.was_cancelled);
@@ -170,28 +178,28 @@ class RunControllerTest : public QObject {
     QCOMPARE(rec.events.last(), QStringLiteral("finished"));
     QVERIFY(!rec.events.contains(QStringLiteral("caption Catalix v.4 : Done!")));
     QVERIFY(rec.events.contains(QStringLiteral("idle")));
-    QCOMPARE(ReadFile(Host(QStringLiteral("cancelled.txt"))), std::string("old\r\n"));
+    QCOMPARE(List("cancelled.txt"), std::string("old\r\n"));
   }
 
   // The destructor cancels the run and waits for it, so the list is left as
   // it was when the controller is gone.
   void destroyingCancelsAndJoins() {
-    WriteFile(Host(QStringLiteral("destroyed.txt")), "old\r\n");
-    GatedFileSystem gated(*fs_, 2);
-    auto controller = std::make_unique<RunController>(gated, code_page_);
+    fs_.AddFile("T:\\destroyed.txt", "old\r\n");
+    auto controller = std::make_unique<RunController>(fs_, code_page_);
+    CallGate gate(fs_, MemoryFileSystem::Op::kListFiles, 2);
     controller->Start(TreeJob("T:\\destroyed.txt"));
-    gated.WaitReached();
-    std::thread opener([&gated] {
+    gate.WaitReached();
+    std::thread opener([&gate] {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      gated.Open();
+      gate.Open();
     });
     controller.reset();
     opener.join();
-    QCOMPARE(ReadFile(Host(QStringLiteral("destroyed.txt"))), std::string("old\r\n"));
+    QCOMPARE(List("destroyed.txt"), std::string("old\r\n"));
   }
 
   void failureGivesTheErrorReport() {
-    RunController controller(*fs_, code_page_);
+    RunController controller(fs_, code_page_);
     Recorder rec(controller);
     TJobSettings s = TreeJob("T:\\left.txt");
     s.startfrom = "T:\\missing";
@@ -211,17 +219,17 @@ class RunControllerTest : public QObject {
   }
 
   // A cancel (Esc, closing the window) stops a run in the middle of a long
-  // read: a <CUTTEXT> of a sparse file of 1 TiB, which would take minutes.
+  // read: a <CUTTEXT> of a file of 1 TiB, which would take minutes.
   void cancelStopsALongRead() {
-    WriteFile(Host(QStringLiteral("huge/h.txt")), "");
-    QVERIFY(QFile::resize(Host(QStringLiteral("huge/h.txt")), qint64(1) << 40));
+    fs_.AddStream(
+        "T:\\huge\\h.txt", [] { return std::make_unique<Zeros>(); }, Zeros::kSize);
     TJobSettings s;
     s.startfrom = "T:\\huge";
     s.singlename = "T:\\huge.txt";
     s.filebox1 = {"<NAME> <CUTTEXT>"};
     s.cutstart = "<start>";
     s.cutend = "<end>";
-    RunController controller(*fs_, code_page_);
+    RunController controller(fs_, code_page_);
     Recorder rec(controller);
     controller.Start(s);
     QTest::qWait(200);
@@ -232,25 +240,25 @@ class RunControllerTest : public QObject {
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QTRY_VERIFY(rec.done);
     QVERIFY(rec.was_cancelled);
-    QVERIFY(!QFile::exists(Host(QStringLiteral("huge.txt"))));
+    QCOMPARE(List("huge.txt"), std::string());
   }
 
   // The lists a run with a list per folder left out make its error report.
   void listsLeftOutAreReported() {
-    QVERIFY(QDir().mkpath(Host(QStringLiteral("src/c/index.txt"))));
+    fs_.AddDir("T:\\src\\c\\index.txt");
     TJobSettings s = TreeJob("");
     s.list4dir0 = false;
     s.list4dir1 = true;
     s.basename = "index.txt";
-    RunController controller(*fs_, code_page_);
+    RunController controller(fs_, code_page_);
     Recorder rec(controller);
     controller.Start(s);
     QTRY_VERIFY(rec.done);
-    QVERIFY(QDir().rmdir(Host(QStringLiteral("src/c/index.txt"))));
+    fs_.Remove("T:\\src\\c\\index.txt");
     QCOMPARE(rec.error, QStringLiteral("Lists left out, each as it was before the run:\n"
                                        "T:\\src\\c\\index.txt: A folder, not a regular file."));
     QVERIFY(!rec.was_cancelled);
-    QVERIFY(QFile::exists(Host(QStringLiteral("src/a/index.txt"))));
+    QVERIFY(!List("src\\a\\index.txt").empty());
   }
 
   // Thousands of entries give few progress signals (about 20 a second of
@@ -260,7 +268,7 @@ class RunControllerTest : public QObject {
     s.startfrom = "T:\\many";
     s.singlename = "T:\\many.txt";
     s.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
-    RunController controller(*fs_, code_page_);
+    RunController controller(fs_, code_page_);
     Recorder rec(controller);
     QElapsedTimer timer;
     timer.start();

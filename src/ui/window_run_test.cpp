@@ -14,10 +14,10 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "project/project_writer.h"
 #include "ui/main_window.h"
-#include "ui/test_gated_file_system.h"
 #include "ui/window_test_support.h"
 
 namespace catalix {
@@ -59,8 +59,14 @@ class WindowRunTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir tmp_;
+  // The tree T:\big of 20,000 files in memory, for the runs held at a gate.
+  MemoryFileSystem big_;
 
   QString Path(const QString& name) const { return tmp_.filePath(name); }
+  // The list the runs over big_ write, as written so far.
+  QByteArray BigList() const {
+    return QByteArray::fromStdString(big_.Contents("T:\\window.txt").value_or(""));
+  }
 
   // Writes `job` as a project file at `file`.
   static void WriteJob(const TJobSettings& job, const QString& file) {
@@ -100,7 +106,7 @@ class WindowRunTest : public QObject {
                            "tree/z/w.txt"};
     for (const char* f : files) Touch(Path(QString::fromUtf8(f)), QByteArray(f));
     for (int i = 0; i < 20000; ++i)
-      Touch(Path(QStringLiteral("big/d%1/f%2.txt").arg(i / 1000).arg(i)));
+      big_.AddFile("T:\\big\\d" + std::to_string(i / 1000) + "\\f" + std::to_string(i) + ".txt");
   }
 
   void startChecksReport() {
@@ -187,8 +193,8 @@ class WindowRunTest : public QObject {
     QVERIFY(!w.IsRunning());
   }
 
-  // Esc during a run: the busy state shows, the run stops, the list holds
-  // whole lines only, and the caption says the run was cancelled.
+  // Esc during a run: the busy state shows, the run stops, the list is left
+  // as it was, and the caption says the run was cancelled.
   void escCancelsARun() {
     TJobSettings job = TreeJob();
     job.startfrom = "T:\\big";
@@ -197,27 +203,25 @@ class WindowRunTest : public QObject {
     job.footermemo = {};
     job.indent = false;
     WriteJob(job, Path(QStringLiteral("big.cxl")));
-    Touch(Path(QStringLiteral("window.txt")), "old\r\n");
+    big_.AddFile("T:\\window.txt", "old\r\n");
     // The run holds at its second listing until the test lets it go on, so
     // Esc lands in the middle of it however fast the machine is.
-    PosixFileSystem real = PosixFileSystem::FromEnvironment();
-    GatedFileSystem gated(real, 2);
-    TForm1 w(QCoreApplication::applicationDirPath(), gated);
-    GateOpener open_at_end(gated);
+    TForm1 w(QCoreApplication::applicationDirPath(), big_);
+    CallGate gate(big_, MemoryFileSystem::Op::kListFiles, 2);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
     QSignalSpy done(&w, &TForm1::runFinished);
     w.findChild<QToolButton*>(QStringLiteral("start"))->click();
-    gated.WaitReached();
+    gate.WaitReached();
     QTRY_VERIFY(!w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
     QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
     QTest::keyClick(&w, Qt::Key_Escape);
-    gated.Open();
+    gate.Open();
     QVERIFY(done.wait(60000));
     QCOMPARE(done.takeFirst(), (QList<QVariant>{QString(), true}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Cancelled!"));
-    QCOMPARE(ReadFile(Path(QStringLiteral("window.txt"))), QByteArray("old\r\n"));
+    QCOMPARE(BigList(), QByteArray("old\r\n"));
   }
 
   // While a run converts its names on the worker thread, the window converts
@@ -259,24 +263,22 @@ class WindowRunTest : public QObject {
   }
 
   // Closing the window during a run cancels it and waits for its end:
-  // nothing is asked, the list keeps whole lines.
+  // nothing is asked, the list is left as it was.
   void closingDuringARunCancelsAndWaits() {
-    PosixFileSystem real = PosixFileSystem::FromEnvironment();
-    GatedFileSystem gated(real, 2);
-    TForm1 w(QCoreApplication::applicationDirPath(), gated);
-    GateOpener open_at_end(gated);
+    TForm1 w(QCoreApplication::applicationDirPath(), big_);
+    CallGate gate(big_, MemoryFileSystem::Op::kListFiles, 2);
     w.show();
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
-    Touch(Path(QStringLiteral("window.txt")), "old\r\n");
+    big_.AddFile("T:\\window.txt", "old\r\n");
     w.findChild<QToolButton*>(QStringLiteral("start"))->click();
-    gated.WaitReached();
+    gate.WaitReached();
     // Closing blocks until the run has ended, so the gate is opened from
     // another thread once the close has asked the run to stop.
     std::atomic<bool> closing = false;
     std::thread opener([&] {
       while (!closing) std::this_thread::yield();
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      gated.Open();
+      gate.Open();
     });
     closing = true;
     const bool closed = w.close();
@@ -284,28 +286,27 @@ class WindowRunTest : public QObject {
     QVERIFY(closed);
     QVERIFY(!w.isVisible());
     // The worker has ended: the list is left as it was.
-    QCOMPARE(ReadFile(Path(QStringLiteral("window.txt"))), QByteArray("old\r\n"));
+    QCOMPARE(BigList(), QByteArray("old\r\n"));
   }
 
   // A window destroyed during a run (no close first) ends the run before
   // the file system the run uses goes away.
   void destroyingTheWindowDuringARunEndsTheRunFirst() {
-    Touch(Path(QStringLiteral("window.txt")), "old\r\n");
-    PosixFileSystem real = PosixFileSystem::FromEnvironment();
-    GatedFileSystem gated(real, 2);
-    auto* w = new TForm1(QCoreApplication::applicationDirPath(), gated);
+    big_.AddFile("T:\\window.txt", "old\r\n");
+    auto* w = new TForm1(QCoreApplication::applicationDirPath(), big_);
+    CallGate gate(big_, MemoryFileSystem::Op::kListFiles, 2);
     QVERIFY(w->LoadProjectFile(Path(QStringLiteral("big.cxl"))));
     w->findChild<QToolButton*>(QStringLiteral("start"))->click();
-    gated.WaitReached();
+    gate.WaitReached();
     QVERIFY(w->IsRunning());
     // The destructor waits for the run: the gate opens from another thread.
     std::thread opener([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      gated.Open();
+      gate.Open();
     });
     delete w;
     opener.join();
-    QCOMPARE(ReadFile(Path(QStringLiteral("window.txt"))), QByteArray("old\r\n"));
+    QCOMPARE(BigList(), QByteArray("old\r\n"));
   }
 };
 

@@ -1,4 +1,4 @@
-#include "ui/text_file_lines.h"
+#include "platform/text_file_lines.h"
 
 #include <memory>
 

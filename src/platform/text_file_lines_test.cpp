@@ -1,0 +1,78 @@
+#include "platform/text_file_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/memory_file_system.h"
+#include "platform/posix_file_system.h"
+#include "platform/test_temp_dir.h"
+
+namespace catalix {
+namespace {
+
+TEST(SplitTextLinesTest, EveryLineEndEndsALine) {
+  static const struct {
+    const char* name;
+    std::string bytes;
+    TextList lines;
+  } cases[] = {
+      {"empty file", "", {}},
+      {"no line end", "a", {"a"}},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"LF alone", "a\nb\n", {"a", "b"}},
+      {"CR alone", "a\rb\r", {"a", "b"}},
+      {"last line without end", "a\r\nb", {"a", "b"}},
+      {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+      {"empty lines kept", "\r\n\n\r", {"", "", ""}},
+      {"blanks, tabs and byte 26 kept", " a\t\x1a \n", {" a\t\x1a "}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.bytes), c.lines) << c.name;
+}
+
+// Bytes of the job code page come through unchanged.
+TEST(ReadTextFileLinesTest, CodePageBytesKept) {
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\title.txt", "\xcf\xf0\xe8\xe2\xe5\xf2\n<b>\xff</b>");
+  EXPECT_EQ(ReadTextFileLines(fs, "C:\\title.txt"),
+            (TextList{"\xcf\xf0\xe8\xe2\xe5\xf2", "<b>\xff</b>"}));
+}
+
+TEST(ReadTextFileLinesTest, CannotOpenOrRead) {
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\bad.txt", "0123456789");
+  fs.FailReadsAfter("C:\\bad.txt", 0);
+  for (const std::string name : {"C:\\missing.txt", "C:\\bad.txt"}) {
+    try {
+      ReadTextFileLines(fs, name);
+      ADD_FAILURE() << "no error for " << name;
+    } catch (const StreamOpenError& e) {
+      EXPECT_EQ(e.what(), "Cannot open file " + name);
+    }
+  }
+}
+
+TEST(ReadTextFileLinesTest, TooLargeForAMemo) {
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\limit.txt", std::string(kMaxMemoFileBytes, 'a'));
+  fs.AddFile("C:\\big.txt", std::string(kMaxMemoFileBytes + 1, 'a'));
+  EXPECT_EQ(ReadTextFileLines(fs, "C:\\limit.txt").size(), 1u);
+  try {
+    ReadTextFileLines(fs, "C:\\big.txt");
+    ADD_FAILURE() << "no error";
+  } catch (const MemoCapacityError& e) {
+    EXPECT_STREQ(e.what(), "File C:\\big.txt is larger than 16 MiB and cannot be loaded");
+  }
+}
+
+// Through the host's file system: a file, and a directory that no stream
+// can read.
+TEST(ReadTextFileLinesTest, HostFiles) {
+  TestTempDir dir;
+  dir.Write("footer.txt", "</table>\n</body>\r\n");
+  dir.MakeDir("sub");
+  PosixFileSystem fs(DriveMap("T=" + dir.path()), CodePage());
+  EXPECT_EQ(ReadTextFileLines(fs, "T:\\footer.txt"), (TextList{"</table>", "</body>"}));
+  EXPECT_THROW(ReadTextFileLines(fs, "T:\\sub"), StreamOpenError);
+}
+
+}  // namespace
+}  // namespace catalix
