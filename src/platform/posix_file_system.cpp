@@ -101,6 +101,8 @@ class PosixTextWriter : public TextWriter {
       if (errno != EINTR) ThrowErrno(errno);
   }
 
+  int fd() const { return fd_; }
+
   void Close() override {
     if (fd_ < 0) return;
     try {
@@ -134,12 +136,31 @@ std::optional<struct stat> CheckTarget(int dir_fd, const char* base) {
   return st;
 }
 
-// Writes a hidden copy in the target's directory and renames it over the
-// target on Close(), once its data is on the disk (with `sync`); removes the copy when
-// anything fails or Close() never comes. The directory is held open, so the
-// copy and the rename stay in the folder that was checked.
+// A hidden name of its own beside `base`, new at every call.
+std::string CopyName(const std::string& base) {
+  static thread_local std::minstd_rand random(std::random_device{}());
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(random()));
+  return "." + base + suffix;
+}
+
+// Whether an unnamed file (O_TMPFILE) can be given a name later: through
+// its /proc/self/fd entry.
+bool CanNameUnnamedFiles() {
+  static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+  return can;
+}
+
+// Writes a copy in the target's directory and puts it in the target's place
+// on Close(), once its data is on the disk (with `sync`); removes the copy
+// when anything fails or Close() never comes. The copy is a hidden file
+// renamed over the target, or, where no target was there, an unnamed file
+// (nothing to remove even after a kill) linked in at the target's name. The
+// directory is held open, so the copy, the check and the rename stay in the
+// folder that was checked.
 class ReplacingTextWriter : public TextWriter {
  public:
+  // `copy` is the copy's name in the directory, empty for an unnamed copy.
   ReplacingTextWriter(int dir_fd, int fd, std::string copy, std::string target, bool sync)
       : dir_fd_(dir_fd),
         copy_(std::make_unique<PosixTextWriter>(fd)),
@@ -147,10 +168,7 @@ class ReplacingTextWriter : public TextWriter {
         target_(std::move(target)),
         sync_(sync) {}
   ~ReplacingTextWriter() override {
-    if (copy_) {
-      copy_.reset();
-      ::unlinkat(dir_fd_, copy_name_.c_str(), 0);
-    }
+    if (copy_) Discard();
     ::close(dir_fd_);
   }
   ReplacingTextWriter(const ReplacingTextWriter&) = delete;
@@ -161,25 +179,50 @@ class ReplacingTextWriter : public TextWriter {
   void Close() override {
     if (!copy_) return;
     try {
-      if (sync_) copy_->Sync();
-      copy_->Close();
+      if (sync_)
+        copy_->Sync();
+      else
+        copy_->Flush();
       // What took the target's place meanwhile is refused too; a rename
       // replaces a link or a FIFO itself and never writes through it.
-      CheckTarget(dir_fd_, target_.c_str());
+      const bool there = CheckTarget(dir_fd_, target_.c_str()).has_value();
+      if (copy_name_.empty()) {
+        if (!there && Link(target_)) {
+          copy_->Close();
+          copy_.reset();
+          return;
+        }
+        // A file came meanwhile: the copy is named and renamed over it.
+        do copy_name_ = CopyName(target_);
+        while (!Link(copy_name_));
+      }
+      copy_->Close();
       if (::renameat(dir_fd_, copy_name_.c_str(), dir_fd_, target_.c_str()) != 0)
         ThrowErrno(errno);
     } catch (...) {
-      copy_.reset();
-      ::unlinkat(dir_fd_, copy_name_.c_str(), 0);
+      Discard();
       throw;
     }
     copy_.reset();
   }
 
  private:
+  // Gives the unnamed copy the name `name`; false when a file has that name.
+  bool Link(const std::string& name) {
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", copy_->fd());
+    if (::linkat(AT_FDCWD, path, dir_fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) ThrowErrno(errno);
+    return false;
+  }
+  void Discard() {
+    copy_.reset();
+    if (!copy_name_.empty()) ::unlinkat(dir_fd_, copy_name_.c_str(), 0);
+  }
+
   int dir_fd_;
   std::unique_ptr<PosixTextWriter> copy_;
-  std::string copy_name_;  // in the directory dir_fd_
+  std::string copy_name_;  // in the directory dir_fd_; empty while unnamed
   std::string target_;     // the same
   bool sync_;
 };
@@ -500,17 +543,20 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& 
     const std::optional<struct stat> old = CheckTarget(dir_fd, base.c_str());
     // A hidden name of its own beside the target: made with O_EXCL, so that
     // nothing found at that name (a link, a FIFO) is ever opened.
-    static thread_local std::minstd_rand random(std::random_device{}());
     // The copy takes the rights and the owner the file has (the owner where
     // this process may give it), or the rights a new file would get. A list
     // is text: the set-user, set-group and sticky bits are not copied.
     const mode_t mode = old ? old->st_mode & 0777 : 0666;
     std::string copy;
     int fd = -1;
+    // Where no file is there, an unnamed copy, which vanishes with the
+    // process; a file system without them takes a named one.
+    if (!old && CanNameUnnamedFiles())
+      fd = ::openat(dir_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // A hidden name of its own, made with O_EXCL, so that nothing found at
+    // that name (a link, a FIFO) is ever opened.
     for (int attempt = 0; fd < 0; ++attempt) {
-      char suffix[16];
-      std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(random()));
-      copy = "." + base + suffix;
+      copy = CopyName(base);
       fd = ::openat(dir_fd, copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     mode);
       if (fd < 0 && (errno != EEXIST || attempt == 100)) throw PathError(errno, host);

@@ -3,9 +3,9 @@
 // buffered write(2), streams with pread(2).
 //
 // Files are opened without blocking and checked to be regular files; a list
-// is replaced by the rename of a hidden copy beside it (the directory held
-// open from the check of the target to the rename), never written through a
-// link.
+// is replaced by the rename of a hidden copy beside it, or made by linking in
+// an unnamed one (O_TMPFILE) where none was there (the directory held open
+// from the check of the target to the rename), never written through a link.
 //
 // Host names that Windows could not hold (a "\" or a control character in
 // them) are not listed; names beginning with "." are hidden; anything that is
