@@ -302,6 +302,15 @@ TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
   ASSERT_EQ(::stat((tmp_ / "p.cxl").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 
+  // A new file is written without a name until it is complete: nothing
+  // shows in the folder before, nothing stays after a failure.
+  {
+    auto fresh = fs_.ReplaceText("T:\\fresh.cxl");
+    fresh->WriteLine("x");
+    fresh->Flush();
+    EXPECT_EQ(entries(), Names{"p.cxl"});
+  }
+  EXPECT_EQ(entries(), Names{"p.cxl"});
   fs_.ReplaceText("T:\\fresh.cxl")->Close();
   EXPECT_EQ(ReadFile(tmp_ / "fresh.cxl"), "");
   ASSERT_EQ(::stat((tmp_ / "fresh.cxl").c_str(), &st), 0);
