@@ -1,9 +1,9 @@
 """What the benchmark scripts share: the trees, their floor and jobs, and the
 benchmark programs, which are built outside the product.
 
-The trees, `limit.c`, `wide.cxl` and `mp3.cxl` are those of bench/ (made by
+The trees, `limit.c`, `plimit.c`, `cold`, `wide.cxl` and `mp3.cxl` are those of bench/ (made by
 bench/mktree into bench/data/trees); CATALIX_SHARED_BENCH names a folder that
-holds another set of them (mktree.py, limit.c, wide.cxl, mp3.cxl), so that
+holds another set of them (mktree.py, limit.c, plimit.c, cold, wide.cxl, mp3.cxl), so that
 figures can be set beside those taken on that set (its trees go to
 bench/data/shared)."""
 import os
@@ -17,6 +17,8 @@ SHARED = os.environ.get("CATALIX_SHARED_BENCH")
 SOURCE = SHARED or HERE
 MKTREE = os.path.join(SOURCE, "mktree.py" if SHARED else "mktree")
 LIMIT_C = os.path.join(SOURCE, "limit.c")
+PLIMIT_C = os.path.join(SOURCE, "plimit.c")
+COLD = os.path.join(SOURCE, "cold")
 WIDE_CXL = os.path.join(SOURCE, "wide.cxl")
 MP3_CXL = os.path.join(SOURCE, "mp3.cxl")
 DATA = os.path.join(HERE, "data")
@@ -27,8 +29,14 @@ MADE_BY = "mktree.py" if SHARED else "bench/mktree"
 
 
 def made_by(manifest):
+    """The maker a manifest names: "made-by=NAME" (bench/mktree) or
+    "made-by: NAME" (the shared mktree.py)."""
     with open(manifest, encoding="ascii") as f:
-        return dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line).get("made-by")
+        for line in f:
+            key, sep, value = line.rstrip("\n").replace(": ", "=", 1).partition("=")
+            if sep and key == "made-by":
+                return value
+    return None
 
 
 def make_trees(outdir, kinds):

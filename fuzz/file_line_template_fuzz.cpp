@@ -3,7 +3,8 @@
 // an MP3 file's ID3v1 tag (and the text of a file for the cut-text tag).
 // Wherever the compiled template fills a line, it must be the line of the
 // steps; where the steps throw, the fill must throw too or leave the line to
-// them.
+// them. Names, paths, tag fields and texts are data: whatever tags and "!"
+// they hold, they come out as they are.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -60,10 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string expected, line;
   bool steps_threw = false, fill_threw = false, filled = false;
   try {
-    expected = NewsSimpleTag(settings, fs, tmpl, "C", path, name, ext, counter);
+    expected = NewsSimpleTag(settings, fs, TagLine(tmpl), "C", path, name, ext, counter);
   } catch (const Error&) {
     steps_threw = true;
   }
+  if (NewsSimpleTag(settings, fs, TagLine("<NAME>|! <PATH>"), "C", path, name, ext, counter) !=
+      name + "|" + name + " " + path)
+    std::abort();
   std::optional<FileLineTemplate> compiled = FileLineTemplate::Compile(tmpl, "C");
   if (!compiled) return 0;
   try {

@@ -2,12 +2,15 @@
 // and for looking at the layout (scripts/screenshots). Usage:
 //   catalix-screenshots OUTDIR [PROJECT.cxl] [WxH ...] [--preview WxH]
 //                       [--assistant WxH] [--help-doc FILE.html WxH]
+//                       [--after-run WxH]
 // Writes OUTDIR/<page>-<W>x<H>.png for every page at every size (400x270 by
 // default), with PROJECT loaded when given; with --preview also
 // OUTDIR/preview-<W>x<H>.png, the file templates page with the live preview;
 // with --assistant OUTDIR/assistant.png, a fresh window of that size with the
 // assistant open beside it; with --help-doc OUTDIR/help.png, the top of the
-// help document in a browser of that size. Pictures are saved with the 256
+// help document in a browser of that size; with --after-run
+// OUTDIR/run-<W>x<H>.png, the main page after the project's job has run,
+// its status line showing what was written. Pictures are saved with the 256
 // colours they use most, which keeps them small.
 #include <QApplication>
 #include <QDir>
@@ -133,12 +136,14 @@ int main(int argc, char** argv) {
   QDir().mkpath(out);
   QString project;
   QList<QSize> sizes;
-  QSize preview, assistant, help;
+  QSize preview, assistant, help, after_run;
   QString help_doc;
   while (!args.isEmpty()) {
     const QString a = args.takeFirst();
     if (a == QStringLiteral("--preview") && !args.isEmpty())
       preview = ParseSize(args.takeFirst());
+    else if (a == QStringLiteral("--after-run") && !args.isEmpty())
+      after_run = ParseSize(args.takeFirst());
     else if (a == QStringLiteral("--assistant") && !args.isEmpty())
       assistant = ParseSize(args.takeFirst());
     else if (a == QStringLiteral("--help-doc") && args.size() >= 2) {
@@ -179,6 +184,16 @@ int main(int argc, char** argv) {
     QSignalSpy shown(text, &QPlainTextEdit::textChanged);
     shown.wait(5000);
     if (!Shoot(window, out, QStringLiteral("preview"), preview)) return 1;
+    toggle->click();
+  }
+  if (after_run.isValid()) {
+    outer->setCurrentIndex(0);
+    inner->setCurrentIndex(0);
+    window.resize(after_run);
+    QSignalSpy done(&window, &catalix::TForm1::runFinished);
+    window.findChild<QToolButton*>(QStringLiteral("start"))->click();
+    if (!done.wait(60000) || !done.first().at(0).toString().isEmpty()) return 1;
+    if (!Shoot(window, out, QStringLiteral("run"), after_run)) return 1;
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 // catalix: the desktop program. `catalix [PROJECT.cxl]` opens the main
-// window, with the project loaded as the window's load button would load it.
+// window, with the project loaded as the window's load button would load it;
+// `catalix DIR` opens it with DIR as the source directory.
 #include <QApplication>
 #include <QMessageBox>
 #include <memory>
@@ -24,6 +25,6 @@ int main(int argc, char** argv) {
   }
   window->show();
   const QStringList args = QApplication::arguments();
-  if (args.size() > 1) window->LoadProjectFile(args[1]);
+  if (args.size() > 1) window->OpenArgument(args[1]);
   return app.exec();
 }

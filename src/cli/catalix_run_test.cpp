@@ -128,7 +128,7 @@ class CatalixRunTest : public ::testing::Test {
 TEST_F(CatalixRunTest, BadArgumentsExitWith64AndAUsageLine) {
   const std::string usage =
       "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--drives MAP] "
-      "[--codepage NAME] [--no-run] [--quiet] PROJECT.cxl\n";
+      "[--codepage NAME] [--jobs N] [--no-run] [--quiet] PROJECT.cxl\n";
   static const struct {
     std::vector<std::string> args;
     const char* message;
@@ -658,6 +658,40 @@ TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
     EXPECT_EQ(ReadFile(work / rel.string()), ReadFile(e.path())) << rel;
   }
   EXPECT_EQ(lists, 3 + 10);  // three lists, ten index.html (one per directory)
+}
+
+// Names made of markup and tags, as a user of a shared tree would choose
+// them: the plain list shows them as typed, the HTML index escapes them, so
+// no name becomes an element or a tag.
+TEST(CatalixRunExamplesTest, HostileNamesStayText) {
+  TestTempDir work, io;
+  const std::string img = "\"><img src=x onerror=alert(1)>";
+  work.Write("site/" + img + ".txt", "x");
+  work.Write("site/<SIZE>.txt", "12345");
+  work.Write("site/!<NAME>!.txt", "");
+  work.Write("site/<b>d/x.txt", "");
+  const Env env{{"CATALIX_DRIVES", "S=" + work / "site"}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+  const std::string examples = SourceDir() + "/examples/";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--source", work / "site", examples + "html-index.cxl"},
+        std::vector<std::string>{"--source", work / "site", "--output", work / "files.txt",
+                                 examples + "file-list.cxl"}})
+    ASSERT_EQ(Wait(Start(args, env, io / "out", io / "err")), 0) << ReadFile(io / "err");
+
+  const std::string files = ReadFile(work / "files.txt");
+  for (const std::string name :
+       {img + ".txt", std::string("<SIZE>.txt"), std::string("!<NAME>!.txt")})
+    EXPECT_NE(files.find(" " + name + " "), std::string::npos) << name << "\n" << files;
+
+  const std::string index = ReadFile(work / "site/index.html");
+  EXPECT_NE(index.find("\">&lt;img src=x onerror=alert(1)>.txt</a>"), std::string::npos) << index;
+  EXPECT_NE(index.find(">&lt;SIZE>.txt</a> (5 bytes"), std::string::npos) << index;
+  EXPECT_NE(index.find(">!&lt;NAME>!.txt</a>"), std::string::npos) << index;
+  EXPECT_EQ(index.find("<img"), std::string::npos) << index;
+  const std::string sub = ReadFile(work / "site/<b>d/index.html");
+  EXPECT_NE(sub.find("<h1>/&lt;b>d/</h1>"), std::string::npos) << sub;
+  // A title holds text only, and a name can hold no "/" to end it.
+  EXPECT_NE(sub.find("<title><b>d</title>"), std::string::npos) << sub;
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include "cli/run_options.h"
 
+#include <charconv>
+
 namespace catalix {
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
                                           std::string& error) {
   RunOptions options;
+  std::optional<std::string> jobs;
   std::vector<std::string> operands;
   bool options_end = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+    // "-j N" and "-jN" are "--jobs N".
+    const std::string arg = !options_end && args[i].rfind("-j", 0) == 0
+                                ? (args[i].size() == 2 ? "--jobs" : "--jobs=" + args[i].substr(2))
+                                : args[i];
     if (options_end || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
       if (!options_end && arg.size() > 1 && arg[0] == '-') {
         error = "unknown option " + arg;
@@ -28,6 +34,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
                                          : name == "--save"     ? &options.save
                                          : name == "--drives"   ? &options.drives
                                          : name == "--codepage" ? &options.codepage
+                                         : name == "--jobs"     ? &jobs
                                                                 : nullptr;
     if (target) {
       if (eq != std::string::npos) {
@@ -54,6 +61,16 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
       return std::nullopt;
     }
     *flag = true;
+  }
+  if (jobs) {
+    int value = 0;
+    const char* end = jobs->data() + jobs->size();
+    const auto [ptr, ec] = std::from_chars(jobs->data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 1 || value > kMaxJobs) {
+      error = "--jobs needs a number from 1 to " + std::to_string(kMaxJobs);
+      return std::nullopt;
+    }
+    options.jobs = value;
   }
   if (options.help || options.version) return options;
   if (operands.size() != 1) {

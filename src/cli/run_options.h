@@ -1,6 +1,6 @@
 // The command line of catalix-run:
 //   catalix-run [--source DIR] [--output FILE] [--save FILE] [--drives MAP] [--codepage NAME]
-//               [--no-run] [--quiet] PROJECT.cxl
+//               [--jobs N] [--no-run] [--quiet] PROJECT.cxl
 #pragma once
 
 #include <optional>
@@ -11,7 +11,10 @@ namespace catalix {
 
 inline constexpr const char* kUsage =
     "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--drives MAP] "
-    "[--codepage NAME] [--no-run] [--quiet] PROJECT.cxl";
+    "[--codepage NAME] [--jobs N] [--no-run] [--quiet] PROJECT.cxl";
+
+// The most threads --jobs takes.
+inline constexpr int kMaxJobs = 256;
 
 struct RunOptions {
   std::string project;                  // host path of the project file
@@ -20,6 +23,7 @@ struct RunOptions {
   std::optional<std::string> save;      // host file the effective job is saved to
   std::optional<std::string> drives;    // the drive map, in place of CATALIX_DRIVES
   std::optional<std::string> codepage;  // the code page, in place of CATALIX_CODEPAGE
+  std::optional<int> jobs;               // reading threads; nullopt: chosen from the machine
   bool no_run = false;
   bool quiet = false;
   bool help = false;

@@ -21,6 +21,14 @@ TEST(RunOptionsTest, AcceptsOptionsInAnyOrderAndBothValueForms) {
   EXPECT_EQ(o->drives, "M=/media");
   EXPECT_EQ(o->codepage, "KOI8-R");
   EXPECT_TRUE(o->no_run && o->quiet && !o->help);
+  EXPECT_FALSE(o->jobs);
+
+  for (const Args& args : {Args{"-j", "3", "a.cxl"}, Args{"-j3", "a.cxl"}, Args{"--jobs=3", "a.cxl"},
+                           Args{"--jobs", "5", "-j", "3", "a.cxl"}}) {
+    const auto jobs = ParseRunOptions(args, error);
+    ASSERT_TRUE(jobs) << error;
+    EXPECT_EQ(jobs->jobs, 3);
+  }
 
   const auto dashed = ParseRunOptions({"--", "--odd.cxl"}, error);
   ASSERT_TRUE(dashed);
@@ -47,6 +55,10 @@ TEST(RunOptionsTest, RefusesBadCommandLines) {
       {{"--verbose", "a.cxl"}, "unknown option --verbose"},
       {{"-q", "a.cxl"}, "unknown option -q"},
       {{"--quiet=1", "a.cxl"}, "unknown option --quiet=1"},
+      {{"-j", "0", "a.cxl"}, "--jobs needs a number from 1 to 256"},
+      {{"--jobs=257", "a.cxl"}, "--jobs needs a number from 1 to 256"},
+      {{"-jx", "a.cxl"}, "--jobs needs a number from 1 to 256"},
+      {{"a.cxl", "-j"}, "--jobs needs a value"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -11,6 +11,7 @@
 #include "cli/progress_line.h"
 #include "cli/run_options.h"
 #include "generator/list_run.h"
+#include "generator/read_ahead_file_system.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
@@ -32,6 +33,8 @@ constexpr const char* kHelp =
     "                   (\"M=/media/music;T=/tmp/x\"), in place of CATALIX_DRIVES\n"
     "  --codepage NAME  the code page of project and list files, in place of\n"
     "                   CATALIX_CODEPAGE\n"
+    "  --jobs N, -j N   read the tree on N threads (1: one after the other);\n"
+    "                   the lists are the same whatever N is\n"
     "  --no-run         load (and save) only\n"
     "  --quiet          draw no progress line\n"
     "  --version        show the version\n"
@@ -223,7 +226,11 @@ int RunCatalix(const std::vector<std::string>& args) {
   InstallCancelHandlers();
   ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->code_page(),
                         &g_cancel);
-  FailureNamingFileSystem naming(*fs);
+  // One job is the serial walk itself, without the read-ahead between.
+  const int jobs = options->jobs.value_or(DefaultJobs());
+  std::optional<ReadAheadFileSystem> ahead;
+  if (jobs > 1) ahead.emplace(settings, *fs, jobs);
+  FailureNamingFileSystem naming(ahead ? static_cast<FileSystem&>(*ahead) : *fs);
   const int code = RunNamingFailures(*fs, drives_source, settings, naming, progress);
   for (const std::string& list : progress.left())
     std::cerr << "catalix-run: list " << fs->code_page().ToUtf8(list) << " is left as it was\n";

@@ -7,6 +7,7 @@
 #include "generator/name_parts.h"
 #include "generator/progress_display.h"
 #include "generator/start_checks.h"
+#include "generator/walk_rules.h"
 #include "platform/int_convert.h"
 #include "platform/read_check.h"
 #include "tags/filters.h"
@@ -211,16 +212,17 @@ void ListRun::GetDirs(const std::string& path, int depth) {
 bool ListRun::Walkable(const std::string& name, int level) {
   if (name.find('.') < 2) return false;
   if (!maxlev_) maxlev_ = StrToInt(settings_.maxlev);
-  return *maxlev_ == 0 || *maxlev_ >= level + 1;
+  return WalkableSubdir(name, level, *maxlev_);
 }
 
 void ListRun::Write1Dir(const std::string& path, int depth, int level) {
   Progress(path, "");
   std::string line;
   if (!settings_.dirbox1.empty()) {
-    line = DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
-                      path);
-    line = DirSimpleTag(std::move(line), drive_, path);
+    line = DirSimpleTag(
+        DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
+                   path),
+        drive_, path);
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);

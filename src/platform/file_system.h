@@ -114,6 +114,11 @@ class FileSystem {
   // was opened and polls the thread's read check (platform/read_check.h) at
   // least every MiB; OpenText's reader does the same.
   virtual std::unique_ptr<ByteStream> OpenStream(const std::string& name) = 0;
+
+  // A file system of its own that reads the same files as this one, for use
+  // on another thread beside this one; nullptr when there is none (doubles,
+  // and wrappers whose calls do more than read).
+  virtual std::unique_ptr<FileSystem> NewReader() const { return nullptr; }
 };
 
 }  // namespace catalix

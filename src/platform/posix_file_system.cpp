@@ -355,6 +355,10 @@ int PosixFileSystem::ListedFile(std::string_view base, std::string& host_base) c
   return listed_.fd;
 }
 
+std::unique_ptr<FileSystem> PosixFileSystem::NewReader() const {
+  return std::make_unique<PosixFileSystem>(drives_, CodePage(code_page_.name()));
+}
+
 PosixFileSystem PosixFileSystem::FromEnvironment() {
   return PosixFileSystem(DriveMap::FromEnvironment(), CodePage::FromEnvironment());
 }

@@ -46,6 +46,8 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
+  // The same drives and code page, with a listing and a time cache of its own.
+  std::unique_ptr<FileSystem> NewReader() const override;
 
   const DriveMap& drives() const { return drives_; }
   const CodePage& code_page() const { return code_page_; }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "generator/list_run.h"
+#include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
@@ -80,7 +81,8 @@ PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
     return result;
   }
 
-  PreviewFileSystem fs(real_fs);
+  ReadAheadFileSystem ahead(settings, real_fs, DefaultJobs());
+  PreviewFileSystem fs(ahead);
   PreviewObserver observer(fs, cancel, limits, result.start_directory_list);
   try {
     RunJob(settings, fs, observer);

@@ -2,7 +2,8 @@
 // once over a source of values, so that the expansion of a real entry and the
 // compilation of a template into text and slots (FileLineTemplate) run the
 // very same sequence: each step replaces every occurrence of its tag by the
-// value of its slot, on the result of the step before.
+// value of its slot, on the result of the step before. Every value is
+// inserted as data.
 #pragma once
 
 #include <cstdint>
@@ -82,7 +83,7 @@ void FileLineSteps(TagLine& line, Values& values) {
   slot("<EXT>", LineSlot::kExt);
   slot("!", LineSlot::kName);
   slot("<NAME>", LineSlot::kName);
-  line.Replace("<TAB>", "\t");
+  line.ReplaceByText("<TAB>", "\t");
   if (!line.HasChar('<')) return;  // every later tag begins with "<"
 
   // Every MP3 tag begins with "<mp3": a line without it has nothing to replace.

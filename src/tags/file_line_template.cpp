@@ -1,5 +1,6 @@
 #include "tags/file_line_template.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -8,7 +9,6 @@
 #include "tags/file_facts.h"
 #include "tags/line_tags.h"
 #include "tags/text_helpers.h"
-#include "text/byte_scan.h"
 
 namespace catalix {
 
@@ -40,9 +40,6 @@ class MarkerValues {
 bool InsideTag(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '#';
 }
-
-// A value that no later step can see into: it holds no "<", ">" or "!".
-bool Inert(std::string_view value) { return !HoldsAny<'<', '>', '!'>(value); }
 
 // Copies `n` bytes; the short pieces of a line by two overlapping copies of
 // a fixed size, which need no call.
@@ -76,20 +73,23 @@ char FreeMarker(std::string_view tmpl, std::string_view drive) {
 // Why the compiled form gives the line of the steps. The template is
 // compiled by running the file line steps themselves with a marker in place
 // of every value; what stays is the literal text and, where a marker stands,
-// the slot of its step. That form gives the line of the steps as long as no
-// value takes part in a match of a later step. Every tag holds a "<" or a
-// "!", and every angle tag is "<", letters, digits or "#", then ">"; so a
-// value without "<", ">" and "!" can only be part of a match when the text
-// before it runs back to a "<" over letters, digits and "#" (other slots
-// included), or when a "!" stands next to it. Templates where the first can
-// happen, or that hold a "!" at all, or a "^" (whose steps change the
-// template per line), are not compiled; an entry with a value holding "<",
-// ">" or "!", or a line so long that the steps would hit the bound of
-// strtran, is not filled.
+// the slot of its step. Values are data, which no step searches, so that
+// form gives the line of the steps whatever the values hold, with one
+// exception: an empty value lets the text around it meet. Every short tag
+// holds a "!", and every angle tag is "<", letters, digits or "#", then ">";
+// so templates where the text before a slot runs back to a "<" over letters,
+// digits and "#" (other slots included), or that hold a "!" at all, or a "^"
+// (whose steps change the template per line), are not compiled; nor is a
+// line so long that the steps would hit the bound of strtran filled. The
+// column step of a filled line sees the values as data, as the steps' does.
 std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
                                                           const std::string& drive) {
   if (tmpl.find_first_of("^!") != std::string_view::npos) return std::nullopt;
-  if (drive.find_first_of("<>!") != std::string::npos) return std::nullopt;
+  // The drive is literal text of the compiled line: letters alone can join
+  // no column tag there.
+  if (!std::all_of(drive.begin(), drive.end(),
+                   [](char c) { return AsciiUpper(c) != AsciiLower(c); }))
+    return std::nullopt;
   const char marker = FreeMarker(tmpl, drive);
   if (marker == 0) return std::nullopt;
 
@@ -121,7 +121,7 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
   }
 
   // A slot that the text before it joins to a "<" over letters, digits, "#"
-  // and other slots could, with a value of such bytes, complete a tag.
+  // and other slots could, with an empty value, let that text complete a tag.
   for (size_t k = 0; k < compiled.parts_.size(); ++k) {
     if (compiled.parts_[k].slot == LineSlot::kCount) continue;
     for (size_t j = k; j-- > 0;) {
@@ -154,12 +154,11 @@ bool FileLineTemplate::HasAny(LineSlot first, LineSlot last) const {
 bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
                             std::string_view name, std::string_view ext, int32_t counter,
                             std::string& out) {
-  // The values of the slots the template holds, in the order of their steps,
-  // each looked at before anything that reads the file. Only the slots of
-  // the template are set and read.
+  // The values of the slots the template holds, each looked at before
+  // anything that reads the file. Only the slots of the template are set and
+  // read.
   auto set = [&](LineSlot slot, std::string_view value) {
     values_[static_cast<int>(slot)] = value;
-    return Inert(value);
   };
   // What comes from the path is the same for all files of a directory: made
   // when the path changes.
@@ -167,17 +166,11 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     path_known_ = true;
     path_.assign(path);
     dir_.assign(drive_).append(":").append(path);
-    path_inert_ = Inert(path_);
     for (int n = 1; n <= 9; ++n) {
-      if (Has(DirSlot(n)) && !set(DirSlot(n), DirNameView(path_, n))) path_inert_ = false;
-      if (Has(CutSlot(n)) && !set(CutSlot(n), CutDirView(path_, n))) path_inert_ = false;
+      if (Has(DirSlot(n))) set(DirSlot(n), DirNameView(path_, n));
+      if (Has(CutSlot(n))) set(CutSlot(n), CutDirView(path_, n));
     }
   }
-  // (dir(n) and cut(n) are parts of the path: inert when it is.)
-  if ((HasAny(LineSlot::kDir1, LineSlot::kPath) && !path_inert_) ||
-      (HasAny(LineSlot::kDotExt, LineSlot::kExt) && !Inert(ext)) ||
-      ((Has(LineSlot::kName) || Has(LineSlot::kRusName)) && !Inert(name)))
-    return false;
 
   full_name_.clear();
   auto full_name = [&]() -> const std::string& {
@@ -196,11 +189,10 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     const TID3v1Tag& tag = info->Tag;
     const std::string_view fields[] = {tag.Album, tag.Artist, tag.Comment, tag.Title, tag.Year};
     for (int i = 0; i < 5; ++i)
-      if (!set(static_cast<LineSlot>(static_cast<int>(LineSlot::kMp3Album) + i), fields[i]))
-        return false;
+      set(static_cast<LineSlot>(static_cast<int>(LineSlot::kMp3Album) + i), fields[i]);
     const char* end = std::to_chars(track, track + sizeof track, tag.Track).ptr;
     set(LineSlot::kMp3Track, std::string_view(track, static_cast<size_t>(end - track)));
-    if (!set(LineSlot::kMp3Genre, tag.Genre)) return false;
+    set(LineSlot::kMp3Genre, tag.Genre);
   } else if (reads_mp3_) {
     for (int i = 0; i < 7; ++i)
       values_[static_cast<int>(LineSlot::kMp3Album) + i] = std::string_view();
@@ -209,11 +201,11 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
   std::string rus_name, cut_text;
   if (Has(LineSlot::kRusName)) {
     rus_name = lat2rus(name);
-    if (!set(LineSlot::kRusName, rus_name)) return false;
+    set(LineSlot::kRusName, rus_name);
   }
   if (Has(LineSlot::kCutText)) {
     cut_text = cuttext(fs, settings, full_name());
-    if (!set(LineSlot::kCutText, cut_text)) return false;
+    set(LineSlot::kCutText, cut_text);
   }
 
   char size[24], ksize[24], msize[24], count[16];
@@ -258,21 +250,26 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
   // below the bound of strtran they never stop early.
   if (template_size_ + length > kStrtranMaxLength) return false;
   out.resize(length);
-  char* at = out.data();
+  char* const begin = out.data();
+  char* at = begin;
   auto put = [&at](std::string_view text) {
     Copy(at, text.data(), text.size());
     at += text.size();
   };
+  // The column step sees the values as the steps left them: data.
+  data_.Clear();
   for (const Part& part : parts_) {
     if (part.slot == LineSlot::kCount) {
       put(std::string_view(literal_).substr(part.begin, part.end - part.begin));
       continue;
     }
+    const size_t value_begin = static_cast<size_t>(at - begin);
     if (part.slot == LineSlot::kDotExt) *at++ = '.';
     put(values_[static_cast<int>(part.slot)]);
     if (part.slot == LineSlot::kPathSlash) *at++ = '\\';
+    if (columns_) data_.Add(value_begin, static_cast<size_t>(at - begin));
   }
-  if (columns_) ApplyColumnTags(out);
+  if (columns_) ApplyColumnTags(out, data_);
   return true;
 }
 

@@ -3,10 +3,10 @@
 // some sixty search steps over it.
 //
 // The steps stay the definition: a compiled line is the line the steps
-// give. Templates holding a "!" or a "^" are not compiled; an entry with a
-// value holding "<", ">" or "!", or a line so long that the steps would hit
-// the bound of strtran, is not filled. The caller runs the steps for those
-// (why that is enough: file_line_template.cpp, at Compile).
+// give, whatever its values hold. Templates holding a "!" or a "^" are not
+// compiled; a line so long that the steps would hit the bound of strtran is
+// not filled. The caller runs the steps for those (why that is enough:
+// file_line_template.cpp, at Compile).
 #pragma once
 
 #include <array>
@@ -29,8 +29,8 @@ class FileLineTemplate {
   static std::optional<FileLineTemplate> Compile(std::string_view tmpl, const std::string& drive);
 
   // Puts the line of the entry into `out` as NewsSimpleTag gives it and
-  // returns true; returns false when this entry's values could change what a
-  // later step sees (`out` then holds nothing of use). Reads the file's facts,
+  // returns true; returns false when the line would be too long for the
+  // fill to follow the steps (`out` then holds nothing of use). Reads the file's facts,
   // MP3 information and text only when the template asks for them, and throws
   // what NewsSimpleTag throws for them.
   bool Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
@@ -59,7 +59,7 @@ class FileLineTemplate {
   std::string dir_;          // drive ":" path_
   std::string path_;         // the path of the line before, and
   bool path_known_ = false;  // (once there was one)
-  bool path_inert_ = true;   // whether its values are inert
+  DataSpans data_;           // where the values stand in a line, for the column step
   std::array<std::string_view, static_cast<size_t>(LineSlot::kCount)> values_;  // of one line
 };
 

@@ -31,6 +31,10 @@ class Drive {
     fs.AddFile("C:\\music\\rock\\tagged.mp3",
                std::string(300, '\0') + Id3v1Block("<NAME>", "B!", "", "", "", 0, 200), time);
     fs.AddFile("C:\\music\\rock\\notes.txt", "x [[cut me]] y\r\n", time);
+    fs.AddFile("C:\\music\\rock\\cut.mp3",
+               "[[<SIZE> <3>!]]" + std::string(300, '\0') +
+                   Id3v1Block("<CUTTEXT><5>", "!!", "<mp3TITLE>", "", "", 0, 0),
+               time);
     fs.AddFile("C:\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\deep", std::string(5000, 'x'));
     settings.cutstart = "[[";
     settings.cutend = "]]";
@@ -57,6 +61,9 @@ const Entry kEntries[] = {
     {"\\music\\rock", "", "", 0},
     {"\\1\\2", "3", "4", 9},
     {"\\music\\rock", "\xC0\xE0z", "\xE0", 1},
+    {"\\music\\rock", "cut", "mp3", 3},
+    {"\\x", "<SIZE>", "txt", 1},
+    {"\\<NAME>\\!", "a<NAME>!<3>", "<EXT>", 1},
 };
 
 const char* const kTemplates[] = {
@@ -68,6 +75,7 @@ const char* const kTemplates[] = {
     "<NAME><5>*",
     "<KSIZE>K <MSIZE>M <name><NAME><TAB><Ext>",
     "<RUSNAME> [<CUTTEXT>]",
+    "<NAME><4>|<mp3TITLE><12>|<CUTTEXT><20>|<mp3ARTIST><mp3ALBUM>",
     "<mp3ALBUM>|<mp3COMMENT>|<mp3YEAR>|<mp3foo",
     "# <NAME>.<EXT> <FOO> <BACKPATH> <> <<> >",
     "",
@@ -95,7 +103,8 @@ bool FillAgrees(Drive& drive, FileLineTemplate& compiled, const std::string& tmp
   std::string expected, line;
   bool steps_threw = false, fill_threw = false, ok = false;
   try {
-    expected = NewsSimpleTag(drive.settings, drive.fs, tmpl, "C", e.path, e.name, e.ext, e.counter);
+    expected = NewsSimpleTag(drive.settings, drive.fs, TagLine(tmpl), "C", e.path, e.name, e.ext,
+                             e.counter);
   } catch (const StreamOpenError&) {
     steps_threw = true;
   }
@@ -145,21 +154,11 @@ TEST(FileLineTemplateTest, WhatIsCompiledAndWhatFallsBack) {
   EXPECT_TRUE(
       compiled->Fill(drive.settings, drive.fs, "\\music\\rock", "Song.Title", "mp3", 0, line));
   EXPECT_EQ(line, "Song.Title Song Title");
-  // A name with "!" and an ID3 title with a tag in it go back to the steps.
-  EXPECT_FALSE(compiled->Fill(drive.settings, drive.fs, "\\music\\rock", "Wow!", "mp3", 0, line));
-  EXPECT_FALSE(compiled->Fill(drive.settings, drive.fs, "\\music\\rock", "tagged", "mp3", 0, line));
-  // Such a byte is seen wherever it stands in a long value, and bytes of
-  // the upper half are none of them.
-  for (const char special : {'<', '>', '!'})
-    for (size_t at = 0; at < 40; ++at) {
-      std::string name(40, '\xBC');
-      name[at] = special;
-      EXPECT_FALSE(compiled->Fill(drive.settings, drive.fs, "\\x", name, "", 0, line)) << at;
-    }
-  EXPECT_TRUE(
-      compiled->Fill(drive.settings, drive.fs, "\\x", std::string(40, '\xBC'), "", 0, line));
-  EXPECT_TRUE(
-      compiled->Fill(drive.settings, drive.fs, "\\x", std::string(40, '\x3D'), "", 0, line));
+  // Names and tag fields holding tags and "!" are filled as they are.
+  EXPECT_TRUE(compiled->Fill(drive.settings, drive.fs, "\\music\\rock", "tagged", "mp3", 0, line));
+  EXPECT_EQ(line, "tagged <NAME>");
+  EXPECT_TRUE(compiled->Fill(drive.settings, drive.fs, "\\x", "<SIZE>!<3>", "", 0, line));
+  EXPECT_EQ(line, "<SIZE>!<3> ");
 }
 
 // The filled line reads the file only where the steps do.
@@ -179,8 +178,9 @@ TEST(FileLineTemplateTest, ReadsOnlyWhatTheTemplateAsksFor) {
   std::optional<FileLineTemplate> mp3 = FileLineTemplate::Compile("<mp3", "C");
   ASSERT_TRUE(mp3);
   EXPECT_THROW(mp3->Fill(drive.settings, drive.fs, "\\x", "gone", "mp3", 0, line), StreamOpenError);
-  EXPECT_THROW(NewsSimpleTag(drive.settings, drive.fs, "<mp3", "C", "\\x", "gone", "mp3", 0),
-               StreamOpenError);
+  EXPECT_THROW(
+      NewsSimpleTag(drive.settings, drive.fs, TagLine("<mp3"), "C", "\\x", "gone", "mp3", 0),
+      StreamOpenError);
 }
 
 // Templates and entries put together from the bytes that tags are made of.
@@ -191,9 +191,9 @@ TEST(FileLineTemplateTest, RandomTemplatesAndValuesAgree) {
       "N",     "AME",     "<NAME>",    "<EXT>",      "<PATH>",    "<SIZE>", "<#>",
       "<1D>",  "<2DIR>",  "<CUT1DIR>", "<mp3TITLE>", "<MP3",      "<TIME>", "<DATE>",
       "<TAB>", "<DRIVE>", "<5>",       "<12>",       "<RUSNAME>", "x",      "\xC0"};
-  static const char* const values[] = {"",   "a",  "NAME", "<",   ">",      "!",
-                                       "1",  "2>", "mp3",  "x.y", "<SIZE>", "Song.Title",
-                                       "\\", "SI", "ZE>",  "#"};
+  static const char* const values[] = {"",    "a",   "NAME", "<",      ">",          "!",  "1",
+                                       "2>",  "mp3", "x.y",  "<SIZE>", "Song.Title", "\\", "SI",
+                                       "ZE>", "#",   "<3>",  "!\\",    "<CUTTEXT>"};
   Drive drive;
   std::mt19937 random(11);
   auto pick = [&](auto& table) { return std::string(table[random() % std::size(table)]); };

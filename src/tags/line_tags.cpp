@@ -31,20 +31,25 @@ void ReplaceDirNames(TagLine& line, const std::string& path) {
 }
 
 // The smallest number n >= `from` (and at most 100) whose column tag "<n>"
-// occurs in `line`, or 0 when there is none. Equivalent to trying "<from>",
-// "<from+1>", ... in turn while the line does not change, in one pass.
-int NextColumn(std::string_view line, int from) {
+// occurs in the template text of `line`, or 0 when there is none.
+// Equivalent to trying "<from>", "<from+1>", ... in turn while the line does
+// not change, in one pass.
+int NextColumn(std::string_view line, const DataSpans& data, int from) {
   int best = 0;
-  for (size_t i = line.find('<'); i != std::string_view::npos; i = line.find('<', i + 1)) {
-    size_t j = i + 1;
-    if (j >= line.size() || line[j] < '1' || line[j] > '9') continue;  // no leading zeros
-    int n = 0;
-    while (j < line.size() && j - i <= 3 && line[j] >= '0' && line[j] <= '9')
-      n = n * 10 + (line[j++] - '0');
-    if (j < line.size() && line[j] == '>' && n >= from && n <= kMaxColumn &&
-        (best == 0 || n < best))
-      best = n;
-  }
+  data.ForTemplateRuns(line.size(), 0, [&](size_t begin, size_t end) {
+    const std::string_view run = line.substr(0, end);
+    for (size_t i = run.find('<', begin); i != std::string_view::npos; i = run.find('<', i + 1)) {
+      size_t j = i + 1;
+      if (j >= run.size() || run[j] < '1' || run[j] > '9') continue;  // no leading zeros
+      int n = 0;
+      while (j < run.size() && j - i <= 3 && run[j] >= '0' && run[j] <= '9')
+        n = n * 10 + (run[j++] - '0');
+      if (j < run.size() && run[j] == '>' && n >= from && n <= kMaxColumn &&
+          (best == 0 || n < best))
+        best = n;
+    }
+    return false;
+  });
   return best;
 }
 
@@ -137,21 +142,28 @@ class EntryValues {
 
 }  // namespace
 
-void ApplyColumnTags(std::string& line) {
-  for (int n = NextColumn(line, 1); n != 0; n = NextColumn(line, n + 1)) {
+void ApplyColumnTags(std::string& line, DataSpans& data) {
+  for (int n = NextColumn(line, data, 1); n != 0; n = NextColumn(line, data, n + 1)) {
     char tag[8] = {'<'};
     char* end = std::to_chars(tag + 1, tag + sizeof tag - 1, n).ptr;
     *end++ = '>';
     const std::string_view tag_text(tag, static_cast<size_t>(end - tag));
-    const size_t at = line.find(tag_text);
+    const size_t at = data.FindInTemplate(line, tag_text);
     const size_t rest = at + tag_text.size();
-    if (line.size() - rest > kColumnRestLength) line.resize(rest + kColumnRestLength);
+    if (line.size() - rest > kColumnRestLength) {
+      line.resize(rest + kColumnRestLength);
+      data.Truncate(line.size());
+    }
     line.erase(at, tag_text.size());
+    data.Splice(at, tag_text.size(), 0);
     const auto width = static_cast<size_t>(n);
-    if (at > width)
+    if (at > width) {
       line.erase(width, at - width);
-    else
+      data.Splice(width, at - width, 0);
+    } else {
       line.insert(at, width - at, ' ');
+      data.Splice(at, 0, width - at);
+    }
   }
 }
 
@@ -181,22 +193,21 @@ std::string FullFileName(const std::string& drive, const std::string& path, cons
   return full;
 }
 
-std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::string text,
+std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter) {
-  TagLine line(std::move(text));
   EntryValues values(settings, fs, drive, path, name, ext, counter);
   FileLineSteps(line, values);
   // Column numbers have no leading zero: without a "<" before a digit 1 to 9
   // the column step has nothing to do.
-  const bool columns = line.FollowsDigit();
+  if (!line.FollowsDigit()) return line.Take();
+  DataSpans data = line.data();
   std::string out = line.Take();
-  if (columns) ApplyColumnTags(out);
+  ApplyColumnTags(out, data);
   return out;
 }
 
-std::string DirSimpleTag(std::string text, const std::string& drive, const std::string& path) {
-  TagLine line(std::move(text));
+std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path) {
   ReplaceDirNames(line, path);
   line.ReplaceBy("!\\", [&] { return path + '\\'; });
   line.ReplaceBy(".!", [&] { return DirName(path, 1); });

@@ -1,7 +1,7 @@
 // Expansion of the tags of file lines (NewsSimpleTag) and directory lines
 // (DirSimpleTag). Each step replaces every occurrence of one tag text by one
 // value through strtran, in a fixed order, each on the result of the one
-// before: a value inserted by one step is searched by the later ones.
+// before. The values are data: no later step searches them (tag_step.h).
 #pragma once
 
 #include <cstdint>
@@ -10,27 +10,30 @@
 
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
+#include "tags/tag_step.h"
 
 namespace catalix {
 
-// The file line of one listed file. `drive` is the letter alone, `path` the
+// The file line of one listed file, from the template `line` (after the
+// ^-steps, whose data stays marked). `drive` is the letter alone, `path` the
 // directory below the drive ("\music\rock", empty for a root), `name` and
 // `ext` the file name split at its last dot. Reads the file's facts, MP3
 // information and text through `fs` only when the line asks for them; reads
 // `cutstart` and `cutend` of `settings`. Throws what reading the MP3
 // information raises ("Cannot open file %s", "Stream read error") and the
 // IoError of a text read that fails once the file is open ("<CUTTEXT>").
-std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, std::string line,
+std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter);
 
 // The column step of a file line, in place: for n = 1 to 100 the first
-// "<n>" is dropped, the text before it cut or padded with blanks to n
-// characters, the text after it cut to 255 characters.
-void ApplyColumnTags(std::string& line);
+// "<n>" of the template text is dropped, the text before it cut or padded
+// with blanks to n characters, the text after it cut to 255 characters.
+// `data` marks the data of `line` and follows the cuts.
+void ApplyColumnTags(std::string& line, DataSpans& data);
 
 // The directory line of the directory drive ":" path; reads nothing else.
-std::string DirSimpleTag(std::string line, const std::string& drive, const std::string& path);
+std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path);
 
 // dir(n), n = 1 to 9: the n-th directory name counted from the end of
 // `path`. dir(1) is the text after the last backslash (the whole path when it

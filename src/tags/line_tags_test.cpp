@@ -42,9 +42,9 @@ TEST(NewsSimpleTagTest, WorkedExamples) {
   SongDrive drive;
   const TJobSettings settings;
   for (const auto& c : cases)
-    EXPECT_EQ(
-        NewsSimpleTag(settings, drive.fs(), c.line, "C", "\\music\\rock", "Song.Title", "mp3", 7),
-        c.expected)
+    EXPECT_EQ(NewsSimpleTag(settings, drive.fs(), TagLine(c.line), "C", "\\music\\rock",
+                            "Song.Title", "mp3", 7),
+              c.expected)
         << c.line;
 }
 
@@ -69,7 +69,8 @@ TEST(DirSimpleTagTest, WorkedExamplesAndFileTagsStayText) {
       {"!", "\\a", "!"},
       {"", "\\a", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(DirSimpleTag(c.line, "C", c.path), c.expected) << c.line;
+  for (const auto& c : cases)
+    EXPECT_EQ(DirSimpleTag(TagLine(c.line), "C", c.path), c.expected) << c.line;
 }
 
 TEST(LevelValuesTest, DirNameAndCutDir) {
@@ -130,7 +131,7 @@ constexpr Entry kSong = {"\\music\\rock", "Song.Title", "mp3", 7};
 
 std::string Expand(FileSystem& fs, const std::string& line, const Entry& e,
                    const TJobSettings& settings = {}) {
-  return NewsSimpleTag(settings, fs, line, "C", e.path, e.name, e.ext, e.counter);
+  return NewsSimpleTag(settings, fs, TagLine(line), "C", e.path, e.name, e.ext, e.counter);
 }
 
 TEST(NewsSimpleTagTest, NamesPathsAndCounters) {
@@ -139,13 +140,19 @@ TEST(NewsSimpleTagTest, NamesPathsAndCounters) {
     Entry entry;
     const char* expected;
   } cases[] = {
-      // A name holding "!" keeps every "!" of the template.
-      {"! <NAME>", {"\\x", "Wow!", "txt", 1}, "! Wow!"},
-      // A directory name holding "!" is hit by the name step after "<PATH>".
-      {"<PATH>", {"\\Hits!\\x", "a", "", 1}, "\\Hitsa\\x"},
-      // Tags inside inserted values are searched by the later steps.
-      {"<PATH>", {"\\<name>", "a", "", 1}, "\\a"},
-      {"<NAME>|", {"\\x", "ab<5>", "", 1}, "ab   |"},
+      // Values are data: the tag texts and "!" they hold are no tags, and
+      // they join no text around them into a tag.
+      {"! <NAME>", {"\\x", "Wow!", "txt", 1}, "Wow! Wow!"},
+      {"<PATH>", {"\\Hits!\\x", "a", "", 1}, "\\Hits!\\x"},
+      {"<PATH>", {"\\<name>", "a", "", 1}, "\\<name>"},
+      {"<NAME>|", {"\\x", "ab<5>", "", 1}, "ab<5>|"},
+      {"[<NAME>]", {"\\x", "a<NAME>b", "", 1}, "[a<NAME>b]"},
+      {"<NAME>|.!", {"\\x", "!:!\\!/1!/<#>,!", "e", 1}, "!:!\\!/1!/<#>,!|.e"},
+      {"<SI<EXT>", {"\\x", "a", "ZE>", 1}, "<SIZE>"},
+      {"<1DIR>|<CUT2DIR>", {"\\<2DIR>\\<PATH>!", "a", "", 1}, "<PATH>!|\\<PATH>!"},
+      // A column tag of the template cuts through a value; one in a value is text.
+      {"<NAME><5>|", {"\\x", "<3>xyz", "", 1}, "<3>xy|"},
+      {"<NAME><8>|", {"\\x", "<3>", "", 1}, "<3>     |"},
       {"<NAME><NAME>", kSong, "Song.TitleSong.Title"},
       {"", kSong, ""},
       {"<9DIR>|<CUT9DIR>", {"\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k", "x", "", 1}, "c|\\i\\j\\k"},
@@ -294,7 +301,8 @@ class Mp3StepTest : public ::testing::Test {
     fs_.AddFile("C:\\music\\rock\\Song.Title." + ext, std::string(300, '\0') + tag);
   }
   std::string Expand(const std::string& line, const std::string& ext) {
-    return NewsSimpleTag(TJobSettings(), fs_, line, "C", "\\music\\rock", "Song.Title", ext, 7);
+    return NewsSimpleTag(TJobSettings(), fs_, TagLine(line), "C", "\\music\\rock", "Song.Title",
+                         ext, 7);
   }
   MemoryFileSystem fs_;
 };
@@ -343,14 +351,35 @@ TEST_F(Mp3StepTest, FileThatCannotBeOpenedEndsTheRun) {
   }
 }
 
-// Values that form their tag anew with the text around them would make
-// strtran repeat for ever; the line still comes back, of bounded length.
-TEST(NewsSimpleTagTest, SelfRenewingTagFinishes) {
+// File names, tag fields and file texts made of tags and "!", as a hostile
+// user of a shared tree would choose them: each comes out as it is, read
+// once, and the line is no longer than the template and its values.
+TEST(NewsSimpleTagTest, ValuesFromTheTreeAreInsertedAsTheyAre) {
   MemoryFileSystem fs;
-  // ",!" -> "!!,," turns ",!!" into ",!" again and again.
-  const std::string line = Expand(fs, ",!!", {"\\x", "n", "!!,,", 1});
-  EXPECT_GT(line.size(), 1000u);
-  EXPECT_LE(line.size(), 2 * kStrtranMaxLength);
+  const std::string name = "!!<NAME>!<CUTTEXT><SIZE><mp3TITLE>!";
+  const std::string title = "<CUTTEXT><SIZE>!!";
+  const std::string text = "<SIZE><NAME>!<CUTTEXT>!";
+  fs.AddFile("C:\\x\\" + name + ".mp3",
+             "[" + text + "]" + std::string(300, '\0') + Id3v1Block(title, "", "", "", "", 0, 0));
+  TJobSettings settings;
+  settings.cutstart = "[";
+  settings.cutend = "]";
+  const std::string line =
+      Expand(fs, "! <NAME> <mp3TITLE> <CUTTEXT> !\\", {"\\x", name.c_str(), "mp3", 1}, settings);
+  EXPECT_EQ(line, name + " " + name + " " + title + " " + text + " \\x\\");
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenText), 1);
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kGetFacts), 0);
+}
+
+TEST(NewsSimpleTagTest, FileNamedAfterATag) {
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\x\\<SIZE>.txt", std::string(99, 'x'));
+  EXPECT_EQ(Expand(fs, "<NAME>.<EXT> <SIZE>", {"\\x", "<SIZE>", "txt", 1}), "<SIZE>.txt 99");
+}
+
+TEST(DirSimpleTagTest, NamesInThePathAreData) {
+  EXPECT_EQ(DirSimpleTag(TagLine("<PATH>|.!|<1DIR>"), "C", "\\a!\\<DRIVE>!/"),
+            "\\a!\\<DRIVE>!/|<DRIVE>!/|<DRIVE>!/");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "tags/repl_tags.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "tags/line_tags.h"
@@ -32,45 +31,45 @@ std::string_view ReplacementText(const TJobSettings& settings, size_t i) {
   return text;
 }
 
-// SetRepl with the tag as a view.
-std::string ApplyPairs(const TJobSettings& settings, std::string line, std::string_view tag,
-                       const std::string& value) {
-  if (settings.repl0box.empty()) return strtran(std::move(line), tag, value);
+// SetRepl on a line whose data stays marked: the value is data; what a pair
+// puts into it is text the user wrote, which later steps search.
+void ApplyPairs(const TJobSettings& settings, TagLine& line, std::string_view tag,
+                const std::string& value) {
+  if (settings.repl0box.empty()) {
+    line.Replace(tag, value);
+    return;
+  }
   for (size_t i = 0; i < settings.repl0box.size(); ++i) {
     const std::string_view search = PairText(settings.repl0box[i]);
     if (search.empty() || value.find(search) == std::string::npos) continue;
+    TagLine rewritten = TagLine::Data(value);
+    rewritten.RewriteAll(search, ReplacementText(settings, i));
+    line.ReplaceByLine(tag, rewritten);
     // Later pairs find no tag left, unless strtran refused the rewritten value.
-    line = strtran(std::move(line), tag, strtran(value, search, ReplacementText(settings, i)));
-    if (FindIgnoreCase(line, tag) == std::string::npos) break;
+    if (!line.Holds(tag)) break;
   }
-  return line;
 }
 
 // SetRepl for a value that is made only when the line holds the tag.
 template <typename MakeValue>
 void SetReplBy(const TJobSettings& settings, TagLine& line, std::string_view tag,
                MakeValue&& make_value) {
-  if (line.Holds(tag)) line.Set(ApplyPairs(settings, line.Take(), tag, make_value()));
-}
-
-// The last ^-step: every "^" left in the line goes.
-std::string RemoveCarets(std::string line) {
-  line.erase(std::remove(line.begin(), line.end(), '^'), line.end());
-  return line;
+  if (line.Holds(tag)) ApplyPairs(settings, line, tag, make_value());
 }
 
 }  // namespace
 
-std::string SetRepl(const TJobSettings& settings, std::string line, const std::string& tag,
+std::string SetRepl(const TJobSettings& settings, std::string text, const std::string& tag,
                     const std::string& value) {
-  if (FindIgnoreCase(line, tag) == std::string::npos) return line;
-  return ApplyPairs(settings, std::move(line), tag, value);
+  TagLine line(std::move(text));
+  SetReplBy(settings, line, tag, [&] { return value; });
+  return line.Take();
 }
 
-std::string NewsReplTag(const TJobSettings& settings, std::string text, const std::string& drive,
-                        const std::string& path, const std::string& name, const std::string& ext) {
-  if (text.find('^') == std::string::npos) return text;  // every ^-form holds a "^"
+TagLine NewsReplTag(const TJobSettings& settings, std::string text, const std::string& drive,
+                    const std::string& path, const std::string& name, const std::string& ext) {
   TagLine line(std::move(text));
+  if (!line.HasChar('^')) return line;  // every ^-form holds a "^"
   SetReplBy(settings, line, "^!\\", [&] { return path + '\\'; });
   SetReplBy(settings, line, "^!/", [&] { return path; });
   SetReplBy(settings, line, "<^PATH>", [&] { return path; });
@@ -84,13 +83,14 @@ std::string NewsReplTag(const TJobSettings& settings, std::string text, const st
   SetReplBy(settings, line, "<^NAME>", [&] { return name; });
   for (int n = 1; n <= 9; ++n)
     SetReplBy(settings, line, kReplDirTags[n - 1], [&] { return DirName(path, n); });
-  return RemoveCarets(line.Take());
+  line.EraseFromTemplate('^');  // the last ^-step
+  return line;
 }
 
-std::string DirReplTag(const TJobSettings& settings, std::string text, const std::string& drive,
-                       const std::string& path) {
-  if (text.find('^') == std::string::npos) return text;
+TagLine DirReplTag(const TJobSettings& settings, std::string text, const std::string& drive,
+                   const std::string& path) {
   TagLine line(std::move(text));
+  if (!line.HasChar('^')) return line;
   SetReplBy(settings, line, "^!\\", [&] { return path + '\\'; });
   SetReplBy(settings, line, "^.!", [&] { return DirName(path, 1); });
   SetReplBy(settings, line, "^!/", [&] { return path; });
@@ -98,7 +98,8 @@ std::string DirReplTag(const TJobSettings& settings, std::string text, const std
   SetReplBy(settings, line, "^!:", [&] { return drive + ':'; });
   SetReplBy(settings, line, "^!;", [&] { return drive; });
   SetReplBy(settings, line, "<^DRIVE>", [&] { return drive; });
-  return RemoveCarets(line.Take());
+  line.EraseFromTemplate('^');  // the last ^-step
+  return line;
 }
 
 }  // namespace catalix

@@ -95,8 +95,15 @@ TEST(ReplTagsTest, Pairs) {
        "\\music\\rock",
        "n",
        "\\rock|music|rock|7"},
-      // "^" goes from values of ^-steps and from the template; plain values keep it.
-      {{}, {}, "<^NAME>|<NAME>|a^b", "\\a", "x^y", "xy|x^y|ab"},
+      // "^" goes from the template and from what a pair puts in; values keep it.
+      {{}, {}, "<^NAME>|<NAME>|a^b", "\\a", "x^y", "x^y|x^y|ab"},
+      {{"01: y"}, {"01: ^z"}, "<^NAME>", "\\a", "x^y", "x^z"},
+      // Values are data, through pairs too; what a pair puts in is searched
+      // by the later steps.
+      {{}, {}, "<^NAME>|<^PATH>", "\\<#>", "<^PATH>!", "<^PATH>!|\\<#>"},
+      {{"01: o"}, {"01: 0"}, "<^NAME>", "\\a", "<#>o!", "<#>0!"},
+      {{"01: o"}, {"01: [<#>]"}, "<^NAME>", "\\a", "Song", "S[7]ng"},
+      {{"01: o"}, {"01: <<>"}, "<^NAME>SIZE>", "\\a", "o", "-1"},
       {{"01: o"}, {"01: 0"}, "", "\\a", "Song", ""},
   };
   for (const auto& c : cases)
@@ -118,11 +125,14 @@ TEST(ReplTagsTest, SetReplKeepsTheTagWhenNoPairApplies) {
 }
 
 // A pair whose replacement forms the search text anew with its neighbours
-// would make strtran repeat for ever: "ab" -> "bbaa" on "abb".
+// would make strtran repeat for ever: "ab" -> "bbaa" on "abb" in the value,
+// "n" -> "!!^^" as the value of "^!" on "^!!" in the line.
 TEST(ReplTagsTest, SelfRenewingPairFinishes) {
-  const std::string line = FileLine(Pairs({"01: ab"}, {"01: bbaa"}), "<^NAME>", "\\a", "abb");
-  EXPECT_GT(line.size(), 1000u);
-  EXPECT_LE(line.size(), 2 * kStrtranMaxLength);
+  for (const std::string line : {FileLine(Pairs({"01: ab"}, {"01: bbaa"}), "<^NAME>", "\\a", "abb"),
+                                 FileLine(Pairs({"01: n"}, {"01: !!^^"}), "^!!", "\\a", "n")}) {
+    EXPECT_GT(line.size(), 1000u);
+    EXPECT_LE(line.size(), 2 * kStrtranMaxLength);
+  }
 }
 
 }  // namespace

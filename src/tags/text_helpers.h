@@ -37,10 +37,13 @@ std::string strtran(std::string text, std::string_view find, std::string_view re
 // `replacement`, then asks `find_from(from)` for the next occurrence at or
 // after `from` in the changed `text`, until there is none (returns true) or
 // the bound is reached (returns false).
+// `replaced(at)`, when given, is told of each replacement at offset `at`
+// before the next search.
 // REQUIRES: `replacement` does not contain the search text.
-template <typename FindFrom>
+inline void NothingReplaced(size_t) {}
+template <typename FindFrom, typename Replaced = void (*)(size_t)>
 bool StrtranLoop(std::string& text, size_t find_size, std::string_view replacement, size_t first,
-                 FindFrom&& find_from) {
+                 FindFrom&& find_from, Replaced&& replaced = NothingReplaced) {
   const size_t max_length =
       kStrtranMaxLength > 2 * text.size() ? kStrtranMaxLength : 2 * text.size();
   const size_t max_steps = kStrtranMaxSteps + text.size();
@@ -50,6 +53,7 @@ bool StrtranLoop(std::string& text, size_t find_size, std::string_view replaceme
   size_t at = first;
   for (size_t steps = 0; steps < max_steps; ++steps) {
     text.replace(at, find_size, replacement);
+    replaced(at);
     if (text.size() > max_length) return false;
     at = find_from(at >= find_size - 1 ? at - (find_size - 1) : 0);
     if (at == std::string::npos) return true;

@@ -98,7 +98,9 @@ QString SingleSeparator(bool forward) {
 }
 
 QString ListFilter() {
-  return QStringLiteral("Текст (*.txt)|*.txt|HTML (*.html,*.htm)|*.html;*.htm|Все файлы (*.*)|*.*");
+  return QStringLiteral(
+      "Текст (*.txt)|*.txt|HTML (*.html,*.htm)|*.html;*.htm|Все файлы (*.*)|*.*|"
+      "Плей-лист (*.m3u, *.m3u8)|*.m3u;*.m3u8");
 }
 QString ListSaveTitle() { return QStringLiteral("Сохранить список"); }
 QString ListDefaultSuffix() { return QStringLiteral("txt"); }
@@ -211,6 +213,147 @@ QString PreviewStartList() { return QStringLiteral("the start directory's list")
 
 QString Refused(const QString& characters, const QString& code_page) {
   return QStringLiteral("Нет в кодовой странице %1: %2").arg(code_page, characters);
+}
+
+namespace {
+
+struct Tooltip {
+  const char* name;  // the button, or for a list editor button the end of its name
+  const char* russian;
+  const char* english;
+  const char* shortcut;
+};
+
+// The window's icon buttons.
+constexpr Tooltip kTooltips[] = {
+    {"SpeedButton9", "Выбрать каталог-источник", "Choose the source folder", ""},
+    {"SpeedButton3", "Выбрать файл списка", "Choose the list file", ""},
+    {"start", "Пуск: составить список", "Start: write the list", "F5, Ctrl+Enter"},
+    {"SpeedButton1", "Открыть проект; стрелка - недавние проекты",
+     "Open a project; the arrow lists recent projects", "Ctrl+O"},
+    {"SpeedButton2", "Сохранить проект", "Save the project", "Ctrl+S"},
+    {"SpeedButton5", "Помощь", "Help", "F1"},
+    {"SpeedButton4", "English / русский интерфейс", "English / Russian interface", ""},
+    {"bexpert", "Помошник: что еще нужно для пуска", "Assistant: what a run still lacks", ""},
+    {"previewButton", "Показать или скрыть предпросмотр списка", "Show or hide the list preview",
+     ""},
+    {"titleload", "Загрузить начало списка из файла", "Load the list title from a file", ""},
+    {"footerload", "Загрузить конец списка из файла", "Load the list footer from a file", ""},
+    {"stopButton", "Остановить", "Stop", "Esc"},
+};
+
+// The five buttons of every list editor, by the end of their names.
+constexpr Tooltip kEditorTooltips[] = {
+    {"dn", "Переместить вниз", "Move down", ""},
+    {"up", "Переместить вверх", "Move up", ""},
+    {"del", "Удалить выбранную строку", "Delete the selected entry", "Delete"},
+    {"add", "Добавить строку из поля ввода", "Add the entry typed below", "Enter"},
+    {"modif", "Заменить выбранную строку строкой из поля ввода",
+     "Replace the selected entry with the one typed", ""},
+};
+
+QString TooltipText(const Tooltip& t, bool english) {
+  QString tip = QString::fromUtf8(english ? t.english : t.russian);
+  if (*t.shortcut) tip += QStringLiteral(" (%1)").arg(QString::fromUtf8(t.shortcut));
+  return tip;
+}
+
+// "1 файл", "2 файла", "5 файлов"; "1 file", "2 files".
+QString Count(qint64 n, bool english, const char* en_one, const char* en_many, const char* ru_one,
+              const char* ru_few, const char* ru_many) {
+  const char* word;
+  if (english) {
+    word = n == 1 ? en_one : en_many;
+  } else {
+    const qint64 tens = n % 100, ones = n % 10;
+    word = (tens >= 11 && tens <= 14) ? ru_many
+           : ones == 1                ? ru_one
+           : (ones >= 2 && ones <= 4) ? ru_few
+                                      : ru_many;
+  }
+  return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+}  // namespace
+
+QString ButtonTooltip(const QString& name, bool english) {
+  for (const Tooltip& t : kTooltips)
+    if (name == QLatin1String(t.name)) return TooltipText(t, english);
+  for (const char* prefix : {"dir1", "file1", "repl0", "repl1", "mask1", "excl1"})
+    if (name.startsWith(QLatin1String(prefix)))
+      for (const Tooltip& t : kEditorTooltips)
+        if (name == QLatin1String(prefix) + QLatin1String(t.name)) return TooltipText(t, english);
+  return QString();
+}
+
+QString StatusRunning(qint64 entries, const QString& folder, bool english) {
+  return english ? QStringLiteral("%1 entries written  %2").arg(entries).arg(folder)
+                 : QStringLiteral("Записано строк: %1  %2").arg(entries).arg(folder);
+}
+QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds, bool english) {
+  const QString time =
+      english ? QString::number(seconds, 'f', 1)
+              : QString::number(seconds, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+  return QStringLiteral("%1, %2, %3, %4 %5")
+      .arg(Count(files, english, "file", "files", "файл", "файла", "файлов"),
+           Count(folders, english, "folder", "folders", "папка", "папки", "папок"),
+           Count(lists, english, "list", "lists", "список", "списка", "списков"), time,
+           english ? QStringLiteral("s") : QStringLiteral("с"));
+}
+QString StatusInexact(qint64 names, bool english) {
+  return english ? QStringLiteral("%1 names written inexactly").arg(names)
+                 : QStringLiteral("имён записано неточно: %1").arg(names);
+}
+QString StatusSkipped(qint64 lists, bool english) {
+  return english ? QStringLiteral("%1 lists skipped").arg(lists)
+                 : QStringLiteral("пропущено списков: %1").arg(lists);
+}
+QString StatusFailed(const QString& error, bool english) {
+  return (english ? QStringLiteral("Failed: ") : QStringLiteral("Ошибка: ")) + error;
+}
+QString StatusCancelled(bool english) {
+  return english ? QStringLiteral("Stopped; the lists keep the lines written so far")
+                 : QStringLiteral("Остановлено; в списках остались записанные строки");
+}
+QString StopCaption(bool english) {
+  return english ? QStringLiteral("Stop") : QStringLiteral("Стоп");
+}
+QString OpenListCaption(bool english) {
+  return english ? QStringLiteral("Open list") : QStringLiteral("Открыть список");
+}
+QString ShowFolderCaption(bool english) {
+  return english ? QStringLiteral("Show folder") : QStringLiteral("Показать папку");
+}
+QString NotOpened(const QString& file, bool english) {
+  return english ? QStringLiteral("No program could open %1.").arg(file)
+                 : QStringLiteral("Не удалось открыть %1: нет программы для него.").arg(file);
+}
+
+QString TitleWithProject(const QString& project_name, bool modified) {
+  if (project_name.isEmpty()) return WindowCaption();
+  return WindowCaption() + QStringLiteral(" - ") + project_name +
+         (modified ? QStringLiteral("*") : QString());
+}
+QString AskSaveChanges(const QString& project_name, bool english) {
+  if (project_name.isEmpty())
+    return english ? QStringLiteral("The job has changed. Save it as a project?")
+                   : QStringLiteral("Задание изменено. Сохранить его в проект?");
+  return english ? QStringLiteral("%1 has changed. Save the changes?").arg(project_name)
+                 : QStringLiteral("Проект %1 изменен. Сохранить изменения?").arg(project_name);
+}
+QString NoRecentProjects(bool english) {
+  return english ? QStringLiteral("No recent projects") : QStringLiteral("Нет недавних проектов");
+}
+
+QString HelpNotOpened(const QString& file, bool english) {
+  return english ? QStringLiteral(
+                       "The help could not be opened: no browser started for\n%1\n\nOpen "
+                       "this file in a web browser by hand, e.g. xdg-open \"%1\".")
+                       .arg(file)
+                 : QStringLiteral(
+                       "Не удалось открыть помощь: браузер не запустился для\n%1\n\nОткройте "
+                       "этот файл в браузере вручную, например: xdg-open \"%1\".")
+                       .arg(file);
 }
 
 }  // namespace text

@@ -101,5 +101,29 @@ QString PreviewStartList();
 // Characters refused where they were typed or pasted.
 QString Refused(const QString& characters, const QString& code_page);
 
+// The tooltip of the icon button `name` in the interface language: what it
+// does and, where it has one, its shortcut. Empty for a button without one.
+QString ButtonTooltip(const QString& name, bool english);
+
+// The status line: during a run, after it, after a failure or a cancel.
+QString StatusRunning(qint64 entries, const QString& folder, bool english);
+QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds, bool english);
+QString StatusInexact(qint64 names, bool english);  // names written with "?"
+QString StatusSkipped(qint64 lists, bool english);  // lists a run left out
+QString StatusFailed(const QString& error, bool english);
+QString StatusCancelled(bool english);
+QString StopCaption(bool english);
+QString OpenListCaption(bool english);
+QString ShowFolderCaption(bool english);
+QString NotOpened(const QString& file, bool english);  // the desktop could not open it
+
+// Unsaved work: the title's mark, the question on closing, recent projects.
+QString TitleWithProject(const QString& project_name, bool modified);
+QString AskSaveChanges(const QString& project_name, bool english);  // empty name: a new job
+QString NoRecentProjects(bool english);
+
+// The help could not be opened: the file and how to open it by hand.
+QString HelpNotOpened(const QString& file, bool english);
+
 }  // namespace text
 }  // namespace catalix

@@ -5,8 +5,10 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <iterator>
 
 namespace catalix {
 
@@ -86,6 +88,16 @@ ListEditor::ListEditor(const ListEditorNames& names, const QFont& mono, QWidget*
   connect(box_, &QListWidget::itemDoubleClicked, this, &ListEditor::Box2Click);
   connect(edit_, &QLineEdit::textChanged, this, &ListEditor::TextChange);
 
+  // Enter in the edit field adds the entry, Delete in the list box removes
+  // the selected one: each only where its button would act.
+  connect(edit_, &QLineEdit::returnPressed, this, [this] {
+    if (add_->isEnabled()) add_->click();
+  });
+  auto* remove = new QShortcut(QKeySequence::Delete, box_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(remove, &QShortcut::activated, this, [this] {
+    if (del_->isEnabled()) del_->click();
+  });
+
   // The model reports every change of the entries, also those made with the
   // list box's signals blocked.
   QAbstractItemModel* model = box_->model();
@@ -94,6 +106,13 @@ ListEditor::ListEditor(const ListEditorNames& names, const QFont& mono, QWidget*
   connect(model, &QAbstractItemModel::rowsMoved, this, &ListEditor::entriesChanged);
   connect(model, &QAbstractItemModel::dataChanged, this, &ListEditor::entriesChanged);
   connect(model, &QAbstractItemModel::modelReset, this, &ListEditor::entriesChanged);
+}
+
+void ListEditor::OrderFocus() {
+  // From the list to the edit field and on to the buttons, the ones used
+  // most first.
+  QWidget* order[] = {box_, edit_, add_, modif_, del_, up_, dn_};
+  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 int ListEditor::Selected() const {

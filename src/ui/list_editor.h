@@ -56,6 +56,10 @@ class ListEditor : public QObject {
   // A row of the five buttons, down, up, delete, add, modify.
   QList<QToolButton*> buttons() const { return {dn_, up_, del_, add_, modif_}; }
 
+  // Puts the editor's controls in the keyboard's order: list, edit field,
+  // add, modify, delete, up, down. Called once they are laid out.
+  void OrderFocus();
+
   // The handlers, bound to the editor's controls.
   void ItemAdd();
   void ItemModif();

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,9 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include "generator/start_checks.h"
 #include "platform/errors.h"
@@ -76,7 +80,10 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
                              centralWidget());
   preview_->setObjectName(QStringLiteral("previewPane"));
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
+  BuildStatusLine();
+  BuildRecentMenu();
   ConnectHandlers();
+  ConnectKeys();
   // The start state of every control of a job is that of a fresh job, set
   // as a load sets it, so that the handlers of the switches it turns on run
   // (slash1Click shows the separators of the path format); then the tree
@@ -85,8 +92,12 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   SendSettings(TJobSettings{}, start);
   subdirClick();
   ConnectAids();
+  ApplyTooltips();
   FormCreate();
   for (int i = 0; i < PageControl1_->count(); ++i) TabShow(PageControl1_->widget(i));
+  open_url_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  setAcceptDrops(true);
+  MarkSaved(QString());
 
   // Centred at 400 x 270 unless the user's last size and place are known.
   resize(400, 270);
@@ -157,8 +168,10 @@ void TForm1::ConnectHandlers() {
       text_.Guard(e);
 
   connect(run_, &RunController::busyChanged, this, &TForm1::SetBusy);
-  connect(run_, &RunController::progress, this,
-          [this](const QString& caption, qint64) { setWindowTitle(caption); });
+  connect(run_, &RunController::progress, this, [this](const QString& caption, qint64 entries) {
+    setWindowTitle(caption);
+    StatusProgress(caption, entries);
+  });
   connect(run_, &RunController::captionChanged, this, &QWidget::setWindowTitle);
   connect(run_, &RunController::finished, this, &TForm1::OnRunFinished);
   // Esc cancels a run; at other times the key goes where it would.
@@ -166,6 +179,37 @@ void TForm1::ConnectHandlers() {
   cancel_key_->setContext(Qt::WindowShortcut);
   cancel_key_->setEnabled(false);
   connect(cancel_key_, &QShortcut::activated, run_, &RunController::Cancel);
+  connect(this, &TForm1::jobChanged, this, [this] {
+    // Once the changes of the moment are done.
+    if (title_scheduled_) return;
+    title_scheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+      title_scheduled_ = false;
+      UpdateTitle();
+    });
+  });
+}
+
+void TForm1::ConnectKeys() {
+  auto key = [this](const QKeySequence& keys, void (TForm1::*handler)()) {
+    auto* k = new QShortcut(keys, this);
+    k->setContext(Qt::WindowShortcut);
+    connect(k, &QShortcut::activated, this, handler);
+    job_keys_ << k;
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Button8Click);
+  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Button7Click);
+  key(QKeySequence(Qt::Key_F1), &TForm1::Button5Click);
+  key(QKeySequence(Qt::Key_F5), &TForm1::Button4Click);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Return), &TForm1::Button4Click);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Enter), &TForm1::Button4Click);
+}
+
+void TForm1::ApplyTooltips() {
+  for (QToolButton* b : findChildren<QToolButton*>()) {
+    const QString tip = text::ButtonTooltip(b->objectName(), english_);
+    if (!tip.isEmpty()) b->setToolTip(tip);
+  }
 }
 
 TJobSettings TForm1::Settings() const { return controls_.Read(); }
@@ -267,18 +311,52 @@ bool TForm1::RunFileDialog(FileDialog& dialog, const QString& folder, const QStr
 }
 
 bool TForm1::RunOpenDialog() {
-  return RunFileDialog(*OpenDialog1_, QString(), kOpenFolderKey, QString());
+  // In the folder used last, else in the user's home.
+  const QString last = QSettings().value(kOpenFolderKey).toString();
+  const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+  return RunFileDialog(*OpenDialog1_, folder, kOpenFolderKey, QString());
 }
+
+namespace {
+
+// The chooser's drive path as the source field holds it: without a
+// trailing separator, so a drive's root is its letter and colon.
+QString SourceFieldText(QString path) {
+  if (path.endsWith(QLatin1Char('\\'))) path.chop(1);
+  if (path.endsWith(QLatin1Char('/'))) path.chop(1);
+  return path;
+}
+
+}  // namespace
 
 void TForm1::SpeedButton9Click() {
   std::optional<QString> chosen =
       SourceDirDialog::Choose(this, fs_.drives(), code_page_, startfrom_->text());
   if (!chosen) return;
-  QString path = *chosen;
-  if (path.endsWith(QLatin1Char('\\'))) path.chop(1);
-  if (path.endsWith(QLatin1Char('/'))) path.chop(1);
-  startfrom_->setText(path);
+  startfrom_->setText(SourceFieldText(*chosen));
   CanStart();
+}
+
+bool TForm1::SetSourceDir(const QString& host_dir) {
+  QString problem;
+  const QString host = QDir::cleanPath(QFileInfo(host_dir).absoluteFilePath());
+  QString path = SourceDirDialog::DriveDir(fs_.drives(), code_page_, host, problem);
+  if (!path.isEmpty() && !QFileInfo(host).isDir()) {
+    problem = text::NotADirectory(host);
+    path.clear();
+  }
+  if (path.isEmpty()) {
+    QMessageBox::critical(this, text::MessageCaption(), problem);
+    return false;
+  }
+  startfrom_->setText(SourceFieldText(path));
+  CanStart();
+  return true;
+}
+
+bool TForm1::OpenArgument(const QString& arg) {
+  if (QFileInfo(arg).isDir()) return SetSourceDir(arg);
+  return LoadProjectFile(arg);
 }
 
 bool TForm1::RunSaveDialog(const QString& filter, const QString& suffix, const QString& title) {
@@ -302,19 +380,32 @@ void TForm1::SpeedButton3Click() {
 // ---- Project save and load ----
 
 void TForm1::Button7Click() {
-  if (RunSaveDialog(text::ProjectSaveFilter(), text::ProjectSuffix(), text::ProjectSaveTitle())) {
-    // A project file is a file of the user's machine, not of the job: it is
-    // written by its host path, whatever the drive map holds.
-    try {
-      std::unique_ptr<TextWriter> out = fs_.ReplaceHostText(HostName(SaveDialog1_->ChosenFile()));
-      WriteProject(Settings(), *out);
-      out->Close();
-    } catch (const Error& e) {
-      ShowErrorReport(e.what());
-      return;
-    }
-  }
+  // A failed write leaves its error box as the last word: no CanStart.
+  if (RunSaveDialog(text::ProjectSaveFilter(), text::ProjectSuffix(), text::ProjectSaveTitle()) &&
+      !SaveProjectTo(SaveDialog1_->ChosenFile()))
+    return;
   CanStart();
+}
+
+bool TForm1::SaveProjectAs() {
+  if (!RunSaveDialog(text::ProjectSaveFilter(), text::ProjectSuffix(), text::ProjectSaveTitle()))
+    return false;
+  return SaveProjectTo(SaveDialog1_->ChosenFile());
+}
+
+bool TForm1::SaveProjectTo(const QString& file) {
+  // A project file is a file of the user's machine, not of the job: it is
+  // written by its host path, whatever the drive map holds.
+  try {
+    std::unique_ptr<TextWriter> out = fs_.ReplaceHostText(HostName(file));
+    WriteProject(Settings(), *out);
+    out->Close();
+  } catch (const Error& e) {
+    ShowErrorReport(e.what());
+    return false;
+  }
+  MarkSaved(file);
+  return true;
 }
 
 void TForm1::Button8Click() {
@@ -334,6 +425,7 @@ bool TForm1::LoadProjectFile(const QString& file) {
     ShowErrorReport(e.what());
     return false;
   }
+  MarkSaved(file);
   CanStart();
   return true;
 }
@@ -355,6 +447,7 @@ void TForm1::Button4Click() {
     box.exec();
     return;
   }
+  StatusRunStarted(job);
   run_->Start(job);
 }
 
@@ -365,11 +458,14 @@ void TForm1::SetBusy(bool busy) {
     unsetCursor();
   PageControl1_->setEnabled(!busy);
   cancel_key_->setEnabled(busy);
+  for (QShortcut* k : job_keys_) k->setEnabled(!busy);
+  stopButton_->setVisible(busy);
 }
 
 void TForm1::OnRunFinished(const QString& error, bool cancelled) {
   // busyChanged(false) has come before: the window is no longer busy.
   if (cancelled) setWindowTitle(text::CancelledCaption());
+  StatusRunEnded(error, cancelled);
   if (!error.isEmpty() && !cancelled && !closing_)
     QMessageBox::critical(this, text::MessageCaption(), error);
   emit runFinished(error, cancelled);
@@ -382,6 +478,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     closing_ = true;
     run_->Cancel();
     run_->Wait();
+  }
+  if (!MayDiscardJob()) {
+    closing_ = false;
+    event->ignore();
+    return;
   }
   QSettings().setValue(kGeometryKey, saveGeometry());
   event->accept();

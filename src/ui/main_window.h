@@ -7,9 +7,12 @@
 // control's state, whether the user or the program made it, and only then.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,7 +24,9 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
+class QUrl;
 class QShortcut;
 class QTabWidget;
 class QToolButton;
@@ -61,6 +66,30 @@ class TForm1 : public QMainWindow {
   // load that read the whole file; a failure is shown in the error report
   // box, the values applied before it stay, and false is returned.
   bool LoadProjectFile(const QString& file);
+  // What `catalix ARG` and a drop on the window do with the host path `arg`:
+  // a folder becomes the source directory (SetSourceDir), anything else is
+  // loaded as a project (LoadProjectFile). False when it was refused.
+  bool OpenArgument(const QString& arg);
+  // Makes the host directory `host_dir` the source directory, as the
+  // source chooser would take it: a folder outside every drive, or whose
+  // name the job code page cannot hold, is refused with the chooser's
+  // message in a message box, and false is returned.
+  bool SetSourceDir(const QString& host_dir);
+
+  // The desktop's handler of files and folders (QDesktopServices by
+  // default); false when nothing could open `url`. Tests put their own.
+  using UrlOpener = std::function<bool(const QUrl& url)>;
+  void SetUrlOpener(UrlOpener opener) { open_url_ = std::move(opener); }
+
+  // The project file last loaded or saved (host path; empty for a new job),
+  // and whether the job differs from it (from the start state for a new
+  // job).
+  QString ProjectFile() const { return project_file_; }
+  bool IsModified() const;
+  // The projects loaded or saved last, newest first (at most 10).
+  static QStringList RecentProjects();
+  // True once the English captions are in place.
+  bool english() const { return english_; }
 
   // The list editor of name key `key` ("dir", "file", "repl0", "repl1",
   // "mask", "excl").
@@ -117,6 +146,11 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Fits the preview to the window's height whenever the panes resize.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A folder or a project file dropped from a file manager.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // `run_fs` null: runs go through the window's own file system.
@@ -145,6 +179,9 @@ class TForm1 : public QMainWindow {
   // Feeds the preview the job as it stands, once the changes of the moment
   // are done.
   void SchedulePreview();
+  // Splits the panes' height: the pages their minimum at least, the preview
+  // the height the user gave it while there is room (main_window_aids.cpp).
+  void FitPreview();
 
   // Runs `dialog` modally in `folder` (the folder used last, remembered
   // under `folder_key`, when empty) with `file_name` typed in; true when
@@ -169,6 +206,36 @@ class TForm1 : public QMainWindow {
   void SetBusy(bool busy);
   void OnRunFinished(const QString& error, bool cancelled);
 
+  // The keyboard: shortcuts of the start group, tooltips of the icon
+  // buttons in the interface language.
+  void ConnectKeys();
+  void ApplyTooltips();
+
+  // The status line (main_window_status.cpp).
+  void BuildStatusLine();
+  void ApplyStatusCaptions();  // the buttons' words in the interface language
+  void StatusRunStarted(const TJobSettings& job);
+  void StatusProgress(const QString& caption, qint64 entries);
+  void StatusRunEnded(const QString& error, bool cancelled);
+  void OpenRunList(bool folder);
+  // Opens `url` through the desktop's handler; false when nothing opened it.
+  bool OpenUrl(const QUrl& url);
+
+  // Projects (main_window_projects.cpp): the unsaved mark, saving, the
+  // recent projects.
+  void BuildRecentMenu();
+  // The job as it stands is what the project `file` holds (empty: a new job).
+  void MarkSaved(const QString& file);
+  void UpdateTitle();
+  // Writes the job to the project `file`; false (after the error box) when
+  // that failed.
+  bool SaveProjectTo(const QString& file);
+  // The save dialog, then SaveProjectTo; false when cancelled or failed.
+  bool SaveProjectAs();
+  // Asks Save / Discard / Cancel about unsaved changes; true when the job
+  // may go.
+  bool MayDiscardJob();
+
   QString exe_dir_;
   PosixFileSystem fs_;
   // The job code page of the interface thread: a run converts its names
@@ -181,6 +248,7 @@ class TForm1 : public QMainWindow {
   TFormE* FormE_ = nullptr;
   PreviewPane* preview_ = nullptr;
   bool preview_scheduled_ = false;
+  int preview_height_ = 200;  // the preview's height, as the user dragged it
 
   QTabWidget* PageControl1_ = nullptr;
   QTabWidget* PageControl2_ = nullptr;
@@ -218,6 +286,21 @@ class TForm1 : public QMainWindow {
   int save_filter_index_ = 0;  // confirmed last, in either use of SaveDialog1
   QString save_folder_;        // the output chooser's folder, kept for the project save
   bool closing_ = false;       // the window was closed during a run
+  bool english_ = false;
+
+  QList<QShortcut*> job_keys_;  // shortcuts off during a run
+  QLabel* statusText_ = nullptr;
+  QToolButton* stopButton_ = nullptr;
+  QToolButton* openListButton_ = nullptr;
+  QToolButton* showFolderButton_ = nullptr;
+  QString run_list_;  // host path of the list a run writes (the start list)
+  QElapsedTimer run_clock_;
+  UrlOpener open_url_;
+
+  QMenu* recent_menu_ = nullptr;
+  QString project_file_;
+  TJobSettings saved_job_;
+  bool title_scheduled_ = false;
 };
 
 }  // namespace catalix

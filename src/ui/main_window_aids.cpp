@@ -91,21 +91,37 @@ void TForm1::ConnectAids() {
           &TForm1::Button5Click);
   // The eye: shows or hides the live preview.
   connect(previewButton_, &QToolButton::clicked, this, &TForm1::previewButtonClick);
+  // The preview may shrink to nothing; it keeps the height the user drags it
+  // to while the window has room for it.
+  auto* panes = static_cast<QSplitter*>(centralWidget());
+  panes->setCollapsible(0, false);
+  panes->setCollapsible(1, true);
+  preview_->setMinimumHeight(0);
+  connect(panes, &QSplitter::splitterMoved, this,
+          [this, panes] { preview_height_ = panes->sizes().value(1); });
+  panes->installEventFilter(this);
   connect(this, &TForm1::jobChanged, this, &TForm1::SchedulePreview);
 }
 
 // ---- Pickers ----
 
+namespace {
+
+// A ready-made template into the edit field of `editor`, which takes the
+// focus, so that Enter adds it.
+void PutReady(ListEditor& editor, const QString& item) {
+  editor.edit()->setText(ReadyTemplate(item));
+  editor.edit()->setFocus();
+}
+
+}  // namespace
+
 void TForm1::ReadyDirClick() {
-  Editor(QStringLiteral("dir"))
-      ->edit()
-      ->setText(ReadyTemplate(Picked(*this, QStringLiteral("ReadyDir"))));
+  PutReady(*Editor(QStringLiteral("dir")), Picked(*this, QStringLiteral("ReadyDir")));
 }
 
 void TForm1::ReadyFileClick() {
-  Editor(QStringLiteral("file"))
-      ->edit()
-      ->setText(ReadyTemplate(Picked(*this, QStringLiteral("ReadyFile"))));
+  PutReady(*Editor(QStringLiteral("file")), Picked(*this, QStringLiteral("ReadyFile")));
 }
 
 void TForm1::dirtagsClick() {
@@ -144,6 +160,9 @@ void TForm1::LoadColont(QObject* sender) {
 // ---- Interface language ----
 
 void TForm1::seteng() {
+  english_ = true;
+  ApplyTooltips();
+  ApplyStatusCaptions();
   for (const ControlCaption& c : EnglishCaptions()) {
     QWidget* w = findChild<QWidget*>(c.name);
     if (c.name == SpeedButton4_->objectName()) {
@@ -207,8 +226,11 @@ void TForm1::Button5Click() {
                                                    QStringLiteral("catalix/cxhelp.html"));
     help = QFileInfo::exists(installed) ? QDir::cleanPath(installed) : located;
   }
-  // As the shell would: the outcome is not checked.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+  if (help.isEmpty()) help = QDir(exe_dir_).filePath(QStringLiteral("cxhelp.html"));
+  // Said when it cannot be opened: which file, and how to open it by hand.
+  if (!QFileInfo::exists(help) || !OpenUrl(QUrl::fromLocalFile(help)))
+    QMessageBox::warning(this, text::MessageCaption(),
+                         text::HelpNotOpened(QDir::toNativeSeparators(help), english_));
 }
 
 void TForm1::Label3Click() { QDesktopServices::openUrl(QUrl(text::SupportMailLink())); }
@@ -220,9 +242,33 @@ void TForm1::Image1Click() { QDesktopServices::openUrl(QUrl(text::HomePage())); 
 void TForm1::previewButtonClick() {
   const bool on = previewButton_->isChecked();
   QSettings().setValue(kPreviewKey, on);
-  if (on && !preview_->isVisible() && height() < 470) resize(width(), height() + 200);
+  if (on && !preview_->isVisible() && height() < 470 && !isMaximized() && !isFullScreen())
+    resize(width(), height() + 200);
   preview_->setVisible(on);
+  FitPreview();
   if (on) SchedulePreview();
+}
+
+void TForm1::FitPreview() {
+  auto* panes = static_cast<QSplitter*>(centralWidget());
+  if (!preview_->isVisible() || panes->count() < 2) return;
+  // The pages keep their minimum; the preview gets the height the user gave
+  // it, or what is left, possibly nothing.
+  const int total = panes->height() - panes->handleWidth();
+  if (total <= 0) return;
+  const int need = std::min(total, PageControl1_->minimumSizeHint().height());
+  const int pages = std::max(need, total - preview_height_);
+  panes->setSizes({pages, total - pages});
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // At once, and again after the splitter has shared out the new size
+  // itself.
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    FitPreview();
+    QTimer::singleShot(0, this, &TForm1::FitPreview);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::SchedulePreview() {

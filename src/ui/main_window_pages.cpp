@@ -167,7 +167,7 @@ void TForm1::BuildPages() {
   auto* TabSheet1 = Named(new QWidget, QStringLiteral("TabSheet1"));
   PageControl2_ = Named(new QTabWidget(TabSheet1), QStringLiteral("PageControl2"));
   PageControl2_->setIconSize(QSize(kIconSize - 4, kIconSize - 4));
-  Tight(new QVBoxLayout(TabSheet1), 2)->addWidget(PageControl2_);
+  Tight(new QVBoxLayout(TabSheet1), 0)->addWidget(PageControl2_);
   PageControl2_->addTab(BuildTabSheet2(), Icon(QStringLiteral("tab-source.svg")), QString());
   PageControl2_->addTab(BuildTabSheet3(), Icon(QStringLiteral("tab-tree.svg")), QString());
   PageControl2_->addTab(BuildTabSheet4(), Icon(QStringLiteral("tab-tools.svg")), QString());
@@ -187,14 +187,17 @@ void TForm1::BuildPages() {
                         Icon(QStringLiteral("tab-footer.svg")), QString());
   PageControl1_->setCurrentIndex(0);
   PageControl2_->setCurrentIndex(0);
+  for (ListEditor* e : editors_) e->OrderFocus();
 }
 
 QWidget* TForm1::BuildTabSheet2() {
+  // Narrow margins: the page fits the smallest window with the status line.
   auto* page = Named(new QWidget, QStringLiteral("TabSheet2"));
-  auto* v = Tight(new QVBoxLayout(page), 2);
+  auto* v = Tight(new QVBoxLayout(page), 1);
+  v->setSpacing(1);
 
   QGroupBox* source = Group(page, QStringLiteral("GroupBox9"));
-  auto* sourceRow = Tight(new QHBoxLayout(source));
+  auto* sourceRow = Tight(new QHBoxLayout(source), 1);
   sourceRow->addWidget(
       IconButton(source, QStringLiteral("SpeedButton9"), QStringLiteral("folder.svg")));
   startfrom_ = ReadOnlyField(source, QStringLiteral("startfrom"));
@@ -202,7 +205,7 @@ QWidget* TForm1::BuildTabSheet2() {
   v->addWidget(source);
 
   QGroupBox* target = Group(page, QStringLiteral("singlelist"));
-  auto* tv = Tight(new QVBoxLayout(target));
+  auto* tv = Tight(new QVBoxLayout(target), 1);
   auto* fileRow = Tight(new QHBoxLayout, 0);
   fileRow->addWidget(
       IconButton(target, QStringLiteral("SpeedButton3"), QStringLiteral("save-list.svg")));
@@ -222,7 +225,7 @@ QWidget* TForm1::BuildTabSheet2() {
   v->addWidget(target, 1);
 
   QGroupBox* startGroup = Group(page, QStringLiteral("GroupBox2"));
-  auto* startRow = Tight(new QHBoxLayout(startGroup));
+  auto* startRow = Tight(new QHBoxLayout(startGroup), 1);
   startRow->addWidget(
       IconButton(startGroup, QStringLiteral("start"), QStringLiteral("tab-check.svg")));
   startRow->addWidget(
@@ -485,6 +488,10 @@ QWidget* TForm1::BuildLinks(QWidget* parent) {
                    .arg(target.toHtmlEscaped(), caption.toHtmlEscaped()));
     l->setToolTip(tip);
     l->setCursor(Qt::PointingHandCursor);
+    // A size smaller: the stacked pair is no taller than the start row needs.
+    QFont small = l->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    l->setFont(small);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     v->addWidget(l);
     return l;

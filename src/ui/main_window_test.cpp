@@ -237,11 +237,12 @@ class MainWindowTest : public QObject {
     QVERIFY(!Find<QWidget>(w, QStringLiteral("previewPane"))->isVisible());
     QCOMPARE(outer->size(), w.centralWidget()->size());
 
-    // Only filetext carries a tooltip (the start group's labels carry theirs);
+    // Every icon button says what it does (window_desktop_test); besides them
+    // only filetext carries a tooltip (the start group's labels carry theirs);
     // the file dialogs are windows of their own.
     QStringList tips;
     for (QWidget* c : w.findChildren<QWidget*>())
-      if (c->window() == &w && !c->toolTip().isEmpty())
+      if (c->window() == &w && !c->toolTip().isEmpty() && !qobject_cast<QToolButton*>(c))
         tips << c->objectName() + QLatin1Char('=') + c->toolTip();
     tips.removeAll(QStringLiteral("Label19=Home Page"));
     for (const QString& t : tips)
@@ -503,8 +504,10 @@ class MainWindowTest : public QObject {
     label->setEnabled(false);
     Click(w, QStringLiteral("SpeedButton3"));
     QCOMPARE(title, QStringLiteral("Сохранить список"));
-    QCOMPARE(filters.size(), 3);
-    QCOMPARE(filters[1], QStringLiteral("HTML (*.html,*.htm) (*.html *.htm)"));
+    QCOMPARE(filters, (QStringList{QStringLiteral("Текст (*.txt) (*.txt)"),
+                                   QStringLiteral("HTML (*.html,*.htm) (*.html *.htm)"),
+                                   QStringLiteral("Все файлы (*.*) (*)"),
+                                   QStringLiteral("Плей-лист (*.m3u, *.m3u8) (*.m3u *.m3u8)")}));
     QCOMPARE(folder, Path(QStringLiteral("src")));
     QCOMPARE(QFileInfo(typed).completeBaseName(), QStringLiteral("Untitled"));
     // Cancelled: singlename unchanged, CanStart ran.
@@ -588,7 +591,8 @@ class MainWindowTest : public QObject {
       w.show();
       w.resize(620, 480);
       Find<QLineEdit>(w, QStringLiteral("cntstart"))->setText(QStringLiteral("9"));
-      w.close();
+      AnswerMessage(message_, QMessageBox::Discard);  // the edited job is not kept
+      QVERIFY(w.close());
     }
     TForm1 again;
     QCOMPARE(again.size(), QSize(620, 480));

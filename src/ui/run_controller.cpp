@@ -7,6 +7,7 @@
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
+#include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
 #include "platform/errors.h"
 
@@ -64,6 +65,10 @@ class RunController::Observer : public RunObserver {
     return error.empty() ? skipped_ : error + left_;
   }
 
+  void Finished(const RunSummary& summary) override {
+    Post([summary](RunController& c) { c.summary_ = summary; });
+  }
+
   // Sends the progress that was held back, if any.
   void FlushProgress() {
     if (has_pending_) SendProgress();
@@ -108,12 +113,14 @@ void RunController::Start(const TJobSettings& settings) {
   Wait();  // the thread of an earlier run has posted its end already
   cancel_ = false;
   running_ = true;
+  summary_ = RunSummary();
   worker_ = std::thread([this, settings]() {
     Observer observer(*this);
     std::string error;
     bool cancelled = false;
     try {
-      RunJob(settings, fs_, observer);
+      ReadAheadFileSystem ahead(settings, fs_, DefaultJobs());
+      RunJob(settings, ahead, observer);
     } catch (const RunCancelled&) {
       cancelled = true;
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <thread>
 
+#include "generator/run_observer.h"
 #include "platform/code_page.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
@@ -44,6 +45,9 @@ class RunController : public QObject {
   void Wait();
   // True from Start() until finished() has been emitted.
   bool IsRunning() const;
+  // What the last run made, once finished() reported a normal end; empty
+  // counts after a failure or a cancel.
+  const RunSummary& summary() const { return summary_; }
 
  signals:
   void busyChanged(bool busy);
@@ -69,6 +73,7 @@ class RunController : public QObject {
   std::thread worker_;
   std::atomic<bool> cancel_{false};
   bool running_ = false;
+  RunSummary summary_;
 };
 
 }  // namespace catalix

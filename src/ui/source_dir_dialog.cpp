@@ -46,6 +46,8 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
 
   model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
   model_->setReadOnly(true);
+  // The tree stays as it was shown while folders come and go under it.
+  model_->setOption(QFileSystemModel::DontWatchForChanges);
   tree_->setObjectName(QStringLiteral("tree"));
   tree_->setModel(model_);
   tree_->setHeaderHidden(true);
@@ -78,6 +80,10 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &SourceDirDialog::TreeMoved);
   connect(path_, &QLineEdit::textEdited, this, &SourceDirDialog::ClearProblem);
+  // A typed path goes into the path field, and Enter (the default button)
+  // takes it.
+  setTabOrder(path_, tree_);
+  path_->setFocus();
 }
 
 QString SourceDirDialog::chosenPath() const { return chosen_; }
@@ -106,14 +112,10 @@ void SourceDirDialog::accept() {
   } catch (const IoError&) {
     return Refuse(text::SourceDirUnmapped(typed[0]));
   }
-  const QString path = DrivePathOf(host);
-  if (path.isEmpty()) return Refuse(text::NotOnDrive(host));
-  if (!JobText(code_page_).CanHold(path))
-    return Refuse(text::NotInCodePage(path, QString::fromStdString(code_page_.name())));
-
-  const QFileInfo info(host);
-  if (info.exists() && !info.isDir()) return Refuse(text::NotADirectory(path));
-  if (!info.exists()) {
+  QString problem;
+  const QString path = DriveDir(drives_, code_page_, host, problem);
+  if (path.isEmpty()) return Refuse(problem);
+  if (!QFileInfo::exists(host)) {
     if (QMessageBox::question(this, text::SourceDirTitle(), text::AskCreateDir(path),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return;
@@ -124,8 +126,22 @@ void SourceDirDialog::accept() {
   QDialog::accept();
 }
 
-QString SourceDirDialog::DrivePathOf(const QString& host) const {
-  QString path = QString::fromStdString(drives_.FromHost(host.toStdString()));
+QString SourceDirDialog::DriveDir(const DriveMap& drives, const CodePage& code_page,
+                                  const QString& host, QString& problem) {
+  const QString path = DrivePathOf(drives, host);
+  if (path.isEmpty())
+    problem = text::NotOnDrive(host);
+  else if (!JobText(code_page).CanHold(path))
+    problem = text::NotInCodePage(path, QString::fromStdString(code_page.name()));
+  else if (QFileInfo(host).exists() && !QFileInfo(host).isDir())
+    problem = text::NotADirectory(path);
+  else
+    return path;
+  return QString();
+}
+
+QString SourceDirDialog::DrivePathOf(const DriveMap& drives, const QString& host) {
+  QString path = QString::fromStdString(drives.FromHost(host.toStdString()));
   if (path.size() == 2) path += QLatin1Char('\\');
   return path;
 }

@@ -47,6 +47,13 @@ class SourceDirDialog : public QDialog {
   static std::optional<QString> Choose(QWidget* parent, const DriveMap& drives,
                                        const CodePage& code_page, const QString& startfrom);
 
+  // The drive path of the host directory `host` (absolute and clean) as the
+  // chooser takes it; empty, with the chooser's reason in `problem`, when no
+  // drive covers it, the job code page cannot hold its name or it is no
+  // directory. A path that does not exist passes.
+  static QString DriveDir(const DriveMap& drives, const CodePage& code_page, const QString& host,
+                          QString& problem);
+
   // Confirms the typed path: accepts when it names a directory that can be
   // chosen (after creating it, when the user agrees), else stays open.
   void accept() override;
@@ -54,7 +61,8 @@ class SourceDirDialog : public QDialog {
  private:
   // The drive path of the host path `host` ("M:\" for a drive's root); empty
   // when no drive covers it.
-  QString DrivePathOf(const QString& host) const;
+  static QString DrivePathOf(const DriveMap& drives, const QString& host);
+  QString DrivePathOf(const QString& host) const { return DrivePathOf(drives_, host); }
   // Roots the tree at the host directory of drive `letter`.
   void ShowDrive(char letter);
   // Shows the opening directory `host`: its drive, its place in the tree, its

@@ -268,6 +268,32 @@ class SourceDirDialogTest : public QObject {
     QTest::newRow("unmapped drive") << QStringLiteral("Q:\\music") << cwd << false;
     QTest::newRow("empty") << QString() << cwd << true;
   }
+  // The focus is in the path field: a typed path goes there and Enter takes
+  // it. The tree stays as shown while folders come and go under it.
+  void typedPathAndEnter() {
+    QString focused;
+    int rows_before = -1, rows_after = -1;
+    AnswerModal<SourceDirDialog>([&](SourceDirDialog* d) {
+      QLineEdit* path = Path(*d);
+      focused = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+      QTreeView* tree = Tree(*d);
+      rows_before = tree->model()->rowCount(tree->rootIndex());
+      QDir().mkpath(Host(QStringLiteral("appeared")));
+      QTest::qWait(300);
+      rows_after = tree->model()->rowCount(tree->rootIndex());
+      path->selectAll();
+      QTest::keyClicks(path, QStringLiteral("T:\\music\\rock"));
+      QTest::keyClick(path, Qt::Key_Return);
+    });
+    const std::optional<QString> chosen =
+        SourceDirDialog::Choose(nullptr, *drives_, code_page_, QStringLiteral("T:\\u"));
+    QDir().rmdir(Host(QStringLiteral("appeared")));
+    QCOMPARE(focused, QStringLiteral("path"));
+    QVERIFY(rows_before > 0);
+    QCOMPARE(rows_after, rows_before);
+    QCOMPARE(chosen.value_or(QString()), QStringLiteral("T:\\music\\rock"));
+  }
+
   void chooseOpensAtStartfrom() {
     QFETCH(QString, startfrom);
     QFETCH(QString, opened);

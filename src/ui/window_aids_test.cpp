@@ -278,12 +278,24 @@ class WindowAidsTest : public QObject {
   void helpAndLinks() {
     TForm1 w(tmp_.path());
     urls_.opened.clear();
-    // No help file: nothing opened and no message (a message box would
-    // hold the click).
+    // No help file: nothing opened, and a message names the file and how to
+    // open it by hand.
+    const QString help = tmp_.filePath(QStringLiteral("cxhelp.html"));
+    ShownMessage shown;
+    AnswerMessage(shown);
     Find<QToolButton>(w, QStringLiteral("SpeedButton5"))->click();
-    QVERIFY(urls_.opened.isEmpty() || !QFileInfo::exists(urls_.opened[0].toLocalFile()));
-    urls_.opened.clear();
-    QFile(tmp_.filePath(QStringLiteral("cxhelp.html"))).open(QIODevice::WriteOnly);
+    QVERIFY(urls_.opened.isEmpty());
+    QCOMPARE(shown.shown, 1);
+    QVERIFY2(shown.text.contains(help) && shown.text.contains(QStringLiteral("xdg-open")),
+             qPrintable(shown.text));
+    // A help file that no browser opens: the same message.
+    QFile(help).open(QIODevice::WriteOnly);
+    w.SetUrlOpener([](const QUrl&) { return false; });
+    AnswerMessage(shown);
+    Find<QToolButton>(w, QStringLiteral("SpeedButton5"))->click();
+    QCOMPARE(shown.shown, 2);
+    QVERIFY(shown.text.contains(help));
+    w.SetUrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     Find<QToolButton>(w, QStringLiteral("SpeedButton5"))->click();
     auto* home = Find<QLabel>(w, QStringLiteral("Label19"));
     auto* mail = Find<QLabel>(w, QStringLiteral("Label3"));

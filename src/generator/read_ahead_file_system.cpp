@@ -1,0 +1,484 @@
+#include "generator/read_ahead_file_system.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "generator/name_parts.h"
+#include "generator/prefetched_stream.h"
+#include "generator/walk_rules.h"
+#include "platform/errors.h"
+#include "platform/int_convert.h"
+#include "tags/filters.h"
+#include "text/ascii_case.h"
+
+namespace catalix {
+
+namespace {
+
+// What is read of a file a line reads: an MP3 line its frame search range
+// and its tag, a cut text line the start of its text.
+constexpr size_t kMp3Head = 16 * 1024;
+constexpr size_t kMp3Tail = 128;
+constexpr size_t kCutHead = 64 * 1024;
+
+bool AnyTemplateHolds(const TextList& templates, std::string_view tag) {
+  return std::any_of(templates.begin(), templates.end(), [tag](const std::string& t) {
+    return FindIgnoreCase(t, tag) != std::string::npos;
+  });
+}
+
+// The file name after the last "\" or "/".
+std::string_view BaseName(std::string_view name) {
+  const size_t slash = name.find_last_of("\\/");
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace
+
+// Measured on the wide tree of bench/run (16 cores, shared): warm, the run
+// is as fast at 6 to 12 threads and slows at 16 (the threads contend in the
+// kernel); cold, it gains up to 12 and more, from the reads in flight. Three
+// quarters of the cores, from 4 (reads in flight even on two cores) to 12.
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores * 3 / 4, 4u, 12u));
+}
+
+// A directory on the walk path, for the test of a link back to one.
+struct ReadAheadFileSystem::PathNode {
+  std::shared_ptr<const PathNode> parent;
+  std::optional<DirId> id;
+};
+
+// What was read ahead of one file. A failure to open it is the failure the
+// run's own call meets; a failure while reading its bytes is not kept, since
+// the run might not read those bytes: the run then reads the file itself.
+struct ReadAheadFileSystem::FileAhead {
+  bool facts_taken = false;
+  std::optional<FileFacts> facts;
+  bool stream_taken = false;  // OpenStream was called
+  std::exception_ptr stream_error;
+  bool text_taken = false;  // OpenText was called
+  std::exception_ptr text_error;
+  std::shared_ptr<const FileContent> content;  // nullptr: not read
+};
+
+struct ReadAheadFileSystem::Dir {
+  Key key;
+  std::string name;       // as the run lists it
+  std::string facts_dir;  // as the run's lines name the directory of its files
+  int depth = 0;
+  std::shared_ptr<PathNode> node;  // this directory on the walk path
+  bool started = false, listed = false;
+  std::atomic<bool> dropped{false};  // also read by workers without the lock
+  std::exception_ptr error;  // of the listing
+  std::vector<std::string> items;
+  std::vector<Subdir> subdirs;
+  bool subdirs_taken = false;
+  std::vector<FileAhead> files;  // one per item
+  std::vector<char> parts_read;
+  size_t entries = 0, bytes = 0;  // counted in the window
+};
+
+ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSystem& inner, int jobs)
+    : ReadAheadFileSystem(settings, inner, jobs, Window{}) {}
+
+ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSystem& inner, int jobs,
+                                         Window window)
+    : ForwardingFileSystem(inner), settings_(settings), window_(window) {
+  for (int i = 0; i < jobs && jobs > 1; ++i) {
+    std::unique_ptr<FileSystem> reader = inner.NewReader();
+    if (!reader) {
+      readers_.clear();
+      break;
+    }
+    readers_.push_back(std::move(reader));
+  }
+  if (readers_.empty() || settings.startfrom.empty()) {
+    readers_.clear();
+    return;
+  }
+  tree_ = settings.subdir;
+  masks_ = SetFileMask(settings);
+  const std::string drive = StartDrive(settings.startfrom);
+  const std::string facts_dir = drive + ":" + StartPath(settings.startfrom);
+  root_name_ = tree_ ? facts_dir : settings.startfrom;
+  if (tree_) {
+    try {
+      maxlev_ = StrToInt(settings.maxlev);
+    } catch (const Error&) {
+      // The run raises the failure itself when it first needs the limit.
+    }
+  }
+  need_facts_ = AnyTemplateHolds(settings.filebox1, "SIZE>") ||
+                AnyTemplateHolds(settings.filebox1, "<TIME>") ||
+                AnyTemplateHolds(settings.filebox1, "<DATE>");
+  need_mp3_ = AnyTemplateHolds(settings.filebox1, "<MP3");
+  need_cut_ = AnyTemplateHolds(settings.filebox1, "<CUTTEXT>") && !settings.cutstart.empty() &&
+              !settings.cutend.empty();
+  if (!settings.basename.empty()) list_names_.push_back(settings.basename);
+  if (!settings.singlename.empty()) list_names_.emplace_back(BaseName(settings.singlename));
+
+  auto root = std::make_shared<Dir>();
+  root->name = root_name_;
+  root->facts_dir = facts_dir;
+  root->node = std::make_shared<PathNode>();
+  by_key_.emplace(root->key, root);
+  by_name_.emplace(root->name, root);
+  ready_.push({root->key, root, -1});
+}
+
+ReadAheadFileSystem::~ReadAheadFileSystem() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  work_cv_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void ReadAheadFileSystem::Start() {
+  started_ = true;
+  for (const std::unique_ptr<FileSystem>& reader : readers_)
+    threads_.emplace_back([this, &reader] { Work(*reader); });
+}
+
+bool ReadAheadFileSystem::IsListName(std::string_view name) const {
+  return std::any_of(list_names_.begin(), list_names_.end(),
+                     [name](const std::string& list) { return EqualsIgnoreCase(name, list); });
+}
+
+bool ReadAheadFileSystem::WithinWindow() const {
+  return held_dirs_ < window_.dirs && held_entries_ < window_.entries &&
+         held_bytes_ < window_.bytes;
+}
+
+bool ReadAheadFileSystem::TakeTask(Task& task) {
+  while (!ready_.empty()) {
+    const Task& top = ready_.top();
+    if (top.dir->dropped || top.key < position_) {
+      ready_.pop();
+      continue;
+    }
+    // What the run waits for is read whatever the window holds.
+    if (!WithinWindow() && !(wanted_ && top.key <= *wanted_)) return false;
+    task = top;
+    ready_.pop();
+    if (task.part < 0) {
+      task.dir->started = true;
+      ++held_dirs_;
+    }
+    return true;
+  }
+  return false;
+}
+
+void ReadAheadFileSystem::Work(FileSystem& reader) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    Task task;
+    work_cv_.wait(lock, [&] { return stop_ || TakeTask(task); });
+    if (stop_) return;
+    lock.unlock();
+    if (task.part < 0) {
+      List(reader, *task.dir);
+      lock.lock();
+      const size_t before = ready_.size();
+      Published(task.dir);
+      const size_t tasks = ready_.size() - before;
+      const bool waiting = wanted_.has_value();
+      lock.unlock();
+      if (waiting) done_cv_.notify_one();
+      // This worker takes the first part itself; the others wake for the new tasks.
+      for (size_t i = 0; i < tasks && i + 1 < readers_.size(); ++i) work_cv_.notify_one();
+      task.part = 0;
+      if (task.dir->files.empty()) {
+        lock.lock();
+        continue;
+      }
+    }
+    ReadPart(reader, *task.dir, task.part);
+    lock.lock();
+    Dir& dir = *task.dir;
+    dir.parts_read[static_cast<size_t>(task.part)] = 1;
+    if (!dir.dropped) {
+      const size_t first = static_cast<size_t>(task.part) * window_.part;
+      const size_t end = std::min(dir.files.size(), first + window_.part);
+      size_t bytes = 0;
+      for (size_t i = first; i < end; ++i)
+        if (dir.files[i].content) bytes += dir.files[i].content->bytes();
+      dir.bytes += bytes;
+      held_bytes_ += bytes;
+    }
+    if (wanted_) done_cv_.notify_one();
+  }
+}
+
+void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
+  try {
+    reader.ListFilesInto(dir.name, masks_, dir.items);
+  } catch (...) {
+    dir.error = std::current_exception();
+    dir.items.clear();
+    return;
+  }
+  if (tree_) {
+    try {
+      if (dir.key.empty()) dir.node->id = reader.IdentifyDir(dir.name);
+      dir.subdirs = reader.ListSubdirs(dir.name);
+      dir.subdirs_taken = true;
+    } catch (...) {
+      // The run's own call meets the failure, where the run makes it.
+      dir.subdirs.clear();
+    }
+  }
+  dir.files.resize(dir.items.size());
+  dir.parts_read.assign((dir.items.size() + window_.part - 1) / window_.part, 0);
+}
+
+void ReadAheadFileSystem::Published(const std::shared_ptr<Dir>& dir) {
+  dir->listed = true;
+  if (dir->dropped) return;
+  dir->entries = dir->items.size() + dir->subdirs.size();
+  held_entries_ += dir->entries;
+  for (size_t part = 1; part < dir->parts_read.size(); ++part) {
+    Key key = dir->key;
+    key.push_back(0);
+    key.push_back(static_cast<uint32_t>(part));
+    ready_.push({std::move(key), dir, static_cast<int>(part)});
+  }
+  if (dir->subdirs_taken && maxlev_) PlanSubdirs(dir);
+}
+
+void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
+  const int depth = dir->depth + 1;
+  for (size_t i = 0; i < dir->subdirs.size(); ++i) {
+    const Subdir& sub = dir->subdirs[i];
+    bool on_path = false;
+    for (const PathNode* node = dir->node.get(); node && !on_path; node = node->parent.get())
+      on_path = node->id == sub.id;
+    if (on_path || !WalkableSubdir(sub.name, depth, *maxlev_)) continue;
+    auto child = std::make_shared<Dir>();
+    child->key = dir->key;
+    child->key.push_back(static_cast<uint32_t>(i + 1));
+    child->name.reserve(dir->name.size() + 1 + sub.name.size());
+    child->name.append(dir->name).append(1, '\\').append(sub.name);
+    child->facts_dir = child->name;
+    child->depth = depth;
+    child->node = std::make_shared<PathNode>(PathNode{dir->node, sub.id});
+    by_key_.emplace(child->key, child);
+    by_name_.emplace(child->name, child);
+    ready_.push({child->key, child, -1});
+  }
+}
+
+void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
+  const size_t first = static_cast<size_t>(part) * window_.part;
+  const size_t end = std::min(dir.files.size(), first + window_.part);
+  std::string name;
+  for (size_t i = first; i < end; ++i) {
+    if (stop_.load(std::memory_order_relaxed) || dir.dropped.load(std::memory_order_relaxed))
+      return;
+    const std::string& item = dir.items[i];
+    if (IsListName(item)) continue;
+    FileAhead& file = dir.files[i];
+    if (need_facts_) {
+      try {
+        file.facts = reader.GetFactsIn(dir.facts_dir, item);
+        file.facts_taken = true;
+      } catch (...) {
+        // Left to the run's own call.
+      }
+    }
+    const bool mp3 =
+        need_mp3_ && FindIgnoreCase(SplitFileName(item).ext, "MP3") != std::string::npos;
+    if (!mp3 && !need_cut_) continue;
+    name.assign(dir.facts_dir).append(1, '\\').append(item);
+    std::unique_ptr<ByteStream> stream;
+    try {
+      if (mp3) {
+        file.stream_taken = true;
+        stream = reader.OpenStream(name);
+      }
+      if (need_cut_) {
+        file.text_taken = true;
+        reader.OpenText(name);  // fails as the run's call would
+      }
+    } catch (...) {
+      (file.text_taken ? file.text_error : file.stream_error) = std::current_exception();
+    }
+    if (file.stream_error || file.text_error) continue;
+    try {
+      if (!stream) stream = reader.OpenStream(name);
+      file.content = std::make_shared<const FileContent>(FileContent::Read(
+          *stream, need_cut_ ? kCutHead : kMp3Head, need_cut_ && !mp3 ? 0 : kMp3Tail));
+    } catch (...) {
+      file.content.reset();
+    }
+  }
+}
+
+void ReadAheadFileSystem::MoveTo(const Key& key) {
+  while (!by_key_.empty() && by_key_.begin()->first < key) {
+    const std::shared_ptr<Dir> dir = by_key_.begin()->second;
+    by_key_.erase(by_key_.begin());
+    by_name_.erase(dir->name);
+    dir->dropped = true;
+    if (dir->started) --held_dirs_;
+    held_entries_ -= dir->entries;
+    held_bytes_ -= dir->bytes;
+  }
+  position_ = key;
+}
+
+template <typename Ready>
+void ReadAheadFileSystem::WaitFor(std::unique_lock<std::mutex>& lock, const Key& key, Ready ready) {
+  if (ready()) return;
+  wanted_ = key;
+  work_cv_.notify_all();
+  done_cv_.wait(lock, ready);
+  wanted_.reset();
+}
+
+std::vector<std::string> ReadAheadFileSystem::ListFiles(const std::string& dir,
+                                                        const std::string& masks) {
+  std::vector<std::string> items;
+  ListFilesInto(dir, masks, items);
+  return items;
+}
+
+void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
+                                        std::vector<std::string>& items) {
+  current_.reset();
+  if (!active() || masks != masks_) return inner().ListFilesInto(dir, masks, items);
+  if (!started_) {
+    if (dir != root_name_) return inner().ListFilesInto(dir, masks, items);
+    Start();
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  const auto found = by_name_.find(dir);
+  if (found == by_name_.end()) {
+    lock.unlock();
+    return inner().ListFilesInto(dir, masks, items);
+  }
+  const std::shared_ptr<Dir> ahead = found->second;
+  const bool full = !WithinWindow();
+  MoveTo(ahead->key);
+  if (full && WithinWindow()) work_cv_.notify_all();
+  WaitFor(lock, ahead->key, [&] { return ahead->listed; });
+  lock.unlock();
+  ++listings_ahead_;
+  if (ahead->error) std::rethrow_exception(ahead->error);
+  current_ = ahead;
+  cursor_ = 0;
+  confirmed_part_ = -1;
+  const std::optional<DirId>& id = ahead->node->id;
+  if (settings_.list4dir1 &&
+      (written_unknown_ || (id && written_dirs_.count({id->device, id->inode})))) {
+    // Its facts and subdirectories still serve: lists are neither.
+    inner().ListFilesInto(dir, masks, items);
+    return;
+  }
+  items.resize(ahead->items.size());
+  std::copy(ahead->items.begin(), ahead->items.end(), items.begin());
+}
+
+void ReadAheadFileSystem::Writing(const std::string& name) {
+  if (!started_) return;  // every listing comes after
+  const size_t slash = name.rfind('\\');
+  if (current_ && slash == current_->name.size() && name.compare(0, slash, current_->name) == 0) {
+    if (const std::optional<DirId>& id = current_->node->id)
+      written_dirs_.emplace(id->device, id->inode);
+    return;
+  }
+  written_unknown_ = true;
+}
+
+std::unique_ptr<TextWriter> ReadAheadFileSystem::CreateText(const std::string& name) {
+  Writing(name);
+  return inner().CreateText(name);
+}
+
+std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceText(const std::string& name) {
+  Writing(name);
+  return inner().ReplaceText(name);
+}
+
+std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceTextUnsynced(const std::string& name) {
+  Writing(name);
+  return inner().ReplaceTextUnsynced(name);
+}
+
+std::unique_ptr<TextWriter> ReadAheadFileSystem::AppendText(const std::string& name) {
+  Writing(name);
+  return inner().AppendText(name);
+}
+
+std::vector<Subdir> ReadAheadFileSystem::ListSubdirs(const std::string& dir) {
+  if (current_ && current_->name == dir && current_->subdirs_taken) return current_->subdirs;
+  return inner().ListSubdirs(dir);
+}
+
+const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::Find(std::string_view dir,
+                                                                std::string_view base) {
+  if (!current_ || dir != current_->facts_dir) return nullptr;
+  const std::vector<std::string>& items = current_->items;
+  // The run asks for its files in the order of the listing.
+  size_t i = cursor_;
+  while (i < items.size() && items[i] != base) ++i;
+  if (i == items.size()) {
+    i = 0;
+    while (i < cursor_ && items[i] != base) ++i;
+    if (i == cursor_) return nullptr;
+  }
+  cursor_ = i;
+  const int part = static_cast<int>(i / window_.part);
+  if (part != confirmed_part_) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    Key key = current_->key;
+    key.push_back(0);
+    key.push_back(static_cast<uint32_t>(part));
+    const std::shared_ptr<Dir> ahead = current_;
+    WaitFor(lock, key, [&] { return ahead->parts_read[static_cast<size_t>(part)] != 0; });
+    confirmed_part_ = part;
+  }
+  return &current_->files[i];
+}
+
+const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindFull(const std::string& name) {
+  const size_t slash = name.rfind('\\');
+  if (slash == std::string::npos) return nullptr;
+  return Find(std::string_view(name).substr(0, slash), std::string_view(name).substr(slash + 1));
+}
+
+std::optional<FileFacts> ReadAheadFileSystem::GetFacts(const std::string& name) {
+  const FileAhead* file = FindFull(name);
+  if (file && file->facts_taken) return file->facts;
+  return inner().GetFacts(name);
+}
+
+std::optional<FileFacts> ReadAheadFileSystem::GetFactsIn(const std::string& dir,
+                                                         std::string_view base) {
+  const FileAhead* file = Find(dir, base);
+  if (file && file->facts_taken) return file->facts;
+  return inner().GetFactsIn(dir, base);
+}
+
+std::unique_ptr<ByteStream> ReadAheadFileSystem::OpenStream(const std::string& name) {
+  const FileAhead* file = FindFull(name);
+  if (!file || !file->stream_taken) return inner().OpenStream(name);
+  if (file->stream_error) std::rethrow_exception(file->stream_error);
+  if (!file->content) return inner().OpenStream(name);
+  return std::make_unique<PrefetchedStream>(file->content, inner(), name);
+}
+
+std::unique_ptr<TextReader> ReadAheadFileSystem::OpenText(const std::string& name) {
+  const FileAhead* file = FindFull(name);
+  if (!file || !file->text_taken) return inner().OpenText(name);
+  if (file->text_error) std::rethrow_exception(file->text_error);
+  if (!file->content) return inner().OpenText(name);
+  return std::make_unique<TextReader>(
+      std::make_unique<PrefetchedStream>(file->content, inner(), name));
+}
+
+}  // namespace catalix

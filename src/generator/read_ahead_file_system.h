@@ -1,0 +1,162 @@
+// ReadAheadFileSystem: reads the tree of a job ahead on worker threads while
+// the run, on its own thread, takes the results in its serial order.
+//
+// It knows the job (start directory, masks, level limit, walk rule, which
+// facts and file contents the file templates ask for, the names of the lists
+// the run writes) and so foresees the run's walk: the workers list the
+// directories the run will list, with their subdirectories, take the facts of
+// their files and read the heads and tails of the files a line will read,
+// preferring what the run needs first, within a bounded window of
+// directories, entries and bytes. Every call of the run is answered from what
+// was read ahead where that is the very item it asks for, and passed on to
+// the inner file system otherwise, so a wrong guess costs time, never a
+// different list.
+//
+// A failure a worker meets is kept and raised only when the run asks for that
+// item, so the run fails where and as a serial run does. Files that bear the
+// name of a list of the run are never read ahead: their facts are taken when
+// the run asks, as the lines written so far make them.
+//
+// The workers start at the run's first listing (after the run has created
+// its first list) and are stopped and joined by the destructor, within one
+// system call each. With fewer than two jobs, or an inner file system that
+// makes no readers (FileSystem::NewReader), every call passes through.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <queue>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/forwarding_file_system.h"
+#include "settings/job_settings.h"
+
+namespace catalix {
+
+// The number of reading threads a run takes when none is asked for.
+int DefaultJobs();
+
+class ReadAheadFileSystem : public ForwardingFileSystem {
+ public:
+  // The bounds of the window read ahead of the run.
+  struct Window {
+    size_t dirs = 1024;              // directories being read or held
+    size_t entries = 32768;          // their files and subdirectories
+    size_t bytes = 16 * 1024 * 1024;  // file contents held
+    size_t part = 128;               // files whose facts one task takes
+  };
+
+  // `settings` and `inner` must outlive the file system; `jobs` is the
+  // number of worker threads.
+  ReadAheadFileSystem(const TJobSettings& settings, FileSystem& inner, int jobs);
+  ReadAheadFileSystem(const TJobSettings& settings, FileSystem& inner, int jobs, Window window);
+  ~ReadAheadFileSystem() override;
+  ReadAheadFileSystem(const ReadAheadFileSystem&) = delete;
+  ReadAheadFileSystem& operator=(const ReadAheadFileSystem&) = delete;
+
+  // True when calls are answered by workers (else all pass through).
+  bool active() const { return !readers_.empty(); }
+  // The listings the run took from what was read ahead.
+  size_t listings_ahead() const { return listings_ahead_; }
+
+  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
+  void ListFilesInto(const std::string& dir, const std::string& masks,
+                     std::vector<std::string>& items) override;
+  std::vector<Subdir> ListSubdirs(const std::string& dir) override;
+  std::optional<FileFacts> GetFacts(const std::string& name) override;
+  std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
+  std::unique_ptr<TextReader> OpenText(const std::string& name) override;
+  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
+  std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
+  std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
+
+ private:
+  // The place of a task in the run's order: a directory's key is its
+  // parent's with the index of the subdirectory (from 1) appended, so that
+  // keys compare as the walk meets the directories; a part of a directory's
+  // files has the directory's key with 0 and the part's index.
+  using Key = std::vector<uint32_t>;
+  struct PathNode;
+  struct FileAhead;
+  struct Dir;
+  struct Task {
+    Key key;
+    std::shared_ptr<Dir> dir;
+    int part;  // -1: the listing
+    bool operator>(const Task& other) const { return key > other.key; }
+  };
+
+  void Start();
+  void Work(FileSystem& reader);
+  bool TakeTask(Task& task);
+  bool WithinWindow() const;
+  void List(FileSystem& reader, Dir& dir);
+  // Under the lock: the listing of `dir` is published; its subdirectories
+  // and the parts of its files after the first become tasks.
+  void Published(const std::shared_ptr<Dir>& dir);
+  void ReadPart(FileSystem& reader, Dir& dir, int part);
+  void PlanSubdirs(const std::shared_ptr<Dir>& dir);
+  bool IsListName(std::string_view name) const;
+  // Notes the directory a list is written into, before it is.
+  void Writing(const std::string& name);
+
+  // The run moves to the directory of `key`: what lies before is dropped.
+  void MoveTo(const Key& key);
+  template <typename Ready>
+  void WaitFor(std::unique_lock<std::mutex>& lock, const Key& key, Ready ready);
+  // The file `base` of the directory the run lists now, once its part is
+  // read; nullptr when it is not one read ahead.
+  const FileAhead* Find(std::string_view dir, std::string_view base);
+  const FileAhead* FindFull(const std::string& name);
+
+  const TJobSettings& settings_;
+  const Window window_;
+  std::vector<std::unique_ptr<FileSystem>> readers_;
+  std::vector<std::thread> threads_;
+  bool started_ = false;
+
+  // The job as the workers need it.
+  bool tree_ = false;
+  std::string masks_;
+  std::string root_name_;
+  std::optional<int32_t> maxlev_;  // nullopt: no subdirectory is foreseen
+  bool need_facts_ = false, need_mp3_ = false, need_cut_ = false;
+  std::vector<std::string> list_names_;
+
+  // Shared with the workers, under mutex_.
+  std::mutex mutex_;
+  std::condition_variable work_cv_;  // workers wait for tasks
+  std::condition_variable done_cv_;  // the run waits for results
+  std::atomic<bool> stop_{false};  // also read by workers without the lock
+  std::priority_queue<Task, std::vector<Task>, std::greater<Task>> ready_;
+  std::map<Key, std::shared_ptr<Dir>> by_key_;
+  std::unordered_map<std::string, std::shared_ptr<Dir>> by_name_;
+  Key position_;             // the run's directory
+  std::optional<Key> wanted_;
+  size_t held_dirs_ = 0, held_entries_ = 0, held_bytes_ = 0;
+
+  // The run's side.
+  std::shared_ptr<Dir> current_;
+  size_t cursor_ = 0;
+  size_t listings_ahead_ = 0;
+  // The directories the run has written a list into: a directory met again
+  // by another path is listed afresh, so that the list is seen as the run
+  // sees it. Unknown for a list written in a directory not read ahead.
+  std::set<std::pair<uint64_t, uint64_t>> written_dirs_;
+  bool written_unknown_ = false;
+  int confirmed_part_ = -1;  // a part of current_ known to be read
+};
+
+}  // namespace catalix

@@ -1,0 +1,399 @@
+#include "generator/read_ahead_file_system.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "text/ascii_case.h"
+
+#include "generator/list_run.h"
+#include "platform/errors.h"
+#include "platform/memory_file_system.h"
+#include "platform/posix_file_system.h"
+#include "platform/test_temp_dir.h"
+#include "tags/test_song_drive.h"
+
+namespace catalix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records the progress of a run; cancels after `cancel_after` progress calls
+// (0: never).
+class ProgressRecorder : public RunObserver {
+ public:
+  void BusyChanged(bool) override {}
+  void Progress(std::string_view text, int64_t) override { progress.emplace_back(text); }
+  void CaptionChanged(std::string_view) override {}
+  bool CancelRequested() override { return cancel_after > 0 && progress.size() >= cancel_after; }
+
+  std::vector<std::string> progress;
+  size_t cancel_after = 0;
+};
+
+// A file system over another whose listing of one directory fails with
+// "access denied", and whose readers fail alike.
+class DenyingFileSystem : public ForwardingFileSystem {
+ public:
+  DenyingFileSystem(FileSystem& inner, std::string deny)
+      : ForwardingFileSystem(inner), deny_(std::move(deny)) {}
+  DenyingFileSystem(std::unique_ptr<FileSystem> owned, std::string deny)
+      : ForwardingFileSystem(*owned), owned_(std::move(owned)), deny_(std::move(deny)) {}
+
+  void ListFilesInto(const std::string& dir, const std::string& masks,
+                     std::vector<std::string>& items) override {
+    ++listings;
+    if (dir == deny_) throw IoError(5);
+    ForwardingFileSystem::ListFilesInto(dir, masks, items);
+  }
+  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
+    std::vector<std::string> items;
+    ListFilesInto(dir, masks, items);
+    return items;
+  }
+  int listings = 0;  // of this file system, not of its readers
+
+  std::unique_ptr<FileSystem> NewReader() const override {
+    std::unique_ptr<FileSystem> reader = (owned_ ? *owned_ : inner_const()).NewReader();
+    return reader ? std::make_unique<DenyingFileSystem>(std::move(reader), deny_) : nullptr;
+  }
+
+ private:
+  const FileSystem& inner_const() const { return const_cast<DenyingFileSystem*>(this)->inner(); }
+  std::unique_ptr<FileSystem> owned_;
+  std::string deny_;
+};
+
+// A random tree, the same for the same seed: directories up to four levels
+// deep (some with dotted or hidden names, links back up and across), files
+// with mixed-case names and extensions, MP3 frames and tags, cut text
+// markers, files named like the lists, varied sizes and modification times.
+// Names are relative to the start directory, with "\\" between parts.
+struct RandomTree {
+  struct File {
+    std::string name;
+    std::string bytes;
+    time_t modified;
+  };
+  std::vector<std::string> dirs;  // "" the start directory
+  std::vector<File> files;
+  std::vector<std::pair<std::string, std::string>> links;  // name, target directory
+
+  explicit RandomTree(uint32_t seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    static const char* const kDirNames[] = {"Alpha", "beta", "Gamma", "d.x", ".hid", "Eps", "zeta"};
+    static const char* const kFileNames[] = {"a.txt",  "B.TXT",  "c.mp3",    "Song.Title.MP3",
+                                             "d.dat",  "e",      "list.txt", "index.txt",
+                                             "f.htm",  "G.Mp3",  "h.txt.bak", "i.mp3x"};
+    std::vector<std::pair<std::string, int>> todo = {{"", 0}};
+    while (!todo.empty()) {
+      const auto [dir, depth] = todo.back();
+      todo.pop_back();
+      if (std::find(dirs.begin(), dirs.end(), dir) != dirs.end()) continue;
+      dirs.push_back(dir);
+      const int count = pick(10) == 0 ? 30 + pick(20) : pick(9);
+      for (int i = 0; i < count; ++i) {
+        std::string name = kFileNames[pick(12)];
+        if (i >= 12) name = std::to_string(i) + name;
+        std::string bytes;
+        if (FindIgnoreCase(name, "mp3") != std::string::npos) {
+          if (pick(2)) bytes = "\xFF\xFB\x90\x64" + std::string(413, '\0') + "\xFF\xFB\x90\x64";
+          bytes += std::string(static_cast<size_t>(pick(3)) * 9000, 'm');
+          bytes += Id3v1Block("Title" + std::to_string(i), "Band", "Album", "1999", "", i, pick(80));
+        } else {
+          bytes = std::string(static_cast<size_t>(pick(200)), 'x');
+          if (pick(2)) bytes += "<<cut " + std::to_string(i) + ">>";
+          if (pick(4) == 0) bytes += std::string(70000, 'y') + "<<late>>";
+        }
+        files.push_back({dir + "\\" + name, std::move(bytes),
+                         static_cast<time_t>(600000000 + rng() % 900000000)});
+      }
+      if (depth > 0 && pick(8) == 0) links.emplace_back(dir + "\\Up", "..");
+      if (depth >= 4) continue;
+      for (int n = pick(depth == 0 ? 5 : 4); n > 0; --n)
+        todo.emplace_back(dir + "\\" + kDirNames[pick(7)] + std::to_string(pick(3)), depth + 1);
+    }
+    // Links across the tree, to a directory walked twice by two paths.
+    for (int n = pick(3); n > 0; --n)
+      links.emplace_back(dirs[static_cast<size_t>(pick(static_cast<int>(dirs.size())))] +
+                             "\\Link" + std::to_string(n),
+                         dirs[static_cast<size_t>(pick(static_cast<int>(dirs.size())))]);
+  }
+
+  // Writes the tree below the host directory `root`.
+  void WriteTo(const std::string& root) const {
+    auto host = [&root](std::string name) {
+      std::replace(name.begin(), name.end(), '\\', '/');
+      return root + name;
+    };
+    for (const std::string& dir : dirs) fs::create_directories(host(dir));
+    for (const File& file : files) {
+      const std::string path = host(file.name);
+      std::ofstream(path, std::ios::binary) << file.bytes;
+      const struct timespec times[2] = {{0, UTIME_OMIT}, {file.modified, 0}};
+      ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    }
+    for (const auto& [name, target] : links)
+      fs::create_directory_symlink(target == ".." ? ".." : host(target), host(name));
+  }
+};
+
+// The bytes of every file below `root`, by relative path.
+std::map<std::string, std::string> Files(const std::string& root) {
+  std::map<std::string, std::string> files;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+       ++it)
+    if (it->is_regular_file() && !it->is_symlink())
+      files[fs::relative(it->path(), root).string()] = ReadFile(it->path().string());
+  return files;
+}
+
+struct Outcome {
+  std::string error;  // "" after a normal end
+  std::vector<std::string> progress;
+  std::map<std::string, std::string> files;
+  size_t listings_ahead = 0;  // listings the run took from the workers
+  int listings_behind = 0;    // listings it made itself
+};
+
+// Runs `settings` over the tree of `seed` (built afresh in a directory of
+// its own), serially with `jobs` 1, else through a read-ahead of `jobs`
+// threads within `window`; listing `deny` fails.
+Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string& deny,
+                  size_t cancel_after, int jobs, ReadAheadFileSystem::Window window) {
+  TestTempDir tmp;
+  RandomTree(seed).WriteTo(tmp / "src");
+  PosixFileSystem posix(DriveMap("T=" + tmp.path()), CodePage());
+  DenyingFileSystem denying(posix, deny);
+  ProgressRecorder observer;
+  observer.cancel_after = cancel_after;
+  Outcome outcome;
+  try {
+    if (jobs == 1) {
+      RunJob(settings, denying, observer);
+    } else {
+      ReadAheadFileSystem ahead(settings, denying, jobs, window);
+      EXPECT_TRUE(ahead.active());
+      try {
+        RunJob(settings, ahead, observer);
+      } catch (const Error&) {
+        outcome.listings_ahead = ahead.listings_ahead();
+      outcome.listings_behind = denying.listings;
+        throw;
+      }
+      outcome.listings_ahead = ahead.listings_ahead();
+      outcome.listings_behind = denying.listings;
+    }
+  } catch (const Error& e) {
+    outcome.error = e.what();
+  }
+  outcome.progress = std::move(observer.progress);
+  outcome.files = Files(tmp.path());
+  return outcome;
+}
+
+// A random job over the random tree of the same seed: any mode (single
+// directory, a common list outside or inside the tree, one list per
+// directory), level limit, empty directories skipped or not, masks,
+// exclusions, counters (per directory or throughout), cut text, MP3 tags,
+// replacement pairs; and the read-ahead's thread count and window.
+struct RandomJob {
+  TJobSettings s;
+  int mode;  // single, common outside, common inside, per directory
+  size_t cancel_after;
+  int jobs;
+  ReadAheadFileSystem::Window window;
+  std::mt19937 rng;
+
+  int pick(int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); }
+
+  explicit RandomJob(uint32_t seed) : rng(seed * 7919) {
+    static const char* const kTemplates[] = {
+        "<NAME>.<EXT> <SIZE> <DATE> <TIME> <#>",
+        "<PATH>\\<NAME>.<EXT> <KSIZE> <mp3TITLE> <mp3ARTIST> <mp3TRACK>",
+        "<NAME> [<CUTTEXT>] <SIZE>",
+        "<^NAME>.<EXT> <MSIZE>",
+    };
+    s.startfrom = "T:\\src";
+    s.singlename = "T:\\list.txt";
+    s.filebox1 = {kTemplates[pick(4)]};
+    if (pick(2)) s.filebox1.push_back(kTemplates[pick(4)]);
+    s.dirbox1 = {"<PATH>"};
+    s.titlememo = {"title"};
+    s.footermemo = {"footer <#>"};
+    s.cutstart = "<<";
+    s.cutend = ">>";
+    s.repl0box = {"01: a", "02: Song"};
+    s.repl1box = {"01: A", "02: Track"};
+    mode = pick(4);
+    s.subdir = mode != 0;
+    if (mode == 2) s.singlename = "T:\\src\\list.txt";
+    if (mode == 3) {
+      s.list4dir0 = false;
+      s.list4dir1 = true;
+      s.basename = pick(2) ? "index.txt" : "list.txt";
+    }
+    s.maxlev = std::to_string(pick(4));
+    s.skipempty = pick(2);
+    s.indent = pick(2);
+    s.cntdir = pick(2);
+    s.cntall = !s.cntdir;
+    s.cntstart = std::to_string(pick(5));
+    s.cntstep = std::to_string(pick(3) + 1);
+    static const std::vector<TextList> kMasks = {{}, {"*.txt"}, {"*.mp3", "*.txt"}, {"?.*"}};
+    static const std::vector<TextList> kExclusions = {{}, {".dat"}, {"beta"}};
+    s.mask1box = kMasks[static_cast<size_t>(pick(4))];
+    s.excl1box = kExclusions[static_cast<size_t>(pick(3))];
+    cancel_after = pick(4) == 0 ? static_cast<size_t>(1 + pick(60)) : 0;
+    jobs = 2 + pick(7);
+    if (pick(2))
+      window = {1 + static_cast<size_t>(pick(3)), 1 + static_cast<size_t>(pick(20)),
+                static_cast<size_t>(pick(30000)), 1 + static_cast<size_t>(pick(5))};
+  }
+
+  std::string Trace(uint32_t seed) const {
+    return "seed " + std::to_string(seed) + ", mode " + std::to_string(mode) + ", cancel " +
+           std::to_string(cancel_after) + ", jobs " + std::to_string(jobs);
+  }
+};
+
+// Serial and read-ahead runs of random jobs over random trees write the same
+// bytes into the same files, report the same progress and fail (or are
+// cancelled) at the same entry with the same text.
+TEST(ReadAheadFileSystemTest, RandomJobsOverRandomTreesGiveTheSerialRunsListsAndErrors) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    RandomJob job(seed);
+    const std::vector<std::string> dirs = RandomTree(seed).dirs;
+    const std::string deny =
+        job.pick(3) == 0
+            ? "T:\\src" + dirs[static_cast<size_t>(job.pick(static_cast<int>(dirs.size())))]
+            : "";
+    SCOPED_TRACE(job.Trace(seed) + ", deny " + deny);
+    const Outcome serial = RunOnTree(job.s, seed, deny, job.cancel_after, 1, job.window);
+    const Outcome ahead = RunOnTree(job.s, seed, deny, job.cancel_after, job.jobs, job.window);
+    EXPECT_EQ(ahead.error, serial.error);
+    EXPECT_EQ(ahead.progress, serial.progress);
+    EXPECT_EQ(ahead.files, serial.files);
+    // Every listing came from the workers, but for directories met again by
+    // another path after the run wrote a list into them.
+    EXPECT_GT(ahead.listings_ahead, 0u);
+    if (job.mode != 3) {
+      EXPECT_EQ(ahead.listings_behind, 0);
+    }
+  }
+}
+
+// A MemoryFileSystem whose readers are views of it (it may be read from
+// several threads at once).
+class SharedMemory : public ForwardingFileSystem {
+ public:
+  explicit SharedMemory(MemoryFileSystem& memory) : ForwardingFileSystem(memory), memory_(memory) {}
+  std::unique_ptr<FileSystem> NewReader() const override {
+    return std::make_unique<SharedMemory>(memory_);
+  }
+
+ private:
+  MemoryFileSystem& memory_;
+};
+
+// Packs a time as FileFacts holds it (two-second steps, no zone).
+uint32_t PackedTime(time_t seconds) {
+  struct tm tm {};
+  ::gmtime_r(&seconds, &tm);
+  return static_cast<uint32_t>(((tm.tm_year - 80) << 25) | ((tm.tm_mon + 1) << 21) |
+                               (tm.tm_mday << 16) | (tm.tm_hour << 11) | (tm.tm_min << 5) |
+                               (tm.tm_sec / 2));
+}
+
+// The same over the tree in memory, with a fault of another kind in place of
+// the denied folder: a file whose stream or text cannot be opened, whose
+// reads fail part way, whose facts cannot be taken, or that vanishes once
+// listed; the first failure in the serial order ends both runs alike.
+TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) {
+  using Op = MemoryFileSystem::Op;
+  for (uint32_t seed = 101; seed <= 140; ++seed) {
+    RandomJob job(seed);
+    const RandomTree tree(seed);
+    // A file that vanishes once its folder is listed under one path would be
+    // gone under a link's path earlier when read ahead: a deletion that the
+    // read-ahead sees sooner, as it would on disk. Such trees get no fault.
+    int fault = job.pick(7);
+    const bool linked = std::any_of(tree.links.begin(), tree.links.end(),
+                                    [](const auto& link) { return link.second != ".."; });
+    if (fault == 5 && linked) fault = 6;
+    const std::string dir =
+        "T:\\src" + tree.dirs[static_cast<size_t>(job.pick(static_cast<int>(tree.dirs.size())))];
+    // A file fault falls on a file the job lists and reads.
+    std::vector<std::string> reads;
+    for (const RandomTree::File& f : tree.files)
+      if ((FindIgnoreCase(f.name, ".mp3") == f.name.size() - 4) == (fault % 2 == 1))
+        reads.push_back("T:\\src" + f.name);
+    const std::string file =
+        reads.empty() ? dir : reads[static_cast<size_t>(job.pick(static_cast<int>(reads.size())))];
+    if (fault >= 1 && fault <= 5) {
+      job.s.filebox1 = {fault % 2 == 1 ? "<NAME> <mp3TITLE> <SIZE>" : "<NAME> [<CUTTEXT>] <DATE>"};
+      job.s.mask1box.clear();
+      job.s.excl1box.clear();
+      job.s.maxlev = "0";
+    }
+    const int64_t good = job.pick(20000);
+    SCOPED_TRACE(job.Trace(seed) + ", fault " + std::to_string(fault) + " " + file);
+
+    auto run = [&](int jobs) {
+      MemoryFileSystem memory;
+      memory.AddDir("T:\\src");
+      for (const std::string& d : tree.dirs) memory.AddDir("T:\\src" + d);
+      for (const RandomTree::File& f : tree.files)
+        memory.AddFile("T:\\src" + f.name, f.bytes, PackedTime(f.modified));
+      for (const auto& [name, target] : tree.links) {
+        const std::string full = "T:\\src" + name;
+        memory.AddLink(full, target == ".." ? full + "\\..\\.." : "T:\\src" + target);
+      }
+      switch (fault) {
+        case 0: memory.FailOn(Op::kListFiles, dir); break;
+        case 1: memory.FailOn(Op::kOpenStream, file); break;
+        case 2: memory.FailOn(Op::kOpenText, file); break;
+        case 3: memory.FailReadsAfter(file, good); break;
+        case 4: memory.FailOn(Op::kGetFacts, file); break;
+        case 5: memory.VanishAfterListing(file); break;
+        default: break;
+      }
+      SharedMemory shared(memory);
+      ProgressRecorder observer;
+      observer.cancel_after = job.cancel_after;
+      Outcome outcome;
+      try {
+        if (jobs == 1) {
+          RunJob(job.s, shared, observer);
+        } else {
+          ReadAheadFileSystem ahead(job.s, shared, jobs, job.window);
+          RunJob(job.s, ahead, observer);
+        }
+      } catch (const Error& e) {
+        outcome.error = e.what();
+      }
+      outcome.progress = std::move(observer.progress);
+      for (const char* list : {"T:\\list.txt", "T:\\src\\list.txt"})
+        outcome.files[list] = memory.Contents(list).value_or("(none)");
+      for (const std::string& d : tree.dirs)
+        for (const char* list : {"\\index.txt", "\\list.txt"})
+          outcome.files[d + list] = memory.Contents("T:\\src" + d + list).value_or("(none)");
+      return outcome;
+    };
+    const Outcome serial = run(1);
+    const Outcome ahead = run(job.jobs);
+    EXPECT_EQ(ahead.error, serial.error);
+    EXPECT_EQ(ahead.progress, serial.progress);
+    EXPECT_EQ(ahead.files, serial.files);
+  }
+}
+
+}  // namespace
+}  // namespace catalix
