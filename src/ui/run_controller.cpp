@@ -53,7 +53,10 @@ class RunController::Observer : public RunObserver {
   }
 
   bool CancelRequested() override { return controller_.cancel_.load(std::memory_order_relaxed); }
-  void Finished(const RunSummary& summary) override { skipped_ = SkippedListsReport(summary); }
+  void Finished(const RunSummary& summary) override {
+    skipped_ = SkippedListsReport(summary);
+    Post([summary](RunController& c) { c.summary_ = summary; });
+  }
   void ListLeft(std::string_view list) override {
     left_ += '\n';
     left_ += ErrorReport(std::string(list) + " is left as it was");
@@ -63,10 +66,6 @@ class RunController::Observer : public RunObserver {
   // after a normal end (no error) the report of the lists left out, if any.
   std::string Report(const std::string& error) const {
     return error.empty() ? skipped_ : error + left_;
-  }
-
-  void Finished(const RunSummary& summary) override {
-    Post([summary](RunController& c) { c.summary_ = summary; });
   }
 
   // Sends the progress that was held back, if any.
