@@ -1,10 +1,12 @@
 // Holds the compiled file template and the line steps together: the input
 // gives a template, a path, a name, an extension, a counter and the fields of
 // an MP3 file's ID3v1 tag (and the text of a file for the cut-text tag).
-// Wherever the compiled template fills a line, it must be the line of the
-// steps; where the steps throw, the fill must throw too or leave the line to
-// them. Names, paths, tag fields and texts are data: whatever tags and "!"
-// they hold, they come out as they are.
+// The first byte chooses a single-byte or a UTF-8 job. Wherever the
+// compiled template fills a line, it must be the line of the steps; where
+// the steps throw, the fill must throw too or leave the line to them. Names,
+// paths, tag fields and texts are data: whatever tags and "!" they hold,
+// they come out as they are. The audio, image and web-safe tags are left to
+// the steps, which run the media readers over the same file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "platform/memory_file_system.h"
 #include "tags/file_line_template.h"
 #include "tags/line_tags.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -42,6 +45,9 @@ std::string Id3v1(std::string_view title, std::string_view artist, std::string_v
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
+  if (input.empty()) return 0;
+  const JobTextScope mode(input[0] & 1);
+  input.remove_prefix(1);
   const std::string tmpl(Field(input));
   const std::string path(Field(input));
   const std::string name(Field(input));

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "platform/posix_file_system.h"
@@ -23,6 +24,7 @@
 #include "project/project_writer.h"
 #include "project/test_fresh_project.h"
 #include "settings/job_settings.h"
+#include "text/utf8.h"
 
 namespace catalix {
 namespace {
@@ -83,7 +85,7 @@ class CatalixRunTest : public ::testing::Test {
   CatalixRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
 
   Env DefaultEnv() const {
-    return {{"CATALIX_DRIVES", "T=" + tmp_.path()}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+    return {{"CATALIX_DRIVES", "T=" + tmp_.path()}, {"CATALIX_CODEPAGE", "WINDOWS-1251"}, {"TZ", "UTC"}};
   }
   Outcome Run(const std::vector<std::string>& args) { return Run(args, DefaultEnv()); }
   Outcome Run(const std::vector<std::string>& args, const Env& env) {
@@ -117,6 +119,8 @@ class CatalixRunTest : public ::testing::Test {
     s.startfrom = "T:\\src";
     s.singlename = "T:\\list.txt";
     s.filebox1 = {"<NAME>.<EXT>"};
+    s.slash1 = true;  // the backslash paths of the drive form
+    s.slash2 = false;
     return s;
   }
 
@@ -182,12 +186,115 @@ TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndTheMessagesInUtf8) {
   s.subdir = true;
   s.list4dir0 = false;
   s.list4dir1 = true;
-  const Outcome o = Run({Project(s)});
-  EXPECT_EQ(o.code, 2);
-  EXPECT_EQ(o.err,
-            "Не указан каталог, где находятся файлы\n"
-            "Не указано имя файла для списков по каталогам\n"
-            "Не создан шаблон для файлов\n");
+  const std::string project = Project(s);
+  // Readable Russian whatever the job's code page.
+  for (const char* code_page : {"WINDOWS-1251", "UTF-8", "KOI8-R", ""}) {
+    Env env = DefaultEnv();
+    env["CATALIX_CODEPAGE"] = code_page;
+    env["LC_ALL"] = "C";
+    const Outcome o = Run({project}, env);
+    EXPECT_EQ(o.code, 2) << code_page;
+    EXPECT_EQ(o.err,
+              "Не указан каталог, где находятся файлы\n"
+              "Не указано имя файла для списков по каталогам\n"
+              "Не создан шаблон для файлов\n")
+        << code_page;
+  }
+}
+
+// With no code page named, the job's is the locale's (UTF-8 in the C
+// locale too): every name exactly, columns by display width, "/" paths.
+TEST_F(CatalixRunTest, TheDefaultJobWritesUtf8ByTheLocale) {
+  const char* names[] = {
+      "\xe5\x86\x99\xe7\x9c\x9f.txt",                            // Japanese
+      "\xce\xb5\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac.txt",  // Greek
+      "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80.txt",  // Cyrillic
+      "cafe\xcc\x81.txt",                                           // NFD accent
+      "caf\xc3\xa9.txt",                                            // NFC accent
+      "\xf0\x9f\x8e\xb5 song.txt",                                 // emoji
+      "plain.txt",
+  };
+  for (const char* name : names) tmp_.Write(std::string("src/") + name, "12345");
+  TJobSettings s = TJobSettings{};
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.filebox1 = {"<NAME>.<EXT><24>|<SIZE>"};
+  SaveProject(fs_, s, "T:\\job.cxl");
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    Env env = DefaultEnv();
+    env["CATALIX_CODEPAGE"] = "";
+    env["LC_ALL"] = locale;
+    const Outcome o = Run({"--quiet", tmp_ / "job.cxl"}, env);
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string list = ReadFile(tmp_ / "list.txt");
+    for (const char* name : names)
+      EXPECT_NE(list.find(std::string(name) + " "), std::string::npos) << name;
+    // Every "|" stands at display column 24.
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t bar = line.find('|');
+      ASSERT_NE(bar, std::string::npos) << line;
+      const JobTextScope utf8(true);
+      EXPECT_EQ(DisplayWidth(std::string_view(line).substr(0, bar)), 24u) << line;
+      EXPECT_EQ(line.substr(bar), "|5\r");
+    }
+  }
+
+  // A fresh job's path tags give "/" paths.
+  s.filebox1 = {"<PATH>/<NAME>.<EXT>"};
+  s.mask1box = {"plain.txt"};
+  SaveProject(fs_, s, "T:\\job.cxl");
+  Env env = DefaultEnv();
+  env["CATALIX_CODEPAGE"] = "";
+  env["LC_ALL"] = "C";
+  ASSERT_EQ(Run({"--quiet", tmp_ / "job.cxl"}, env).code, 0);
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"/src/plain.txt"}));
+}
+
+// A project carries no code page: its bytes show it. Without a code page
+// named, the job runs in it; with one, its texts are converted into that.
+TEST_F(CatalixRunTest, AProjectRunsInTheCodePageItsBytesShow) {
+  tmp_.Write("src/a.txt", "");
+  const std::string cp1251 = "\xcf\xf0\xe8\xe2\xe5\xf2";  // "Привет"
+  const std::string utf8 = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82";
+  auto project = [&](const std::string& word) {
+    tmp_.Write("p.cxl", "[filepattern]\r\n" + word + " <NAME>\r\n[source]\r\nT:\\src\r\n"
+                        "[target]\r\nT:\\list.txt\r\n");
+    return tmp_ / "p.cxl";
+  };
+  static const struct {
+    bool utf8_project;
+    const char* code_page;  // "" for none named
+    bool utf8_list;
+  } cases[] = {
+      {false, "", false}, {true, "", true}, {false, "UTF-8", true},
+      {true, "WINDOWS-1251", false}, {false, "WINDOWS-1251", false},
+  };
+  for (const auto& c : cases) {
+    Env env = DefaultEnv();
+    env["CATALIX_CODEPAGE"] = c.code_page;
+    env["LC_ALL"] = "C";
+    const Outcome o = Run({"--quiet", project(c.utf8_project ? utf8 : cp1251)}, env);
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({(c.utf8_list ? utf8 : cp1251) + " a"}))
+        << c.utf8_project << " " << c.code_page;
+  }
+}
+
+// ".." in a drive path stops at the drive's folder: a list named above it
+// is written at the folder's top, never outside every drive.
+TEST_F(CatalixRunTest, DotDotNeverLeavesADrive) {
+  tmp_.Write("o/src/a.txt", "");
+  TJobSettings s = Job();
+  s.startfrom = "O:\\..\\..\\src";
+  s.singlename = "O:\\..\\..\\x.txt";
+  Env env = DefaultEnv();
+  env["CATALIX_DRIVES"] = "T=" + tmp_.path() + ";O=" + tmp_.path() + "/o";
+  const Outcome o = Run({"--quiet", Project(s)}, env);
+  ASSERT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(ReadFile(tmp_ / "o/x.txt"), CrLfLines({"a.txt"}));
+  EXPECT_FALSE(std::filesystem::exists(tmp_ / "x.txt"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(tmp_.path()).parent_path() / "x.txt"));
 }
 
 // A failure names what failed: the list or directory, with a missing drive
@@ -601,7 +708,7 @@ TEST(CatalixRunGoldenTest, ListsMatchTheExpectedFilesByteForByte) {
     TestTempDir work, io;
     if (fs::exists(dir.path() / "tree"))
       fs::copy(dir.path() / "tree", work / "tree", fs::copy_options::recursive);
-    const Env env{{"CATALIX_DRIVES", "T=" + work.path()}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+    const Env env{{"CATALIX_DRIVES", "T=" + work.path()}, {"CATALIX_CODEPAGE", "WINDOWS-1251"}, {"TZ", "UTC"}};
     const int code = Wait(
         Start({"--quiet", (dir.path() / "project.cxl").string()}, env, io / "out", io / "err"));
     EXPECT_EQ(code, 0) << ReadFile(io / "err");
@@ -622,14 +729,17 @@ TEST(CatalixRunGoldenTest, ListsMatchTheExpectedFilesByteForByte) {
   EXPECT_GT(cases, 0);
 }
 
-// The examples of the README, run on the sample tree.
-TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
+// The examples of the README, run on the sample tree in the default mode of
+// a Linux desktop: the locale's UTF-8.
+TEST(CatalixRunExamplesTest, TheFiveJobsGiveTheirLists) {
   TestTempDir work, io;
   const std::string make =
       SourceDir() + "/examples/make-sample-tree " + work.path() + " > /dev/null";
   ASSERT_EQ(std::system(make.c_str()), 0);
-  const Env env{
-      {"CATALIX_DRIVES", "S=" + work / "sample"}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+  const Env env{{"CATALIX_DRIVES", "S=" + work / "sample"},
+                {"CATALIX_CODEPAGE", ""},
+                {"LC_ALL", "C.UTF-8"},
+                {"TZ", "UTC"}};
   const std::string examples = SourceDir() + "/examples/";
   const std::string sample = work / "sample";
   static const struct {
@@ -641,6 +751,7 @@ TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
       {"html-index.cxl", "", nullptr},
       {"gallery.cxl", "/pictures", "gallery.html"},
       {"mp3-playlist.cxl", "/music", "playlist.txt"},
+      {"playlist.cxl", "/music", "playlist.m3u8"},
   };
   for (const auto& job : jobs) {
     std::vector<std::string> args{"--source", sample + job.source};
@@ -657,7 +768,7 @@ TEST(CatalixRunExamplesTest, TheFourJobsGiveTheirLists) {
     const fs::path rel = fs::relative(e.path(), expected);
     EXPECT_EQ(ReadFile(work / rel.string()), ReadFile(e.path())) << rel;
   }
-  EXPECT_EQ(lists, 3 + 10);  // three lists, ten index.html (one per directory)
+  EXPECT_EQ(lists, 4 + 12);  // four lists, twelve index.html (one per directory)
 }
 
 // Names made of markup and tags, as a user of a shared tree would choose
@@ -684,9 +795,13 @@ TEST(CatalixRunExamplesTest, HostileNamesStayText) {
     EXPECT_NE(files.find(" " + name + " "), std::string::npos) << name << "\n" << files;
 
   const std::string index = ReadFile(work / "site/index.html");
-  EXPECT_NE(index.find("\">&lt;img src=x onerror=alert(1)>.txt</a>"), std::string::npos) << index;
-  EXPECT_NE(index.find(">&lt;SIZE>.txt</a> (5 bytes"), std::string::npos) << index;
-  EXPECT_NE(index.find(">!&lt;NAME>!.txt</a>"), std::string::npos) << index;
+  // The links are URL-encoded and their texts HTML-escaped as a whole.
+  EXPECT_NE(index.find("<a href=\"%22%3E%3Cimg%20src%3Dx%20onerror%3Dalert%281%29%3E.txt\">"
+                       "&quot;&gt;&lt;img src=x onerror=alert(1)&gt;.txt</a>"),
+            std::string::npos)
+      << index;
+  EXPECT_NE(index.find(">&lt;SIZE&gt;.txt</a> (5 bytes"), std::string::npos) << index;
+  EXPECT_NE(index.find(">!&lt;NAME&gt;!.txt</a>"), std::string::npos) << index;
   EXPECT_EQ(index.find("<img"), std::string::npos) << index;
   const std::string sub = ReadFile(work / "site/<b>d/index.html");
   EXPECT_NE(sub.find("<h1>/&lt;b>d/</h1>"), std::string::npos) << sub;

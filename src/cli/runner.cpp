@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <filesystem>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -14,6 +14,7 @@
 #include "generator/read_ahead_file_system.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
+#include "platform/host_path.h"
 #include "platform/posix_file_system.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
@@ -31,8 +32,8 @@ constexpr const char* kHelp =
     "  --save FILE      save the effective job as a project file\n"
     "  --drives MAP     map drive letters onto host directories\n"
     "                   (\"M=/media/music;T=/tmp/x\"), in place of CATALIX_DRIVES\n"
-    "  --codepage NAME  the code page of project and list files, in place of\n"
-    "                   CATALIX_CODEPAGE\n"
+    "  --codepage NAME  the code page of the job's lists (an iconv name such as\n"
+    "                   UTF-8 or WINDOWS-1251), in place of CATALIX_CODEPAGE\n"
     "  --jobs N, -j N   read the tree on N threads (1: one after the other);\n"
     "                   the lists are the same whatever N is\n"
     "  --no-run         load (and save) only\n"
@@ -43,11 +44,28 @@ constexpr const char* kHelp =
     "The project file and --save are files of this machine, read and written by\n"
     "their paths. The paths inside the job (source, lists) are drive paths: their\n"
     "letters map onto host directories through --drives or CATALIX_DRIVES (Z=/ by\n"
-    "default); the code page is WINDOWS-1251 unless --codepage or CATALIX_CODEPAGE\n"
-    "names another.\n"
+    "default). The job's code page is the locale's character set (UTF-8 in the C\n"
+    "locale) unless --codepage or CATALIX_CODEPAGE names another. Without either,\n"
+    "a project holding non-ASCII runs in the code page its bytes show: UTF-8 when\n"
+    "they are valid UTF-8, else WINDOWS-1251; with either, its texts are converted\n"
+    "into the code page named. --save writes the job's code page.\n"
     "\n"
     "Exit codes: 0 done, 1 loading or the run failed, 2 the start checks failed,\n"
     "64 bad arguments.\n";
+
+// The start checks' reasons in the words of the window's messages (UTF-8,
+// whatever the job's code page).
+const char* StartProblemText(StartProblem problem) {
+  switch (problem) {
+    case StartProblem::kNoSource: return "Не указан каталог, где находятся файлы";
+    case StartProblem::kNoTarget: return "Не указано имя конечного файла для списка";
+    case StartProblem::kNoBasename: return "Не указано имя файла для списков по каталогам";
+    case StartProblem::kBadBasename:
+      return "Имя файла для списков по каталогам не должно содержать \\ и /";
+    case StartProblem::kNoTemplate: return "Не создан шаблон для файлов";
+  }
+  return "";
+}
 
 volatile std::sig_atomic_t g_cancel = 0;
 
@@ -77,6 +95,12 @@ const char* DrivesSource(const RunOptions& options) {
 const char* CodePageSource(const RunOptions& options) {
   return options.codepage ? "--codepage" : "CATALIX_CODEPAGE";
 }
+// True when the user named the code page rather than leaving it to the
+// locale.
+bool CodePageChosen(const RunOptions& options) {
+  const char* name = std::getenv("CATALIX_CODEPAGE");
+  return options.codepage || (name && *name);
+}
 
 // The engine name of the host path `host`: made absolute and normal, mapped
 // through the drive map (given by `drives_source`), converted into the job
@@ -84,15 +108,13 @@ const char* CodePageSource(const RunOptions& options) {
 // cannot hold it.
 std::string EngineName(const PosixFileSystem& fs, const char* drives_source,
                        const std::string& option, const std::string& host) {
-  const std::string absolute = std::filesystem::absolute(host).lexically_normal().string();
-  const std::string drive_path = fs.drives().FromHost(absolute);
-  if (drive_path.empty())
-    throw PathError(option + ": " + absolute + " lies on no drive of " + drives_source);
-  std::string name = fs.code_page().FromUtf8(drive_path);
-  if (fs.code_page().ToUtf8(name) != drive_path)
-    throw PathError(option + ": " + absolute + " cannot be written in the code page " +
+  DrivePathOfHost drive = HostToDrivePath(fs.drives(), fs.code_page(), host);
+  if (drive.problem == DrivePathProblem::kNoDrive)
+    throw PathError(option + ": " + drive.absolute + " lies on no drive of " + drives_source);
+  if (drive.problem == DrivePathProblem::kCodePage)
+    throw PathError(option + ": " + drive.absolute + " cannot be written in the code page " +
                     fs.code_page().name());
-  return name;
+  return std::move(drive.name);
 }
 
 void PrintEngineText(const PosixFileSystem& fs, const std::string& text) {
@@ -181,6 +203,23 @@ int RunCatalix(const std::vector<std::string>& args) {
   if (!fs) return kExitFailed;
   const char* const drives_source = DrivesSource(*options);
 
+  // The project file and --save are read and written by their host paths.
+  // A project whose bytes show their code page runs in it, unless the code
+  // page was chosen; then its texts are converted into the one chosen.
+  TJobSettings settings;
+  try {
+    std::unique_ptr<TextReader> in = fs->OpenHostText(options->project);
+    const ProjectText project(*in);
+    if (project.code_page() && !CodePageChosen(*options) &&
+        *project.code_page() != fs->code_page().name())
+      fs->SetCodePage(CodePage(*project.code_page()));
+    SettingsSink sink(settings);
+    project.Read(fs->code_page(), sink);
+  } catch (const Error& e) {
+    PrintHostFailure(*fs, options->project, e);
+    return kExitFailed;
+  }
+
   std::optional<std::string> source, output;
   try {
     if (options->source) source = EngineName(*fs, drives_source, "--source", *options->source);
@@ -188,17 +227,6 @@ int RunCatalix(const std::vector<std::string>& args) {
   } catch (const PathError& e) {
     std::cerr << "catalix-run: " << e.what() << '\n' << kUsage << '\n';
     return kExitUsage;
-  }
-
-  // The project file and --save are read and written by their host paths.
-  TJobSettings settings;
-  try {
-    std::unique_ptr<TextReader> in = fs->OpenHostText(options->project);
-    SettingsSink sink(settings);
-    ReadProject(*in, sink);
-  } catch (const Error& e) {
-    PrintHostFailure(*fs, options->project, e);
-    return kExitFailed;
   }
   if (source) settings.startfrom = *source;
   if (output) settings.singlename = *output;
@@ -214,12 +242,9 @@ int RunCatalix(const std::vector<std::string>& args) {
   }
   if (options->no_run) return kExitDone;
 
-  const std::string report = CheckStart(settings);
-  if (!report.empty()) {
-    std::string lines = report;
-    for (char& c : lines)
-      if (c == '\r') c = '\n';
-    PrintEngineText(*fs, lines);
+  const std::vector<StartProblem> problems = CheckStart(settings);
+  if (!problems.empty()) {
+    for (const StartProblem problem : problems) std::cerr << StartProblemText(problem) << '\n';
     return kExitCheckFailed;
   }
 

@@ -8,6 +8,7 @@
 #include "generator/progress_display.h"
 #include "generator/start_checks.h"
 #include "generator/walk_rules.h"
+#include "platform/code_page.h"
 #include "platform/int_convert.h"
 #include "platform/read_check.h"
 #include "tags/filters.h"
@@ -15,6 +16,7 @@
 #include "tags/line_tags.h"
 #include "tags/repl_tags.h"
 #include "text/ascii_case.h"
+#include "text/utf8.h"
 
 namespace catalix {
 
@@ -339,8 +341,11 @@ std::string ListRun::DirList(const std::string& path) const {
 }
 
 void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer) {
-  const std::string report = CheckStart(settings);
-  if (!report.empty()) throw Error(report);
+  std::vector<StartProblem> problems = CheckStart(settings);
+  if (!problems.empty()) throw StartRefused(std::move(problems));
+  // The tags count characters of the job's code page.
+  const CodePage* code_page = fs.JobCodePage();
+  const JobTextScope text_mode(code_page && code_page->is_utf8());
   ListRun run(settings, fs, observer);
   observer.BusyChanged(true);
   try {

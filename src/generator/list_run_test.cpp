@@ -62,6 +62,9 @@ class ListRunTest : public ::testing::Test {
     s_.startfrom = "T:\\src";
     s_.singlename = "T:\\list.txt";
     s_.filebox1 = {"<NAME>.<EXT>"};
+    // The lines below pin the backslash paths of the drive form.
+    s_.slash1 = true;
+    s_.slash2 = false;
   }
 
   void Run() { RunJob(s_, fs_, observer_); }
@@ -74,6 +77,15 @@ class ListRunTest : public ::testing::Test {
       return e.what();
     }
     return "no error";
+  }
+  // The reasons of a run the start checks refused.
+  std::vector<StartProblem> RefusedFor() {
+    try {
+      RunJob(s_, fs_, observer_);
+    } catch (const StartRefused& e) {
+      return e.problems();
+    }
+    return {};
   }
   std::string List(const std::string& rel = "list.txt") const { return ReadFile(tmp_ / rel); }
 
@@ -203,7 +215,7 @@ TEST_F(ListRunTest, BadStepEndsTheRunAtTheFirstKeptFileWithoutItsLine) {
 TEST_F(ListRunTest, FailedChecksTouchNothing) {
   tmp_.Write("src/a.txt", "");
   s_.filebox1.clear();
-  EXPECT_EQ(RunError(), kNoTemplateMessage);
+  EXPECT_EQ(RefusedFor(), std::vector<StartProblem>{StartProblem::kNoTemplate});
   EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
   EXPECT_TRUE(observer_.events.empty());
 }
@@ -347,6 +359,30 @@ TEST_F(ListRunTest, TreeTemplatesByLevelAndIndentationByDepth) {
   s_.ind_user = true;
   Run();
   EXPECT_EQ(List(), CrLfLines({"D1 \\src", "a", "D2 sub1", "b", "D2 Sub2", "d"}));
+}
+
+// <EOL> is replaced last: after the slashes, so its CR LF stays, and after
+// the indentation was decided, which goes before the first line only. A
+// line of line ends alone is written.
+TEST_F(ListRunTest, EolSplitsAnEntryIntoLinesIndentedOnlyAtTheFirst) {
+  MakeTree(tmp_);
+  TreeMode();
+  s_.maxlev = "2";
+  s_.slash2 = true;
+  s_.dirbox1 = {"<EOL>"};
+  s_.filebox1 = {"#<NAME><EOL><RELPATH><NAME>.<EXT>"};
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"", "", " #a", "a.txt", " ", "", "  #b", "sub1/b.txt", " ", "",
+                               "  #d", "Sub2/d.txt"}));
+}
+
+// Only a template that holds <EOL> writes line ends: a name holding the
+// tag text keeps the lines of every other template as they were.
+TEST_F(ListRunTest, ANameHoldingEolSplitsNoLineOfATemplateWithoutIt) {
+  tmp_.Write("src/a<EOL>b.txt", "");
+  s_.filebox1 = {"<NAME>"};
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"a<EOL>b"}));
 }
 
 TEST_F(ListRunTest, TreeWithoutDirectoryTemplatesWritesEmptyOrIndentOnlyLines) {
@@ -502,7 +538,7 @@ TEST_F(ListRunTest, ABasenameWithASeparatorIsRefusedBeforeAnythingIsWritten) {
   for (const char* name : {"..\\escape.txt", "../escape.txt", "sub/x"}) {
     PerDirectory(name);
     s_.titlememo = {"t"};
-    EXPECT_EQ(RunError(), kBadBasenameMessage) << name;
+    EXPECT_EQ(RefusedFor(), std::vector<StartProblem>{StartProblem::kBadBasename}) << name;
   }
   EXPECT_EQ(Entries(tmp_.path()), 1);
   EXPECT_EQ(Entries(tmp_ / "src"), 1);

@@ -1,5 +1,7 @@
 #include "generator/progress_display.h"
 
+#include "text/utf8.h"
+
 namespace catalix {
 
 std::string ProgressCaption(std::string_view text) {
@@ -7,7 +9,7 @@ std::string ProgressCaption(std::string_view text) {
   constexpr std::string_view kEllipsis = "...";
   if (text.size() <= kWidth) return std::string(text);
   std::string caption(kEllipsis);
-  caption.append(text.substr(text.size() - (kWidth - kEllipsis.size())));
+  caption.append(text.substr(CharSuffix(text, kWidth - kEllipsis.size())));
   return caption;
 }
 

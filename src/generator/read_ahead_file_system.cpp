@@ -19,6 +19,9 @@ namespace {
 // and its tag, a cut text line the start of its text.
 constexpr size_t kMp3Head = 16 * 1024;
 constexpr size_t kMp3Tail = 128;
+// An audio or image line reads any file by its content: its start (tags,
+// frame and picture headers) and its end (ID3v1 and APE tags).
+constexpr size_t kMediaTail = 4096;
 constexpr size_t kCutHead = 64 * 1024;
 
 bool AnyTemplateHolds(const TextList& templates, std::string_view tag) {
@@ -114,6 +117,8 @@ ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSyste
                 AnyTemplateHolds(settings.filebox1, "<TIME>") ||
                 AnyTemplateHolds(settings.filebox1, "<DATE>");
   need_mp3_ = AnyTemplateHolds(settings.filebox1, "<MP3");
+  need_media_ = AnyTemplateHolds(settings.filebox1, "<audio") ||
+                AnyTemplateHolds(settings.filebox1, "<img");
   need_cut_ = AnyTemplateHolds(settings.filebox1, "<CUTTEXT>") && !settings.cutstart.empty() &&
               !settings.cutend.empty();
   if (!settings.basename.empty()) list_names_.push_back(settings.basename);
@@ -291,7 +296,8 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
       }
     }
     const bool mp3 =
-        need_mp3_ && FindIgnoreCase(SplitFileName(item).ext, "MP3") != std::string::npos;
+        need_media_ ||
+        (need_mp3_ && FindIgnoreCase(SplitFileName(item).ext, "MP3") != std::string::npos);
     if (!mp3 && !need_cut_) continue;
     name.assign(dir.facts_dir).append(1, '\\').append(item);
     std::unique_ptr<ByteStream> stream;
@@ -311,7 +317,8 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
     try {
       if (!stream) stream = reader.OpenStream(name);
       file.content = std::make_shared<const FileContent>(FileContent::Read(
-          *stream, need_cut_ ? kCutHead : kMp3Head, need_cut_ && !mp3 ? 0 : kMp3Tail));
+          *stream, need_cut_ ? kCutHead : kMp3Head,
+          need_cut_ && !mp3 ? 0 : need_media_ ? kMediaTail : kMp3Tail));
     } catch (...) {
       file.content.reset();
     }

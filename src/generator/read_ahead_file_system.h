@@ -133,6 +133,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::string root_name_;
   std::optional<int32_t> maxlev_;  // nullopt: no subdirectory is foreseen
   bool need_facts_ = false, need_mp3_ = false, need_cut_ = false;
+  bool need_media_ = false;  // audio or image tags: every file's content is read
   std::vector<std::string> list_names_;
 
   // Shared with the workers, under mutex_.

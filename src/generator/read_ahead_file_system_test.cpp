@@ -220,11 +220,12 @@ struct RandomJob {
         "<PATH>\\<NAME>.<EXT> <KSIZE> <mp3TITLE> <mp3ARTIST> <mp3TRACK>",
         "<NAME> [<CUTTEXT>] <SIZE>",
         "<^NAME>.<EXT> <MSIZE>",
+        "<NAME> <audioTITLE> <audioSECONDS> <imgWIDTH>x<imgHEIGHT>",
     };
     s.startfrom = "T:\\src";
     s.singlename = "T:\\list.txt";
-    s.filebox1 = {kTemplates[pick(4)]};
-    if (pick(2)) s.filebox1.push_back(kTemplates[pick(4)]);
+    s.filebox1 = {kTemplates[pick(5)]};
+    if (pick(2)) s.filebox1.push_back(kTemplates[pick(5)]);
     s.dirbox1 = {"<PATH>"};
     s.titlememo = {"title"};
     s.footermemo = {"footer <#>"};

@@ -2,22 +2,18 @@
 
 namespace catalix {
 
-std::string CheckStart(const TJobSettings& s) {
-  std::string report;
-  auto add = [&report](std::string_view message) {
-    report.push_back('\r');
-    report.append(message);
-  };
-  if (s.startfrom.empty()) add(kNoSourceMessage);
+std::vector<StartProblem> CheckStart(const TJobSettings& s) {
+  std::vector<StartProblem> problems;
+  if (s.startfrom.empty()) problems.push_back(StartProblem::kNoSource);
   if (!s.subdir || s.list4dir0) {
-    if (s.singlename.empty()) add(kNoTargetMessage);
+    if (s.singlename.empty()) problems.push_back(StartProblem::kNoTarget);
   } else if (s.basename.empty()) {
-    add(kNoBasenameMessage);
+    problems.push_back(StartProblem::kNoBasename);
   }
   if (s.subdir && s.list4dir1 && s.basename.find_first_of("\\/") != std::string::npos)
-    add(kBadBasenameMessage);
-  if (s.filebox1.empty()) add(kNoTemplateMessage);
-  return report.empty() ? report : report.substr(1);
+    problems.push_back(StartProblem::kBadBasename);
+  if (s.filebox1.empty()) problems.push_back(StartProblem::kNoTemplate);
+  return problems;
 }
 
 }  // namespace catalix

@@ -2,20 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/code_page.h"
-
 namespace catalix {
 namespace {
-
-TEST(StartChecksTest, MessagesAreTheWindows1251BytesOfTheRussianTexts) {
-  const CodePage cp("WINDOWS-1251");
-  EXPECT_EQ(cp.FromUtf8("Не указан каталог, где находятся файлы"), kNoSourceMessage);
-  EXPECT_EQ(cp.FromUtf8("Не указано имя конечного файла для списка"), kNoTargetMessage);
-  EXPECT_EQ(cp.FromUtf8("Не указано имя файла для списков по каталогам"), kNoBasenameMessage);
-  EXPECT_EQ(cp.FromUtf8("Не создан шаблон для файлов"), kNoTemplateMessage);
-  EXPECT_EQ(cp.FromUtf8("Имя файла для списков по каталогам не должно содержать \\ и /"),
-            kBadBasenameMessage);
-}
 
 // A complete job, changed by each case.
 TJobSettings Complete() {
@@ -28,14 +16,14 @@ TJobSettings Complete() {
 }
 
 TEST(StartChecksTest, CollectsEveryFailedCheckInOrder) {
-  const std::string cr = "\r";
+  using P = StartProblem;
   static const struct {
     const char* what;
     void (*change)(TJobSettings&);
-    std::string report;
+    std::vector<StartProblem> report;
   } cases[] = {
-      {"complete", [](TJobSettings&) {}, ""},
-      {"no source", [](TJobSettings& s) { s.startfrom.clear(); }, std::string(kNoSourceMessage)},
+      {"complete", [](TJobSettings&) {}, {}},
+      {"no source", [](TJobSettings& s) { s.startfrom.clear(); }, {P::kNoSource}},
       {"single dir needs singlename only",
        [](TJobSettings& s) {
          s.singlename.clear();
@@ -43,14 +31,14 @@ TEST(StartChecksTest, CollectsEveryFailedCheckInOrder) {
          s.list4dir0 = false;
          s.list4dir1 = true;
        },
-       std::string(kNoTargetMessage)},
+       {P::kNoTarget}},
       {"common list needs singlename",
        [](TJobSettings& s) {
          s.subdir = true;
          s.singlename.clear();
          s.basename.clear();
        },
-       std::string(kNoTargetMessage)},
+       {P::kNoTarget}},
       {"per-directory lists need basename",
        [](TJobSettings& s) {
          s.subdir = true;
@@ -59,7 +47,7 @@ TEST(StartChecksTest, CollectsEveryFailedCheckInOrder) {
          s.singlename.clear();
          s.basename.clear();
        },
-       std::string(kNoBasenameMessage)},
+       {P::kNoBasename}},
       {"three messages, none for the output file",
        [](TJobSettings& s) {
          s = TJobSettings{};
@@ -67,8 +55,7 @@ TEST(StartChecksTest, CollectsEveryFailedCheckInOrder) {
          s.list4dir0 = false;
          s.list4dir1 = true;
        },
-       std::string(kNoSourceMessage) + cr + std::string(kNoBasenameMessage) + cr +
-           std::string(kNoTemplateMessage)},
+       {P::kNoSource, P::kNoBasename, P::kNoTemplate}},
       {"basename with a backslash",
        [](TJobSettings& s) {
          s.subdir = true;
@@ -76,7 +63,7 @@ TEST(StartChecksTest, CollectsEveryFailedCheckInOrder) {
          s.list4dir1 = true;
          s.basename = "..\\index.html";
        },
-       std::string(kBadBasenameMessage)},
+       {P::kBadBasename}},
       {"basename with a slash, and no template",
        [](TJobSettings& s) {
          s.subdir = true;
@@ -85,13 +72,13 @@ TEST(StartChecksTest, CollectsEveryFailedCheckInOrder) {
          s.basename = "../x";
          s.filebox1.clear();
        },
-       std::string(kBadBasenameMessage) + cr + std::string(kNoTemplateMessage)},
+       {P::kBadBasename, P::kNoTemplate}},
       {"a slash in basename does not matter for a common list",
        [](TJobSettings& s) {
          s.subdir = true;
          s.basename = "../x";
        },
-       ""},
+       {}},
   };
   for (const auto& c : cases) {
     TJobSettings s = Complete();

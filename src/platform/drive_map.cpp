@@ -1,6 +1,8 @@
 #include "platform/drive_map.h"
 
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -21,6 +23,30 @@ bool IsUnder(const std::string& path, const std::string& dir) {
   if (dir == "/") return !path.empty() && path[0] == '/';
   return path.compare(0, dir.size(), dir) == 0 &&
          (path.size() == dir.size() || path[dir.size()] == '/');
+}
+
+// `rest` (a path below a drive's folder, "/" separators, starting with "/")
+// with "." and ".." resolved, where ".." at the drive's folder stays there:
+// as on the platform of drive paths, "C:\.." is "C:\".
+std::string ClampedBelowDrive(const std::string& rest) {
+  std::vector<std::string_view> parts;
+  const std::string_view path(rest);
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string out;
+  for (const std::string_view part : parts) out.append("/").append(part);
+  if (out.empty() || rest.back() == '/') out += '/';
+  return out;
 }
 
 }  // namespace
@@ -60,6 +86,10 @@ std::string DriveMap::ToHost(const std::string& path) const {
   if (host.empty()) return rest;
   if (rest.empty()) return host;
   if (rest[0] != '/') rest.insert(0, 1, '/');
+  if (rest.find("..") != std::string::npos) {
+    rest = ClampedBelowDrive(rest);
+    if (rest == "/") return host;
+  }
   return host == "/" ? rest : host + rest;
 }
 

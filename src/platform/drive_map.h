@@ -22,6 +22,7 @@ class DriveMap {
 
   // Host path (UTF-8 bytes of the engine path, separators "/") of the drive
   // path `path` = letter ":" rest; "T:" alone is the mapped directory itself.
+  // ".." never climbs above the drive's folder ("T:\..\x" is "T:\x").
   // A path without a drive letter is taken relative, separators converted.
   // Throws IoError(3) for an unmapped letter.
   std::string ToHost(const std::string& path) const;

@@ -22,6 +22,13 @@ TEST(DriveMapTest, DrivePathToHost) {
       {"Z:", "/"},
       {"M:\\\\sub", "/media/music//sub"},
       {"rel\\x.txt", "rel/x.txt"},
+      // ".." stops at the drive's folder.
+      {"T:\\..\\..\\etc", "/tmp/x/etc"},
+      {"T:\\a\\..\\..\\b\\.\\c", "/tmp/x/b/c"},
+      {"T:\\..", "/tmp/x"},
+      {"T:..\\x.txt", "/tmp/x/x.txt"},
+      {"Z:\\..\\etc", "/etc"},
+      {"M:\\a..b\\c", "/media/music/a..b/c"},
   };
   for (const auto& c : cases) EXPECT_EQ(map.ToHost(c.drive_path), c.host) << c.drive_path;
 }

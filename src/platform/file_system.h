@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/byte_stream.h"
+#include "platform/code_page.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
@@ -39,9 +40,14 @@ struct Subdir {
   DirId id;
 };
 
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
+
+  // The job code page its names are in; null for doubles whose texts are
+  // taken as the bytes they are (Windows-1251).
+  virtual const CodePage* JobCodePage() const { return nullptr; }
 
   // The files of directory `dir` that match `masks` (wildcard patterns
   // separated by ";", "*" and "?", ASCII case ignored, "*.*" matching names
@@ -114,6 +120,15 @@ class FileSystem {
   // was opened and polls the thread's read check (platform/read_check.h) at
   // least every MiB; OpenText's reader does the same.
   virtual std::unique_ptr<ByteStream> OpenStream(const std::string& name) = 0;
+
+  // The code page texts read from inside files (audio tags) are converted
+  // into: JobCodePage(), or for doubles without one the calling thread's own
+  // Windows-1251 page.
+  const CodePage& ContentCodePage() const {
+    if (const CodePage* job = JobCodePage()) return *job;
+    thread_local const CodePage windows_1251;
+    return windows_1251;
+  }
 
   // A file system of its own that reads the same files as this one, for use
   // on another thread beside this one; nullptr when there is none (doubles,

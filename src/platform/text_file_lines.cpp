@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/code_page.h"
+
 namespace catalix {
 
 MemoCapacityError::MemoCapacityError(const std::string& file_name)
@@ -35,6 +37,8 @@ TextList ReadTextFileLines(FileSystem& fs, const std::string& name) {
   } catch (const IoError&) {
     throw StreamOpenError(name);
   }
+  const std::optional<std::string> code_page = DetectCodePage(bytes);
+  if (code_page && *code_page != "UTF-8") bytes = CodePage(*code_page).ToUtf8(bytes);
   return SplitTextLines(bytes);
 }
 

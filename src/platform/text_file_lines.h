@@ -28,7 +28,9 @@ class MemoCapacityError : public Error {
 // line after it. The bytes are kept as they are (the job code page).
 TextList SplitTextLines(std::string_view bytes);
 
-// The lines of the file `name` (an engine name) read through `fs`. Throws
+// The lines of the file `name` (an engine name) read through `fs`, in UTF-8:
+// the file is read by what its bytes show (DetectCodePage), a Windows-1251
+// file converted, whatever the job's code page. Throws
 // StreamOpenError ("Cannot open file <name>") when the file cannot be opened
 // or read, MemoCapacityError when it holds more than kMaxMemoFileBytes.
 TextList ReadTextFileLines(FileSystem& fs, const std::string& name);

@@ -28,12 +28,18 @@ TEST(SplitTextLinesTest, EveryLineEndEndsALine) {
   for (const auto& c : cases) EXPECT_EQ(SplitTextLines(c.bytes), c.lines) << c.name;
 }
 
-// Bytes of the job code page come through unchanged.
-TEST(ReadTextFileLinesTest, CodePageBytesKept) {
+// A file is read by what its bytes show and given in UTF-8: Windows-1251
+// ("Привет", "я") and UTF-8 ("写真") alike.
+TEST(ReadTextFileLinesTest, FilesAreReadByWhatTheyAre) {
   MemoryFileSystem fs;
   fs.AddFile("C:\\title.txt", "\xcf\xf0\xe8\xe2\xe5\xf2\n<b>\xff</b>");
+  fs.AddFile("C:\\utf8.txt", "\xe5\x86\x99\xe7\x9c\x9f\r\n\xd1\x8f");
+  fs.AddFile("C:\\ascii.txt", "<b>\r\n</b>");
   EXPECT_EQ(ReadTextFileLines(fs, "C:\\title.txt"),
-            (TextList{"\xcf\xf0\xe8\xe2\xe5\xf2", "<b>\xff</b>"}));
+            (TextList{"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "<b>\xd1\x8f</b>"}));
+  EXPECT_EQ(ReadTextFileLines(fs, "C:\\utf8.txt"),
+            (TextList{"\xe5\x86\x99\xe7\x9c\x9f", "\xd1\x8f"}));
+  EXPECT_EQ(ReadTextFileLines(fs, "C:\\ascii.txt"), (TextList{"<b>", "</b>"}));
 }
 
 TEST(ReadTextFileLinesTest, CannotOpenOrRead) {

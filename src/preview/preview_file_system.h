@@ -35,6 +35,7 @@ class PreviewFileSystem : public FileSystem {
   explicit PreviewFileSystem(FileSystem& real);
   ~PreviewFileSystem() override;
 
+  const CodePage* JobCodePage() const override { return real_.JobCodePage(); }
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;

@@ -57,27 +57,15 @@ class PreviewObserver : public RunObserver {
   PreviewEnd stop_ = PreviewEnd::kComplete;
 };
 
-// The messages of a check report: CR-separated.
-std::vector<std::string> Messages(const std::string& report) {
-  std::vector<std::string> messages;
-  for (size_t start = 0;;) {
-    const size_t end = report.find('\r', start);
-    messages.push_back(report.substr(start, end - start));
-    if (end == std::string::npos) return messages;
-    start = end + 1;
-  }
-}
-
 }  // namespace
 
 PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
                          const std::atomic<bool>& cancel, const PreviewLimits& limits) {
   PreviewResult result;
   result.start_directory_list = settings.subdir && settings.list4dir1;
-  const std::string report = CheckStart(settings);
-  if (!report.empty()) {
+  result.check_problems = CheckStart(settings);
+  if (!result.check_problems.empty()) {
     result.end = PreviewEnd::kRefused;
-    result.check_messages = Messages(report);
     return result;
   }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/start_checks.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 
@@ -22,7 +23,7 @@ enum class PreviewEnd {
   kTimeLimit,  // the walk took `PreviewLimits::walk` and was stopped
   kCancelled,  // the caller's cancel flag was set
   kFailed,     // the run raised an error: `error` holds its report
-  kRefused,    // the start checks refused the job: `check_messages`
+  kRefused,    // the start checks refused the job: `check_problems`
 };
 
 struct PreviewLimits {
@@ -36,7 +37,7 @@ struct PreviewResult {
   // common list, or with one list per directory the start directory's list.
   std::vector<std::string> lines;
   bool start_directory_list = false;        // one list per directory: `lines` is the start one's
-  std::vector<std::string> check_messages;  // kRefused: the start checks' messages
+  std::vector<StartProblem> check_problems;  // kRefused: the start checks' reasons
   std::string error;                        // kFailed: the error report (ErrorReport)
 };
 

@@ -67,6 +67,8 @@ TJobSettings Job() {
   s.startfrom = "T:\\src";
   s.singlename = "T:\\list.txt";
   s.filebox1 = {"<NAME>.<EXT>"};
+  s.slash1 = true;  // the backslash paths of the drive form
+  s.slash2 = false;
   return s;
 }
 
@@ -219,8 +221,8 @@ TEST_F(PreviewRunTest, AJobTheChecksRefuseGivesTheirMessages) {
   const Snapshot before = Take(tmp_.path());
   const PreviewResult preview = Preview();
   EXPECT_EQ(preview.end, PreviewEnd::kRefused);
-  EXPECT_EQ(preview.check_messages, (std::vector<std::string>{std::string(kNoSourceMessage),
-                                                              std::string(kNoTemplateMessage)}));
+  EXPECT_EQ(preview.check_problems,
+            (std::vector<StartProblem>{StartProblem::kNoSource, StartProblem::kNoTemplate}));
   EXPECT_TRUE(preview.lines.empty());
   EXPECT_EQ(Take(tmp_.path()), before);
 }

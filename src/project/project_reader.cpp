@@ -151,6 +151,24 @@ void SettingsSink::AppendToList(Setting s, const std::string& entry) {
   (settings_.*ListMember(s)).push_back(entry);
 }
 
+ProjectText::ProjectText(TextReader& in) {
+  if (in.Size() > kMaxProjectBytes) throw ProjectTooLargeError();
+  // Lines are rejoined with CR LF, which the line reader reads back as the
+  // same lines: a line holds no CR, and an LF at its start stays its own.
+  std::string part;
+  while (!in.Eof()) {
+    while (!in.ReadLinePart(part, 64 * 1024)) bytes_ += part;
+    bytes_ += part;
+    bytes_ += "\r\n";
+  }
+  code_page_ = DetectCodePage(bytes_);
+}
+
+void ProjectText::Read(const CodePage& job, ProjectSink& sink) const {
+  TextReader in(std::make_unique<MemoryStream>(Recode(bytes_, code_page_, job)));
+  ReadProject(in, sink);
+}
+
 void LoadProject(FileSystem& fs, const std::string& file_name, TJobSettings& settings) {
   std::unique_ptr<TextReader> in = fs.OpenText(file_name);
   SettingsSink sink(settings);

@@ -12,8 +12,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "platform/code_page.h"
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_reader.h"
@@ -82,6 +84,28 @@ class SettingsSink : public ProjectSink {
 
  private:
   TJobSettings& settings_;
+};
+
+// A project file read whole. Its bytes carry no mark of their code page, so
+// it is taken from them (DetectCodePage): a UTF-8 project holding non-ASCII
+// is UTF-8, any other non-ASCII is Windows-1251, and an ASCII-only project
+// reads the same in every code page.
+class ProjectText {
+ public:
+  // Reads `in` to its end. Throws ProjectTooLargeError (nothing read) for
+  // more than kMaxProjectBytes, the IoError of a failing read.
+  explicit ProjectText(TextReader& in);
+
+  // The code page the bytes show; nullopt when they are ASCII only.
+  const std::optional<std::string>& code_page() const { return code_page_; }
+
+  // Reads the project into `sink` as ReadProject does, its texts converted
+  // into `job` (a character `job` cannot hold becomes "?").
+  void Read(const CodePage& job, ProjectSink& sink) const;
+
+ private:
+  std::string bytes_;  // every line, each ended by CR LF
+  std::optional<std::string> code_page_;
 };
 
 // Opens the project file `file_name` and reads it into `settings`, on top of

@@ -536,6 +536,8 @@ TEST_F(ProjectFileTest, LoadFailuresGiveTheIoErrorText) {
       {"T:\\zero.cxl", "A device, not a regular file"},
       {"T:\\big.cxl", "A project file larger than 16 MiB cannot be loaded"},
   };
+  // The code page is found before a project is read: the size counts there too.
+  EXPECT_THROW(ProjectText(*fs_->OpenText("T:\\big.cxl")), ProjectTooLargeError);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TJobSettings settings = Changed();

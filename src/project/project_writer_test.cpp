@@ -44,8 +44,8 @@ TEST(WriteProjectTest, FreshSettingsGiveThe38LineFile) {
       "1",  // cntall
       "0",  // cntdir
       "[slash]",
-      "1",  // slash1
-      "0",  // slash2
+      "0",  // slash1
+      "1",  // slash2
       "0",  // doubleslash
       "[filecut]",
       "",  // cutstart

@@ -43,8 +43,10 @@ struct TJobSettings {
   std::string cutend;    // end marker of <CUTTEXT>
 
   // Path format and counter.
-  bool slash1 = true;        // separators stay backslashes ...
-  bool slash2 = false;       // ... or become "/" in generated lines
+  // A fresh job writes "/", the separator of this platform's paths, as its
+  // code page is this platform's; a loaded project keeps its own choice.
+  bool slash1 = false;       // separators stay backslashes ...
+  bool slash2 = true;        // ... or become "/" in generated lines
   bool doubleslash = false;  // collapse doubled backslashes in file lines
   std::string cntstart = "0";
   std::string cntstep = "1";

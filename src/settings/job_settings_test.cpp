@@ -7,8 +7,8 @@ namespace {
 
 TEST(JobSettingsTest, FreshRecordHasTheWindowDefaults) {
   const TJobSettings s;
-  EXPECT_TRUE(s.list4dir0 && s.skipempty && s.indent && s.ind_space && s.slash1 && s.cntall);
-  EXPECT_FALSE(s.subdir || s.list4dir1 || s.ind_tab || s.ind_user || s.cntdir || s.slash2 ||
+  EXPECT_TRUE(s.list4dir0 && s.skipempty && s.indent && s.ind_space && s.slash2 && s.cntall);
+  EXPECT_FALSE(s.subdir || s.list4dir1 || s.ind_tab || s.ind_user || s.cntdir || s.slash1 ||
                s.doubleslash || s.tagscomm || s.tagscomm1);
   EXPECT_EQ(s.maxlev, "0");
   EXPECT_EQ(s.cntstart, "0");

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/code_page.h"
 #include "platform/errors.h"
 #include "platform/text_reader.h"
 #include "tags/text_helpers.h"
+#include "text/utf8.h"
 
 namespace catalix {
 
@@ -38,7 +40,7 @@ constexpr size_t kChunk = 64 * 1024;
 // marker at the start of `after`: the part of the next 255 characters before
 // the end marker.
 std::string CutBetween(std::string_view after, std::string_view end_marker) {
-  const size_t end = after.substr(0, kCutTextLength).find(end_marker);
+  const size_t end = after.substr(0, CharPrefix(after, kCutTextLength)).find(end_marker);
   return end == std::string_view::npos ? std::string() : std::string(after.substr(0, end));
 }
 
@@ -48,12 +50,24 @@ std::string CutBetween(std::string_view after, std::string_view end_marker) {
 // chunks; the last bytes of one chunk stay in front of the next, so that a
 // marker spanning two chunks is found.
 std::optional<std::string> CutFromLine(TextReader& reader, std::string_view start_marker,
-                                       std::string_view end_marker) {
-  std::string window, part;
+                                       std::string_view end_marker, const CodePage* job) {
+  std::string window, part, held;
   const size_t keep = start_marker.size() - 1;
   bool line_ended = false;
+  // The bytes read in, in the job code page: the file may be UTF-8 or
+  // Windows-1251 whatever the job's, and is read by what it is. A UTF-8
+  // sequence cut at the end of a chunk waits for the rest.
+  auto read_part = [&](size_t limit) {
+    line_ended = reader.ReadLinePart(part, limit);
+    if (!job) return;
+    held += part;
+    const size_t ready = line_ended ? held.size() : Utf8CompleteLength(held);
+    const std::string_view bytes(held.data(), ready);
+    part = Recode(bytes, DetectCodePage(bytes), *job);
+    held.erase(0, ready);
+  };
   while (!line_ended) {
-    line_ended = reader.ReadLinePart(part, kChunk);
+    read_part(kChunk);
     window += part;
     const size_t at = window.find(start_marker);
     if (at == std::string::npos) {
@@ -61,8 +75,10 @@ std::optional<std::string> CutFromLine(TextReader& reader, std::string_view star
       continue;
     }
     std::string after = window.substr(at + start_marker.size());
-    while (after.size() < kCutTextLength && !line_ended) {
-      line_ended = reader.ReadLinePart(part, kCutTextLength - after.size());
+    // Up to 255 characters, of up to four bytes each in a UTF-8 job.
+    const size_t limit = kCutTextLength * (JobTextIsUtf8() ? 4 : 1);
+    while (after.size() < limit && !line_ended) {
+      read_part(limit - after.size());
       after += part;
     }
     return CutBetween(after, end_marker);
@@ -124,7 +140,8 @@ std::string cuttext(FileSystem& fs, const TJobSettings& settings, const std::str
     return {};
   }
   while (!reader->Eof())
-    if (std::optional<std::string> text = CutFromLine(*reader, start_marker, end_marker))
+    if (std::optional<std::string> text =
+            CutFromLine(*reader, start_marker, end_marker, fs.JobCodePage()))
       return *text;
   return {};
 }
@@ -139,9 +156,25 @@ std::string lat2rus(std::string_view text) {
       "\xC2\xCA\xC8\xC7";
   static_assert(kLatin.size() == kCyrillic.size());
   std::string out(text);
-  for (char& c : out) {
+  if (!JobTextIsUtf8()) {
+    for (char& c : out) {
+      const size_t at = kLatin.find(c);
+      if (at != std::string_view::npos) c = kCyrillic[at];
+    }
+    return out;
+  }
+  // The same letters in UTF-8: Windows-1251 0xC0 to 0xFF are U+0410 to
+  // U+044F, two bytes each.
+  out.clear();
+  for (const char c : text) {
     const size_t at = kLatin.find(c);
-    if (at != std::string_view::npos) c = kCyrillic[at];
+    if (at == std::string_view::npos) {
+      out += c;
+      continue;
+    }
+    const unsigned cp = 0x410 + (static_cast<unsigned char>(kCyrillic[at]) - 0xC0);
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
   }
   return out;
 }

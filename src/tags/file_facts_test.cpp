@@ -8,7 +8,10 @@
 
 #include "platform/errors.h"
 #include "platform/memory_file_system.h"
+#include "platform/posix_file_system.h"
+#include "platform/test_temp_dir.h"
 #include "tags/test_song_drive.h"
+#include "text/utf8.h"
 
 namespace catalix {
 namespace {
@@ -97,6 +100,41 @@ TEST(CutTextTest, Rules) {
       {"", "<title>", "</title>", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(CutText(c.bytes, c.start, c.end), c.expected) << c.bytes;
+}
+
+// The file is read by what its bytes show, in either job code page; what the
+// job cannot hold becomes "?". A UTF-8 job counts 255 characters, and a
+// sequence split by a read chunk stays whole.
+TEST(CutTextTest, FilesAreReadByWhatTheyAreInEitherCodePage) {
+  const TestTempDir dir;
+  const std::string ya = "\xd1\x8f";                    // "я" in UTF-8
+  dir.Write("cp1251.txt", "<b>\xcf\xf0\xe8\xe2\xe5\xf2</b>");  // "Привет"
+  dir.Write("utf8.txt", "<b>\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xe5\x86\x99</b>");
+  std::string long_text;
+  for (int i = 0; i < 250; ++i) long_text += ya;
+  dir.Write("long.txt", "<b>" + long_text + "</b>");
+  dir.Write("split.txt", std::string(65535, 'x') + "<b>" + ya + ya + "</b>");
+  TJobSettings settings;
+  settings.cutstart = "<b>";
+  settings.cutend = "</b>";
+  {
+    PosixFileSystem fs(DriveMap("T=" + dir.path()), CodePage("WINDOWS-1251"));
+    EXPECT_EQ(cuttext(fs, settings, "T:\\cp1251.txt"), "\xcf\xf0\xe8\xe2\xe5\xf2");
+    EXPECT_EQ(cuttext(fs, settings, "T:\\utf8.txt"), "\xcf\xf0\xe8\xe2\xe5\xf2 ?");
+  }
+  PosixFileSystem fs(DriveMap("T=" + dir.path()), CodePage("UTF-8"));
+  const JobTextScope mode(true);
+  EXPECT_EQ(cuttext(fs, settings, "T:\\cp1251.txt"),
+            "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82");
+  EXPECT_EQ(cuttext(fs, settings, "T:\\utf8.txt"),
+            "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xe5\x86\x99");
+  EXPECT_EQ(cuttext(fs, settings, "T:\\long.txt"), long_text);
+  EXPECT_EQ(cuttext(fs, settings, "T:\\split.txt"), ya + ya);
+}
+
+TEST(Lat2RusTest, Utf8JobsGetUtf8Letters) {
+  const JobTextScope mode(true);
+  EXPECT_EQ(lat2rus("Moscow 1"), "\xd0\x9c\xd0\xbe\xd1\x81\xd1\x86\xd0\xbe\xd0\xb2 1");  // "Мосцов"
 }
 
 TEST(CutTextTest, MarkersAcrossReadChunks) {

@@ -4,6 +4,22 @@
 // very same sequence: each step replaces every occurrence of its tag by the
 // value of its slot, on the result of the step before. Every value is
 // inserted as data.
+//
+// The steps, in order:
+//    1 "n!/"          2 "<nDIR>"       3 "<nD>"         4 "<CUTnDIR>"
+//    5 "!\"           6 "!/"           7 "<PATH>"       8 "!:"
+//    9 "!;"          10 "<DRIVE>"     11 ".!"          12 ",!"
+//   13 "<EXT>"       14 "!"           15 "<NAME>"      16 "<TAB>"
+//   17 the seven <mp3...> tags (ID3v1 of files whose extension holds "MP3")
+//   17a the twelve <audio...> tags (TagLib), right after the MP3 step
+//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>
+//   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <htmlNAME>,
+//       <htmlEXT>, <htmlPATH>
+//   18 "<RUSNAME>"   19 "<CUTTEXT>"   20 "<SIZE>"      21 "<KSIZE>"
+//   22 "<MSIZE>"     23 "<TIME>"      24 "<DATE>"      25 "<#>"
+// then the column tags <1> to <100> (ApplyColumnTags) and, last, <EOL>
+// (ReplaceLineEnds) in the template text; the separator steps of the run
+// after them change backslashes alone, so a line end stays as it is.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +46,29 @@ enum class LineSlot : uint8_t {
   kMp3Year,
   kMp3Track,
   kMp3Genre,
+  kAudioTitle,  // the twelve audio facts, in the order of kAudioTags
+  kAudioArtist,
+  kAudioAlbum,
+  kAudioYear,
+  kAudioTrack,
+  kAudioGenre,
+  kAudioComment,
+  kAudioLength,
+  kAudioSeconds,
+  kAudioBitrate,
+  kAudioRate,
+  kAudioChannels,
+  kImgWidth,  // the three image facts, in the order of kImgTags
+  kImgHeight,
+  kImgTaken,
+  kRelPath,  // the web-safe values, in the order of kWebTags
+  kUrlName,
+  kUrlExt,
+  kUrlPath,
+  kUrlRelPath,
+  kHtmlName,
+  kHtmlExt,
+  kHtmlPath,
   kRusName,
   kCutText,
   kSize,
@@ -54,10 +93,27 @@ inline constexpr std::string_view kMp3Tags[7] = {"<mp3ALBUM>", "<mp3ARTIST>", "<
                                                  "<mp3TITLE>", "<mp3YEAR>",   "<mp3TRACK>",
                                                  "<mp3GENRE>"};
 
+inline constexpr std::string_view kAudioTags[12] = {
+    "<audioTITLE>",  "<audioARTIST>",  "<audioALBUM>",   "<audioYEAR>",
+    "<audioTRACK>",  "<audioGENRE>",   "<audioCOMMENT>", "<audioLENGTH>",
+    "<audioSECONDS>", "<audioBITRATE>", "<audioRATE>",    "<audioCHANNELS>"};
+inline constexpr std::string_view kImgTags[3] = {"<imgWIDTH>", "<imgHEIGHT>", "<imgTAKEN>"};
+inline constexpr std::string_view kWebTags[8] = {"<RELPATH>",  "<urlNAME>",  "<urlEXT>",
+                                                 "<urlPATH>",  "<urlRELPATH>", "<htmlNAME>",
+                                                 "<htmlEXT>",  "<htmlPATH>"};
+
+inline LineSlot SlotAfter(LineSlot first, int i) {
+  return static_cast<LineSlot>(static_cast<int>(first) + i);
+}
+
 // Runs the file line steps 1 to 25 on `line`. `values` provides
 //   Value(LineSlot) -> a text (called only when the line holds the slot's tag),
-//   Drive() -> the drive letter, and
-//   Mp3Step() -> called once when the line holds "<MP3", before the MP3 tags.
+//   Drive() -> the drive letter,
+//   Mp3Step() -> called once when the line holds "<MP3", before the MP3 tags,
+//   AudioStep() -> called once when it holds an audio tag, before them, and
+//   ImageStep(size, taken) -> called once when it holds an image tag, before
+//     them; `size` when it holds <imgWIDTH> or <imgHEIGHT>, `taken` when it
+//     holds <imgTAKEN>.
 template <typename Values>
 void FileLineSteps(TagLine& line, Values& values) {
   auto slot = [&](std::string_view tag, LineSlot s) {
@@ -92,6 +148,22 @@ void FileLineSteps(TagLine& line, Values& values) {
     for (int i = 0; i < 7; ++i)
       slot(kMp3Tags[i], static_cast<LineSlot>(static_cast<int>(LineSlot::kMp3Album) + i));
   }
+  // The file is read only for a line that holds one of the tags.
+  auto holds_any = [&](const auto& tags) {
+    for (const std::string_view tag : tags)
+      if (line.Holds(tag)) return true;
+    return false;
+  };
+  if (line.Follows('A') && holds_any(kAudioTags)) {
+    values.AudioStep();
+    for (int i = 0; i < 12; ++i) slot(kAudioTags[i], SlotAfter(LineSlot::kAudioTitle, i));
+  }
+  if (line.Follows('I') && holds_any(kImgTags)) {
+    values.ImageStep(line.Holds(kImgTags[0]) || line.Holds(kImgTags[1]), line.Holds(kImgTags[2]));
+    for (int i = 0; i < 3; ++i) slot(kImgTags[i], SlotAfter(LineSlot::kImgWidth, i));
+  }
+  if (line.Follows('R') || line.Follows('U') || line.Follows('H'))
+    for (int i = 0; i < 8; ++i) slot(kWebTags[i], SlotAfter(LineSlot::kRelPath, i));
   slot("<RUSNAME>", LineSlot::kRusName);
   slot("<CUTTEXT>", LineSlot::kCutText);
   slot("<SIZE>", LineSlot::kSize);

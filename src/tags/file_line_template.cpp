@@ -24,6 +24,8 @@ class MarkerValues {
   MarkerValues(char marker, const std::string& drive) : marker_(marker), drive_(drive) {}
   const std::string& Drive() const { return drive_; }
   void Mp3Step() { mp3_step_ = true; }
+  void AudioStep() {}
+  void ImageStep(bool, bool) {}
   std::string Value(LineSlot slot) const {
     return {marker_, static_cast<char>(kSlotByte + static_cast<int>(slot))};
   }
@@ -102,6 +104,7 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
   compiled.template_size_ = tmpl.size();
   compiled.reads_mp3_ = markers.mp3_step();
   compiled.columns_ = line.FollowsDigit();
+  compiled.line_ends_ = line.Follows('E');
   const std::string text = line.Take();
   for (size_t i = 0; i < text.size();) {
     if (text[i] == marker) {
@@ -119,6 +122,10 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
         {LineSlot::kCount, begin, static_cast<uint32_t>(compiled.literal_.size())});
     i = end;
   }
+
+  // The media facts and web-safe values are made by the steps: a template
+  // that holds one of them is not compiled.
+  if (compiled.HasAny(LineSlot::kAudioTitle, LineSlot::kHtmlPath)) return std::nullopt;
 
   // A slot that the text before it joins to a "<" over letters, digits, "#"
   // and other slots could, with an empty value, let that text complete a tag.
@@ -256,7 +263,7 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     Copy(at, text.data(), text.size());
     at += text.size();
   };
-  // The column step sees the values as the steps left them: data.
+  // The column and line end steps see the values as the steps left them: data.
   data_.Clear();
   for (const Part& part : parts_) {
     if (part.slot == LineSlot::kCount) {
@@ -267,9 +274,10 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     if (part.slot == LineSlot::kDotExt) *at++ = '.';
     put(values_[static_cast<int>(part.slot)]);
     if (part.slot == LineSlot::kPathSlash) *at++ = '\\';
-    if (columns_) data_.Add(value_begin, static_cast<size_t>(at - begin));
+    if (columns_ || line_ends_) data_.Add(value_begin, static_cast<size_t>(at - begin));
   }
   if (columns_) ApplyColumnTags(out, data_);
+  if (line_ends_) ReplaceLineEnds(out, data_);
   return true;
 }
 

@@ -54,6 +54,7 @@ class FileLineTemplate {
   size_t template_size_ = 0;
   bool reads_mp3_ = false;   // the line holds "<MP3" at the MP3 step
   bool columns_ = false;     // a "<" before a digit 1 to 9 is left for the column step
+  bool line_ends_ = false;   // a "<" before an "E" is left for the line end step
   std::string full_name_;    // reused for the file's full name
   std::string base_;         // reused for the file name with its extension
   std::string dir_;          // drive ":" path_

@@ -10,6 +10,7 @@
 #include "platform/memory_file_system.h"
 #include "tags/line_tags.h"
 #include "tags/test_song_drive.h"
+#include "text/utf8.h"
 
 namespace catalix {
 namespace {
@@ -64,6 +65,10 @@ const Entry kEntries[] = {
     {"\\music\\rock", "cut", "mp3", 3},
     {"\\x", "<SIZE>", "txt", 1},
     {"\\<NAME>\\!", "a<NAME>!<3>", "<EXT>", 1},
+    // UTF-8 names: wide, combining, Cyrillic, a stray byte.
+    {"\\\xd0\xbc\xd1\x83\xd0\xb7", "\xe5\x86\x99\xe7\x9c\x9f", "txt", 3},
+    {"\\music\\rock", "cafe\xcc\x81", "\xd1\x8f", 4},
+    {"\\x\xff", "\xf0\x9f\x8e\xb5", "", 5},
 };
 
 const char* const kTemplates[] = {
@@ -91,6 +96,10 @@ const char* const kTemplates[] = {
     "!:!\\!.!",
     "<!-- x -->",
     "<^NAME>",
+    // Line ends stay text for the list run; the media and web-safe tags
+    // are left to the steps.
+    "#EXTINF:<SIZE>,<NAME><EOL><PATH>\\<NAME>.<EXT>",
+    "<audioTITLE> <imgWIDTH> <urlNAME> <htmlPATH> <RELPATH><NAME>",
     // Values that form column tags with the text around them.
     "<NAME>0> <SIZE>>",
     "<1DIR><2DIR>0>",
@@ -119,16 +128,20 @@ bool FillAgrees(Drive& drive, FileLineTemplate& compiled, const std::string& tmp
   return line == expected;
 }
 
-// The compiled line wherever it is made equals the line of the steps.
+// The compiled line wherever it is made equals the line of the steps, in a
+// single-byte job and in a UTF-8 one (columns by display width).
 TEST(FileLineTemplateTest, FilledLinesEqualTheStepsForEveryTemplateAndEntry) {
-  Drive drive;
-  int filled = 0;
-  for (const char* tmpl : kTemplates) {
-    std::optional<FileLineTemplate> compiled = FileLineTemplate::Compile(tmpl, "C");
-    for (const Entry& e : kEntries)
-      if (compiled && FillAgrees(drive, *compiled, tmpl, e)) ++filled;
+  for (const bool utf8 : {false, true}) {
+    const JobTextScope mode(utf8);
+    Drive drive;
+    int filled = 0;
+    for (const char* tmpl : kTemplates) {
+      std::optional<FileLineTemplate> compiled = FileLineTemplate::Compile(tmpl, "C");
+      for (const Entry& e : kEntries)
+        if (compiled && FillAgrees(drive, *compiled, tmpl, e)) ++filled;
+    }
+    EXPECT_GT(filled, 150) << utf8;  // the fast path did run for most pairs
   }
-  EXPECT_GT(filled, 150);  // the fast path did run for most pairs
 }
 
 TEST(FileLineTemplateTest, WhatIsCompiledAndWhatFallsBack) {
@@ -143,6 +156,13 @@ TEST(FileLineTemplateTest, WhatIsCompiledAndWhatFallsBack) {
       {"<#<1D>>", false},
       {"!:!\\!.!", false},
       {"<^NAME>", false},
+      {"<NAME><EOL><PATH>", true},
+      {"<NAME> <audioSECONDS>", false},
+      {"<imgTAKEN>", false},
+      {"<a href=\"<urlNAME>\">", false},
+      {"<htmlEXT>", false},
+      {"<RELPATH>", false},
+      {"<audio> <imgFOO> <url", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FileLineTemplate::Compile(c.tmpl, "C").has_value(), c.compiled) << c.tmpl;
@@ -190,15 +210,19 @@ TEST(FileLineTemplateTest, RandomTemplatesAndValuesAgree) {
       ".",     ",",       " ",         "0",          "1",         "2",      "9",
       "N",     "AME",     "<NAME>",    "<EXT>",      "<PATH>",    "<SIZE>", "<#>",
       "<1D>",  "<2DIR>",  "<CUT1DIR>", "<mp3TITLE>", "<MP3",      "<TIME>", "<DATE>",
-      "<TAB>", "<DRIVE>", "<5>",       "<12>",       "<RUSNAME>", "x",      "\xC0"};
+      "<TAB>", "<DRIVE>", "<5>",       "<12>",       "<RUSNAME>", "x",      "\xC0",
+      "\xe5\x86\x99", "\xcc\x81", "\xd1\x8f", "<EOL>", "<RELPATH>", "<urlNAME>", "<htmlNAME>",
+      "<audioTITLE>", "<imgWIDTH>"};
   static const char* const values[] = {"",    "a",   "NAME", "<",      ">",          "!",  "1",
                                        "2>",  "mp3", "x.y",  "<SIZE>", "Song.Title", "\\", "SI",
-                                       "ZE>", "#",   "<3>",  "!\\",    "<CUTTEXT>"};
+                                       "ZE>", "#",   "<3>",  "!\\",    "<CUTTEXT>",
+                                       "\xe5\x86\x99\xe7\x9c\x9f", "e\xcc\x81"};
   Drive drive;
   std::mt19937 random(11);
   auto pick = [&](auto& table) { return std::string(table[random() % std::size(table)]); };
   int filled = 0;
   for (int round = 0; round < 20000; ++round) {
+    const JobTextScope mode(round % 2 == 1);
     std::string tmpl;
     for (int n = random() % 6; n >= 0; --n) tmpl += pick(pieces);
     Entry e{"\\" + pick(values) + "\\" + pick(values), pick(values),

@@ -4,11 +4,15 @@
 #include <optional>
 #include <string_view>
 
+#include "media/audio_facts.h"
+#include "media/image_facts.h"
 #include "mp3/audio_info.h"
 #include "tags/file_facts.h"
 #include "tags/file_line_steps.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
+#include "text/utf8.h"
+#include "text/web_escape.h"
 
 namespace catalix {
 
@@ -79,8 +83,22 @@ class EntryValues {
     info_->Load(fs_, FullName());
   }
 
+  // The audio and image steps read the file whatever its extension: the
+  // readers tell the format by the file's content.
+  void AudioStep() {
+    const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
+    audio_ = ReadAudioFacts(*stream, FullName(), fs_.ContentCodePage());
+  }
+  void ImageStep(bool size, bool taken) {
+    const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
+    image_ = ReadImageFacts(*stream, size, taken);
+  }
+
   std::string Value(LineSlot slot) {
     const int s = static_cast<int>(slot);
+    if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioChannels) return AudioField(slot);
+    if (slot >= LineSlot::kImgWidth && slot <= LineSlot::kImgTaken) return ImageField(slot);
+    if (slot >= LineSlot::kRelPath && slot <= LineSlot::kHtmlPath) return WebValue(slot);
     if (slot < LineSlot::kCut1) return DirName(path_, s - static_cast<int>(LineSlot::kDir1) + 1);
     if (slot < LineSlot::kPathSlash)
       return CutDir(path_, s - static_cast<int>(LineSlot::kCut1) + 1);
@@ -117,6 +135,43 @@ class EntryValues {
       default: return tag.Genre;
     }
   }
+  std::string AudioField(LineSlot slot) const {
+    auto number = [&](int value) { return audio_.has_audio ? std::to_string(value) : std::string(); };
+    switch (slot) {
+      case LineSlot::kAudioTitle: return audio_.title;
+      case LineSlot::kAudioArtist: return audio_.artist;
+      case LineSlot::kAudioAlbum: return audio_.album;
+      case LineSlot::kAudioYear: return audio_.year;
+      case LineSlot::kAudioTrack: return audio_.track;
+      case LineSlot::kAudioGenre: return audio_.genre;
+      case LineSlot::kAudioComment: return audio_.comment;
+      case LineSlot::kAudioLength:
+        return audio_.has_audio ? AudioLength(audio_.seconds) : std::string();
+      case LineSlot::kAudioSeconds: return number(audio_.seconds);
+      case LineSlot::kAudioBitrate: return number(audio_.bitrate);
+      case LineSlot::kAudioRate: return number(audio_.rate);
+      default: return number(audio_.channels);
+    }
+  }
+  std::string ImageField(LineSlot slot) const {
+    if (slot == LineSlot::kImgTaken) return image_.taken;
+    if (image_.width == 0) return {};
+    return std::to_string(slot == LineSlot::kImgWidth ? image_.width : image_.height);
+  }
+  std::string WebValue(LineSlot slot) const {
+    const CodePage& code_page = fs_.ContentCodePage();
+    switch (slot) {
+      case LineSlot::kRelPath: return RelativePath(settings_.startfrom, path_, '\\');
+      case LineSlot::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);
+      case LineSlot::kUrlExt: return PercentEncoded(code_page.ToUtf8(ext_), false);
+      case LineSlot::kUrlPath: return UrlPath(code_page, path_);
+      case LineSlot::kUrlRelPath:
+        return UrlPath(code_page, RelativePath(settings_.startfrom, path_, '/'));
+      case LineSlot::kHtmlName: return HtmlEscaped(name_);
+      case LineSlot::kHtmlExt: return HtmlEscaped(ext_);
+      default: return HtmlEscaped(path_);
+    }
+  }
   const std::string& FullName() {
     if (full_name_.empty()) full_name_ = FullFileName(drive_, path_, name_, ext_);
     return full_name_;
@@ -137,10 +192,51 @@ class EntryValues {
   int32_t counter_;
   std::string full_name_;
   std::optional<TAudioInfo> info_;
+  AudioFacts audio_;
+  ImageFacts image_;
   std::optional<std::optional<FileFacts>> facts_read_;
 };
 
 }  // namespace
+
+std::string RelativePath(std::string_view startfrom, std::string_view path, char separator) {
+  // The start directory's path is what follows its drive and colon.
+  const std::string_view start = startfrom.size() <= 2 ? std::string_view() : startfrom.substr(2);
+  std::string_view rest = path;
+  if (rest.substr(0, start.size()) == start) rest.remove_prefix(start.size());
+  std::string out;
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find('\\'), rest.size());
+    if (end > 0) out.append(rest.substr(0, end)).append(1, separator);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return out;
+}
+
+std::string UrlPath(const CodePage& code_page, std::string_view path) {
+  std::string slashed;
+  slashed.reserve(path.size());
+  for (const char c : path) {
+    const char to = c == '\\' ? '/' : c;
+    if (to != '/' || slashed.empty() || slashed.back() != '/') slashed += to;
+  }
+  return PercentEncoded(code_page.ToUtf8(slashed), true);
+}
+
+void ReplaceLineEnds(std::string& line, const DataSpans& data) {
+  constexpr std::string_view kEol = "<EOL>";
+  size_t at = data.FindInTemplate(line, kEol);
+  if (at == std::string::npos) return;
+  std::string out;
+  out.reserve(line.size());
+  size_t from = 0;
+  for (; at != std::string::npos; at = data.FindInTemplate(line, kEol, from)) {
+    out.append(line, from, at - from).append("\r\n");
+    from = at + kEol.size();
+  }
+  out.append(line, from);
+  line = std::move(out);
+}
 
 void ApplyColumnTags(std::string& line, DataSpans& data) {
   for (int n = NextColumn(line, data, 1); n != 0; n = NextColumn(line, data, n + 1)) {
@@ -151,24 +247,36 @@ void ApplyColumnTags(std::string& line, DataSpans& data) {
     const size_t at = data.FindInTemplate(line, tag_text);
     const size_t rest = at + tag_text.size();
     if (line.size() - rest > kColumnRestLength) {
-      line.resize(rest + kColumnRestLength);
+      line.resize(rest + CharPrefix(std::string_view(line).substr(rest), kColumnRestLength));
       data.Truncate(line.size());
     }
     line.erase(at, tag_text.size());
     data.Splice(at, tag_text.size(), 0);
+    // The text before the tag is cut or padded to n columns: bytes in a
+    // single-byte job, display columns of whole characters in a UTF-8 one.
     const auto width = static_cast<size_t>(n);
-    if (at > width) {
-      line.erase(width, at - width);
-      data.Splice(width, at - width, 0);
+    const std::string_view before(line.data(), at);
+    const size_t columns = DisplayWidth(before);
+    if (columns > width) {
+      const size_t keep = ColumnPrefix(before, width);
+      line.erase(keep, at - keep);
+      data.Splice(keep, at - keep, 0);
+      // A wide character that would stand across the column leaves a blank.
+      const size_t pad = width - DisplayWidth(std::string_view(line.data(), keep));
+      line.insert(keep, pad, ' ');
+      data.Splice(keep, 0, pad);
     } else {
-      line.insert(at, width - at, ' ');
-      data.Splice(at, 0, width - at);
+      line.insert(at, width - columns, ' ');
+      data.Splice(at, 0, width - columns);
     }
   }
 }
 
 std::string_view DirNameView(std::string_view path, int n) {
-  if (n <= 1) return path.substr(rpos(path, "\\"), kMaxNameLength);
+  if (n <= 1) {
+    const std::string_view name = path.substr(rpos(path, "\\"));
+    return name.substr(0, CharPrefix(name, kMaxNameLength));
+  }
   const size_t outer = rposn(path, '\\', n);
   const size_t inner = rposn(path, '\\', n - 1);
   if (inner <= outer + 1) return {};
@@ -177,7 +285,8 @@ std::string_view DirNameView(std::string_view path, int n) {
 
 std::string_view CutDirView(std::string_view path, int n) {
   const size_t at = posn(path, '\\', n);
-  return path.substr(at == 0 ? 0 : at - 1, kMaxNameLength);
+  const std::string_view rest = path.substr(at == 0 ? 0 : at - 1);
+  return rest.substr(0, CharPrefix(rest, kMaxNameLength));
 }
 
 std::string DirName(const std::string& path, int n) { return std::string(DirNameView(path, n)); }
@@ -199,11 +308,13 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
   EntryValues values(settings, fs, drive, path, name, ext, counter);
   FileLineSteps(line, values);
   // Column numbers have no leading zero: without a "<" before a digit 1 to 9
-  // the column step has nothing to do.
-  if (!line.FollowsDigit()) return line.Take();
+  // the column step has nothing to do, nor the line end step without a "<E".
+  const bool columns = line.FollowsDigit(), line_ends = line.Follows('E');
+  if (!columns && !line_ends) return line.Take();
   DataSpans data = line.data();
   std::string out = line.Take();
-  ApplyColumnTags(out, data);
+  if (columns) ApplyColumnTags(out, data);
+  if (line_ends) ReplaceLineEnds(out, data);
   return out;
 }
 
@@ -216,7 +327,11 @@ std::string DirSimpleTag(TagLine line, const std::string& drive, const std::stri
   line.ReplaceBy("!:", [&] { return drive + ':'; });
   line.Replace("!;", drive);
   line.Replace("<DRIVE>", drive);
-  return line.Take();
+  if (!line.Follows('E')) return line.Take();
+  const DataSpans data = line.data();
+  std::string out = line.Take();
+  ReplaceLineEnds(out, data);
+  return out;
 }
 
 }  // namespace catalix

@@ -32,6 +32,21 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
 // `data` marks the data of `line` and follows the cuts.
 void ApplyColumnTags(std::string& line, DataSpans& data);
 
+// The line ends of an entry's line, in place: every "<EOL>" (ASCII case
+// ignored) of the template text becomes CR LF, so one entry writes several
+// lines; `data` marks the data of `line`, which keeps its "<EOL>". The last
+// step of a file or directory line, after the columns: the separator steps
+// of the run that follow change backslashes alone.
+void ReplaceLineEnds(std::string& line, const DataSpans& data);
+
+// The folder `path` (of drive path `startfrom`'s drive) relative to the
+// start directory `startfrom`: every name below it followed by `separator`
+// ("" for the start directory itself, "Band\Album\" below it).
+std::string RelativePath(std::string_view startfrom, std::string_view path, char separator);
+// `path` as a URL path: every "\" (runs of them as one) a "/", the UTF-8
+// bytes of the rest percent-encoded.
+std::string UrlPath(const CodePage& code_page, std::string_view path);
+
 // The directory line of the directory drive ":" path; reads nothing else.
 std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path);
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "tags/data_spans.h"
 #include "platform/memory_file_system.h"
 #include "tags/test_song_drive.h"
 #include "tags/text_helpers.h"
+#include "text/utf8.h"
 
 namespace catalix {
 namespace {
@@ -115,6 +117,15 @@ TEST(LevelValuesTest, NamesAndTailsStopAt255Characters) {
   EXPECT_EQ(CutDir("\\" + name, 1), "\\" + name.substr(0, 254));
 }
 
+// In a UTF-8 job the cuts count characters and never split a sequence.
+TEST(LevelValuesTest, Utf8JobsCutWholeCharacters) {
+  const JobTextScope mode(true);
+  std::string name;
+  for (int i = 0; i < 300; ++i) name += "\xd1\x8f";  // "я"
+  EXPECT_EQ(CutDir("\\" + name, 1), "\\" + name.substr(0, 2 * 254));
+  EXPECT_EQ(DirName("\\a\\" + name.substr(0, 40), 1), name.substr(0, 40));
+}
+
 TEST(FullFileNameTest, NoDotForAnEmptyExtension) {
   EXPECT_EQ(FullFileName("C", "\\music\\rock", "Song.Title", "mp3"),
             "C:\\music\\rock\\Song.Title.mp3");
@@ -211,6 +222,41 @@ TEST(NewsSimpleTagTest, ColumnTags) {
   };
   MemoryFileSystem fs;
   for (const auto& c : cases) EXPECT_EQ(Expand(fs, c.line, kSong), c.expected) << c.line;
+}
+
+// UTF-8 jobs pad to display columns: a wide character takes 2, a combining
+// mark 0; a cut keeps whole characters. Windows-1251 bytes are the cases
+// above.
+TEST(NewsSimpleTagTest, Utf8ColumnTagsCountDisplayColumns) {
+  const JobTextScope mode(true);
+  const std::string ya = "\xd1\x8f", wide = "\xe5\x86\x99", mark = "\xcc\x81";
+  static const struct {
+    std::string line;
+    std::string expected;
+  } cases[] = {
+      {ya + ya + "<5>|", ya + ya + "   |"},
+      {wide + wide + "<6>|", wide + wide + "  |"},
+      {"e" + mark + "<3>|", "e" + mark + "  |"},
+      {ya + ya + ya + "<2>|", ya + ya + "|"},
+      // A wide character across the column is left out for a blank.
+      {wide + wide + "<3>|", wide + " |"},
+      {"<1>" + [&] {
+         std::string s;
+         for (int i = 0; i < 300; ++i) s += ya;
+         return s;
+       }(),
+       " " + [&] {
+         std::string s;
+         for (int i = 0; i < 255; ++i) s += ya;
+         return s;
+       }()},
+  };
+  for (const auto& c : cases) {
+    std::string line = c.line;
+    DataSpans data;
+    ApplyColumnTags(line, data);
+    EXPECT_EQ(line, c.expected) << c.line;
+  }
 }
 
 TEST(NewsSimpleTagTest, SizeColumnsOfANameAndASize) {
@@ -380,6 +426,95 @@ TEST(NewsSimpleTagTest, FileNamedAfterATag) {
 TEST(DirSimpleTagTest, NamesInThePathAreData) {
   EXPECT_EQ(DirSimpleTag(TagLine("<PATH>|.!|<1DIR>"), "C", "\\a!\\<DRIVE>!/"),
             "\\a!\\<DRIVE>!/|<DRIVE>!/|<DRIVE>!/");
+}
+
+}  // namespace
+}  // namespace catalix
+
+namespace catalix {
+namespace {
+
+// The web-safe values come from the name and path alone: no file is touched.
+TEST(WebTagsTest, EncodedAndEscapedNamesAndPathsRelativeToTheStart) {
+  static const struct {
+    const char* line;
+    const char* path;
+    const char* expected;
+  } cases[] = {
+      {"<RELPATH><NAME>.<EXT>", "\\music", "50% off #1 & <b>.mp3"},
+      {"<RELPATH>", "\\music\\Band\\Live", "Band\\Live\\"},
+      {"<urlRELPATH><urlNAME>.<urlEXT>", "\\music\\Band 2\\\xCE", "Band%202/%D0%9E/50%25%20off%20%231%20%26%20%3Cb%3E.mp3"},
+      {"<urlPATH>", "\\music\\a b", "/music/a%20b"},
+      {"<urlPATH>", "\\\\music\\\\x", "/music/x"},  // the doubled backslashes of a root start
+      {"<htmlNAME>.<htmlEXT> in <htmlPATH>", "\\music\\R&B", "50% off #1 &amp; &lt;b&gt;.mp3 in \\music\\R&amp;B"},
+      {"<relpath><URLname>", "\\music", "50%25%20off%20%231%20%26%20%3Cb%3E"},
+  };
+  MemoryFileSystem fs;
+  TJobSettings settings;
+  settings.startfrom = "C:\\music";
+  for (const auto& c : cases)
+    EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine(c.line), "C", c.path, "50% off #1 & <b>", "mp3", 1),
+              c.expected)
+        << c.line;
+  EXPECT_EQ(fs.Count(), 0);
+}
+
+TEST(WebTagsTest, EscapedValuesCannotFormATagOfALaterStep) {
+  MemoryFileSystem fs;
+  TJobSettings settings;
+  settings.startfrom = "C:\\";
+  EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine("<htmlNAME>|<urlNAME>"), "C", "", "<SIZE>", "", 1),
+            "&lt;SIZE&gt;|%3CSIZE%3E");
+  EXPECT_EQ(fs.Count(), 0);
+}
+
+// The audio and image steps open the file only for a line that holds one of
+// their tags, and read it whatever its extension.
+TEST(MediaTagsTest, TheFileIsOpenedOnlyForTheTagsAndFailuresEndTheRun) {
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\d\\notes.txt", "plain text\r\n");
+  fs.AddFile("C:\\d\\pic.jpg", std::string("GIF89a\x03\x00\x02\x00\x00\x00\x00", 13));
+  const TJobSettings settings;
+  auto line = [&](const char* text, const char* name, const char* ext) {
+    return NewsSimpleTag(settings, fs, TagLine(text), "C", "\\d", name, ext, 1);
+  };
+  EXPECT_EQ(line("<audioFOO> <imgFOO> <audio> <img", "notes", "txt"),
+            "<audioFOO> <imgFOO> <audio> <img");
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenStream), 0);
+  EXPECT_EQ(line("[<audioTITLE>|<audioTRACK>|<audioYEAR>|<audioLENGTH>|<audioSECONDS>|"
+                 "<audioBITRATE>|<audioRATE>|<audioCHANNELS>]",
+                 "notes", "txt"),
+            "[|||||||]");
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenStream), 1);
+  EXPECT_EQ(line("<imgWIDTH>x<imgHEIGHT> [<imgTAKEN>]", "pic", "jpg"), "3x2 []");
+  EXPECT_EQ(line("<imgWIDTH>x<imgHEIGHT>", "notes", "txt"), "x");
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenStream), 3);
+  EXPECT_THROW(line("<audioARTIST>", "missing", "mp3"), StreamOpenError);
+  EXPECT_THROW(line("<imgTAKEN>", "missing", "jpg"), StreamOpenError);
+}
+
+TEST(ReplaceLineEndsTest, EveryEolBecomesCrLf) {
+  static const struct {
+    const char* line;
+    const char* expected;
+  } cases[] = {
+      {"#EXTINF:3,a<EOL>a.mp3", "#EXTINF:3,a\r\na.mp3"},
+      {"<EOL><eol><Eol>", "\r\n\r\n\r\n"},
+      {"<EOL", "<EOL"},
+      {"<<EOL>>", "<\r\n>"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string line = c.line;
+    ReplaceLineEnds(line, DataSpans());
+    EXPECT_EQ(line, c.expected) << c.line;
+  }
+  // A name is data: its "<EOL>" stays, in the steps and in the compiled line.
+  MemoryFileSystem fs;
+  const TJobSettings settings;
+  EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine("<NAME><EOL><eol>x"), "C", "", "a<EOL>", "", 1),
+            "a<EOL>\r\n\r\nx");
+  EXPECT_EQ(DirSimpleTag(TagLine("<1DIR><EOL>"), "C", "\\<EOL>"), "<EOL>\r\n");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/utf8.h"
+
 namespace catalix {
 
 std::string upper(std::string_view text) {
@@ -56,7 +58,7 @@ size_t posn(std::string_view text, char c, int n) {
 std::string right(std::string_view text, int n) {
   if (n <= 0) return {};
   const auto count = static_cast<size_t>(n);
-  return std::string(count >= text.size() ? text : text.substr(text.size() - count));
+  return std::string(text.substr(CharSuffix(text, count)));
 }
 
 std::string replicate(std::string_view text, int n) {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "generator/start_checks.h"
 #include "settings/job_settings.h"
 #include "ui/captions.h"
 
@@ -13,25 +14,23 @@ namespace catalix {
 
 QStringList Advice(const TJobSettings& settings) {
   QStringList lines{text::AdviceStart()};
-  bool ok = true;
-  // Each missing item: an empty line, then its message. Empty means length
-  // zero; a text of blanks counts as filled.
-  const auto missing = [&](const QString& message) {
-    lines << QString() << message;
-    ok = false;
-  };
-  if (settings.startfrom.empty()) missing(text::NoSourceAdvice());
-  if (settings.subdir) {
-    if (settings.list4dir0) {
-      if (settings.singlename.empty()) missing(text::NoCommonListAdvice());
-    } else if (settings.basename.empty()) {
-      missing(text::NoBaseNameAdvice());
+  // Each reason the start checks give: an empty line, then its advice.
+  // Empty means length zero; a text of blanks counts as filled.
+  const std::vector<StartProblem> problems = CheckStart(settings);
+  for (const StartProblem problem : problems) {
+    lines << QString();
+    switch (problem) {
+      case StartProblem::kNoSource: lines << text::NoSourceAdvice(); break;
+      case StartProblem::kNoTarget:
+        lines << (settings.subdir ? text::NoCommonListAdvice() : text::NoOutputAdvice());
+        break;
+      case StartProblem::kNoBasename: lines << text::NoBaseNameAdvice(); break;
+      case StartProblem::kBadBasename: lines << text::BadBaseNameAdvice(); break;
+      case StartProblem::kNoTemplate: lines << text::NoFileTemplateAdvice(); break;
     }
-  } else if (settings.singlename.empty()) {
-    missing(text::NoOutputAdvice());
   }
-  if (settings.filebox1.empty()) missing(text::NoFileTemplateAdvice());
-  if (ok) lines << QString() << text::AllFilledAdvice() << QString() << text::ReadHelpAdvice();
+  if (problems.empty())
+    lines << QString() << text::AllFilledAdvice() << QString() << text::ReadHelpAdvice();
   return lines;
 }
 

@@ -130,7 +130,7 @@ QString FolderMissing(const QString& folder) {
 QString SourceDirTitle() { return QStringLiteral("Выбор каталога"); }
 QString SourceDirNoPath() { return QStringLiteral("Введите или выберите каталог."); }
 QString SourceDirNotFull() {
-  return QStringLiteral("Введите полный путь: букву диска и двоеточие, например Z:\\home.");
+  return QStringLiteral("Введите полный путь, например /home или Z:\\home.");
 }
 QString SourceDirUnmapped(QChar letter) {
   return QStringLiteral("Диск %1: не назначен в CATALIX_DRIVES.").arg(letter);
@@ -187,6 +187,12 @@ QString NoFileTemplateAdvice() {
       "для файлов. Почитайте помощь по тегам и добавте в список свой шаблон. Либо выберите "
       "готовый.");
 }
+QString BadBaseNameAdvice() {
+  return QStringLiteral(
+      "Имя файлов для списков по каталогам не должно содержать \\ и /: каждый список "
+      "записывается в свой каталог. Исправьте имя в разделе \"Записать в\" в строчке "
+      "\"Имя файлов\".");
+}
 QString AllFilledAdvice() {
   return QStringLiteral("Поздравляю! Вы все правильно заполнили. Теперь нажимайте на пуск.");
 }
@@ -194,6 +200,30 @@ QString ReadHelpAdvice() {
   return QStringLiteral(
       "Вы можете сделать свой список более сложным с помощью имеющихся настроек. Что бы изучить "
       "возможности программы подробнее - почитайте помощь.");
+}
+
+QString StartProblemMessage(StartProblem problem) {
+  switch (problem) {
+    case StartProblem::kNoSource: return QStringLiteral("Не указан каталог, где находятся файлы");
+    case StartProblem::kNoTarget:
+      return QStringLiteral("Не указано имя конечного файла для списка");
+    case StartProblem::kNoBasename:
+      return QStringLiteral("Не указано имя файла для списков по каталогам");
+    case StartProblem::kBadBasename:
+      return QStringLiteral("Имя файла для списков по каталогам не должно содержать \\ и /");
+    case StartProblem::kNoTemplate: return QStringLiteral("Не создан шаблон для файлов");
+  }
+  return QString();
+}
+
+QString CodePageTooltip() {
+  return QStringLiteral("Кодовая страница списков и файла настроек");
+}
+QString CodePageRefused(const QString& control, const QString& code_page) {
+  return QStringLiteral(
+             "Текст в поле %1 содержит знаки, которых нет в кодовой странице %2. Кодовая "
+             "страница не изменена.")
+      .arg(control, code_page);
 }
 
 QString NotOnDrive(const QString& path) {

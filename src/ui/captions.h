@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "generator/start_checks.h"
+
 namespace catalix {
 
 struct ControlCaption {
@@ -70,8 +72,18 @@ QString NoOutputAdvice();
 QString NoCommonListAdvice();
 QString NoBaseNameAdvice();
 QString NoFileTemplateAdvice();
+QString BadBaseNameAdvice();
 QString AllFilledAdvice();
 QString ReadHelpAdvice();
+
+// The message of a start check's reason, in the box of a refused start and
+// in the preview.
+QString StartProblemMessage(StartProblem problem);
+
+// The code page chooser's tooltip, and its refusal of a code page that
+// cannot hold a text of the control `control`.
+QString CodePageTooltip();
+QString CodePageRefused(const QString& control, const QString& code_page);
 
 // A host path that no drive of the job covers, or whose name the job code
 // page cannot hold.

@@ -33,6 +33,8 @@ ListEditor* EditorOf(QWidget& window, Setting s) {
 
 }  // namespace
 
+bool IsPathSetting(Setting s) { return s == Setting::startfrom || s == Setting::singlename; }
+
 std::span<const Setting> AllSettings() {
   // The enumeration runs from subdir to footermemo without gaps.
   static const auto all = [] {
@@ -69,6 +71,14 @@ void AppendMemoLine(QPlainTextEdit& memo, const QString& line) {
   cursor.insertText(text + QLatin1Char('\n'));
 }
 
+QStringList JobControls::Texts(Setting s) const {
+  if (KindOf(s) == SettingKind::kText)
+    return {s == Setting::maxlev ? Control<LevelSpinBox>(window_, s)->Text()
+                                 : Control<QLineEdit>(window_, s)->text()};
+  const ListEditor* editor = EditorOf(window_, s);
+  return editor ? editor->Entries() : MemoLines(*Control<QPlainTextEdit>(window_, s));
+}
+
 TJobSettings JobControls::Read() const {
   TJobSettings job;
   for (Setting s : AllSettings()) {
@@ -77,14 +87,11 @@ TJobSettings JobControls::Read() const {
         job.*SwitchMember(s) = Control<QAbstractButton>(window_, s)->isChecked();
         break;
       case SettingKind::kText:
-        job.*TextMember(s) =
-            text_.ToJob(s == Setting::maxlev ? Control<LevelSpinBox>(window_, s)->Text()
-                                             : Control<QLineEdit>(window_, s)->text());
+        job.*TextMember(s) = IsPathSetting(s) ? text_.PathToJob(Texts(s).first())
+                                              : text_.ToJob(Texts(s).first());
         break;
       case SettingKind::kList: {
-        const ListEditor* editor = EditorOf(window_, s);
-        const QStringList entries =
-            editor ? editor->Entries() : MemoLines(*Control<QPlainTextEdit>(window_, s));
+        const QStringList entries = Texts(s);
         TextList& list = job.*ListMember(s);
         list.reserve(entries.size());
         for (const QString& e : entries) list.push_back(text_.ToJob(e));
@@ -93,6 +100,15 @@ TJobSettings JobControls::Read() const {
     }
   }
   return job;
+}
+
+std::optional<Setting> JobControls::FirstUnholdable(const CodePage& code_page) const {
+  for (Setting s : AllSettings()) {
+    if (KindOf(s) == SettingKind::kSwitch) continue;
+    for (const QString& text : Texts(s))
+      if (!code_page.CanHold(text.toStdString())) return s;
+  }
+  return std::nullopt;
 }
 
 void ControlsSink::SetSwitch(Setting s, bool on) {
@@ -112,7 +128,8 @@ void ControlsSink::SetText(Setting s, const std::string& text) {
   if (s == Setting::maxlev)
     Control<LevelSpinBox>(window_, s)->SetLoadedText(text_.FromJob(text));
   else
-    Control<QLineEdit>(window_, s)->setText(text_.FromJob(text));
+    Control<QLineEdit>(window_, s)->setText(IsPathSetting(s) ? text_.PathFromJob(text)
+                                                             : text_.FromJob(text));
 }
 
 void ControlsSink::ClearList(Setting s) {

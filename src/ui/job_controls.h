@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 
 #include "project/project_reader.h"
@@ -23,6 +24,9 @@ class ListEditor;
 std::span<const Setting> AllSettings();
 // The objectName of the control that holds `s`.
 QString ControlName(Setting s);
+// True for the settings that hold a path (the source directory, the output
+// file): the job keeps drive paths, their fields show host paths.
+bool IsPathSetting(Setting s);
 
 // The controls of a job inside `window`, found by their objectNames.
 class JobControls {
@@ -33,8 +37,14 @@ class JobControls {
 
   // The job as the controls hold it.
   TJobSettings Read() const;
+  // The first text or list setting with a character `code_page` cannot
+  // hold; nullopt when it holds them all.
+  std::optional<Setting> FirstUnholdable(const CodePage& code_page) const;
 
  private:
+  // The texts of a text or list setting as its control shows them.
+  QStringList Texts(Setting s) const;
+
   QWidget& window_;
   const JobText& text_;
 };

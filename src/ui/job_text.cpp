@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <QValidator>
 
+#include "platform/host_path.h"
 #include "ui/captions.h"
 
 namespace catalix {
@@ -19,10 +20,22 @@ std::string JobText::ToJob(const QString& text) const {
   return code_page_.FromUtf8(text.toStdString());
 }
 
-bool JobText::CanHold(const QString& text) const {
-  const std::string utf8 = text.toStdString();
-  return code_page_.ToUtf8(code_page_.FromUtf8(utf8)) == utf8;
+QString JobText::PathFromJob(std::string_view bytes) const {
+  if (drives_)
+    if (std::optional<std::string> host = DriveToHostPath(*drives_, code_page_, bytes))
+      return QString::fromStdString(*host);
+  return FromJob(bytes);
 }
+
+std::string JobText::PathToJob(const QString& text) const {
+  if (drives_ && text.startsWith(QLatin1Char('/'))) {
+    DrivePathOfHost drive = HostToDrivePath(*drives_, code_page_, text.toStdString());
+    if (drive.problem == DrivePathProblem::kNone) return std::move(drive.name);
+  }
+  return ToJob(text);
+}
+
+bool JobText::CanHold(const QString& text) const { return code_page_.CanHold(text.toStdString()); }
 
 QString JobText::Holdable(const QString& text, QString& refused) const {
   refused.clear();

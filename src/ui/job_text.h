@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/drive_map.h"
 
 class QLineEdit;
 
@@ -19,8 +20,9 @@ namespace catalix {
 
 class JobText {
  public:
-  // `code_page` must outlive the JobText.
-  explicit JobText(const CodePage& code_page) : code_page_(code_page) {}
+  // `code_page` (and `drives`, when given) must outlive the JobText.
+  explicit JobText(const CodePage& code_page, const DriveMap* drives = nullptr)
+      : code_page_(code_page), drives_(drives) {}
 
   const CodePage& code_page() const { return code_page_; }
 
@@ -28,6 +30,11 @@ class JobText {
   // A character the code page cannot hold becomes "?"; the guarded controls
   // never hold one.
   std::string ToJob(const QString& text) const;
+  // A path setting's text: a drive path of the job shows as its host path
+  // (any other text as it is), and a host path the field holds goes into the
+  // job as its drive path (one no drive holds as it is).
+  QString PathFromJob(std::string_view bytes) const;
+  std::string PathToJob(const QString& text) const;
   // True when the code page holds every character of `text`.
   bool CanHold(const QString& text) const;
   // `text` without the characters the code page cannot hold; those go to
@@ -41,6 +48,7 @@ class JobText {
 
  private:
   const CodePage& code_page_;
+  const DriveMap* drives_;
 };
 
 // A memo (title, footer) that refuses typed, pasted or dropped characters the

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 
 #include "generator/start_checks.h"
 #include "platform/errors.h"
+#include "platform/host_path.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
 #include "ui/assistant.h"
@@ -57,7 +59,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
       exe_dir_(exe_dir),
       fs_(PosixFileSystem::FromEnvironment()),
       code_page_(fs_.code_page().name()),
-      text_(code_page_),
+      text_(code_page_, &fs_.drives()),
       controls_(*this, text_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(text::WindowCaption());
@@ -74,7 +76,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   OpenDialog1_->setDefaultSuffix(text::ProjectSuffix());
   OpenDialog1_->setWindowTitle(text::OpenTitle());
 
-  run_ = new RunController(run_fs ? *run_fs : fs_, code_page_, this);
+  run_ = new RunController(run_fs ? *run_fs : fs_, code_page_, &fs_.drives(), this);
   FormE_ = new TFormE(this);
   preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
                              centralWidget());
@@ -131,6 +133,8 @@ void TForm1::ConnectHandlers() {
   whenChecked(slash1_, &TForm1::slash1Click);  // "\" kept: the examples show it
   whenChecked(slash2_, &TForm1::slash2Click);  // "/" in lines: the examples show it
   connect(basename_, &QLineEdit::textChanged, this, &TForm1::CanStart);  // per-folder list name
+  connect(codepage_, &QComboBox::currentIndexChanged, this,
+          &TForm1::codepageChange);  // the job's code page
 
   auto clicked = [this](const QString& name, void (TForm1::*handler)()) {
     connect(findChild<QToolButton*>(name), &QToolButton::clicked, this, handler);
@@ -269,31 +273,66 @@ void TForm1::TabShow(QWidget* page) {
     }
 }
 
+// ---- The code page ----
+
+void TForm1::ShowCodePage() {
+  const QString name = QString::fromStdString(code_page_.name());
+  int index = codepage_->findData(name, Qt::UserRole, Qt::MatchFixedString);
+  const QSignalBlocker blocker(codepage_);
+  if (index < 0) {
+    codepage_->addItem(name, name);
+    index = codepage_->count() - 1;
+  }
+  codepage_->setCurrentIndex(index);
+}
+
+void TForm1::codepageChange() {
+  const std::string name = codepage_->currentData().toString().toStdString();
+  if (!SwitchCodePage(name, true)) ShowCodePage();
+}
+
+bool TForm1::SwitchCodePage(const std::string& name, bool refuse_unholdable) {
+  if (name == code_page_.name()) return true;
+  if (run_->IsRunning()) return false;  // the run converts by the code page it began with
+  CodePage next(name);
+  if (refuse_unholdable)
+    if (const std::optional<Setting> s = controls_.FirstUnholdable(next)) {
+      QMessageBox::warning(this, text::MessageCaption(),
+                           text::CodePageRefused(ControlName(*s), QString::fromStdString(name)));
+      return false;
+    }
+  // The controls hold the texts as characters: the next read of the job
+  // gives them in the new code page.
+  code_page_ = std::move(next);
+  fs_.SetCodePage(CodePage(name));
+  run_->SetCodePage(name);
+  preview_->SetFileSystemFactory(PreviewPane::PosixFiles(fs_.drives(), name));
+  ShowCodePage();
+  emit jobChanged();
+  return true;
+}
+
 // ---- Choosers ----
 
-QString TForm1::HostDir(const QString& drive_path) const {
-  if (drive_path.isEmpty()) return QString();
-  try {
-    const QString host = QString::fromStdString(fs_.HostPath(text_.ToJob(drive_path)));
-    return QFileInfo(host).isDir() ? host : QString();
-  } catch (const Error&) {
-    return QString();
-  }
+QString TForm1::HostDir(const QString& path) const {
+  if (path.isEmpty()) return QString();
+  const QString host = text_.PathFromJob(text_.PathToJob(path));
+  return QFileInfo(host).isAbsolute() && QFileInfo(host).isDir() ? host : QString();
 }
 
 std::optional<std::string> TForm1::EngineName(const QString& host_file) {
-  const QString absolute = QFileInfo(host_file).absoluteFilePath();
-  const QString drive_path = QString::fromStdString(fs_.drives().FromHost(absolute.toStdString()));
+  DrivePathOfHost drive = HostToDrivePath(fs_.drives(), code_page_, host_file.toStdString());
+  const QString absolute = QString::fromStdString(drive.absolute);
   QString problem;
-  if (drive_path.isEmpty())
+  if (drive.problem == DrivePathProblem::kNoDrive)
     problem = text::NotOnDrive(absolute);
-  else if (!text_.CanHold(drive_path))
+  else if (drive.problem == DrivePathProblem::kCodePage)
     problem = text::NotInCodePage(absolute, QString::fromStdString(code_page_.name()));
   if (!problem.isEmpty()) {
     QMessageBox::critical(this, text::MessageCaption(), problem);
     return std::nullopt;
   }
-  return text_.ToJob(drive_path);
+  return std::move(drive.name);
 }
 
 std::string TForm1::HostName(const QString& host_file) {
@@ -319,8 +358,8 @@ bool TForm1::RunOpenDialog() {
 
 namespace {
 
-// The chooser's drive path as the source field holds it: without a
-// trailing separator, so a drive's root is its letter and colon.
+// The chooser's drive path without a trailing separator, so a drive's root
+// is its letter and colon; the source field shows its host path.
 QString SourceFieldText(QString path) {
   if (path.endsWith(QLatin1Char('\\'))) path.chop(1);
   if (path.endsWith(QLatin1Char('/'))) path.chop(1);
@@ -333,7 +372,7 @@ void TForm1::SpeedButton9Click() {
   std::optional<QString> chosen =
       SourceDirDialog::Choose(this, fs_.drives(), code_page_, startfrom_->text());
   if (!chosen) return;
-  startfrom_->setText(SourceFieldText(*chosen));
+  startfrom_->setText(text_.PathFromJob(text_.ToJob(SourceFieldText(*chosen))));
   CanStart();
 }
 
@@ -349,7 +388,7 @@ bool TForm1::SetSourceDir(const QString& host_dir) {
     QMessageBox::critical(this, text::MessageCaption(), problem);
     return false;
   }
-  startfrom_->setText(SourceFieldText(path));
+  startfrom_->setText(text_.PathFromJob(text_.ToJob(SourceFieldText(path))));
   CanStart();
   return true;
 }
@@ -373,7 +412,7 @@ void TForm1::SpeedButton3Click() {
   save_folder_ = HostDir(startfrom_->text());
   if (RunSaveDialog(text::ListFilter(), text::ListDefaultSuffix(), text::ListSaveTitle()))
     if (std::optional<std::string> name = EngineName(SaveDialog1_->ChosenFile()))
-      singlename_->setText(text_.FromJob(*name));
+      singlename_->setText(text_.PathFromJob(*name));
   CanStart();
 }
 
@@ -419,8 +458,11 @@ void TForm1::Button8Click() {
 bool TForm1::LoadProjectFile(const QString& file) {
   try {
     std::unique_ptr<TextReader> in = fs_.OpenHostText(HostName(file));
+    // A project whose bytes show their code page makes it the job's.
+    const ProjectText project(*in);
+    if (project.code_page()) SwitchCodePage(*project.code_page(), false);
     ControlsSink sink(*this, text_);
-    ReadProject(*in, sink);
+    project.Read(code_page_, sink);
   } catch (const Error& e) {
     ShowErrorReport(e.what());
     return false;
@@ -439,10 +481,11 @@ void TForm1::ShowErrorReport(const std::string& what) {
 void TForm1::Button4Click() {
   if (run_->IsRunning()) return;
   const TJobSettings job = Settings();
-  const std::string report = CheckStart(job);
-  if (!report.empty()) {
-    QString message = text_.FromJob(report);
-    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const std::vector<StartProblem> problems = CheckStart(job);
+  if (!problems.empty()) {
+    QStringList lines;
+    for (const StartProblem problem : problems) lines << text::StartProblemMessage(problem);
+    const QString message = lines.join(QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, text::MessageCaption(), message, QMessageBox::Ok, this);
     box.exec();
     return;

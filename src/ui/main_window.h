@@ -22,6 +22,7 @@
 #include "ui/job_text.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -137,6 +138,9 @@ class TForm1 : public QMainWindow {
   void Image1Click();
   // Shows or hides the live preview.
   void previewButtonClick();
+  // The code page chosen in `codepage`: switches the job to it, or refuses
+  // and says which text it cannot hold.
+  void codepageChange();
 
  signals:
   // A setting may have changed (a control's value, a list, a memo).
@@ -199,9 +203,17 @@ class TForm1 : public QMainWindow {
   std::optional<std::string> EngineName(const QString& host_file);
   // The absolute host path (UTF-8) of a file chosen in a dialog.
   static std::string HostName(const QString& host_file);
-  // The host directory of the drive path `drive_path`; empty when it maps to
-  // none.
-  QString HostDir(const QString& drive_path) const;
+  // The host directory of a path field's text (a host path, or a drive path
+  // typed in); empty when it names no directory.
+  QString HostDir(const QString& path) const;
+  // Makes `name` the job's code page (the window's, its runs' and the
+  // preview's). With `refuse_unholdable`, a text of the controls that the
+  // code page cannot hold refuses the switch with a message naming it and
+  // false is returned.
+  bool SwitchCodePage(const std::string& name, bool refuse_unholdable);
+  // Selects the job's code page in `codepage` (adding it when missing),
+  // without running its handler.
+  void ShowCodePage();
   void ShowErrorReport(const std::string& what);
   void SetBusy(bool busy);
   void OnRunFinished(const QString& error, bool cancelled);
@@ -278,6 +290,7 @@ class TForm1 : public QMainWindow {
   QToolButton* SpeedButton4_ = nullptr;
   QToolButton* bexpert_ = nullptr;
   QToolButton* previewButton_ = nullptr;
+  QComboBox* codepage_ = nullptr;
   QShortcut* cancel_key_ = nullptr;
   QList<ListEditor*> editors_;
 

@@ -150,11 +150,22 @@ void TForm1::LoadColont(QObject* sender) {
   try {
     lines = ReadTextFileLines(fs_, *name);
   } catch (const Error& e) {
-    ShowErrorReport(e.what());
+    // The message names the file by the path the user chose.
+    QString message = text_.FromJob(ErrorReport(e.what()));
+    message.replace(text_.FromJob(*name), QFileInfo(OpenDialog1_->ChosenFile()).absoluteFilePath());
+    QMessageBox::critical(this, text::MessageCaption(), message);
     return;
   }
+  // What the job's code page cannot hold is refused, as when typed.
   memo->clear();
-  for (const std::string& line : lines) AppendMemoLine(*memo, text_.FromJob(line));
+  QString refused;
+  for (const std::string& line : lines) {
+    QString line_refused;
+    AppendMemoLine(*memo, text_.Holdable(QString::fromStdString(line), line_refused));
+    for (const QChar c : line_refused)
+      if (!refused.contains(c)) refused += c;
+  }
+  if (!refused.isEmpty()) text_.ShowRefusal(memo, refused);
 }
 
 // ---- Interface language ----

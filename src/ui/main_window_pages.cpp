@@ -218,6 +218,13 @@ QWidget* TForm1::BuildTabSheet2() {
   baselabel_->setBuddy(basename_);
   baseRow->addWidget(baselabel_);
   baseRow->addWidget(basename_, 1);
+  // The code page the lists are written in: this platform's by default.
+  codepage_ = Named(new QComboBox(target), QStringLiteral("codepage"));
+  codepage_->setToolTip(text::CodePageTooltip());
+  for (const char* name : {"UTF-8", "WINDOWS-1251"})
+    codepage_->addItem(QString::fromLatin1(name), QString::fromLatin1(name));
+  ShowCodePage();
+  baseRow->addWidget(codepage_);
   tv->addLayout(baseRow);
   tv->addStretch(1);
   baselabel_->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
@@ -139,9 +140,9 @@ class MainWindowTest : public QObject {
     row("slash1", "QRadioButton", QString(), true, Fresh(&TJobSettings::slash1));
     row("slash2", "QRadioButton", QString(), true, Fresh(&TJobSettings::slash2));
     row("doubleslash", "QCheckBox", QString(), true, Fresh(&TJobSettings::doubleslash));
-    row("Label4", "QLabel", QStringLiteral("\\\\"), true);
+    row("Label4", "QLabel", QStringLiteral("//"), true);  // a fresh job writes "/"
     row("Label15", "QLabel", QStringLiteral("->"), true);
-    row("Label13", "QLabel", QStringLiteral("\\"), true);
+    row("Label13", "QLabel", QStringLiteral("/"), true);
     row("cntgroup", "QGroupBox", QStringLiteral("Счетчик"), true);
     row("Label16", "QLabel", QStringLiteral("Начальное значение"), true);
     row("cntstart", "QLineEdit", Fresh(&TJobSettings::cntstart), true);
@@ -245,8 +246,9 @@ class MainWindowTest : public QObject {
       if (c->window() == &w && !c->toolTip().isEmpty() && !qobject_cast<QToolButton*>(c))
         tips << c->objectName() + QLatin1Char('=') + c->toolTip();
     tips.removeAll(QStringLiteral("Label19=Home Page"));
-    for (const QString& t : tips)
-      if (t.startsWith(QStringLiteral("Label3="))) tips.removeAll(t);
+    tips.removeIf([](const QString& t) {
+      return t.startsWith(QStringLiteral("Label3=")) || t.startsWith(QStringLiteral("codepage="));
+    });
     QCOMPARE(tips, QStringList{QStringLiteral("filetext=String mask ")});
 
     // The lists, their edit fields and the memos are monospaced; the cut-text
@@ -342,6 +344,7 @@ class MainWindowTest : public QObject {
 
     // A radio button turned off (by its neighbour) runs nothing.
     auto* label4 = Find<QLabel>(w, QStringLiteral("Label4"));
+    Find<QRadioButton>(w, QStringLiteral("slash1"))->click();
     Find<QRadioButton>(w, QStringLiteral("slash2"))->click();
     QCOMPARE(label4->text(), QStringLiteral("//"));
     QCOMPARE(Find<QLabel>(w, QStringLiteral("Label13"))->text(), QStringLiteral("/"));
@@ -450,8 +453,7 @@ class MainWindowTest : public QObject {
       Click(w, QStringLiteral("SpeedButton9"));
       return shown;
     };
-    const QString here = QString::fromStdString(
-        DriveMap::FromEnvironment().FromHost(QDir::currentPath().toStdString()));
+    const QString here = QDir::currentPath();  // the chooser shows host paths
 
     // Empty, or a directory that is gone: the current directory. An existing
     // one: there. Cancelled: nothing changes and CanStart does not run.
@@ -462,7 +464,9 @@ class MainWindowTest : public QObject {
     startfrom->setText(QStringLiteral("T:\\gone"));
     QCOMPARE(opening(), here);
     startfrom->setText(QStringLiteral("T:\\music\\rock"));
-    QCOMPARE(opening(), QStringLiteral("T:\\music\\rock"));
+    QCOMPARE(opening(), Path(QStringLiteral("music/rock")));
+    startfrom->setText(Path(QStringLiteral("music")));
+    QCOMPARE(opening(), Path(QStringLiteral("music")));
 
     // A drive's root loses its trailing separator; CanStart runs.
     auto choose = [&](const QString& typed) {
@@ -472,11 +476,14 @@ class MainWindowTest : public QObject {
       });
       Click(w, QStringLiteral("SpeedButton9"));
     };
+    // The field shows the host path; the job keeps the drive path.
     choose(QStringLiteral("T:\\"));
-    QCOMPARE(startfrom->text(), QStringLiteral("T:"));
+    QCOMPARE(startfrom->text(), tmp_.path());
+    QCOMPARE(w.Settings().startfrom, "T:");
     QVERIFY(label->isEnabled());
-    choose(QStringLiteral("T:\\music"));
-    QCOMPARE(startfrom->text(), QStringLiteral("T:\\music"));
+    choose(Path(QStringLiteral("music")));
+    QCOMPARE(startfrom->text(), Path(QStringLiteral("music")));
+    QCOMPARE(w.Settings().startfrom, "T:\\music");
   }
 
   // ---- The output file chooser and the project save ----
@@ -515,7 +522,7 @@ class MainWindowTest : public QObject {
     QVERIFY(label->isEnabled());
 
     // Confirmed on a file that does not exist yet: asked before creating,
-    // the default extension added, the drive path shown.
+    // the default extension added, the host path shown.
     label->setEnabled(false);
     AnswerModal<FileDialog>([&](FileDialog* d) {
       d->selectNameFilter(d->nameFilters()[1]);
@@ -526,7 +533,8 @@ class MainWindowTest : public QObject {
     Click(w, QStringLiteral("SpeedButton3"));
     QCOMPARE(message_.shown, 1);
     QVERIFY(message_.text.contains(QStringLiteral("Создать")));
-    QCOMPARE(singlename->text(), QStringLiteral("T:\\list.txt"));
+    QCOMPARE(singlename->text(), Path(QStringLiteral("list.txt")));
+    QCOMPARE(w.Settings().singlename, "T:\\list.txt");
     QVERIFY(label->isEnabled());
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("list.txt"))));  // only chosen
 
@@ -549,7 +557,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(filter, QStringLiteral("HTML (*.html,*.htm)"));
     QVERIFY(no.text.contains(QStringLiteral("Заменить")));
     QCOMPARE(yes.shown, 1);
-    QCOMPARE(singlename->text(), QStringLiteral("T:\\old.txt"));
+    QCOMPARE(singlename->text(), Path(QStringLiteral("old.txt")));
 
     QString suffix;
     AnswerModal<FileDialog>([&](FileDialog* d) {
@@ -581,7 +589,7 @@ class MainWindowTest : public QObject {
     });
     Click(w, QStringLiteral("SpeedButton3"));
     QCOMPARE(missing.shown, 1);
-    QCOMPARE(singlename->text(), QStringLiteral("T:\\old.txt"));
+    QCOMPARE(singlename->text(), Path(QStringLiteral("old.txt")));
   }
 
   // Size and place are remembered per user, nothing of the job.
@@ -625,6 +633,48 @@ class MainWindowTest : public QObject {
         "<#> <SIZE>\nwith a line feed\r\n[replace0]\r\n01: a\r\n07: \xe0\r\n[replace1]\r\n"
         "01: b\r\n[include]\r\n*.mp3\r\n*.txt\r\n[exclude]\r\ntmp\r\n[title]\r\n<html>\r\n"
         "\r\na line\nfeed\r\n[footer]\r\n</html>\r\n\r\n");
+    // A UTF-8 project (the window starts in Windows-1251 here): Japanese,
+    // Cyrillic and an emoji, which Windows-1251 could not hold.
+    QTest::newRow("UTF-8") << QByteArray::fromStdString(FreshProjectFile())
+                                  .replace("[source]\r\n", "[source]\r\nT:\\\xe5\x86\x99\xe7\x9c\x9f")
+                                  .replace("[filepattern]\r\n",
+                                           "[filepattern]\r\n<NAME> \xd0\xbc\xd1\x83\xd0\xb7\xd1\x8b"
+                                           "\xd0\xba\xd0\xb0 \xf0\x9f\x8e\xb5\r\n");
+  }
+
+  // The code page is chosen on the main page; a switch keeps the texts as
+  // characters and is refused when one cannot be held. A loaded project
+  // whose bytes show a code page makes it the job's.
+  void codePageChoice() {
+    TForm1 w;
+    auto* codepage = Find<QComboBox>(w, QStringLiteral("codepage"));
+    auto* basename = Find<QLineEdit>(w, QStringLiteral("basename"));
+    QCOMPARE(codepage->currentText(), QStringLiteral("WINDOWS-1251"));  // the test's environment
+    QVERIFY(codepage->findText(QStringLiteral("UTF-8")) >= 0);
+    basename->setText(QStringLiteral("\u044f.html"));  // "я"
+    QCOMPARE(w.Settings().basename, "\xff.html");
+    codepage->setCurrentIndex(codepage->findText(QStringLiteral("UTF-8")));
+    QCOMPARE(w.Settings().basename, "\xd1\x8f.html");
+    basename->setText(QStringLiteral("\u5199.html"));  // "写", now taken
+    QCOMPARE(w.Settings().basename, "\xe5\x86\x99.html");
+
+    AnswerMessage(message_);
+    codepage->setCurrentIndex(codepage->findText(QStringLiteral("WINDOWS-1251")));
+    QCOMPARE(message_.shown, 1);
+    QVERIFY(message_.text.contains(QStringLiteral("basename")));
+    QVERIFY(message_.text.contains(QStringLiteral("WINDOWS-1251")));
+    QCOMPARE(codepage->currentText(), QStringLiteral("UTF-8"));
+    QCOMPARE(w.Settings().basename, "\xe5\x86\x99.html");
+
+    // A project of the Windows-1251 program loads with its texts, in its
+    // code page; an ASCII one keeps the choice.
+    WriteFile(Path(QStringLiteral("cp1251.cxl")), "[target]\r\n\r\n\xff.html\r\n");
+    Load(w, Path(QStringLiteral("cp1251.cxl")));
+    QCOMPARE(codepage->currentText(), QStringLiteral("WINDOWS-1251"));
+    QCOMPARE(basename->text(), QStringLiteral("\u044f.html"));
+    WriteFile(Path(QStringLiteral("ascii.cxl")), "[target]\r\n\r\nindex.html\r\n");
+    Load(w, Path(QStringLiteral("ascii.cxl")));
+    QCOMPARE(codepage->currentText(), QStringLiteral("WINDOWS-1251"));
   }
   void loadAndSaveAreByteIdentical() {
     QFETCH(QByteArray, project);
@@ -686,7 +736,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(message_.text, QStringLiteral("'abc' is not a valid integer value."));
     QCOMPARE(message_.caption, QStringLiteral("Catalix"));
     QCOMPARE(message_.icon, QMessageBox::Critical);
-    QCOMPARE(Find<QLineEdit>(w, QStringLiteral("startfrom"))->text(), QStringLiteral("T:\\a"));
+    QCOMPARE(Find<QLineEdit>(w, QStringLiteral("startfrom"))->text(), Path(QStringLiteral("a")));
     QCOMPARE(Find<QSpinBox>(w, QStringLiteral("maxlev"))->text(), QStringLiteral("abc"));
     QVERIFY(Find<QLineEdit>(w, QStringLiteral("singlename"))->text().isEmpty());
     QVERIFY(!label->isEnabled());  // CanStart did not run

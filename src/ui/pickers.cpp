@@ -38,6 +38,8 @@ QStringList ReadyFileItems() {
       u"Ссылки на файлы - <a href=\"<NAME>.<EXT>\"><NAME></a><BR>",
       u"Галерея картинок - <img src=\"<NAME>.<EXT>\" alt=\"<NAME>\"><BR>",
       u"Список MP3 - <a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>",
+      u"Плей-лист M3U8 - #EXTINF:<audioSECONDS>,<audioARTIST> - <audioTITLE><EOL><RELPATH><NAME>.<EXT>",
+      u"Галерея с размерами - <a href=\"<urlRELPATH><urlNAME>.<urlEXT>\"><img src=\"<urlRELPATH><urlNAME>.<urlEXT>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" alt=\"<htmlNAME>\"></a>",
   });
 }
 
@@ -55,7 +57,8 @@ QStringList DirTagItems() {
 }
 
 // Each tag padded with blanks to 12 characters, so the separators stand in
-// one column in a monospaced font.
+// one column in a monospaced font; the audio, image and web tags that follow
+// the first ones stand in a column of their own, at 15.
 QStringList FileTagItems() {
   return ItemsOf({
       u"<DRIVE>      - имя диска без двоеточия",
@@ -81,6 +84,30 @@ QStringList FileTagItems() {
       u"<mp3YEAR>    - год из заголовка MP3-файла",
       u"<mp3TRACK>   - номер записи",
       u"<mp3GENRE>   - жанр",
+      u"<audioTITLE>    - название из тегов звукового файла (MP3, FLAC, Ogg, Opus, M4A...)",
+      u"<audioARTIST>   - исполнитель из тегов звукового файла",
+      u"<audioALBUM>    - альбом из тегов звукового файла",
+      u"<audioYEAR>     - год из тегов звукового файла",
+      u"<audioTRACK>    - номер дорожки (пусто, если его нет)",
+      u"<audioGENRE>    - жанр из тегов звукового файла",
+      u"<audioCOMMENT>  - комментарий из тегов звукового файла",
+      u"<audioLENGTH>   - длительность, м:сс или ч:мм:сс",
+      u"<audioSECONDS>  - длительность в целых секундах (для #EXTINF)",
+      u"<audioBITRATE>  - битрейт, кбит/с",
+      u"<audioRATE>     - частота дискретизации, Гц",
+      u"<audioCHANNELS> - число каналов",
+      u"<imgWIDTH>      - ширина картинки в точках",
+      u"<imgHEIGHT>     - высота картинки в точках",
+      u"<imgTAKEN>      - дата и время съемки из EXIF",
+      u"<RELPATH>       - путь папки от начальной, с косой после каждого имени",
+      u"<urlNAME>       - имя файла для ссылки (URL)",
+      u"<urlEXT>        - тип файла для ссылки (URL)",
+      u"<urlPATH>       - путь для ссылки (URL), через /",
+      u"<urlRELPATH>    - путь от начальной папки для ссылки (URL)",
+      u"<htmlNAME>      - имя файла для текста HTML",
+      u"<htmlEXT>       - тип файла для текста HTML",
+      u"<htmlPATH>      - путь для текста HTML",
+      u"<EOL>           - конец строки: одна запись в несколько строк",
   });
 }
 

@@ -36,6 +36,8 @@ class PickersTest : public QObject {
                u"Ссылки на файлы - <a href=\"<NAME>.<EXT>\"><NAME></a><BR>",
                u"Галерея картинок - <img src=\"<NAME>.<EXT>\" alt=\"<NAME>\"><BR>",
                u"Список MP3 - <a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>",
+               u"Плей-лист M3U8 - #EXTINF:<audioSECONDS>,<audioARTIST> - <audioTITLE><EOL><RELPATH><NAME>.<EXT>",
+               u"Галерея с размерами - <a href=\"<urlRELPATH><urlNAME>.<urlEXT>\"><img src=\"<urlRELPATH><urlNAME>.<urlEXT>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" alt=\"<htmlNAME>\"></a>",
            });
     QTest::newRow("dirtags")
         << DirTagItems()
@@ -70,6 +72,30 @@ class PickersTest : public QObject {
                u"<mp3YEAR>    - год из заголовка MP3-файла",
                u"<mp3TRACK>   - номер записи",
                u"<mp3GENRE>   - жанр",
+               u"<audioTITLE>    - название из тегов звукового файла (MP3, FLAC, Ogg, Opus, M4A...)",
+               u"<audioARTIST>   - исполнитель из тегов звукового файла",
+               u"<audioALBUM>    - альбом из тегов звукового файла",
+               u"<audioYEAR>     - год из тегов звукового файла",
+               u"<audioTRACK>    - номер дорожки (пусто, если его нет)",
+               u"<audioGENRE>    - жанр из тегов звукового файла",
+               u"<audioCOMMENT>  - комментарий из тегов звукового файла",
+               u"<audioLENGTH>   - длительность, м:сс или ч:мм:сс",
+               u"<audioSECONDS>  - длительность в целых секундах (для #EXTINF)",
+               u"<audioBITRATE>  - битрейт, кбит/с",
+               u"<audioRATE>     - частота дискретизации, Гц",
+               u"<audioCHANNELS> - число каналов",
+               u"<imgWIDTH>      - ширина картинки в точках",
+               u"<imgHEIGHT>     - высота картинки в точках",
+               u"<imgTAKEN>      - дата и время съемки из EXIF",
+               u"<RELPATH>       - путь папки от начальной, с косой после каждого имени",
+               u"<urlNAME>       - имя файла для ссылки (URL)",
+               u"<urlEXT>        - тип файла для ссылки (URL)",
+               u"<urlPATH>       - путь для ссылки (URL), через /",
+               u"<urlRELPATH>    - путь от начальной папки для ссылки (URL)",
+               u"<htmlNAME>      - имя файла для текста HTML",
+               u"<htmlEXT>       - тип файла для текста HTML",
+               u"<htmlPATH>      - путь для текста HTML",
+               u"<EOL>           - конец строки: одна запись в несколько строк",
            });
     QTest::newRow("inclhelp") << InclHelpItems()
                               << List({
@@ -87,9 +113,12 @@ class PickersTest : public QObject {
   }
 
   // What the eye cannot tell apart: the separators of the tag pickers stand
-  // in one column, and the x of "где х" is Cyrillic while the tags' x is Latin.
+  // in one column (the media and web tags after the first ones in one of
+  // their own), and the x of "где х" is Cyrillic while the tags' x is Latin.
   void tagColumnsAndLetters() {
-    for (const QString& item : FileTagItems()) QCOMPARE(item.indexOf(QStringLiteral(" - ")), 12);
+    const QStringList filetags = FileTagItems();
+    for (qsizetype i = 0; i < filetags.size(); ++i)
+      QCOMPARE(filetags[i].indexOf(QStringLiteral(" - ")), i < 23 ? 12 : 15);
     const QStringList dirtags = DirTagItems();
     QCOMPARE(dirtags[0].indexOf(QStringLiteral(" - ")), 7);
     QVERIFY(dirtags[1].startsWith(QStringLiteral("<PATH>  - ")));
@@ -106,6 +135,9 @@ class PickersTest : public QObject {
     QTest::addColumn<QString>("result");
     QTest::newRow("mp3 list, inner quotes kept")
         << ReadyFileItems()[5] << QStringLiteral("<a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>");
+    QTest::newRow("play list, the separator inside the template kept")
+        << ReadyFileItems()[6]
+        << QStringLiteral("#EXTINF:<audioSECONDS>,<audioARTIST> - <audioTITLE><EOL><RELPATH><NAME>.<EXT>");
     QTest::newRow("trailing backslash kept")
         << ReadyDirItems()[0] << QStringLiteral("<DRIVE>:<PATH>\\");
     QTest::newRow("first separator only") << QStringLiteral("a - b - c") << QStringLiteral("b - c");
@@ -141,6 +173,9 @@ class PickersTest : public QObject {
                                 << QStringLiteral("ab<PATH>");
     QTest::newRow("caret past the end")
         << QStringLiteral("ab") << 9 << filePath << true << QStringLiteral("ab<PATH>");
+    QTest::newRow("a long new tag, trimmed")
+        << QStringLiteral("ab") << 1 << FileTagItems()[34] << true
+        << QStringLiteral("a<audioCHANNELS>b");
     QTest::newRow("rest cut to 255")
         << QStringLiteral("ab") + QString(300, QLatin1Char('c')) << 2 << filePath << true
         << QStringLiteral("ab<PATH>") + QString(255, QLatin1Char('c'));

@@ -81,6 +81,12 @@ PreviewPane::FileSystemFactory PreviewPane::PosixFiles(DriveMap drives,
   };
 }
 
+void PreviewPane::SetFileSystemFactory(FileSystemFactory make_fs) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  next_factory_ = std::move(make_fs);
+  cancel_ = true;
+}
+
 void PreviewPane::SetJob(const TJobSettings& settings) {
   job_ = settings;
   job_waiting_ = true;
@@ -107,15 +113,25 @@ void PreviewPane::Submit() {
 void PreviewPane::Work(FileSystemFactory make_fs) {
   std::unique_ptr<FileSystem> fs;
   std::string fs_error;  // why there is no file system to preview with
-  try {
-    fs = make_fs();
-  } catch (const std::exception& e) {
-    fs_error = ErrorReport(e.what());
-  }
+  const auto make = [&](const FileSystemFactory& factory) {
+    fs.reset();
+    fs_error.clear();
+    try {
+      fs = factory();
+    } catch (const std::exception& e) {
+      fs_error = ErrorReport(e.what());
+    }
+  };
+  make(make_fs);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || pending_; });
     if (stop_) return;
+    if (next_factory_) {
+      const FileSystemFactory factory = std::move(next_factory_);
+      next_factory_ = nullptr;
+      make(factory);
+    }
     const TJobSettings job = std::move(*pending_);
     pending_.reset();
     const quint64 generation = generation_;
@@ -155,7 +171,8 @@ void PreviewPane::Render() {
 
   QStringList lines;
   if (r.end == PreviewEnd::kRefused) {
-    for (const std::string& message : r.check_messages) lines << text(message);
+    for (const StartProblem problem : r.check_problems)
+      lines << text::StartProblemMessage(problem);
   } else {
     for (const std::string& line : r.lines) lines << text(line);
     if (r.end == PreviewEnd::kFailed) lines << text(r.error);

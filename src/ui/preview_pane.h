@@ -52,6 +52,10 @@ class PreviewPane : public QWidget {
   // `code_page_name` (an iconv name, as CodePage takes it).
   static FileSystemFactory PosixFiles(DriveMap drives, std::string code_page_name);
 
+  // Makes the file system of the previews from now on with `make_fs` (the
+  // job's code page changed); the preview that runs is cancelled.
+  void SetFileSystemFactory(FileSystemFactory make_fs);
+
   // Previews `settings` once no newer job came for a short pause (about 250
   // ms); the preview that runs is cancelled at once. While the pane is
   // hidden nothing runs: the last job set is previewed when it is shown.
@@ -88,6 +92,7 @@ class PreviewPane : public QWidget {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<TJobSettings> pending_;
+  FileSystemFactory next_factory_;  // a new file system to make before the next preview
   quint64 generation_ = 0;  // of the job submitted last
   bool stop_ = false;
   std::atomic<bool> cancel_{false};  // the running preview stops at its next entry

@@ -49,6 +49,8 @@ class PreviewPaneTest : public QObject {
     s.startfrom = code_page_.FromUtf8(QStringLiteral("T:\\%1").arg(dir).toStdString());
     s.singlename = "T:\\list.txt";
     s.filebox1 = {code_page_.FromUtf8(file_template.toStdString())};
+    s.slash1 = true;  // the backslash paths of the drive form
+    s.slash2 = false;
     return s;
   }
 

@@ -10,6 +10,7 @@
 #include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
 #include "platform/errors.h"
+#include "platform/host_path.h"
 
 namespace catalix {
 
@@ -85,8 +86,8 @@ class RunController::Observer : public RunObserver {
   void SendProgress() {
     has_pending_ = false;
     const qint64 entries = pending_entries_;
-    Post([bytes = ProgressCaption(pending_), entries](RunController& c) {
-      emit c.progress(c.Text(bytes), entries);
+    Post([bytes = pending_, entries](RunController& c) {
+      emit c.progress(c.ProgressText(bytes), entries);
     });
   }
 
@@ -100,8 +101,11 @@ class RunController::Observer : public RunObserver {
   std::string left_;     // a line for each list left as it was
 };
 
-RunController::RunController(FileSystem& fs, const CodePage& code_page, QObject* parent)
-    : QObject(parent), fs_(fs), code_page_(code_page.name()) {}
+RunController::RunController(FileSystem& fs, const CodePage& code_page, const DriveMap* drives,
+                             QObject* parent)
+    : QObject(parent), fs_(fs), code_page_(code_page.name()), drives_(drives) {}
+
+void RunController::SetCodePage(const std::string& name) { code_page_ = CodePage(name); }
 
 RunController::~RunController() {
   Cancel();
@@ -146,6 +150,15 @@ bool RunController::IsRunning() const { return running_; }
 
 QString RunController::Text(const std::string& bytes) const {
   return QString::fromStdString(code_page_.ToUtf8(bytes));
+}
+
+QString RunController::ProgressText(const std::string& bytes) const {
+  if (!drives_) return Text(ProgressCaption(bytes));
+  // The host path, cut at its start as ProgressCaption cuts.
+  const QString host = QString::fromStdString(ShownAsHostPath(*drives_, code_page_, bytes));
+  constexpr qsizetype kWidth = 40;
+  if (host.size() <= kWidth) return host;
+  return QStringLiteral("...") + host.right(kWidth - 3);
 }
 
 }  // namespace catalix

@@ -17,6 +17,7 @@
 
 #include "generator/run_observer.h"
 #include "platform/code_page.h"
+#include "platform/drive_map.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 
@@ -30,7 +31,12 @@ class RunController : public QObject {
   // while a run goes on. Texts are converted with a code page of the name of
   // `code_page` that the controller keeps for itself (a converter is not to
   // be shared between threads).
-  RunController(FileSystem& fs, const CodePage& code_page, QObject* parent = nullptr);
+  // With `drives`, the progress shows host paths (`drives` must outlive the
+  // controller).
+  RunController(FileSystem& fs, const CodePage& code_page, const DriveMap* drives = nullptr,
+                QObject* parent = nullptr);
+  // Converts texts by the code page `name` from now on. REQUIRES: !IsRunning().
+  void SetCodePage(const std::string& name);
   // Cancels a run that is still going and waits for it to end.
   ~RunController() override;
 
@@ -67,9 +73,12 @@ class RunController : public QObject {
 
   // Job code page bytes as text.
   QString Text(const std::string& bytes) const;
+  // The caption of the progress text `bytes` (a drive path).
+  QString ProgressText(const std::string& bytes) const;
 
   FileSystem& fs_;
   CodePage code_page_;
+  const DriveMap* drives_;
   std::thread worker_;
   std::atomic<bool> cancel_{false};
   bool running_ = false;

@@ -160,6 +160,28 @@ class RunControllerTest : public QObject {
     QVERIFY(!rec.was_cancelled);
   }
 
+  // With the drive map, the caption shows the entry's host path, cut at its
+  // start to 40 characters.
+  void progressShowsHostPaths() {
+    const DriveMap drives("T=/srv/music");
+    RunController controller(fs_, code_page_, &drives);
+    Recorder rec(controller);
+    TJobSettings job = TreeJob("T:\\host.txt");
+    job.startfrom = "T:\\src\\b\xe6";  // the Cyrillic folder
+    controller.Start(job);
+    QTRY_VERIFY(rec.done);
+    QCOMPARE(rec.last_caption, QStringLiteral("/srv/music/src/b\u0436/f4.mp3"));
+    TJobSettings deep = TreeJob("T:\\host.txt");
+    deep.startfrom = "T:\\src\\a";
+    const DriveMap long_drive("T=/srv/a/rather/long/folder/of/music");
+    RunController cut(fs_, code_page_, &long_drive);
+    Recorder cut_rec(cut);
+    cut.Start(deep);
+    QTRY_VERIFY(cut_rec.done);
+    const QString host = QStringLiteral("/srv/a/rather/long/folder/of/music/src/a/deep/f4.mp3");
+    QCOMPARE(cut_rec.last_caption, QStringLiteral("...") + host.right(37));
+  }
+
   // Cancelled while the listing of the second directory is held: the list
   // is left as it was.
   void cancelLeavesTheListAsItWas() {

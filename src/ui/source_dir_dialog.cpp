@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/errors.h"
+#include "platform/host_path.h"
 #include "ui/captions.h"
 #include "ui/job_text.h"
 
@@ -116,10 +117,10 @@ void SourceDirDialog::accept() {
   const QString path = DriveDir(drives_, code_page_, host, problem);
   if (path.isEmpty()) return Refuse(problem);
   if (!QFileInfo::exists(host)) {
-    if (QMessageBox::question(this, text::SourceDirTitle(), text::AskCreateDir(path),
+    if (QMessageBox::question(this, text::SourceDirTitle(), text::AskCreateDir(host),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return;
-    if (!QDir().mkpath(host)) return Refuse(text::DirNotCreated(path));
+    if (!QDir().mkpath(host)) return Refuse(text::DirNotCreated(host));
   }
   chosen_ = path;
   ClearProblem();
@@ -128,15 +129,15 @@ void SourceDirDialog::accept() {
 
 QString SourceDirDialog::DriveDir(const DriveMap& drives, const CodePage& code_page,
                                   const QString& host, QString& problem) {
-  const QString path = DrivePathOf(drives, host);
-  if (path.isEmpty())
+  const DrivePathOfHost drive = HostToDrivePath(drives, code_page, host.toStdString());
+  if (drive.problem == DrivePathProblem::kNoDrive)
     problem = text::NotOnDrive(host);
-  else if (!JobText(code_page).CanHold(path))
-    problem = text::NotInCodePage(path, QString::fromStdString(code_page.name()));
+  else if (drive.problem == DrivePathProblem::kCodePage)
+    problem = text::NotInCodePage(host, QString::fromStdString(code_page.name()));
   else if (QFileInfo(host).exists() && !QFileInfo(host).isDir())
-    problem = text::NotADirectory(path);
+    problem = text::NotADirectory(host);
   else
-    return path;
+    return DrivePathOf(drives, host);
   return QString();
 }
 
@@ -168,7 +169,7 @@ void SourceDirDialog::ShowDir(const QString& host) {
     tree_->setCurrentIndex(index);
     tree_->scrollTo(index);
   }
-  path_->setText(path);
+  path_->setText(dir);
 }
 
 void SourceDirDialog::DriveChosen(int index) {
@@ -179,13 +180,13 @@ void SourceDirDialog::DriveChosen(int index) {
     const QSignalBlocker blocker(tree_->selectionModel());
     tree_->setCurrentIndex(QModelIndex());
   }
-  path_->setText(DrivePathOf(QString::fromStdString(drives_.drives().at(letter))));
+  path_->setText(QString::fromStdString(drives_.drives().at(letter)));
   ClearProblem();
 }
 
 void SourceDirDialog::TreeMoved(const QModelIndex& current) {
   if (!current.isValid()) return;
-  path_->setText(DrivePathOf(model_->filePath(current)));
+  path_->setText(model_->filePath(current));
   ClearProblem();
 }
 

@@ -5,9 +5,9 @@
 // or whose name the job code page cannot hold, cannot be chosen, and the
 // dialog says why.
 //
-// The path field shows and takes drive paths ("Z:\home\u"); a typed host path
-// ("/home/u") is taken too and shown as the drive path it maps to. The chosen
-// path is always given in the form of its host directory mapped back, so the
+// The path field shows and takes host paths ("/home/u"); a typed drive path
+// ("Z:\home\u") is taken too. The chosen path is given as the drive path of
+// its host directory (the one conversion of platform/host_path.h), so the
 // drive with the longest host prefix names it and "." and ".." are resolved.
 #pragma once
 

@@ -86,7 +86,7 @@ class SourceDirDialogTest : public QObject {
     QCOMPARE(Drives(d)->currentText(), QStringLiteral("T:  ") + tmp_.path());
     QCOMPARE(TreePath(Tree(d), Tree(d)->rootIndex()), tmp_.path());
     QCOMPARE(TreePath(Tree(d), Tree(d)->currentIndex()), Host(QStringLiteral("music/rock")));
-    QCOMPARE(Path(d)->text(), QStringLiteral("T:\\music\\rock"));
+    QCOMPARE(Path(d)->text(), Host(QStringLiteral("music/rock")));  // the host path
     QVERIFY(Problem(d)->isHidden());
 
     // Directories only, hidden ones left out.
@@ -108,41 +108,44 @@ class SourceDirDialogTest : public QObject {
   void opensOnTheDriveThatCoversTheDir() {
     SourceDirDialog d(*drives_, code_page_, Host(QStringLiteral("u/deep")));
     QCOMPARE(Drives(d)->currentText(), QStringLiteral("U:  ") + Host(QStringLiteral("u")));
-    QCOMPARE(Path(d)->text(), QStringLiteral("U:\\deep"));
+    QCOMPARE(Path(d)->text(), Host(QStringLiteral("u/deep")));
   }
 
   void opensAtTheCurrentDir_data() {
     QTest::addColumn<QString>("drives");  // empty: the test's map
     QTest::addColumn<QString>("host_dir");
     QTest::addColumn<QString>("opened");
-    const QString cwd = QStringLiteral("Z:") + Native(QDir::currentPath());
-    QTest::newRow("empty") << QString() << QString() << cwd;
-    QTest::newRow("missing") << QString() << Host(QStringLiteral("nothere")) << cwd;
-    QTest::newRow("a file") << QString() << Host(QStringLiteral("file.txt")) << cwd;
+    QTest::addColumn<QString>("drive");
+    const QString cwd = QDir::currentPath();
+    const QString z = QStringLiteral("Z:");
+    QTest::newRow("empty") << QString() << QString() << cwd << z;
+    QTest::newRow("missing") << QString() << Host(QStringLiteral("nothere")) << cwd << z;
+    QTest::newRow("a file") << QString() << Host(QStringLiteral("file.txt")) << cwd << z;
     // No drive covers the current directory: the first drive's root.
     QTest::newRow("uncovered") << QStringLiteral("Z=") + Host(QStringLiteral("u/deep")) +
                                       QStringLiteral(";Y=") + Host(QStringLiteral("u"))
-                               << QString() << QStringLiteral("Y:\\");
+                               << QString() << Host(QStringLiteral("u")) << QStringLiteral("Y:");
   }
   void opensAtTheCurrentDir() {
     QFETCH(QString, drives);
     QFETCH(QString, host_dir);
     QFETCH(QString, opened);
+    QFETCH(QString, drive);
     const DriveMap map = drives.isEmpty() ? *drives_ : DriveMap(drives.toStdString());
     SourceDirDialog d(map, code_page_, host_dir);
     QCOMPARE(Path(d)->text(), opened);
-    QCOMPARE(Drives(d)->currentIndex(), Drives(d)->findText(opened.left(2), Qt::MatchStartsWith));
+    QCOMPARE(Drives(d)->currentIndex(), Drives(d)->findText(drive, Qt::MatchStartsWith));
   }
 
   void driveSwitchAndTreeSetThePath() {
     SourceDirDialog d(*drives_, code_page_, Host(QStringLiteral("music")));
     Drives(d)->setCurrentIndex(Drives(d)->findText(QStringLiteral("U:"), Qt::MatchStartsWith));
     QCOMPARE(TreePath(Tree(d), Tree(d)->rootIndex()), Host(QStringLiteral("u")));
-    QCOMPARE(Path(d)->text(), QStringLiteral("U:\\"));
+    QCOMPARE(Path(d)->text(), Host(QStringLiteral("u")));
 
     auto* model = static_cast<QFileSystemModel*>(Tree(d)->model());
     Tree(d)->setCurrentIndex(model->index(Host(QStringLiteral("u/deep"))));
-    QCOMPARE(Path(d)->text(), QStringLiteral("U:\\deep"));
+    QCOMPARE(Path(d)->text(), Host(QStringLiteral("u/deep")));
     d.accept();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.chosenPath(), QStringLiteral("U:\\deep"));
@@ -159,6 +162,9 @@ class SourceDirDialogTest : public QObject {
         << QStringLiteral("T:/music/rock") << QStringLiteral("T:\\music\\rock");
     QTest::newRow("dot-dot") << QStringLiteral("T:\\music\\rock\\..")
                              << QStringLiteral("T:\\music");
+    // ".." stops at the drive's folder, as "C:\.." is "C:\".
+    QTest::newRow("dot-dot above the drive") << QStringLiteral("T:\\..\\..\\music")
+                                             << QStringLiteral("T:\\music");
     QTest::newRow("drive root") << QStringLiteral("T:") << QStringLiteral("T:\\");
     QTest::newRow("drive root with separator") << QStringLiteral("U:\\") << QStringLiteral("U:\\");
     QTest::newRow("host path") << Host(QStringLiteral("music")) << QStringLiteral("T:\\music");
@@ -186,23 +192,20 @@ class SourceDirDialogTest : public QObject {
                            << QStringLiteral("Введите или выберите каталог.");
     QTest::newRow("relative")
         << QString() << QStringLiteral("music")
-        << QStringLiteral("Введите полный путь: букву диска и двоеточие, например Z:\\home.");
+        << QStringLiteral("Введите полный путь, например /home или Z:\\home.");
     QTest::newRow("unmapped drive") << QString() << QStringLiteral("Q:\\music")
                                     << QStringLiteral("Диск Q: не назначен в CATALIX_DRIVES.");
     QTest::newRow("a file") << QString() << QStringLiteral("T:\\file.txt")
-                            << QStringLiteral("T:\\file.txt не является каталогом.");
+                            << Host(QStringLiteral("file.txt")) +
+                                   QStringLiteral(" не является каталогом.");
     QTest::newRow("name outside the code page")
         << QString() << QStringLiteral("T:\\\u4e2d")
-        << QStringLiteral("Имя T:\\\u4e2d не записывается в кодовой странице WINDOWS-1251.");
+        << QStringLiteral("Имя %1 не записывается в кодовой странице WINDOWS-1251.")
+               .arg(Host(QStringLiteral("\u4e2d")));
     QTest::newRow("no drive covers it (Z redefined)")
         << QStringLiteral("T=") + tmp_.path() + QStringLiteral(";Z=") + Host(QStringLiteral("u"))
         << QStringLiteral("/usr")
         << QStringLiteral("/usr не лежит ни на одном диске CATALIX_DRIVES.");
-    QTest::newRow("dot-dot above every drive")
-        << QStringLiteral("T=") + tmp_.path() + QStringLiteral(";Z=") + Host(QStringLiteral("u"))
-        << QStringLiteral("T:\\..")
-        << QStringLiteral("%1 не лежит ни на одном диске CATALIX_DRIVES.")
-               .arg(QFileInfo(tmp_.path()).path());
   }
   void refusedPathsSayWhy() {
     QFETCH(QString, drives);
@@ -233,7 +236,7 @@ class SourceDirDialogTest : public QObject {
       ClickButton(box, QMessageBox::No);
     });
     Confirm(d, QStringLiteral("T:\\new\\a\\b"));
-    QCOMPARE(question, QStringLiteral("Каталог T:\\new\\a\\b не существует.\nСоздать его?"));
+    QCOMPARE(question, QStringLiteral("Каталог %1 не существует.\nСоздать его?").arg(host));
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QVERIFY(!QFileInfo::exists(Host(QStringLiteral("new"))));
 
@@ -248,25 +251,31 @@ class SourceDirDialogTest : public QObject {
     SourceDirDialog d(*drives_, code_page_, tmp_.path());
     AnswerModal<QMessageBox>([](QMessageBox* box) { ClickButton(box, QMessageBox::Yes); });
     Confirm(d, QStringLiteral("T:\\file.txt\\sub"));  // a file on the way
-    QCOMPARE(Problem(d)->text(), QStringLiteral("Не удалось создать каталог T:\\file.txt\\sub."));
+    QCOMPARE(Problem(d)->text(), QStringLiteral("Не удалось создать каталог %1.")
+                                     .arg(Host(QStringLiteral("file.txt/sub"))));
     QCOMPARE(d.result(), int(QDialog::Rejected));
   }
 
   // Choose() opens at `startfrom` when it names a directory, else at the
   // current directory; OK returns the path, Cancel nothing.
   void chooseOpensAtStartfrom_data() {
-    QTest::addColumn<QString>("startfrom");
-    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("startfrom");  // a host path, or a drive path typed in
+    QTest::addColumn<QString>("opened");     // the host path shown
+    QTest::addColumn<QString>("chosen_path");  // the drive path given back
     QTest::addColumn<bool>("ok");
-    const QString cwd = QStringLiteral("Z:") + Native(QDir::currentPath());
-    QTest::newRow("existing, ok") << QStringLiteral("T:\\music\\rock")
+    const QString cwd = QDir::currentPath();
+    const QString cwd_drive = QStringLiteral("Z:") + Native(cwd);
+    const QString rock = Host(QStringLiteral("music/rock"));
+    QTest::newRow("existing, ok") << QStringLiteral("T:\\music\\rock") << rock
                                   << QStringLiteral("T:\\music\\rock") << true;
-    QTest::newRow("drive root, ok") << QStringLiteral("U:") << QStringLiteral("U:\\") << true;
-    QTest::newRow("existing, cancel")
-        << QStringLiteral("T:\\music") << QStringLiteral("T:\\music") << false;
-    QTest::newRow("missing") << QStringLiteral("T:\\nothere") << cwd << false;
-    QTest::newRow("unmapped drive") << QStringLiteral("Q:\\music") << cwd << false;
-    QTest::newRow("empty") << QString() << cwd << true;
+    QTest::newRow("host path, ok") << rock << rock << QStringLiteral("T:\\music\\rock") << true;
+    QTest::newRow("drive root, ok") << QStringLiteral("U:") << Host(QStringLiteral("u"))
+                                    << QStringLiteral("U:\\") << true;
+    QTest::newRow("existing, cancel") << QStringLiteral("T:\\music") << Host(QStringLiteral("music"))
+                                      << QString() << false;
+    QTest::newRow("missing") << QStringLiteral("T:\\nothere") << cwd << QString() << false;
+    QTest::newRow("unmapped drive") << QStringLiteral("Q:\\music") << cwd << QString() << false;
+    QTest::newRow("empty") << QString() << cwd << cwd_drive << true;
   }
   // The focus is in the path field: a typed path goes there and Enter takes
   // it. The tree stays as shown while folders come and go under it.
@@ -297,6 +306,7 @@ class SourceDirDialogTest : public QObject {
   void chooseOpensAtStartfrom() {
     QFETCH(QString, startfrom);
     QFETCH(QString, opened);
+    QFETCH(QString, chosen_path);
     QFETCH(bool, ok);
     QString seen;
     AnswerModal<SourceDirDialog>([&seen, ok](SourceDirDialog* d) {
@@ -308,7 +318,7 @@ class SourceDirDialogTest : public QObject {
         SourceDirDialog::Choose(nullptr, *drives_, code_page_, startfrom);
     QCOMPARE(seen, opened);
     QCOMPARE(chosen.has_value(), ok);
-    if (ok) QCOMPARE(*chosen, opened);
+    if (ok) QCOMPARE(*chosen, chosen_path);
   }
 };
 

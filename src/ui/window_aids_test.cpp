@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "ui/assistant.h"
@@ -270,9 +271,25 @@ class WindowAidsTest : public QObject {
       d->accept();
     });
     Find<QToolButton>(w, QStringLiteral("footerload"))->click();
-    QCOMPARE(error.text, QStringLiteral("Cannot open file T:\\none.txt."));
+    QCOMPARE(error.text, QStringLiteral("Cannot open file %1.")
+                             .arg(tmp_.filePath(QStringLiteral("none.txt"))));
     QVERIFY(w.Settings().footermemo.empty());
     QCOMPARE(w.Settings().titlememo.size(), 3u);
+
+    // A UTF-8 file in this Windows-1251 job: read as UTF-8; what the code
+    // page cannot hold is refused, as when typed.
+    {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xe5\x86\x99\r\n");
+    }
+    AnswerModal<FileDialog>([&](FileDialog* d) {
+      ChooseFile(d, file);
+      d->accept();
+    });
+    Find<QToolButton>(w, QStringLiteral("titleload"))->click();
+    QCOMPARE(w.Settings().titlememo, (TextList{"\xcf\xf0\xe8\xe2\xe5\xf2 "}));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Нет в кодовой странице WINDOWS-1251: \u5199"));
   }
 
   void helpAndLinks() {

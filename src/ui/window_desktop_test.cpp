@@ -453,7 +453,8 @@ class WindowDesktopTest : public QObject {
     TForm1 w(tmp_.path());
     auto* startfrom = Find<QLineEdit>(w, QStringLiteral("startfrom"));
     QVERIFY(Drop(w, Path(QStringLiteral("tree/sub"))));
-    QCOMPARE(startfrom->text(), QStringLiteral("T:\\tree\\sub"));
+    QCOMPARE(startfrom->text(), Path(QStringLiteral("tree/sub")));  // the host path
+    QCOMPARE(w.Settings().startfrom, "T:\\tree\\sub");
     QVERIFY(Drop(w, Path(QStringLiteral("dropped.cxl"))));
     QCOMPARE(Find<QLineEdit>(w, QStringLiteral("cntstep"))->text(), QStringLiteral("4"));
     QCOMPARE(w.ProjectFile(), Path(QStringLiteral("dropped.cxl")));
@@ -464,16 +465,17 @@ class WindowDesktopTest : public QObject {
     AnswerMessage(message_);
     QVERIFY(Drop(w, foreign));
     QCOMPARE(message_.text,
-             QStringLiteral("Имя T:\\tree\\日本 не записывается в кодовой странице WINDOWS-1251."));
+             QStringLiteral("Имя %1 не записывается в кодовой странице WINDOWS-1251.").arg(foreign));
     QVERIFY(startfrom->text().isEmpty());  // as the dropped project left it
 
     // `catalix DIR` and `catalix FILE.cxl`.
     TForm1 started(tmp_.path());
     QVERIFY(started.OpenArgument(Path(QStringLiteral("tree"))));
     QCOMPARE(Find<QLineEdit>(started, QStringLiteral("startfrom"))->text(),
-             QStringLiteral("T:\\tree"));
+             Path(QStringLiteral("tree")));
     QVERIFY(started.OpenArgument(tmp_.path()));
-    QCOMPARE(Find<QLineEdit>(started, QStringLiteral("startfrom"))->text(), QStringLiteral("T:"));
+    QCOMPARE(Find<QLineEdit>(started, QStringLiteral("startfrom"))->text(), tmp_.path());
+    QCOMPARE(started.Settings().startfrom, "T:");
     QVERIFY(started.OpenArgument(Path(QStringLiteral("dropped.cxl"))));
     QCOMPARE(Find<QLineEdit>(started, QStringLiteral("cntstep"))->text(), QStringLiteral("4"));
   }

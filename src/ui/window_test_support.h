@@ -16,13 +16,13 @@
 namespace catalix {
 
 // The environment of a window test: drive T is `tmp`, the default job code
-// page, and no size, place or folder remembered from an earlier run.
+// page Windows-1251 (the tests pin its bytes), and no size, place or folder remembered from an earlier run.
 inline void PrepareWindowTest(const QTemporaryDir& tmp) {
   QStandardPaths::setTestModeEnabled(true);
   QSettings().clear();
   if (!tmp.isValid()) qFatal("no temporary folder");
   qputenv("CATALIX_DRIVES", "T=" + tmp.path().toUtf8());
-  qunsetenv("CATALIX_CODEPAGE");
+  qputenv("CATALIX_CODEPAGE", "WINDOWS-1251");
 }
 
 // The control `name` of `w`; the test ends when there is none.

@@ -1,0 +1,166 @@
+#include "media/audio_facts.h"
+
+#include <taglib/apefooter.h>
+#include <taglib/apetag.h>
+#include <taglib/fileref.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/mpegheader.h>
+#include <taglib/tag.h>
+#include <taglib/xingheader.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "media/taglib_stream.h"
+
+namespace catalix {
+
+namespace {
+
+bool IsAscii(std::string_view bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// The code page of the read in progress on this thread, for ID3v1 texts.
+thread_local const CodePage* id3v1_code_page = nullptr;
+
+// ID3v1 texts decoded from the job code page instead of Latin-1.
+class JobCodePageId3v1 : public TagLib::ID3v1::StringHandler {
+ public:
+  TagLib::String parse(const TagLib::ByteVector& data) const override {
+    std::string_view bytes(data.data(), data.size());
+    bytes = bytes.substr(0, bytes.find('\0'));
+    if (!id3v1_code_page || (id3v1_code_page->ascii_compatible() && IsAscii(bytes)))
+      return TagLib::String(std::string(bytes), TagLib::String::Latin1).stripWhiteSpace();
+    return TagLib::String(id3v1_code_page->ToUtf8(bytes), TagLib::String::UTF8).stripWhiteSpace();
+  }
+};
+
+// Sets the handler once, for every thread: it reads the thread's code page.
+void InstallId3v1Handler() {
+  static const JobCodePageId3v1 handler;
+  static const bool installed = (TagLib::ID3v1::Tag::setStringHandler(&handler), true);
+  (void)installed;
+}
+
+std::string Text(const TagLib::String& text, const CodePage& code_page) {
+  if (text.isEmpty()) return {};
+  std::string utf8 = text.to8Bit(true);
+  if (code_page.ascii_compatible() && IsAscii(utf8)) return utf8;  // the same in every such page
+  return code_page.FromUtf8(utf8);
+}
+
+std::string Number(unsigned value) { return value == 0 ? std::string() : std::to_string(value); }
+
+struct Stream {
+  int milliseconds = 0, bitrate = 0, rate = 0, channels = 0;
+};
+
+// The properties of an MPEG stream from TagLib's headers: a VBR header (Xing,
+// Info, VBRI) of the first frame gives the frame count and size; without one
+// the stream is taken as constant bitrate and its length from the file's
+// size less the tags, as players estimate it. TagLib's own reading looks for
+// the last frame instead, byte by byte backwards from the end, which costs
+// more than all else together on files whose frames it cannot find there.
+bool MpegStream(TagLib::MPEG::File& file, Stream& out) {
+  const long first = file.firstFrameOffset();
+  if (first < 0) return false;
+  const TagLib::MPEG::Header header(&file, first, false);
+  if (!header.isValid() || header.sampleRate() <= 0) return false;
+  out.rate = header.sampleRate();
+  out.channels = header.channelMode() == TagLib::MPEG::Header::SingleChannel ? 1 : 2;
+  file.seek(first);
+  const TagLib::MPEG::XingHeader vbr(file.readBlock(static_cast<unsigned long>(header.frameLength())));
+  if (vbr.isValid() && vbr.totalFrames() > 0 && header.samplesPerFrame() > 0) {
+    const double ms = vbr.totalFrames() * 1000.0 * header.samplesPerFrame() / header.sampleRate();
+    out.milliseconds = static_cast<int>(ms + 0.5);
+    out.bitrate = vbr.totalSize() > 0 ? static_cast<int>(vbr.totalSize() * 8.0 / ms + 0.5)
+                                      : header.bitrate();
+    return true;
+  }
+  if (header.bitrate() <= 0) return false;
+  long stream = file.length() - first;
+  if (file.hasID3v1Tag()) stream -= 128;
+  if (file.hasAPETag()) stream -= static_cast<long>(file.APETag()->footer()->completeTagSize());
+  out.bitrate = header.bitrate();
+  out.milliseconds = static_cast<int>(std::max(0L, stream) * 8.0 / header.bitrate() + 0.5);
+  return true;
+}
+
+void TagFields(const TagLib::Tag* tag, const CodePage& code_page, AudioFacts& facts) {
+  if (!tag) return;
+  facts.title = Text(tag->title(), code_page);
+  facts.artist = Text(tag->artist(), code_page);
+  facts.album = Text(tag->album(), code_page);
+  facts.comment = Text(tag->comment(), code_page);
+  facts.genre = Text(tag->genre(), code_page);
+  facts.year = Number(tag->year());
+  facts.track = Number(tag->track());
+}
+
+}  // namespace
+
+AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const CodePage& code_page) {
+  InstallId3v1Handler();
+  TagLibStream io(stream, name);
+  AudioFacts facts;
+  id3v1_code_page = &code_page;
+  struct Reset {
+    ~Reset() { id3v1_code_page = nullptr; }
+  } reset;
+  // First without the stream's properties: an MPEG file gets them from
+  // MpegStream, any other kind is read once more with them.
+  Stream audio;
+  bool mpeg = false;
+  {
+    const TagLib::FileRef file(&io, false);
+    io.RethrowFailure();
+    if (file.isNull()) return facts;
+    auto* mpeg_file = dynamic_cast<TagLib::MPEG::File*>(file.file());
+    // An MPEG file with an ID3v1 tag alone gives its fields straight from
+    // it: what the union of its tags would give, without a search of the
+    // empty ID3v2 tag for every field.
+    const bool id3v1_alone = mpeg_file && mpeg_file->hasID3v1Tag() &&
+                             !mpeg_file->hasID3v2Tag() && !mpeg_file->hasAPETag();
+    TagFields(id3v1_alone ? mpeg_file->ID3v1Tag() : file.tag(), code_page, facts);
+    if (mpeg_file) {
+      mpeg = true;
+      facts.has_audio = MpegStream(*mpeg_file, audio);
+      io.RethrowFailure();
+    }
+  }
+  if (!mpeg) {
+    io.seek(0);
+    const TagLib::FileRef file(&io, true, TagLib::AudioProperties::Average);
+    io.RethrowFailure();
+    const TagLib::AudioProperties* properties = file.isNull() ? nullptr : file.audioProperties();
+    if (properties && properties->sampleRate() > 0) {
+      facts.has_audio = true;
+      audio = {properties->lengthInMilliseconds(), properties->bitrate(), properties->sampleRate(),
+               properties->channels()};
+    }
+  }
+  if (facts.has_audio) {
+    facts.seconds = audio.milliseconds / 1000;
+    facts.bitrate = audio.bitrate;
+    facts.rate = audio.rate;
+    facts.channels = audio.channels;
+  }
+  return facts;
+}
+
+std::string AudioLength(int seconds) {
+  char text[32];
+  if (seconds >= 3600)
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+  else
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
+
+}  // namespace catalix

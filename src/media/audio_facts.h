@@ -1,0 +1,37 @@
+// Audio facts of a file read with TagLib: the common tag fields and the
+// properties of the audio stream, for the <audio...> tags. TagLib picks the
+// reader by extension and content (MP3 with ID3v2, ID3v1 or APE tags, FLAC,
+// Ogg Vorbis, Opus, MP4/M4A, WAV and AIFF, WavPack, Monkey's Audio, ...).
+#pragma once
+
+#include <string>
+
+#include "platform/byte_stream.h"
+#include "platform/code_page.h"
+
+namespace catalix {
+
+struct AudioFacts {
+  // Texts in the job code page ("?" where it cannot hold a character);
+  // empty when the file has no tag or the field is not set.
+  std::string title, artist, album, comment, genre;
+  std::string year, track;  // "" rather than 0
+  // The stream's properties; all 0 when no audio was found.
+  bool has_audio = false;
+  int seconds = 0;  // whole seconds, rounded down
+  int bitrate = 0;  // kbit/s
+  int rate = 0;     // Hz
+  int channels = 0;
+};
+
+// The facts of the file in `stream`. `name` (its full name) serves the
+// choice by extension. A file that is no audio file TagLib knows gives
+// empty facts. ID3v1 texts, which name no encoding, are taken as the job
+// code page, as the <mp3...> tags take them. Throws what a read of `stream`
+// throws.
+AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const CodePage& code_page);
+
+// `seconds` as m:ss, or h:mm:ss from an hour up.
+std::string AudioLength(int seconds);
+
+}  // namespace catalix

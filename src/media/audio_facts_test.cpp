@@ -1,0 +1,116 @@
+#include "media/audio_facts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/errors.h"
+
+namespace catalix {
+namespace {
+
+// MPEG-1 Layer III, 128 kbit/s, 44.1 kHz, joint stereo: 417 bytes a frame.
+std::string Frames(int count) {
+  std::string frame = "\xFF\xFB\x90\x44" + std::string(413, '\0');
+  std::string out;
+  for (int i = 0; i < count; ++i) out += frame;
+  return out;
+}
+
+std::string Be32(size_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+          static_cast<char>(v)};
+}
+std::string Syncsafe(size_t v) {
+  return {static_cast<char>(v >> 21 & 127), static_cast<char>(v >> 14 & 127),
+          static_cast<char>(v >> 7 & 127), static_cast<char>(v & 127)};
+}
+// An ID3v2.3 text frame: `encoding` 0 is Latin-1, 1 UTF-16 with a BOM.
+std::string TextFrame(const std::string& id, char encoding, const std::string& bytes) {
+  return id + Be32(bytes.size() + 1) + std::string(2, '\0') + encoding + bytes;
+}
+std::string Id3v2(const std::string& frames) {
+  return "ID3\x03" + std::string(2, '\0') + Syncsafe(frames.size()) + frames;
+}
+std::string Id3v1(const std::string& title, int track) {
+  std::string tag = "TAG" + title;
+  tag.resize(3 + 30 + 30 + 30 + 4 + 28, '\0');
+  return tag + std::string(1, '\0') + static_cast<char>(track) + static_cast<char>(17);
+}
+
+AudioFacts Read(const std::string& bytes, const std::string& name, const char* page) {
+  MemoryStream stream(bytes);
+  return ReadAudioFacts(stream, name, CodePage(page));
+}
+
+TEST(AudioFactsTest, Id3v2TextsInTheJobCodePageWithQuestionMarksForTheRest) {
+  // "Тест 中" in UTF-16LE with its BOM.
+  const std::string title("\xFF\xFE\x22\x04\x35\x04\x41\x04\x42\x04\x20\x00\x2D\x4E", 14);
+  const std::string file =
+      Id3v2(TextFrame("TIT2", 1, title) + TextFrame("TPE1", 0, "Band") +
+            TextFrame("TALB", 0, "Debut") + TextFrame("TRCK", 0, "3/9") +
+            TextFrame("TYER", 0, "2024") + TextFrame("TCON", 0, "(17)")) +
+      Frames(100);
+  const AudioFacts cp1251 = Read(file, "C:\\a.mp3", "WINDOWS-1251");
+  EXPECT_EQ(cp1251.title, "\xD2\xE5\xF1\xF2 ?");
+  EXPECT_EQ(cp1251.artist, "Band");
+  EXPECT_EQ(cp1251.album, "Debut");
+  EXPECT_EQ(cp1251.track, "3");
+  EXPECT_EQ(cp1251.year, "2024");
+  EXPECT_EQ(cp1251.genre, "Rock");
+  EXPECT_EQ(cp1251.comment, "");
+  EXPECT_EQ(Read(file, "C:\\a.mp3", "UTF-8").title, "Тест 中");
+  // 100 frames of 1152 samples at 44.1 kHz: 2.6 s.
+  EXPECT_TRUE(cp1251.has_audio);
+  EXPECT_EQ(cp1251.seconds, 2);
+  EXPECT_EQ(cp1251.bitrate, 128);
+  EXPECT_EQ(cp1251.rate, 44100);
+  EXPECT_EQ(cp1251.channels, 2);
+}
+
+TEST(AudioFactsTest, Id3v1TextsAreTakenInTheJobCodePage) {
+  const std::string file = Frames(10) + Id3v1("\xD2\xE5\xF1\xF2  ", 0);
+  const AudioFacts facts = Read(file, "C:\\v1.mp3", "WINDOWS-1251");
+  EXPECT_EQ(facts.title, "\xD2\xE5\xF1\xF2");
+  EXPECT_EQ(facts.track, "");  // track 0 is no track
+  EXPECT_EQ(facts.genre, "Rock");
+  EXPECT_EQ(Read(file, "C:\\v1.mp3", "UTF-8").title.substr(0, 1), "?");
+}
+
+TEST(AudioFactsTest, FilesWithoutAudioGiveEmptyFacts) {
+  for (const std::string& bytes : {std::string(), std::string("just some text\r\n"),
+                                   std::string("fLaC") + std::string(40, '\xFF')}) {
+    for (const char* name : {"C:\\x.txt", "C:\\x.flac", "C:\\x.mp3", "C:\\noext"}) {
+      const AudioFacts facts = Read(bytes, name, "WINDOWS-1251");
+      EXPECT_FALSE(facts.has_audio) << name;
+      EXPECT_EQ(facts.title + facts.track + facts.year, "") << name;
+    }
+  }
+}
+
+TEST(AudioFactsTest, LengthFormat) {
+  EXPECT_EQ(AudioLength(0), "0:00");
+  EXPECT_EQ(AudioLength(59), "0:59");
+  EXPECT_EQ(AudioLength(61), "1:01");
+  EXPECT_EQ(AudioLength(3599), "59:59");
+  EXPECT_EQ(AudioLength(3600), "1:00:00");
+  EXPECT_EQ(AudioLength(36061), "10:01:01");
+}
+
+// A stream whose reads fail once the first block was read.
+class FailingStream : public MemoryStream {
+ public:
+  using MemoryStream::MemoryStream;
+  size_t Read(void* buffer, size_t count) override {
+    if (Position() > 0) throw IoError(23);
+    return MemoryStream::Read(buffer, std::min<size_t>(count, 10));
+  }
+};
+
+TEST(AudioFactsTest, AFailingReadIsRaisedAfterTagLibIsDone) {
+  FailingStream stream(Id3v2(TextFrame("TIT2", 0, "x")) + Frames(100));
+  EXPECT_THROW(ReadAudioFacts(stream, "C:\\a.mp3", CodePage()), IoError);
+}
+
+}  // namespace
+}  // namespace catalix

@@ -1,0 +1,61 @@
+// TagLibStream: a TagLib IOStream over one of our read-only ByteStreams, so
+// that TagLib reads a file through the platform layer instead of opening it.
+//
+// TagLib reads in many small blocks (frame headers, tag headers, the end of
+// the file); they are served from one cached chunk of the file, so a small
+// file costs one or two reads. A failing read cannot pass through TagLib: it
+// is kept, TagLib sees the end of the data, and the caller rethrows it with
+// RethrowFailure once TagLib is done.
+#pragma once
+
+#include <taglib/tiostream.h>
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "platform/byte_stream.h"
+
+namespace catalix {
+
+class TagLibStream : public TagLib::IOStream {
+ public:
+  // `name` only serves TagLib's choice of a reader by extension. `stream`
+  // must outlive this object.
+  TagLibStream(ByteStream& stream, std::string name);
+
+  TagLib::FileName name() const override { return name_.c_str(); }
+  TagLib::ByteVector readBlock(unsigned long length) override;
+  void writeBlock(const TagLib::ByteVector&) override {}
+  void insert(const TagLib::ByteVector&, unsigned long, unsigned long) override {}
+  void removeBlock(unsigned long, unsigned long) override {}
+  bool readOnly() const override { return true; }
+  bool isOpen() const override { return true; }
+  void seek(long offset, Position p = Beginning) override;
+  long tell() const override { return static_cast<long>(position_); }
+  long length() override { return static_cast<long>(size_); }
+  void truncate(long) override {}
+
+  // Throws the failure of a read, if one failed.
+  void RethrowFailure() const;
+
+ private:
+  // A small file is read at once, a large one where TagLib looks (the
+  // start, the first frames, the tags at the end); the chunk is held in the
+  // object, so that opening a file allocates no buffer.
+  static constexpr int64_t kChunk = 16384;
+
+  // Loads the chunk that holds `position`; false when that read failed.
+  bool LoadChunk(int64_t position);
+
+  ByteStream& stream_;
+  std::string name_;
+  int64_t size_ = 0;
+  int64_t position_ = 0;
+  std::array<char, kChunk> chunk_;  // the file's bytes from chunk_start_ on,
+  size_t chunk_size_ = 0;           // this many
+  int64_t chunk_start_ = -1;        // -1: nothing loaded
+  std::exception_ptr failure_;  // the first read that failed
+};
+
+}  // namespace catalix

@@ -1,0 +1,58 @@
+#include "platform/host_path.h"
+
+#include <filesystem>
+
+#include "platform/errors.h"
+
+namespace catalix {
+
+namespace {
+
+bool IsDrivePath(std::string_view text) {
+  return text.size() >= 2 && text[1] == ':' &&
+         ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+}
+
+}  // namespace
+
+DrivePathOfHost HostToDrivePath(const DriveMap& drives, const CodePage& code_page,
+                                const std::string& host) {
+  DrivePathOfHost result;
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(host, error);
+  if (error) absolute = host;
+  result.absolute = absolute.lexically_normal().string();
+  const std::string drive_path = drives.FromHost(result.absolute);
+  if (drive_path.empty()) {
+    result.problem = DrivePathProblem::kNoDrive;
+    return result;
+  }
+  std::optional<std::string> name = code_page.FromUtf8Exact(drive_path);
+  if (!name) {
+    result.problem = DrivePathProblem::kCodePage;
+    return result;
+  }
+  result.name = std::move(*name);
+  return result;
+}
+
+std::optional<std::string> DriveToHostPath(const DriveMap& drives, const CodePage& code_page,
+                                           std::string_view name) {
+  if (!IsDrivePath(name)) return std::nullopt;
+  try {
+    return drives.ToHost(code_page.ToUtf8(name));
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+}
+
+std::string ShownAsHostPath(const DriveMap& drives, const CodePage& code_page,
+                            std::string_view text) {
+  if (std::optional<std::string> host = DriveToHostPath(drives, code_page, text)) return *host;
+  std::string shown = code_page.ToUtf8(text);
+  for (char& c : shown)
+    if (c == '\\') c = '/';
+  return shown;
+}
+
+}  // namespace catalix
