@@ -19,6 +19,7 @@
 
 #include "platform/posix_file_system.h"
 #include "platform/test_string_writer.h"
+#include "platform/test_small_disk.h"
 #include "platform/test_temp_dir.h"
 #include "project/project_writer.h"
 #include "project/test_fresh_project.h"
@@ -311,18 +312,19 @@ TEST_F(CatalixRunTest, FailuresExitWith1AndNameWhatFailed) {
   TJobSettings unmapped_source = Job();
   unmapped_source.startfrom = "Q:\\music";
   const std::string nowhere = tmp_ / "nowhere";
+  const std::string left = "catalix-run: list T:\\list.txt is left as it was\n";
   const struct {
     const TJobSettings* job;
     std::string err;
   } cases[] = {
-      {&bad_counter, "catalix-run: 'abc' is not a valid integer value.\n"},
+      {&bad_counter, "catalix-run: 'abc' is not a valid integer value.\n" + left},
       {&missing_source,
-       "catalix-run: directory T:\\nowhere: folder " + nowhere + " does not exist\n"},
+       "catalix-run: directory T:\\nowhere: folder " + nowhere + " does not exist\n" + left},
       {&missing_target_dir,
        "catalix-run: list T:\\nowhere\\list.txt: folder " + nowhere + " does not exist\n"},
       {&unmapped_target, "catalix-run: list O:\\l.txt: drive O is not mapped (CATALIX_DRIVES)\n"},
       {&unmapped_source,
-       "catalix-run: directory Q:\\music: drive Q is not mapped (CATALIX_DRIVES)\n"},
+       "catalix-run: directory Q:\\music: drive Q is not mapped (CATALIX_DRIVES)\n" + left},
   };
   for (const auto& c : cases) {
     const Outcome o = Run({Project(*c.job)});
@@ -336,14 +338,17 @@ TEST_F(CatalixRunTest, FailuresExitWith1AndNameWhatFailed) {
 
 TEST_F(CatalixRunTest, AnUnreadableStartDirectoryEndsWithAccessDenied) {
   tmp_.Write("src/a.txt", "");
+  tmp_.Write("list.txt", "old");
   const std::string project = Project(Job());
   fs::permissions(tmp_.path(), fs::perms::all);  // the list may be written by anyone
   fs::permissions(tmp_ / "src", fs::perms::none);
   // Root reads through permission bits: the run drops to the rights of "nobody".
   const int code = Wait(Start({project}, DefaultEnv(), io_ / "out", io_ / "err", -1, true));
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(ReadFile(io_ / "err"), "catalix-run: directory T:\\src: File access denied.\n");
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "");
+  EXPECT_EQ(ReadFile(io_ / "err"),
+            "catalix-run: directory T:\\src: File access denied.\n"
+            "catalix-run: list T:\\list.txt is left as it was\n");
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "old");
 }
 
 TEST_F(CatalixRunTest, ALoadingFailureSavesAndRunsNothing) {
@@ -463,37 +468,233 @@ TEST_F(CatalixRunTest, AFailureClearsTheProgressLineFirst) {
   EXPECT_EQ(RunOnTerminal({project}, shown), 1);
   EXPECT_EQ(shown,
             "\r\x1b[K0 entries  T:\\src\\a.txt"
-            "\r\x1b[Kcatalix-run: 'abc' is not a valid integer value.\r\n");
+            "\r\x1b[Kcatalix-run: 'abc' is not a valid integer value.\r\n"
+            "catalix-run: list T:\\list.txt is left as it was\r\n");
 }
 
-TEST_F(CatalixRunTest, AnInterruptCancelsTheRunAndKeepsTheLinesWritten) {
+// Starts a run whose <CUTTEXT> reads a sparse file of 1 TiB that holds no
+// marker, and waits until it has begun its list (its hidden copy is there)
+// and a little more: it reads then. Returns the process, or -1 (with the test
+// failed) when the run never gets there.
+pid_t StartLongRead(const TestTempDir& tmp, const std::string& project, const Env& env,
+                    const TestTempDir& io) {
+  const pid_t pid = Start({project}, env, io / "out", io / "err");
+  for (int i = 0; i < 1000; ++i) {
+    for (const auto& e : fs::directory_iterator(tmp.path()))
+      if (e.path().filename().string().rfind(".list.txt.", 0) == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return pid;
+      }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGKILL);
+  Wait(pid);
+  ADD_FAILURE() << "the run did not begin its list";
+  return -1;
+}
+
+class CatalixRunLongReadTest : public CatalixRunTest {
+ protected:
+  CatalixRunLongReadTest() {
+    tmp_.Write("list.txt", "old");
+    tmp_.Write("src/huge.txt", "");
+    fs::resize_file(tmp_ / "src/huge.txt", int64_t{1} << 40);
+    TJobSettings s = Job();
+    s.filebox1 = {"<NAME> <CUTTEXT>"};
+    s.cutstart = "<start>";
+    s.cutend = "<end>";
+    project_ = Project(s);
+  }
+  // Whether the list's folder holds the list, the project and src only.
+  bool NoCopyLeft() const {
+    return std::distance(fs::directory_iterator(tmp_.path()), fs::directory_iterator()) == 3;
+  }
+  std::string project_;
+};
+
+// Ctrl-C stops even a long read at once; the list is left as it was.
+TEST_F(CatalixRunLongReadTest, AnInterruptCancelsTheRunAndLeavesTheList) {
+  const pid_t pid = StartLongRead(tmp_, project_, DefaultEnv(), io_);
+  if (pid < 0) return;
+  const auto sent = std::chrono::steady_clock::now();
+  ASSERT_EQ(::kill(pid, SIGINT), 0);
+  EXPECT_EQ(Wait(pid), 1);
+  // Reading the whole file would take minutes.
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10));
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "old");
+  EXPECT_EQ(ReadFile(io_ / "err"),
+            "Run cancelled; the list being written is left as it was.\n"
+            "catalix-run: list T:\\list.txt is left as it was\n");
+  EXPECT_TRUE(NoCopyLeft());
+}
+
+// A killed run leaves the old list whole; a hidden copy it may leave is never
+// listed by the next run, which replaces the list.
+TEST_F(CatalixRunLongReadTest, AKilledRunLeavesTheOldList) {
+  const pid_t pid = StartLongRead(tmp_, project_, DefaultEnv(), io_);
+  if (pid < 0) return;
+  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  EXPECT_EQ(Wait(pid), -1);
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "old");
+  fs::remove(tmp_ / "src/huge.txt");
   tmp_.Write("src/a.txt", "");
   TJobSettings s = Job();
-  s.titlememo = {"title"};
-  s.footermemo = {"footer"};
+  s.filebox1 = {"<NAME>.<EXT>"};
+  s.singlename = "T:\\src\\list.txt";
+  s.startfrom = "T:\\";
+  // The folder holding the copy is listed (with its hidden names left out).
+  EXPECT_EQ(Run({Project(s)}).code, 0);
+  EXPECT_EQ(ReadFile(tmp_ / "src/list.txt"), "job.cxl\r\nlist.txt\r\n");
+}
+
+// Nothing a hostile tree holds makes a run wait: a FIFO or /dev/zero as the
+// project, a FIFO or a link as the single list (the run ends naming it, the
+// file behind the link intact), links to files of /proc read for <CUTTEXT>
+// and MP3 tags (they give nothing).
+TEST_F(CatalixRunTest, FifosDevicesAndProcFilesFinishAtOnce) {
+  ASSERT_EQ(::mkfifo((tmp_ / "fifo.cxl").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", tmp_ / "zero.cxl");
+  EXPECT_EQ(Run({tmp_ / "fifo.cxl"}).err,
+            "catalix-run: " + (tmp_ / "fifo.cxl") + ": A FIFO, not a regular file.\n");
+  EXPECT_EQ(Run({tmp_ / "zero.cxl"}).err,
+            "catalix-run: " + (tmp_ / "zero.cxl") + ": A device, not a regular file.\n");
+
+  tmp_.Write("src/a.txt", "<s>cut<e>");
+  fs::create_symlink("/proc/self/pagemap", tmp_ / "src/pagemap.mp3");
+  if (fs::exists("/proc/kmsg")) fs::create_symlink("/proc/kmsg", tmp_ / "src/kmsg.mp3");
+  TJobSettings s = Job();
+  s.filebox1 = {"<NAME>|<CUTTEXT>|<mp3TITLE>"};
+  s.cutstart = "<s>";
+  s.cutend = "<e>";
   const std::string project = Project(s);
+  EXPECT_EQ(Run({project}).code, 0);
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), fs::exists("/proc/kmsg")
+                                             ? "a|cut|\r\nkmsg||\r\npagemap||\r\n"
+                                             : "a|cut|\r\npagemap||\r\n");
+
+  TestTempDir outside;
+  outside.Write("victim", "victim");
+  fs::remove(tmp_ / "list.txt");
   ASSERT_EQ(::mkfifo((tmp_ / "list.txt").c_str(), 0644), 0);
-  // The run blocks creating its list (a fifo) until it is read; interrupt it there.
-  const pid_t pid = Start({project}, DefaultEnv(), io_ / "out", io_ / "err");
-  const std::string syscall_file = "/proc/" + std::to_string(pid) + "/syscall";
-  bool blocked = false, readable = false;
-  for (int i = 0; i < 500 && !blocked; ++i) {
-    const std::string call = ReadFile(syscall_file);
-    readable = readable || !call.empty();
-    blocked = call.rfind(std::to_string(SYS_openat) + " ", 0) == 0;
-    if (!blocked) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Outcome o = Run({project});
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.err, "catalix-run: list T:\\list.txt: A FIFO, not a regular file.\n");
+  EXPECT_TRUE(fs::is_fifo(tmp_ / "list.txt"));
+  fs::remove(tmp_ / "list.txt");
+  fs::create_symlink(outside / "victim", tmp_ / "list.txt");
+  o = Run({project});
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.err, "catalix-run: list T:\\list.txt: A symbolic link, not a regular file.\n");
+  EXPECT_EQ(ReadFile(outside / "victim"), "victim");
+}
+
+// With a list per folder, a folder whose list cannot be written is left
+// out: the run writes every other list and ends with exit 1 naming those
+// left out. As root: nothing is written through a link, nothing created
+// where a dangling link points.
+TEST_F(CatalixRunTest, APerFolderRunLeavesOutTheListsItCannotWriteAndExitsWith1) {
+  TestTempDir outside;
+  outside.Write("victim", "victim");
+  for (const char* f : {"a", "link/b", "dangling/c", "fifo/d", "dir/e"})
+    tmp_.Write(std::string("site/") + f + ".txt", "");
+  fs::create_symlink(outside / "victim", tmp_ / "site/link/index.txt");
+  fs::create_symlink(outside / "created", tmp_ / "site/dangling/index.txt");
+  ASSERT_EQ(::mkfifo((tmp_ / "site/fifo/index.txt").c_str(), 0644), 0);
+  tmp_.MakeDir("site/dir/index.txt");
+  TJobSettings s = Job();
+  s.startfrom = "T:\\site";
+  s.subdir = true;
+  s.list4dir0 = false;
+  s.list4dir1 = true;
+  s.basename = "index.txt";
+  s.dirbox1 = {"<PATH>"};
+  s.indent = false;
+  const Outcome o = Run({Project(s)});
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.err,
+            "catalix-run: list left out: T:\\site\\dangling\\index.txt: A symbolic link, not a "
+            "regular file.\n"
+            "catalix-run: list left out: T:\\site\\dir\\index.txt: A folder, not a regular file.\n"
+            "catalix-run: list left out: T:\\site\\fifo\\index.txt: A FIFO, not a regular file.\n"
+            "catalix-run: list left out: T:\\site\\link\\index.txt: A symbolic link, not a "
+            "regular file.\n");
+  EXPECT_EQ(ReadFile(tmp_ / "site/index.txt"), "\\site\r\na.txt\r\n");
+  EXPECT_EQ(ReadFile(outside / "victim"), "victim");
+  EXPECT_FALSE(fs::exists(outside / "created"));
+  EXPECT_TRUE(fs::is_fifo(tmp_ / "site/fifo/index.txt"));
+
+  // A folder its user may not write to, for a run without root's rights.
+  fs::remove_all(tmp_ / "site");
+  tmp_.Write("site/a.txt", "");
+  tmp_.Write("site/ro/b.txt", "");
+  tmp_.Write("site/rw/c.txt", "");
+  fs::permissions(tmp_.path(), fs::perms::all);
+  fs::permissions(tmp_ / "site", fs::perms::all);
+  fs::permissions(tmp_ / "site/rw", fs::perms::all);
+  fs::permissions(tmp_ / "site/ro", fs::perms::owner_all | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
+  const std::string project = Project(s);
+  EXPECT_EQ(Wait(Start({project}, DefaultEnv(), io_ / "out", io_ / "err", -1, true)), 1);
+  EXPECT_EQ(ReadFile(io_ / "err"),
+            "catalix-run: list left out: T:\\site\\ro\\index.txt: File access denied.\n");
+  EXPECT_EQ(ReadFile(tmp_ / "site/index.txt"), "\\site\r\na.txt\r\n");
+  EXPECT_EQ(ReadFile(tmp_ / "site/rw/index.txt"), "\\site\\rw\r\nc.txt\r\n");
+}
+
+// A full disk (a small tmpfs) fails the run and keeps the old list.
+TEST_F(CatalixRunTest, AFullDiskKeepsTheOldList) {
+  TestSmallDisk disk(64);
+  if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
+  disk.dir().Write("list.txt", "old");
+  tmp_.Write("src/a.txt", "");
+  TJobSettings s = Job();
+  s.singlename = "D:\\list.txt";
+  s.titlememo.assign(1000, std::string(100, 't'));
+  Env env = DefaultEnv();
+  env["CATALIX_DRIVES"] = "T=" + tmp_.path() + ";D=" + disk.dir().path();
+  const Outcome o = Run({Project(s)}, env);
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.err, "catalix-run: Disk full.\ncatalix-run: list D:\\list.txt is left as it was\n");
+  EXPECT_EQ(ReadFile(disk.dir() / "list.txt"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(disk.dir().path()), fs::directory_iterator()), 1);
+}
+
+// Two runs writing the same list at once, each from its own folder, leave
+// the whole list of one of them. Each holds its list open a while: its
+// <CUTTEXT> reads 1 GiB (of a sparse file) between the title and the end.
+TEST_F(CatalixRunTest, TwoRunsAtOnceLeaveOneWholeList) {
+  std::string expected[2];
+  std::string projects[2];
+  for (int r = 0; r < 2; ++r) {
+    const std::string folder = r == 0 ? "a" : "bbb";
+    tmp_.Write(folder + "/big.txt", "");
+    fs::resize_file(tmp_ / (folder + "/big.txt"), int64_t{1} << 30);
+    TJobSettings s = Job();
+    s.startfrom = "T:\\" + folder;
+    s.filebox1 = {"<NAME>.<EXT> <CUTTEXT>"};
+    s.cutstart = "<start>";
+    s.cutend = "<end>";
+    // More than the writer's buffer, so that the title reaches the disk first.
+    for (int i = 0; i < 10000; ++i) s.titlememo.push_back(folder + " title " + std::to_string(i));
+    s.footermemo = {"footer " + folder};
+    for (const std::string& line : s.titlememo) expected[r] += line + "\r\n";
+    expected[r] += "big.txt \r\nfooter " + folder + "\r\n";
+    SaveProject(fs_, s, "T:\\" + folder + ".cxl");
+    projects[r] = tmp_ / (folder + ".cxl");
   }
-  if (!blocked) {
-    ::kill(pid, SIGKILL);
-    Wait(pid);
-    if (!readable) GTEST_SKIP() << syscall_file << " cannot be read here";
-    FAIL() << "the run did not reach the creation of its list";
-  }
-  ASSERT_EQ(::kill(pid, SIGINT), 0);
+  TestTempDir io2;
+  const pid_t first = Start({projects[0]}, DefaultEnv(), io_ / "out", io_ / "err");
+  // The second starts once the first has begun its list.
+  for (int i = 0; i < 2000 && std::distance(fs::directory_iterator(tmp_.path()),
+                                            fs::directory_iterator()) == 4;
+       ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const pid_t second = Start({projects[1]}, DefaultEnv(), io2 / "out", io2 / "err");
+  EXPECT_EQ(Wait(first), 0);
+  EXPECT_EQ(Wait(second), 0);
   const std::string list = ReadFile(tmp_ / "list.txt");
-  EXPECT_EQ(Wait(pid), 1);
-  EXPECT_EQ(list, CrLfLines({"title"}));
-  EXPECT_EQ(ReadFile(io_ / "err"), "Run cancelled; the lists hold the lines written so far.\n");
+  EXPECT_TRUE(list == expected[0] || list == expected[1]) << list.size() << " bytes";
 }
 
 // Golden cases: tests/<case>/ holds project.cxl (its drive T is a copy of

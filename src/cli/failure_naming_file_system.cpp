@@ -20,6 +20,10 @@ std::unique_ptr<TextWriter> FailureNamingFileSystem::ReplaceText(const std::stri
   return Noted("list", name, [&] { return inner().ReplaceText(name); });
 }
 
+std::unique_ptr<TextWriter> FailureNamingFileSystem::ReplaceTextUnsynced(const std::string& name) {
+  return Noted("list", name, [&] { return inner().ReplaceTextUnsynced(name); });
+}
+
 std::unique_ptr<TextWriter> FailureNamingFileSystem::AppendText(const std::string& name) {
   return Noted("list", name, [&] { return inner().AppendText(name); });
 }

@@ -32,6 +32,7 @@ class FailureNamingFileSystem : public ForwardingFileSystem {
                      std::vector<std::string>& items) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
 
  private:

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/run_observer.h"
 #include "platform/code_page.h"
@@ -25,6 +26,13 @@ class ProgressLine : public RunObserver {
   void Progress(std::string_view text, int64_t entries) override;
   void CaptionChanged(std::string_view) override {}
   bool CancelRequested() override { return cancel_ && *cancel_; }
+  void Finished(const RunSummary& summary) override { summary_ = summary; }
+  void ListLeft(std::string_view list) override { left_.emplace_back(list); }
+
+  // What the run reported: its summary (after a normal end), the lists a
+  // failure or a cancel left as they were.
+  const RunSummary& summary() const { return summary_; }
+  const std::vector<std::string>& left() const { return left_; }
 
  private:
   void Write(const std::string& bytes);
@@ -35,6 +43,8 @@ class ProgressLine : public RunObserver {
   const volatile std::sig_atomic_t* cancel_;
   bool shown_ = false;
   std::chrono::steady_clock::time_point last_{};
+  RunSummary summary_;
+  std::vector<std::string> left_;
 };
 
 }  // namespace catalix

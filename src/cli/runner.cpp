@@ -152,6 +152,35 @@ std::optional<PosixFileSystem> MakeFileSystem(const RunOptions& options) {
   }
 }
 
+// Runs the checked job through `naming` and prints what failed; the exit code.
+int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source,
+                      const TJobSettings& settings, FailureNamingFileSystem& naming,
+                      ProgressLine& progress) {
+  try {
+    RunJob(settings, naming, progress);
+  } catch (const RunCancelled& e) {
+    PrintEngineText(fs, ErrorReport(e.what()));
+    return kExitFailed;
+  } catch (const Error& e) {
+    // A list or directory that could not be reached is named, with the cause
+    // where it is a missing drive or folder.
+    const FailureNamingFileSystem::Failure* failure = naming.FailureOf(std::current_exception());
+    if (!failure) {
+      std::cerr << "catalix-run: ";
+      PrintEngineText(fs, ErrorReport(e.what()));
+      return kExitFailed;
+    }
+    std::string why = fs.WhyUnreachable(failure->name, failure->what == "directory");
+    if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
+    PrintFailure(fs, failure->what + ' ' + fs.code_page().ToUtf8(failure->name), why, e);
+    return kExitFailed;
+  } catch (const std::exception& e) {
+    std::cerr << "catalix-run: " << e.what() << '\n';
+    return kExitFailed;
+  }
+  return kExitDone;
+}
+
 }  // namespace
 
 int RunCatalix(const std::vector<std::string>& args) {
@@ -227,28 +256,16 @@ int RunCatalix(const std::vector<std::string>& args) {
   std::optional<ReadAheadFileSystem> ahead;
   if (jobs > 1) ahead.emplace(settings, *fs, jobs);
   FailureNamingFileSystem naming(ahead ? static_cast<FileSystem&>(*ahead) : *fs);
-  try {
-    RunJob(settings, naming, progress);
-  } catch (const RunCancelled& e) {
-    PrintEngineText(*fs, ErrorReport(e.what()));
-    return kExitFailed;
-  } catch (const Error& e) {
-    // A list or directory that could not be reached is named, with the cause
-    // where it is a missing drive or folder.
-    const FailureNamingFileSystem::Failure* failure = naming.FailureOf(std::current_exception());
-    if (!failure) {
-      std::cerr << "catalix-run: ";
-      PrintEngineText(*fs, ErrorReport(e.what()));
-      return kExitFailed;
-    }
-    std::string why = fs->WhyUnreachable(failure->name, failure->what == "directory");
-    if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
-    PrintFailure(*fs, failure->what + ' ' + fs->code_page().ToUtf8(failure->name), why, e);
-    return kExitFailed;
-  } catch (const std::exception& e) {
-    std::cerr << "catalix-run: " << e.what() << '\n';
-    return kExitFailed;
-  }
+  const int code = RunNamingFailures(*fs, drives_source, settings, naming, progress);
+  for (const std::string& list : progress.left())
+    std::cerr << "catalix-run: list " << fs->code_page().ToUtf8(list) << " is left as it was\n";
+  if (code != kExitDone) return code;
+  // Lists left out of a run with a list per directory fail it, named one a
+  // line, as a copy that could not copy every file does.
+  for (const std::string& skipped : progress.summary().skipped_lists)
+    std::cerr << "catalix-run: list left out: " << fs->code_page().ToUtf8(ErrorReport(skipped))
+              << '\n';
+  if (!progress.summary().skipped_lists.empty()) return kExitFailed;
   return kExitDone;
 }
 

@@ -17,8 +17,9 @@ inline constexpr int kExitUsage = 64;       // bad arguments
 // Runs catalix-run with the arguments after the program name. Messages go to
 // standard error in UTF-8 (the help text to standard output); the progress
 // line is drawn when standard error is a terminal and --quiet is not given.
-// Ctrl-C (or SIGTERM) cancels a run; the lists then hold the lines written so
-// far. Returns the exit code.
+// Ctrl-C (or SIGTERM) cancels a run; the list being written is left as it
+// was. Lists left out of a run with a list per folder are named and fail it
+// (exit 1). Returns the exit code.
 int RunCatalix(const std::vector<std::string>& args);
 
 }  // namespace catalix

@@ -10,6 +10,7 @@
 #include "generator/walk_rules.h"
 #include "platform/code_page.h"
 #include "platform/int_convert.h"
+#include "platform/read_check.h"
 #include "tags/filters.h"
 #include "tags/footer_tags.h"
 #include "tags/line_tags.h"
@@ -66,13 +67,16 @@ ListRun::ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& obse
 
 template <typename Body>
 void ListRun::Guarded(Body body) {
+  // Long reads of file contents stop at a cancel too.
+  ScopedReadCheck read_check([this] { CheckCancel(); });
   try {
     body();
-  } catch (const RunCancelled&) {
-    CloseList();  // a failure to close reports itself instead of the cancel
-    throw;
   } catch (...) {
-    CloseListQuietly();
+    // The list being written stays as it was before the run.
+    if (list_) {
+      list_.reset();
+      observer_.ListLeft(last_list_);
+    }
     throw;
   }
 }
@@ -87,7 +91,7 @@ void ListRun::RecursDir() {
 
 void ListRun::SingledirBody() {
   CreateList(settings_.singlename);
-  for (const std::string& line : settings_.titlememo) list_->WriteLine(line);
+  for (const std::string& line : settings_.titlememo) WriteText(line);
 
   const std::vector<std::string> items = fs_.ListFiles(settings_.startfrom, SetFileMask(settings_));
   counter_ = StrToInt(settings_.cntstart);
@@ -103,7 +107,7 @@ void ListRun::SingledirBody() {
   summary_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
-    list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, counter_, 0));
+    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0));
   CloseList();
 }
 
@@ -111,10 +115,13 @@ void ListRun::RecursDirBody() {
   masks_ = SetFileMask(settings_);
   counter_ = StrToInt(settings_.cntstart);
 
-  CreateList(settings_.list4dir1 ? DirList(start_path_) : settings_.singlename);
-  for (const std::string& line : settings_.titlememo)
-    list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, 0, 0));
-  if (settings_.list4dir1) CloseList();
+  // The common list's title comes first; a list per directory gets its title
+  // when its directory is scanned.
+  if (!settings_.list4dir1) {
+    CreateList(settings_.singlename);
+    for (const std::string& line : settings_.titlememo)
+      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0));
+  }
 
   ScanDir(start_path_, 0, 1);
   GetDirs(start_path_, 0);
@@ -124,7 +131,7 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        list_->WriteLine(FooterTag(settings_, line, drive_, start_path_, 0, 1));
+        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1));
     CloseList();
   }
 }
@@ -136,22 +143,37 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   const std::string dir = DirName(path);
   std::vector<std::string>& items = items_;  // their storage serves the next directory
   fs_.ListFilesInto(dir, masks_, items);
-  if (items.empty() && settings_.skipempty) return;
-  if (!SetExclu(settings_, dir)) return;
-
-  if (settings_.list4dir1) {
+  const bool listed = !(items.empty() && settings_.skipempty) && SetExclu(settings_, dir);
+  if (!settings_.list4dir1) {
+    if (listed) WriteDirEntries(path, depth, level);
+    return;
+  }
+  // The start directory always gets its list, with the title at least.
+  if (!listed && depth != 0) return;
+  try {
     CreateList(DirList(path));
     for (const std::string& line : settings_.titlememo)
-      list_->WriteLine(FooterTag(settings_, line, drive_, path, 0, 0));
+      WriteText(FooterTag(settings_, line, drive_, path, 0, 0));
+    if (listed) {
+      WriteDirEntries(path, depth, level);
+      for (const std::string& line : settings_.footermemo)
+        WriteText(FooterTag(settings_, line, drive_, path, counter_, level));
+    }
+    CloseList();
+  } catch (const Error& e) {
+    // A list that cannot be written is left out (and stays as it was); the
+    // other directories get theirs. Any other failure ends the run.
+    if (!list_failed_) throw;
+    list_failed_ = false;
+    list_.reset();
+    summary_.skipped_lists.push_back(last_list_ + ": " + e.what());
   }
+}
+
+void ListRun::WriteDirEntries(const std::string& path, int depth, int level) {
   Write1Dir(path, depth, level);
   ++summary_.folders;
-  for (const std::string& item : items) Write1File(item, path, depth + 1);
-  if (settings_.list4dir1) {
-    for (const std::string& line : settings_.footermemo)
-      list_->WriteLine(FooterTag(settings_, line, drive_, path, counter_, level));
-    CloseList();
-  }
+  for (const std::string& item : items_) Write1File(item, path, depth + 1);
 }
 
 void ListRun::GetDirs(const std::string& path, int depth) {
@@ -228,7 +250,6 @@ void ListRun::Write1File(const std::string& name, const std::string& path, int l
 }
 
 void ListRun::FileLine(size_t index, const std::string& path, const std::string& name) {
-  if (list_ && EqualsIgnoreCase(name, list_file_)) list_->Flush();
   const FileNameParts parts = SplitFileName(name);
   std::optional<FileLineTemplate>& compiled = compiled_[index];
   if (!compiled || !compiled->Fill(settings_, fs_, path, parts.name, parts.ext, counter_, line_)) {
@@ -260,18 +281,34 @@ void ListRun::CheckCancel() {
   if (observer_.CancelRequested()) throw RunCancelled();
 }
 
+template <typename Write>
+void ListRun::OnList(Write write) {
+  try {
+    write();
+  } catch (...) {
+    list_failed_ = true;
+    throw;
+  }
+}
+
 void ListRun::CreateList(const std::string& name) {
-  list_ = fs_.CreateText(name);
-  // The start directory's list is made once for its title and again when its
-  // directory is written: one list.
+  // The start directory's list counts once however often it is named.
   if (name != last_list_) ++summary_.lists;
   last_list_ = name;
-  const size_t slash = name.find_last_of("\\/");
-  list_file_ = slash == std::string::npos ? name : name.substr(slash + 1);
+  // The many lists of a per-directory run are not each waited for on the
+  // disk: that would cost several times the run.
+  OnList([&] {
+    list_ = settings_.subdir && settings_.list4dir1 ? fs_.ReplaceTextUnsynced(name)
+                                                    : fs_.ReplaceText(name);
+  });
+}
+
+void ListRun::WriteText(std::string_view line) {
+  OnList([&] { list_->WriteLine(line); });
 }
 
 void ListRun::WriteEntry(std::string_view line) {
-  list_->WriteLine(line);
+  WriteText(line);
   ++entries_;
 }
 
@@ -285,16 +322,8 @@ void ListRun::WriteIndented(int count, std::string_view line) {
 
 void ListRun::CloseList() {
   if (!list_) return;
-  std::unique_ptr<TextWriter> list = std::move(list_);
-  list->Close();
-}
-
-void ListRun::CloseListQuietly() {
-  try {
-    CloseList();
-  } catch (const std::exception&) {
-    // The failure that ended the run is the one reported.
-  }
+  OnList([&] { list_->Close(); });
+  list_.reset();
 }
 
 std::string ListRun::DirName(const std::string& path) const {
@@ -331,6 +360,13 @@ void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer)
   observer.CaptionChanged(kDoneCaption);
   observer.Finished(run.summary());
   observer.BusyChanged(false);
+}
+
+std::string SkippedListsReport(const RunSummary& summary) {
+  if (summary.skipped_lists.empty()) return {};
+  std::string report = "Lists left out, each as it was before the run:";
+  for (const std::string& list : summary.skipped_lists) report.append("\n").append(ErrorReport(list));
+  return report;
 }
 
 }  // namespace catalix

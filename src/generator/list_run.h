@@ -4,13 +4,18 @@
 // directories and files going into one common list or into a list in every
 // listed directory.
 //
-// List files stay open, buffered, while their lines are written: the single
-// and the common list for the whole run, a per-directory list while its
-// directory is written. Every line reaches its file in order; at the end, at
-// a failure and at a cancel the open list is flushed and closed, so the
-// file holds every line written before. When a listed file has the name of
-// the open list, the list is flushed first, so that the file's facts read as
-// they would with every line already on disk.
+// Every list is written whole or not at all (FileSystem::ReplaceText): the
+// single and the common list replace the old one at the end of the run, a
+// per-directory list (ReplaceTextUnsynced) when its directory is written. A failure or a cancel
+// leaves the list being written as it was before the run and tells the
+// observer which (ListLeft). A list inside the listed tree is listed as the
+// file that is there when its directory is listed: the old list, or none.
+//
+// With a list per directory, a list that cannot be written (a link, a FIFO or
+// a folder in its place, a folder that refuses it, a full disk) is left out
+// and named in the summary's skipped_lists with the reason, and the walk goes
+// on; any other failure, and every failure of a single or common list, ends
+// the run.
 //
 // Walk rules: subdirectories come in the order of FileSystem::ListSubdirs
 // (names without regard to case); a name with a "." among its first two
@@ -41,8 +46,8 @@ class ListRun {
 
   // Each writes the whole output of its mode. Throws Error (IoError,
   // ConvertError, StreamOpenError, ...) when the run fails and RunCancelled
-  // when the observer cancels it; either way the list file that was open is
-  // closed with every line written so far.
+  // when the observer cancels it; either way the list being written is left
+  // as it was. Reads of file contents poll the cancel too (ScopedReadCheck).
   void Singledir();
   void RecursDir();
 
@@ -53,6 +58,8 @@ class ListRun {
   void RecursDirBody();
   void SingledirBody();
   void ScanDir(const std::string& path, int depth, int level);
+  // The directory line and the file lines of the directory just listed.
+  void WriteDirEntries(const std::string& path, int depth, int level);
   // Walks the subdirectories below the directory `path` at `depth`.
   void GetDirs(const std::string& path, int depth);
   void Write1Dir(const std::string& path, int depth, int level);
@@ -68,14 +75,18 @@ class ListRun {
   // its name and the level limit.
   bool Walkable(const std::string& name, int level);
 
-  // The open list: CreateList truncates, WriteEntry writes an entry line,
-  // WriteIndented one after `count` indent units.
+  // The open list: CreateList starts its replacement, WriteText writes a
+  // line, WriteEntry an entry line, WriteIndented one after `count` indent
+  // units, CloseList puts it in place. A failure of any of them marks
+  // list_failed_.
   void CreateList(const std::string& name);
+  void WriteText(std::string_view line);
   void WriteEntry(std::string_view line);
   void WriteIndented(int count, std::string_view line);
   void CloseList();
-  void CloseListQuietly();
-  // Runs `body` so that a failure or a cancel closes the open list.
+  template <typename Write>
+  void OnList(Write write);
+  // Runs `body` so that a failure or a cancel leaves the open list as it was.
   template <typename Body>
   void Guarded(Body body);
 
@@ -104,8 +115,8 @@ class ListRun {
   std::vector<std::string> items_;  // the files of the directory being listed
 
   std::unique_ptr<TextWriter> list_;
-  std::string list_file_;                     // file name (after the last "\") of the open list
   std::string last_list_;                     // the full name of the list made last
+  bool list_failed_ = false;                  // the failure in flight is the list's
   std::string scratch_;                       // reused for exclusion texts
   std::string progress_;                      // the progress text, drive ":" path "\" name
   std::optional<std::string> progress_path_;  // the path it was made for
@@ -118,5 +129,10 @@ class ListRun {
 // (nothing is touched) when CheckStart(settings) is not empty, and whatever
 // the run raises.
 void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer);
+
+// The report of the lists a run left out, for a front end after it: a head
+// line and the lists with their reasons, a line each ("\n" between); empty
+// when none was left out.
+std::string SkippedListsReport(const RunSummary& summary);
 
 }  // namespace catalix

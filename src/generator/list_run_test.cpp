@@ -45,8 +45,10 @@ class RecordingObserver : public RunObserver {
     events.push_back("finished");
     summary = s;
   }
+  void ListLeft(std::string_view list) override { left.emplace_back(list); }
 
   RunSummary summary;
+  std::vector<std::string> left;  // the lists a failure left as they were
   std::vector<std::string> events;
   std::vector<std::string> progress;
   int64_t last_entries = 0;
@@ -191,12 +193,13 @@ TEST_F(ListRunTest, SlashStyleAndDoubledBackslashesInFileLines) {
   EXPECT_EQ(List(), CrLfLines({"/src/a.txt", "/src/"}));
 }
 
-TEST_F(ListRunTest, BadStartCounterEndsTheRunAfterTheFileWasCreated) {
+TEST_F(ListRunTest, BadStartCounterEndsTheRunAndLeavesTheOldList) {
   tmp_.Write("src/a.txt", "");
+  tmp_.Write("list.txt", "old");
   s_.titlememo = {"t"};
   s_.cntstart = "abc";
   EXPECT_EQ(RunError(), "'abc' is not a valid integer value");
-  EXPECT_EQ(List(), CrLfLines({"t"}));
+  EXPECT_EQ(List(), "old");
   EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
 }
 
@@ -206,7 +209,7 @@ TEST_F(ListRunTest, BadStepEndsTheRunAtTheFirstKeptFileWithoutItsLine) {
   s_.excl1box = {"a.txt"};
   s_.cntstep = "1.5";
   EXPECT_EQ(RunError(), "'1.5' is not a valid integer value");
-  EXPECT_EQ(List(), "");
+  EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
 }
 
 TEST_F(ListRunTest, FailedChecksTouchNothing) {
@@ -220,7 +223,7 @@ TEST_F(ListRunTest, FailedChecksTouchNothing) {
 TEST_F(ListRunTest, MissingStartDirectoryOrTargetDirectoryFail) {
   s_.titlememo = {"t"};
   EXPECT_EQ(RunError(), "Invalid filename");  // no T:\src
-  EXPECT_EQ(List(), CrLfLines({"t"}));
+  EXPECT_FALSE(fs::exists(tmp_ / "list.txt"));
   tmp_.MakeDir("src");
   s_.singlename = "T:\\missing\\list.txt";
   EXPECT_EQ(RunError(), "Invalid filename");
@@ -471,18 +474,19 @@ TEST_F(ListRunTest, TreePerDirectoryStartListKeepsItsTitleWhenTheStartIsSkipped)
   EXPECT_EQ(List("src/index.txt"), CrLfLines({"title", "\\src", "footer"}));
 }
 
-TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedWithItsSizeSoFar) {
+TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedAsTheFileThatIsThere) {
   tmp_.Write("src/a.txt", "x");
-  tmp_.Write("src/z.txt", "x");
   TreeMode();
   s_.singlename = "T:\\src\\list.txt";
   s_.dirbox1.clear();
   s_.indent = false;
-  s_.titlememo = {"title"};
   s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
+  // The first run finds no list; the second the one the first wrote (2 + 9
+  // bytes), not the one it is writing.
   Run();
-  // "title" CR LF, the empty directory line, "a.txt 1" CR LF: 7 + 2 + 9 bytes.
-  EXPECT_EQ(List("src/list.txt"), CrLfLines({"title", "", "a.txt 1", "list.txt 18", "z.txt 1"}));
+  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1"}));
+  Run();
+  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1", "list.txt 11"}));
 }
 
 // --- hostile trees and failures ---
@@ -550,18 +554,20 @@ TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
   s_.footermemo = {"footer"};
   // Root reads through permission bits: the run goes in a child that drops
   // its rights to those of "nobody".
+  tmp_.Write("list.txt", "old");
   ExpectAsUnprivilegedUser([&] {
-    return ErrorReport(RunError()) == "File access denied." &&
-           List() == CrLfLines({"\\src", "a.txt"});
+    return ErrorReport(RunError()) == "File access denied." && List() == "old" &&
+           Entries(tmp_.path()) == 2;
   });
 }
 
 // Faults no disk can be made to show on cue, over the same tree in memory.
 class ListRunFaultTest : public ListRunTest {
  protected:
-  ListRunFaultTest() {
+  ListRunFaultTest() { AddTree(fs_); }
+  static void AddTree(MemoryFileSystem& fs) {
     for (const char* name : {"T:\\src\\a.txt", "T:\\src\\sub\\b.txt", "T:\\src\\sub\\c.txt"})
-      fs_.AddFile(name);
+      fs.AddFile(name);
   }
   std::string RunError() { return ListRunTest::RunError(&fs_); }
   std::string List(const std::string& name = "T:\\list.txt") const {
@@ -584,49 +590,64 @@ TEST_F(ListRunFaultTest, NamesNoLineCanHoldAndAFileThatVanishes) {
   EXPECT_EQ(List(), CrLfLines({"a.txt 0 ", "b.txt -1 "}));
 }
 
-TEST_F(ListRunFaultTest, AFailingListingEndsTheRunWithEveryEarlierLineWritten) {
-  fs_.AddFile("T:\\src\\locked\\b.txt");
-  fs_.FailOn(MemoryFileSystem::Op::kListFiles, "T:\\src\\locked", 5);
-  TreeMode();
-  s_.indent = false;
-  s_.titlememo = {"title"};
-  s_.footermemo = {"footer"};
-  EXPECT_EQ(ErrorReport(RunError()), "File access denied.");
-  EXPECT_EQ(List(), CrLfLines({"title", "\\src", "a.txt"}));
-  EXPECT_EQ(fs_.Count(MemoryFileSystem::Op::kClose), 1);
-  EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
-}
-
-TEST_F(ListRunFaultTest, AWriteFailureKeepsTheLinesBeforeIt) {
-  fs_.AddFile("T:\\src\\b.txt");
-  fs_.AddFile("T:\\src\\c.txt");
-  fs_.FailAtCall(MemoryFileSystem::Op::kWriteLine, 4, 101);
-  s_.titlememo = {"title"};
-  EXPECT_EQ(RunError(), "Disk full");
-  EXPECT_EQ(List(), CrLfLines({"title", "a.txt", "b.txt"}));
-  EXPECT_EQ(fs_.Count(MemoryFileSystem::Op::kClose), 1);
-}
-
-TEST_F(ListRunFaultTest, AWriteFailureInAPerDirectoryListKeepsTheListsBeforeIt) {
-  fs_.FailAtCall(MemoryFileSystem::Op::kWriteLine, 5, 101);  // c.txt in the sub list
-  PerDirectory("index.txt");
-  s_.indent = false;
-  EXPECT_EQ(RunError(), "Disk full");
-  EXPECT_EQ(List("T:\\src\\index.txt"), CrLfLines({"\\src", "a.txt"}));
-  EXPECT_EQ(List("T:\\src\\sub\\index.txt"), CrLfLines({"\\src\\sub", "b.txt"}));
-  EXPECT_EQ(fs_.Count(MemoryFileSystem::Op::kClose), 3);  // the start list's title block, src, sub
-}
-
-TEST_F(ListRunTest, ACancelledRunClosesItsListWithTheLinesSoFar) {
-  for (const char* f : {"a", "b", "c", "d"}) tmp_.Write(std::string("src/") + f, "");
+// A failure or a cancel leaves the list being written as it was before the
+// run and tells which.
+TEST_F(ListRunFaultTest, AFailureOrACancelLeavesTheListBeingWrittenAsItWas) {
   TreeMode();
   s_.indent = false;
   s_.filebox1 = {"<NAME>"};
+  s_.titlememo = {"title"};
   s_.footermemo = {"footer"};
-  observer_.cancel_after = 3;  // the directory line and two files are announced
-  EXPECT_EQ(RunError(), RunCancelled().what());
-  EXPECT_EQ(List(), CrLfLines({"\\src", "a", "b"}));
-  EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
+  using Op = MemoryFileSystem::Op;
+  const struct {
+    const char* what;
+    std::function<void(MemoryFileSystem&)> fault;
+    std::string error;
+  } cases[] = {
+      {"listing", [](MemoryFileSystem& fs) { fs.FailOn(Op::kListFiles, "T:\\src\\sub", 5); },
+       "File access denied"},
+      {"writing", [](MemoryFileSystem& fs) { fs.FailAtCall(Op::kWriteLine, 3, 101); },
+       "Disk full"},
+      {"closing", [](MemoryFileSystem& fs) { fs.FailOn(Op::kClose, "T:\\list.txt", 101); },
+       "Disk full"},
+      {"cancel", [&](MemoryFileSystem&) { observer_.cancel_after = 3; }, RunCancelled().what()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryFileSystem fs;
+    AddTree(fs);
+    fs.AddFile("T:\\list.txt", "old\r\n");
+    observer_ = RecordingObserver{};
+    c.fault(fs);
+    EXPECT_EQ(ListRunTest::RunError(&fs), c.error);
+    EXPECT_EQ(fs.Contents("T:\\list.txt"), "old\r\n");
+    EXPECT_EQ(observer_.left, std::vector<std::string>{"T:\\list.txt"});
+    EXPECT_EQ(observer_.events, (std::vector<std::string>{"busy", "idle"}));
+  }
+}
+
+// With a list per directory a list that cannot be written is left out, as it
+// was, and named with the reason; the other directories get theirs.
+TEST_F(ListRunFaultTest, APerDirectoryListThatCannotBeWrittenIsLeftOut) {
+  fs_.AddFile("T:\\src\\sub\\index.txt", "old");
+  fs_.AddFile("T:\\src\\sub2\\d.txt");
+  fs_.AddDir("T:\\src\\sub2\\index.txt");  // a folder in the list's place
+  fs_.AddFile("T:\\src\\sub3\\e.txt");
+  fs_.FailAtCall(MemoryFileSystem::Op::kWriteLine, 5, 101);  // c.txt in the sub list
+  PerDirectory("index.txt");
+  s_.indent = false;
+  EXPECT_EQ(RunError(), "no error");
+  EXPECT_EQ(List("T:\\src\\index.txt"), CrLfLines({"\\src", "a.txt"}));
+  EXPECT_EQ(List("T:\\src\\sub\\index.txt"), "old");
+  EXPECT_EQ(List("T:\\src\\sub3\\index.txt"), CrLfLines({"\\src\\sub3", "e.txt"}));
+  EXPECT_EQ(observer_.summary.skipped_lists,
+            (std::vector<std::string>{"T:\\src\\sub\\index.txt: Disk full",
+                                      "T:\\src\\sub2\\index.txt: A folder, not a regular file"}));
+  EXPECT_EQ(observer_.summary.lists, 4);
+  EXPECT_EQ(SkippedListsReport(observer_.summary),
+            "Lists left out, each as it was before the run:\n"
+            "T:\\src\\sub\\index.txt: Disk full.\n"
+            "T:\\src\\sub2\\index.txt: A folder, not a regular file.");
 }
 
 }  // namespace

@@ -432,6 +432,11 @@ std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceText(const std::string& 
   return inner().ReplaceText(name);
 }
 
+std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceTextUnsynced(const std::string& name) {
+  Writing(name);
+  return inner().ReplaceTextUnsynced(name);
+}
+
 std::unique_ptr<TextWriter> ReadAheadFileSystem::AppendText(const std::string& name) {
   Writing(name);
   return inner().AppendText(name);

@@ -81,6 +81,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   const AudioFacts* AudioFactsAhead(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
 
  private:

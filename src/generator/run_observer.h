@@ -20,7 +20,8 @@ struct RunSummary {
   // Names written with "?" (or U+FFFD) in place of what the job's code page
   // cannot hold.
   int64_t inexact_names = 0;
-  // The lists a run had to leave out (drive paths), each with the reason.
+  // The lists a run had to leave out (drive paths), each with the reason:
+  // "T:\site\sub\index.html: A symbolic link, not a regular file".
   std::vector<std::string> skipped_lists;
 };
 
@@ -47,6 +48,11 @@ class RunObserver {
   // The run ended normally with `summary`; called before the last
   // BusyChanged(false). Not called after a failure or a cancel.
   virtual void Finished(const RunSummary& summary) { (void)summary; }
+
+  // The run failed or was cancelled while it wrote the list `list` (a drive
+  // path): that list is as it was before the run. Called before the last
+  // BusyChanged(false).
+  virtual void ListLeft(std::string_view list) { (void)list; }
 };
 
 // An observer that shows nothing and never cancels.
@@ -58,11 +64,11 @@ class SilentObserver : public RunObserver {
   bool CancelRequested() override { return false; }
 };
 
-// Raised when a run stops because its observer asked it to. Every line
-// written before is in the list files, which are closed.
+// Raised when a run stops because its observer asked it to. The lists it
+// finished are written; the one it was writing is left as it was.
 class RunCancelled : public Error {
  public:
-  RunCancelled() : Error("Run cancelled; the lists hold the lines written so far") {}
+  RunCancelled() : Error("Run cancelled; the list being written is left as it was") {}
 };
 
 }  // namespace catalix

@@ -1,5 +1,7 @@
 #include "platform/errors.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace catalix {
@@ -18,6 +20,22 @@ std::string IoError::TextOf(int code) {
 }
 
 IoError::IoError(int code) : Error(TextOf(code)), code_(code) {}
+
+namespace {
+
+const char* KindOf(unsigned mode) {
+  if (S_ISLNK(mode)) return "A symbolic link";
+  if (S_ISFIFO(mode)) return "A FIFO";
+  if (S_ISDIR(mode)) return "A folder";
+  if (S_ISSOCK(mode)) return "A socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "A device";
+  return "A special file";
+}
+
+}  // namespace
+
+NotRegularFileError::NotRegularFileError(unsigned mode)
+    : IoError(5, std::string(KindOf(mode)) + ", not a regular file") {}
 
 ConvertError::ConvertError(const std::string& text)
     : Error("'" + text + "' is not a valid integer value") {}

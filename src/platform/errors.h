@@ -30,10 +30,21 @@ class IoError : public Error {
   // The standard text of an I/O error code.
   static std::string TextOf(int code);
 
- private:
+ protected:
   IoError(int code, const std::string& text) : Error(text), code_(code) {}
 
+ private:
+
   int code_;
+};
+
+// Something other than a regular file where one is read or a list is written
+// (a link, a FIFO, a device, a folder): access denied (5) with the kind, "A
+// FIFO, not a regular file".
+class NotRegularFileError : public IoError {
+ public:
+  // The error of the file type bits of `mode` (of lstat or fstat).
+  explicit NotRegularFileError(unsigned mode);
 };
 
 // A text that is not a whole number: "'%s' is not a valid integer value".

@@ -85,23 +85,42 @@ class FileSystem {
     return GetFacts(name);
   }
 
-  // Creates (or truncates) the text file `name` for writing. Throws IoError.
+  // Creates (or truncates) the text file `name` for writing. Throws IoError;
+  // NotRegularFileError when a link or anything but a regular file is there
+  // (nothing is written through a link, nothing is created where a dangling
+  // link points).
   virtual std::unique_ptr<TextWriter> CreateText(const std::string& name) = 0;
-  // Like CreateText, but an existing file is replaced only when Close()
-  // succeeds: the lines go to a copy beside it that Close() renames over it.
-  // A failure (or a writer destroyed without Close) leaves the old file as it
-  // was. Doubles without files of their own may keep this default.
+  // Like CreateText, but the file is replaced whole when Close() succeeds:
+  // the lines go to a hidden copy in its folder that Close() puts on the disk
+  // and renames over it. A failure, a cancel, a writer destroyed without
+  // Close or a killed process leave the old file as it was and no copy
+  // behind. Doubles without files of their own may keep this default.
   virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name) {
     return CreateText(name);
   }
+  // ReplaceText without the wait for the disk before the rename, for the
+  // many lists of a run with a list in every directory, where that wait
+  // would cost several times the run. A failure, a cancel or a killed
+  // process still leave the old file; a crash of the whole machine may leave
+  // the new file partial where the file system does not put a renamed
+  // file's data on the disk before the rename (ext4 does when the rename
+  // replaces a file).
+  virtual std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) {
+    return ReplaceText(name);
+  }
   // Opens the existing text file `name` for appending. Throws IoError (2 when
-  // it does not exist).
+  // it does not exist) as CreateText does.
   virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;
-  // Opens the text file `name` for reading line by line. Throws IoError.
+  // Opens the text file `name` for reading line by line. Throws IoError
+  // (NotRegularFileError for a FIFO, a device, a folder: they are opened
+  // without waiting and never read).
   virtual std::unique_ptr<TextReader> OpenText(const std::string& name) = 0;
 
   // Opens `name` as a binary stream, shared with other readers and writers.
-  // Throws StreamOpenError("Cannot open file <name>") when it cannot.
+  // Throws StreamOpenError("Cannot open file <name>") when it cannot, or when
+  // it is not a regular file. Reading stops at the size the file had when it
+  // was opened and polls the thread's read check (platform/read_check.h) at
+  // least every MiB; OpenText's reader does the same.
   virtual std::unique_ptr<ByteStream> OpenStream(const std::string& name) = 0;
 
   // The code page texts read from inside files (audio tags) are converted

@@ -42,6 +42,9 @@ class ForwardingFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override {
     return inner_.ReplaceText(name);
   }
+  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override {
+    return inner_.ReplaceTextUnsynced(name);
+  }
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
     return inner_.AppendText(name);
   }

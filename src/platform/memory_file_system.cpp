@@ -1,5 +1,7 @@
 #include "platform/memory_file_system.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -77,6 +79,22 @@ struct MemoryFileSystem::Node {
   int64_t Size() const { return kind != Kind::kFile ? 0 : open ? size : int64_t(bytes->size()); }
 };
 
+namespace {
+
+// Lists are written onto files only: a link, a directory or a system entry
+// at the name is refused as a host refuses it.
+template <typename NodeT>
+void RefuseAnythingButAFile(const NodeT& node) {
+  switch (node.kind) {
+    case NodeT::Kind::kFile: return;
+    case NodeT::Kind::kLink: throw NotRegularFileError(S_IFLNK);
+    case NodeT::Kind::kDir: throw NotRegularFileError(S_IFDIR);
+    default: throw NotRegularFileError(S_IFIFO);
+  }
+}
+
+}  // namespace
+
 class MemoryFileSystem::Writer : public TextWriter {
  public:
   // Writes into `file`, or with `replace` into a copy that Close() puts in
@@ -101,6 +119,9 @@ class MemoryFileSystem::Writer : public TextWriter {
     std::string base;
     Node* dir = fs_.ParentOf(name_, base);
     if (!dir) throw IoError(3);
+    // What took the file's place meanwhile is refused, as on a host.
+    const auto it = dir->children.find(base);
+    if (it != dir->children.end()) RefuseAnythingButAFile(*it->second);
     auto node = std::make_unique<Node>();
     node->kind = Node::Kind::kFile;
     node->id = fs_.next_id_++;
@@ -375,7 +396,7 @@ std::shared_ptr<std::string> MemoryFileSystem::FileToWrite(const std::string& na
   if (!dir) throw IoError(3);
   const auto it = dir->children.find(base);
   Node* node = it == dir->children.end() ? nullptr : it->second.get();
-  if (node && node->kind == Node::Kind::kLink) node = Find(node->target);
+  if (node) RefuseAnythingButAFile(*node);
   if (!node) {
     if (!create) throw IoError(2);
     auto file = std::make_unique<Node>();
@@ -385,8 +406,6 @@ std::shared_ptr<std::string> MemoryFileSystem::FileToWrite(const std::string& na
     node = file.get();
     dir->children[base] = std::move(file);
   }
-  if (node->kind == Node::Kind::kDir) throw IoError::FromErrno(EISDIR);
-  if (node->kind != Node::Kind::kFile) throw IoError(5);
   if (create || !node->bytes) {
     node->open = nullptr;
     node->bytes = std::make_shared<std::string>();
@@ -407,9 +426,7 @@ std::unique_ptr<TextWriter> MemoryFileSystem::ReplaceText(const std::string& nam
   const Node* dir = ParentOf(name, base);
   if (!dir) throw IoError(3);
   const auto it = dir->children.find(base);
-  // A link or anything but a file is written in place, as a host does.
-  if (it != dir->children.end() && it->second->kind != Node::Kind::kFile)
-    return std::make_unique<Writer>(*this, name, FileToWrite(name, true), false);
+  if (it != dir->children.end()) RefuseAnythingButAFile(*it->second);
   return std::make_unique<Writer>(*this, name, nullptr, true);
 }
 
@@ -438,8 +455,7 @@ std::unique_ptr<TextReader> MemoryFileSystem::OpenText(const std::string& name) 
     std::string base;
     throw IoError(ParentOf(name, base) ? 2 : 3);
   }
-  if (node->kind == Node::Kind::kDir) throw IoError::FromErrno(EISDIR);
-  if (node->kind != Node::Kind::kFile) throw IoError(5);
+  RefuseAnythingButAFile(*node);  // links are followed: a directory or a system entry
   std::unique_ptr<ByteStream> stream = StreamOf(*node, name);
   if (!stream) throw IoError(5);
   return std::make_unique<TextReader>(std::move(stream));

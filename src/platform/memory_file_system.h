@@ -67,7 +67,9 @@ class MemoryFileSystem : public FileSystem {
   // The file `base` in `dir`, where `base` may hold what a drive path cannot
   // (a "\", a control character): a name a host could give a file.
   void AddFileIn(const std::string& dir, const std::string& base, std::string bytes = {});
-  // A link at `name` to the entry `target` (a full name); followed by every call.
+  // A link at `name` to the entry `target` (a full name); followed by every
+  // call but the writers, which refuse it (NotRegularFileError), as they refuse
+  // a directory or a system entry at the name written.
   void AddLink(const std::string& name, const std::string& target);
   // An entry that is neither a file nor a directory (a pipe, a device).
   void AddSystemEntry(const std::string& name);

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 #include "platform/errors.h"
 #include "platform/listing_rules.h"
+#include "platform/read_check.h"
 #include "text/ascii_case.h"
 #include "text/byte_scan.h"
 #include "text/name_order.h"
@@ -90,6 +93,16 @@ class PosixTextWriter : public TextWriter {
     buffer_.clear();
   }
 
+  // Flushes and waits until the data is on the disk, so that a crash after a
+  // rename that follows cannot leave an empty or partial file in its place.
+  void Sync() {
+    Flush();
+    while (::fdatasync(fd_) != 0)
+      if (errno != EINTR) ThrowErrno(errno);
+  }
+
+  int fd() const { return fd_; }
+
   void Close() override {
     if (fd_ < 0) return;
     try {
@@ -110,41 +123,137 @@ class PosixTextWriter : public TextWriter {
   std::string buffer_;
 };
 
-// Writes a hidden copy beside the target and renames it over the target on
-// Close(); removes the copy when anything fails or Close() never comes.
+// Refuses anything but a regular file (or nothing) at `base` in the
+// directory `dir_fd`, without following a link there. The facts of the
+// file found, nullopt when there is none.
+std::optional<struct stat> CheckTarget(int dir_fd, const char* base) {
+  struct stat st;
+  if (::fstatat(dir_fd, base, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowErrno(errno);
+  }
+  if (!S_ISREG(st.st_mode)) throw NotRegularFileError(st.st_mode);
+  return st;
+}
+
+// A hidden name of its own beside `base`, new at every call.
+std::string CopyName(const std::string& base) {
+  static thread_local std::minstd_rand random(std::random_device{}());
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(random()));
+  return "." + base + suffix;
+}
+
+// Whether an unnamed file (O_TMPFILE) can be given a name later: through
+// its /proc/self/fd entry.
+bool CanNameUnnamedFiles() {
+  static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+  return can;
+}
+
+// Writes a copy in the target's directory and puts it in the target's place
+// on Close(), once its data is on the disk (with `sync`); removes the copy
+// when anything fails or Close() never comes. The copy is a hidden file
+// renamed over the target, or, where no target was there, an unnamed file
+// (nothing to remove even after a kill) linked in at the target's name. The
+// directory is held open, so the copy, the check and the rename stay in the
+// folder that was checked.
 class ReplacingTextWriter : public TextWriter {
  public:
-  ReplacingTextWriter(std::unique_ptr<TextWriter> copy, std::string copy_path, std::string target)
-      : copy_(std::move(copy)), copy_path_(std::move(copy_path)), target_(std::move(target)) {}
+  // `copy` is the copy's name in the directory, empty for an unnamed copy.
+  ReplacingTextWriter(int dir_fd, int fd, std::string copy, std::string target, bool sync)
+      : dir_fd_(dir_fd),
+        copy_(std::make_unique<PosixTextWriter>(fd)),
+        copy_name_(std::move(copy)),
+        target_(std::move(target)),
+        sync_(sync) {}
   ~ReplacingTextWriter() override {
-    if (!copy_) return;
-    copy_.reset();
-    ::unlink(copy_path_.c_str());
+    if (copy_) Discard();
+    ::close(dir_fd_);
   }
+  ReplacingTextWriter(const ReplacingTextWriter&) = delete;
+  ReplacingTextWriter& operator=(const ReplacingTextWriter&) = delete;
 
   void WriteLine(std::string_view line) override { copy_->WriteLine(line); }
   void Flush() override { copy_->Flush(); }
   void Close() override {
     if (!copy_) return;
     try {
+      if (sync_)
+        copy_->Sync();
+      else
+        copy_->Flush();
+      // What took the target's place meanwhile is refused too; a rename
+      // replaces a link or a FIFO itself and never writes through it.
+      const bool there = CheckTarget(dir_fd_, target_.c_str()).has_value();
+      if (copy_name_.empty()) {
+        if (!there && Link(target_)) {
+          copy_->Close();
+          copy_.reset();
+          return;
+        }
+        // A file came meanwhile: the copy is named and renamed over it.
+        do copy_name_ = CopyName(target_);
+        while (!Link(copy_name_));
+      }
       copy_->Close();
-      if (::rename(copy_path_.c_str(), target_.c_str()) != 0) ThrowErrno(errno);
+      if (::renameat(dir_fd_, copy_name_.c_str(), dir_fd_, target_.c_str()) != 0)
+        ThrowErrno(errno);
     } catch (...) {
-      copy_.reset();
-      ::unlink(copy_path_.c_str());
+      Discard();
       throw;
     }
     copy_.reset();
   }
 
  private:
-  std::unique_ptr<TextWriter> copy_;
-  std::string copy_path_;
-  std::string target_;
+  // Gives the unnamed copy the name `name`; false when a file has that name.
+  bool Link(const std::string& name) {
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", copy_->fd());
+    if (::linkat(AT_FDCWD, path, dir_fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != EEXIST) ThrowErrno(errno);
+    return false;
+  }
+  void Discard() {
+    copy_.reset();
+    if (!copy_name_.empty()) ::unlinkat(dir_fd_, copy_name_.c_str(), 0);
+  }
+
+  int dir_fd_;
+  std::unique_ptr<PosixTextWriter> copy_;
+  std::string copy_name_;  // in the directory dir_fd_; empty while unnamed
+  std::string target_;     // the same
+  bool sync_;
 };
 
-// A stream over an open file; its size is taken when it is opened. Reads go
-// straight to the file, so a reader touches exactly the bytes it asks for.
+// Opens `path` (relative to `dir_fd`) for reading without blocking on a FIFO
+// or a device and without making a terminal the controlling one. Returns the
+// descriptor and the size, -1 with errno set when the open fails, -2 with
+// `mode` set when what was opened is not a regular file (then closed).
+int OpenRegular(int dir_fd, const char* path, int64_t& size, unsigned& mode) {
+  const int fd = ::openat(dir_fd, path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    mode = st.st_mode;
+    return -2;
+  }
+  size = st.st_size;
+  return fd;
+}
+
+// A stream over an open regular file; its size is taken when it is opened,
+// and nothing beyond it is read (a file of /proc, which gives its size as 0,
+// reads as empty). Reads go straight to the file, so a reader touches exactly
+// the bytes it asks for; every MiB read polls the thread's read check.
 class PosixFileStream : public ByteStream {
  public:
   PosixFileStream(int fd, int64_t size) : fd_(fd), size_(size) {}
@@ -156,10 +265,18 @@ class PosixFileStream : public ByteStream {
   int64_t Position() const override { return position_; }
   void Seek(int64_t position) override { position_ = std::max<int64_t>(position, 0); }
   size_t Read(void* buffer, size_t count) override {
+    if (position_ >= size_) return 0;
+    count = static_cast<size_t>(
+        std::min<int64_t>({static_cast<int64_t>(count), size_ - position_, kReadCheckBytes}));
+    if (unpolled_ + static_cast<int64_t>(count) > kReadCheckBytes) {
+      unpolled_ = 0;
+      PollReadCheck();
+    }
     for (;;) {
       const ssize_t n = ::pread(fd_, buffer, count, position_);
       if (n >= 0) {
         position_ += n;
+        unpolled_ += n;
         return static_cast<size_t>(n);
       }
       if (errno != EINTR) ThrowErrno(errno);
@@ -170,7 +287,35 @@ class PosixFileStream : public ByteStream {
   int fd_;
   int64_t size_;
   int64_t position_ = 0;
+  int64_t unpolled_ = 0;  // bytes read since the last poll
 };
+
+// Opens the host file `host` for writing with `flags` added, never through a
+// link and never anything but a regular file (a FIFO is not waited for).
+int OpenForWriting(const std::string& host, int flags) {
+  const int fd = ::open(host.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                          flags, 0666);
+  if (fd < 0) {
+    if (errno == ELOOP) throw NotRegularFileError(S_IFLNK);
+    // A FIFO without a reader, or a device that is not there.
+    if (errno == ENXIO) throw NotRegularFileError(S_IFIFO);
+    if (errno == EISDIR) throw NotRegularFileError(S_IFDIR);
+    throw PathError(errno, host);
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    ThrowErrno(err);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw NotRegularFileError(st.st_mode);
+  }
+  // Writes to a regular file never block; later writes need no flag.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
 
 }  // namespace
 
@@ -372,11 +517,12 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
   return ReplaceHostText(HostPath(name));
 }
 
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceTextUnsynced(const std::string& name) {
+  return ReplaceHostText(HostPath(name), false);
+}
+
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
-  const std::string host = HostPath(name);
-  const int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) throw PathError(errno, host);
-  return std::make_unique<PosixTextWriter>(fd);
+  return std::make_unique<PosixTextWriter>(OpenForWriting(HostPath(name), O_APPEND));
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
@@ -384,45 +530,63 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateHostText(const std::string& host) {
-  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw PathError(errno, host);
-  return std::make_unique<PosixTextWriter>(fd);
+  return std::make_unique<PosixTextWriter>(OpenForWriting(host, O_CREAT | O_TRUNC));
 }
 
-std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host) {
-  struct stat st;
-  const bool exists = ::lstat(host.c_str(), &st) == 0;
-  // A link or anything but a plain file is written in place, so that the
-  // link and what it points to stay what they are.
-  if (exists && !S_ISREG(st.st_mode)) return CreateHostText(host);
-
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host, bool sync) {
   const size_t slash = host.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "" : host.substr(0, slash + 1);
+  const std::string dir = slash == std::string::npos ? "." : host.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
-  std::string copy_path = dir + "." + base + ".XXXXXX";
-  const int fd = ::mkostemp(copy_path.data(), O_CLOEXEC);
-  if (fd < 0) throw PathError(errno, host);
-  // The copy takes the rights the file has (or would get when created).
-  mode_t mode = st.st_mode & 07777;
-  if (!exists) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+  if (base.empty()) throw NotRegularFileError(S_IFDIR);
+  const int dir_fd = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd < 0) {
+    const int err = errno;
+    throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
   }
-  ::fchmod(fd, mode);
-  return std::make_unique<ReplacingTextWriter>(std::make_unique<PosixTextWriter>(fd),
-                                               std::move(copy_path), host);
+  try {
+    const std::optional<struct stat> old = CheckTarget(dir_fd, base.c_str());
+    // A hidden name of its own beside the target: made with O_EXCL, so that
+    // nothing found at that name (a link, a FIFO) is ever opened.
+    // The copy takes the rights and the owner the file has (the owner where
+    // this process may give it), or the rights a new file would get. A list
+    // is text: the set-user, set-group and sticky bits are not copied.
+    const mode_t mode = old ? old->st_mode & 0777 : 0666;
+    std::string copy;
+    int fd = -1;
+    // Where no file is there, an unnamed copy, which vanishes with the
+    // process; a file system without them takes a named one.
+    if (!old && CanNameUnnamedFiles())
+      fd = ::openat(dir_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // A hidden name of its own, made with O_EXCL, so that nothing found at
+    // that name (a link, a FIFO) is ever opened.
+    for (int attempt = 0; fd < 0; ++attempt) {
+      copy = CopyName(base);
+      fd = ::openat(dir_fd, copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    mode);
+      if (fd < 0 && (errno != EEXIST || attempt == 100)) throw PathError(errno, host);
+    }
+    if (old) {
+      static const uid_t kUser = ::geteuid();
+      static const gid_t kGroup = ::getegid();
+      if (old->st_uid != kUser || old->st_gid != kGroup)
+        (void)::fchown(fd, old->st_uid, old->st_gid);
+      // The rights that the creation mask took away are given back.
+      ::fchmod(fd, mode);
+    }
+    return std::make_unique<ReplacingTextWriter>(dir_fd, fd, std::move(copy), base, sync);
+  } catch (...) {
+    ::close(dir_fd);
+    throw;
+  }
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenHostText(const std::string& host) {
-  const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st;
-  if (fd < 0 || ::fstat(fd, &st) != 0) {
-    const int err = errno;
-    if (fd >= 0) ::close(fd);
-    throw PathError(err, host);
-  }
-  return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, st.st_size));
+  int64_t size = 0;
+  unsigned mode = 0;
+  const int fd = OpenRegular(AT_FDCWD, host.c_str(), size, mode);
+  if (fd == -2) throw NotRegularFileError(mode);
+  if (fd < 0) throw PathError(errno, host);
+  return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, size));
 }
 
 std::string PosixFileSystem::WhyUnreachable(const std::string& name, bool is_dir) const {
@@ -458,15 +622,11 @@ std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name)
       throw StreamOpenError(name);
     }
   }
-  const int fd = dir_fd >= 0 ? ::openat(dir_fd, host.c_str(), O_RDONLY | O_CLOEXEC)
-                             : ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  int64_t size = 0;
+  unsigned mode = 0;
+  const int fd = OpenRegular(dir_fd >= 0 ? dir_fd : AT_FDCWD, host.c_str(), size, mode);
   if (fd < 0) throw StreamOpenError(name);
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throw StreamOpenError(name);
-  }
-  return std::make_unique<PosixFileStream>(fd, st.st_size);
+  return std::make_unique<PosixFileStream>(fd, size);
 }
 
 }  // namespace catalix

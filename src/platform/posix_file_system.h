@@ -2,6 +2,11 @@
 // through a CodePage, directories with readdir and stat, text files with
 // buffered write(2), streams with pread(2).
 //
+// Files are opened without blocking and checked to be regular files; a list
+// is replaced by the rename of a hidden copy beside it, or made by linking in
+// an unnamed one (O_TMPFILE) where none was there (the directory held open
+// from the check of the target to the rename), never written through a link.
+//
 // Host names that Windows could not hold (a "\" or a control character in
 // them) are not listed; names beginning with "." are hidden; anything that is
 // neither a regular file nor a directory after following links is a system
@@ -37,6 +42,7 @@ class PosixFileSystem : public FileSystem {
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
@@ -56,7 +62,7 @@ class PosixFileSystem : public FileSystem {
   // map holds: for the files of the user's machine (project files) rather
   // than of the job. Throw IoError as those do.
   std::unique_ptr<TextWriter> CreateHostText(const std::string& host);
-  std::unique_ptr<TextWriter> ReplaceHostText(const std::string& host);
+  std::unique_ptr<TextWriter> ReplaceHostText(const std::string& host, bool sync = true);
   std::unique_ptr<TextReader> OpenHostText(const std::string& host);
 
   // Why the engine name `name` (of a directory with `is_dir`, else of a

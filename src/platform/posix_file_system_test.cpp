@@ -9,9 +9,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/errors.h"
+#include "platform/read_check.h"
 #include "platform/test_io_code.h"
+#include "platform/test_small_disk.h"
 #include "platform/test_temp_dir.h"
 #include "platform/test_unprivileged.h"
 
@@ -282,9 +286,35 @@ TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
   struct stat st;
   ASSERT_EQ(::stat((tmp_ / "p.cxl").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // Root replacing another user's file keeps that user the owner.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown((tmp_ / "p.cxl").c_str(), 65534, 65534), 0);
+    fs_.ReplaceText("T:\\p.cxl")->Close();
+    ASSERT_EQ(::stat((tmp_ / "p.cxl").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+  }
 
+  // Rights the creation mask takes away are given back to the copy.
+  const mode_t mask = ::umask(077);
+  fs_.ReplaceText("T:\\p.cxl")->Close();
+  ::umask(mask);
+  ASSERT_EQ(::stat((tmp_ / "p.cxl").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  // A new file is written without a name until it is complete: nothing
+  // shows in the folder before, nothing stays after a failure.
+  {
+    auto fresh = fs_.ReplaceText("T:\\fresh.cxl");
+    fresh->WriteLine("x");
+    fresh->Flush();
+    EXPECT_EQ(entries(), Names{"p.cxl"});
+  }
+  EXPECT_EQ(entries(), Names{"p.cxl"});
   fs_.ReplaceText("T:\\fresh.cxl")->Close();
   EXPECT_EQ(ReadFile(tmp_ / "fresh.cxl"), "");
+  ASSERT_EQ(::stat((tmp_ / "fresh.cxl").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
   tmp_.MakeDir("dir");
   EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\dir"); }), 5);
   EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\nodir\\x.cxl"); }), 3);
@@ -296,17 +326,129 @@ TEST_F(PosixFileSystemTest, TextFileErrors) {
   EXPECT_EQ(IoCode([&] { fs_.AppendText("T:\\nodir\\x.txt"); }), 3);
   EXPECT_EQ(IoCode([&] { fs_.CreateText("T:\\nodir\\x.txt"); }), 3);
   EXPECT_EQ(IoCode([&] { fs_.CreateText("T:\\dir"); }), 5);
+  EXPECT_EQ(IoCode([&] { fs_.OpenText("T:\\dir"); }), 5);
   EXPECT_EQ(IoCode([&] { fs_.OpenText("T:\\missing.txt"); }), 2);
   EXPECT_EQ(IoCode([&] { fs_.OpenText("T:\\nodir\\x.txt"); }), 3);
   EXPECT_EQ(IoCode([&] { fs_.CreateText("Q:\\x.txt"); }), 3);
 }
 
-TEST(PosixFileSystemDiskTest, DiskFullIsReportedAtFlushOrClose) {
-  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  PosixFileSystem fs(DriveMap("D=/dev"), CodePage());
-  auto out = fs.AppendText("D:\\full");
-  out->WriteLine("line");
-  EXPECT_EQ(IoCode([&] { out->Close(); }), 101);
+// Runs on a real full disk: the failing write (or the flush at Close)
+// leaves the old file as it was and no copy behind.
+TEST(PosixFileSystemDiskTest, AFullDiskLeavesTheOldFileAndNoCopy) {
+  TestSmallDisk disk(64);
+  if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
+  disk.dir().Write("list.txt", "old\r\n");
+  PosixFileSystem fs(DriveMap("D=" + disk.dir().path()), CodePage());
+  auto out = fs.ReplaceText("D:\\list.txt");
+  const int code = IoCode([&] {
+    for (int i = 0; i < 10000; ++i) out->WriteLine(std::string(100, 'x'));
+    out->Close();
+  });
+  EXPECT_EQ(code, 101);
+  out.reset();
+  EXPECT_EQ(ReadFile(disk.dir() / "list.txt"), "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.dir().path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+// What a hostile user can put at a list's name, for a run made by root:
+// nothing is written through a link, nothing is created where a dangling
+// link points, a FIFO is not waited for, and no copy stays behind.
+TEST_F(PosixFileSystemTest, NothingIsWrittenThroughALinkOrOntoAnythingButARegularFile) {
+  TestTempDir outside;
+  outside.Write("victim", "victim");
+  std::filesystem::create_symlink(outside / "victim", tmp_ / "link.txt");
+  std::filesystem::create_symlink(outside / "created", tmp_ / "dangling.txt");
+  ASSERT_EQ(::mkfifo((tmp_ / "fifo.txt").c_str(), 0644), 0);
+  tmp_.MakeDir("dir.txt");
+  PosixFileSystem dev(DriveMap("D=/dev"), CodePage());
+  const struct {
+    FileSystem* fs;
+    const char* name;
+    const char* error;
+  } cases[] = {
+      {&fs_, "T:\\link.txt", "A symbolic link, not a regular file"},
+      {&fs_, "T:\\dangling.txt", "A symbolic link, not a regular file"},
+      {&fs_, "T:\\fifo.txt", "A FIFO, not a regular file"},
+      {&fs_, "T:\\dir.txt", "A folder, not a regular file"},
+      {&dev, "D:\\null", "A device, not a regular file"},
+  };
+  const std::function<std::unique_ptr<TextWriter>(FileSystem&, const std::string&)> opens[] = {
+      [](FileSystem& fs, const std::string& n) { return fs.CreateText(n); },
+      [](FileSystem& fs, const std::string& n) { return fs.ReplaceText(n); },
+      [](FileSystem& fs, const std::string& n) { return fs.AppendText(n); },
+  };
+  for (const auto& c : cases) {
+    for (const auto& open : opens) {
+      SCOPED_TRACE(c.name);
+      try {
+        open(*c.fs, c.name)->Close();
+        ADD_FAILURE() << "written";
+      } catch (const NotRegularFileError& e) {
+        EXPECT_STREQ(e.what(), c.error);
+        EXPECT_EQ(e.code(), 5);
+      }
+    }
+  }
+  // A link put in the list's place while it is written is refused too.
+  tmp_.Write("late.txt", "old");
+  auto late = fs_.ReplaceText("T:\\late.txt");
+  late->WriteLine("new");
+  std::filesystem::remove(tmp_ / "late.txt");
+  std::filesystem::create_symlink(outside / "victim", tmp_ / "late.txt");
+  EXPECT_THROW(late->Close(), NotRegularFileError);
+
+  EXPECT_EQ(ReadFile(outside / "victim"), "victim");
+  EXPECT_FALSE(std::filesystem::exists(outside / "created"));
+  EXPECT_TRUE(std::filesystem::is_fifo(tmp_ / "fifo.txt"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp_.path()),
+                          std::filesystem::directory_iterator()),
+            5);  // the four names and late.txt: no copy left behind
+}
+
+// A FIFO, a device or a file of /proc is read without waiting: the first two
+// are refused, the last gives its size, 0, and nothing. A file that grows is
+// read up to the size it had when opened.
+TEST_F(PosixFileSystemTest, ReadsNeverWaitAndStopAtTheSize) {
+  ASSERT_EQ(::mkfifo((tmp_ / "fifo.txt").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", tmp_ / "zero.txt");
+  std::filesystem::create_symlink("/proc/self/pagemap", tmp_ / "pagemap.txt");
+  for (const char* name : {"T:\\fifo.txt", "T:\\zero.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(fs_.OpenStream(name), StreamOpenError);
+    EXPECT_THROW(fs_.OpenText(name), NotRegularFileError);
+  }
+  auto pagemap = fs_.OpenStream("T:\\pagemap.txt");
+  char buffer[4096];
+  EXPECT_EQ(pagemap->Size(), 0);
+  EXPECT_EQ(pagemap->Read(buffer, sizeof buffer), 0u);
+  EXPECT_TRUE(fs_.OpenText("T:\\pagemap.txt")->Eof());
+
+  tmp_.Write("grows.txt", "abc");
+  auto grows = fs_.OpenStream("T:\\grows.txt");
+  std::ofstream(tmp_ / "grows.txt", std::ios::app) << "defgh";
+  EXPECT_EQ(grows->Read(buffer, sizeof buffer), 3u);
+  EXPECT_EQ(grows->Read(buffer, sizeof buffer), 0u);
+}
+
+// Long reads poll the thread's read check every MiB, and a check that throws
+// stops them.
+TEST_F(PosixFileSystemTest, LongReadsPollTheReadCheckEveryMiB) {
+  tmp_.Write("big.txt", std::string(3 * 1024 * 1024 + 1, 'x'));
+  int polls = 0;
+  {
+    ScopedReadCheck check([&] { ++polls; });
+    auto stream = fs_.OpenStream("T:\\big.txt");
+    std::string buffer(64 * 1024, '\0');
+    while (stream->Read(buffer.data(), buffer.size()) > 0) {
+    }
+  }
+  EXPECT_EQ(polls, 3);
+
+  ScopedReadCheck stop([] { throw Error("stopped"); });
+  auto reader = fs_.OpenText("T:\\big.txt");
+  EXPECT_THROW(reader->ReadLine(), Error);
 }
 
 TEST_F(PosixFileSystemTest, StreamsRaiseStreamErrors) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ namespace catalix {
 class TextReader {
  public:
   explicit TextReader(std::unique_ptr<ByteStream> stream);
+
+  // The size of the stream read, in bytes.
+  int64_t Size() { return stream_->Size(); }
 
   // True when no data is left: the physical end, or a byte 26 next.
   bool Eof();

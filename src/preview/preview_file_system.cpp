@@ -1,5 +1,7 @@
 #include "preview/preview_file_system.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -34,33 +36,46 @@ const std::vector<std::string> kNoLines;
 
 }  // namespace
 
+// Writes into its memory file as it goes, or, when it replaces the file,
+// into bytes of its own that Close() puts in the file's place.
 class PreviewFileSystem::Writer : public TextWriter {
  public:
-  explicit Writer(MemoryFile& file) : file_(file) {}
+  Writer(MemoryFile& file, bool replace) : file_(file), replace_(replace) {
+    if (!replace_) file_.seen = true;
+  }
 
   void WriteLine(std::string_view line) override {
-    file_.bytes += line;
-    file_.bytes += "\r\n";
+    std::string& bytes = replace_ ? pending_ : file_.bytes;
+    bytes += line;
+    bytes += "\r\n";
     file_.lines.emplace_back(line);
-    file_.modified = ::time(nullptr);
+    if (!replace_) file_.modified = ::time(nullptr);
   }
   void Flush() override {}
-  void Close() override {}
+  void Close() override {
+    if (!replace_) return;
+    file_.bytes = std::move(pending_);
+    file_.modified = ::time(nullptr);
+    file_.seen = true;
+    replace_ = false;
+  }
 
  private:
   MemoryFile& file_;
+  bool replace_;
+  std::string pending_;
 };
 
 PreviewFileSystem::PreviewFileSystem(FileSystem& real) : real_(real) {}
 
 PreviewFileSystem::~PreviewFileSystem() = default;
 
-PreviewFileSystem::MemoryFile* PreviewFileSystem::Find(const std::string& name) {
+PreviewFileSystem::MemoryFile* PreviewFileSystem::Find(const std::string& name, bool seen_only) {
   if (files_.empty()) return nullptr;
   const SplitName split = Split(name);
   std::optional<std::optional<DirId>> parent;  // looked up once a base matches
   for (const std::unique_ptr<MemoryFile>& file : files_) {
-    if (file->base != split.base) continue;
+    if (file->base != split.base || (seen_only && !file->seen)) continue;
     if (!parent) parent = real_.IdentifyDir(split.parent);
     if (*parent && file->parent == **parent) return file.get();
   }
@@ -68,17 +83,15 @@ PreviewFileSystem::MemoryFile* PreviewFileSystem::Find(const std::string& name) 
 }
 
 PreviewFileSystem::MemoryFile& PreviewFileSystem::Create(const std::string& name) {
-  if (MemoryFile* file = Find(name)) {
-    file->bytes.clear();
+  if (MemoryFile* file = Find(name, false)) {
     file->lines.clear();
-    file->modified = ::time(nullptr);
     return *file;
   }
   const SplitName split = Split(name);
   auto file = std::make_unique<MemoryFile>();
   file->parent = real_.IdentifyDir(split.parent);
   if (!file->parent) throw IoError(3);
-  if (real_.IdentifyDir(name)) throw IoError(5);
+  if (real_.IdentifyDir(name)) throw NotRegularFileError(S_IFDIR);
   file->base = split.base;
   file->on_disk = real_.GetFacts(name).has_value();
   file->modified = ::time(nullptr);
@@ -92,7 +105,7 @@ std::vector<std::string> PreviewFileSystem::ListFiles(const std::string& dir,
   std::optional<std::optional<DirId>> id;  // looked up once a file needs it
   const std::vector<std::string_view> patterns = SplitMasks(masks);
   for (const std::unique_ptr<MemoryFile>& file : files_) {
-    if (file->on_disk || !Listable(file->base)) continue;
+    if (file->on_disk || !file->seen || !Listable(file->base)) continue;
     if (!id) id = real_.IdentifyDir(dir);
     if (!*id || file->parent != **id) continue;
     const size_t matches = CountMaskMatches(file->base, patterns);
@@ -124,17 +137,20 @@ std::optional<FileFacts> PreviewFileSystem::GetFacts(const std::string& name) {
 }
 
 std::unique_ptr<TextWriter> PreviewFileSystem::CreateText(const std::string& name) {
-  return std::make_unique<Writer>(Create(name));
+  MemoryFile& file = Create(name);
+  file.bytes.clear();
+  file.modified = ::time(nullptr);
+  return std::make_unique<Writer>(file, false);
 }
 
 std::unique_ptr<TextWriter> PreviewFileSystem::ReplaceText(const std::string& name) {
-  return CreateText(name);
+  return std::make_unique<Writer>(Create(name), true);
 }
 
 std::unique_ptr<TextWriter> PreviewFileSystem::AppendText(const std::string& name) {
-  if (MemoryFile* file = Find(name)) return std::make_unique<Writer>(*file);
+  if (MemoryFile* file = Find(name)) return std::make_unique<Writer>(*file, false);
   if (!real_.GetFacts(name)) throw IoError(2);
-  if (real_.IdentifyDir(name)) throw IoError(5);
+  if (real_.IdentifyDir(name)) throw NotRegularFileError(S_IFDIR);
   // A real list appended to: a copy of it in memory takes the new lines.
   std::string bytes;
   {
@@ -146,7 +162,7 @@ std::unique_ptr<TextWriter> PreviewFileSystem::AppendText(const std::string& nam
   TextReader reader(std::make_unique<MemoryStream>(bytes));
   while (!reader.Eof()) file.lines.push_back(reader.ReadLine());
   file.bytes = std::move(bytes);
-  return std::make_unique<Writer>(file);
+  return std::make_unique<Writer>(file, false);
 }
 
 std::unique_ptr<TextReader> PreviewFileSystem::OpenText(const std::string& name) {

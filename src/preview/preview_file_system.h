@@ -7,9 +7,11 @@
 // A list file in memory is seen where the run would see it on disk: it is
 // listed in its directory (once per matching mask, unless a real file of
 // that name is listed already), and its facts, streams and lines are those
-// of what was written to it so far. Creating a list fails as on disk when
-// its directory does not exist (IoError 3) or the name is a directory
-// (IoError 5); a directory that may not be written to is not detected.
+// of what was written to it so far; a list being replaced (ReplaceText) is
+// seen only once it is closed, the old file until then. Creating a list
+// fails as on disk when its directory does not exist (IoError 3) or the name
+// is a directory (NotRegularFileError); a directory that may not be written
+// to, and a link or a FIFO in the list's place, are not detected.
 //
 // Not safe for use by two threads at once; the real file system is used
 // only from the calling thread.
@@ -57,13 +59,15 @@ class PreviewFileSystem : public FileSystem {
     std::string base;             // its name within that directory
     bool on_disk = false;         // a real file of that name is listed already
     std::string bytes;            // every line and its CR LF
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;  // the lines of the writer made last
     time_t modified = 0;
+    bool seen = false;  // closed (or written in place): seen instead of the real file
   };
   class Writer;
 
-  // The memory file that `name` names, or nullptr.
-  MemoryFile* Find(const std::string& name);
+  // The memory file that `name` names, or nullptr; with `seen_only` only
+  // one that is seen in place of the real file.
+  MemoryFile* Find(const std::string& name, bool seen_only = true);
   // The memory file of `name`, made empty; a new one when there is none.
   MemoryFile& Create(const std::string& name);
 

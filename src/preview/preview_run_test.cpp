@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -226,6 +227,20 @@ TEST_F(PreviewRunTest, AJobTheChecksRefuseGivesTheirMessages) {
   EXPECT_EQ(Take(tmp_.path()), before);
 }
 
+// The time limit stops the preview in the middle of a long read too: a
+// <CUTTEXT> of a sparse file of 1 TiB, which would take minutes to read.
+TEST_F(PreviewRunTest, TheTimeLimitStopsALongRead) {
+  tmp_.Write("src/huge.txt", "");
+  std::filesystem::resize_file(tmp_ / "src/huge.txt", int64_t{1} << 40);
+  s_.filebox1 = {"<NAME> <CUTTEXT>"};
+  s_.cutstart = "<start>";
+  s_.cutend = "<end>";
+  const auto start = std::chrono::steady_clock::now();
+  const PreviewResult preview = Preview({200, std::chrono::milliseconds(100)});
+  EXPECT_EQ(preview.end, PreviewEnd::kTimeLimit);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 TEST_F(PreviewRunTest, StopsAtTheLimitsAndOnCancel) {
   for (int i = 0; i < 250; ++i) tmp_.Write("src/f" + std::to_string(1000 + i) + ".txt", "");
   s_.titlememo = {"title"};
@@ -280,15 +295,18 @@ TEST_F(PreviewRunTest, AFailedRunShowsTheLinesBeforeItAndTheReport) {
     const char* name;
     std::function<void(TJobSettings&)> job;
     const char* report;
+    // The lines shown where the run leaves no list (a failed list is left as
+    // it was: here none).
+    const char* shown = "";
   } cases[] = {
       {"no such start directory", [](TJobSettings& s) { s.startfrom = "T:\\none"; },
-       "Invalid filename."},
+       "Invalid filename.", "title\r\n"},
       {"list in a missing directory", [](TJobSettings& s) { s.singlename = "T:\\none\\list.txt"; },
        "Invalid filename."},
       {"list named like a directory", [](TJobSettings& s) { s.singlename = "T:\\src"; },
-       "File access denied."},
+       "A folder, not a regular file."},
       {"counter start that does not convert", [](TJobSettings& s) { s.cntstart = "abc"; },
-       "'abc' is not a valid integer value."},
+       "'abc' is not a valid integer value.", "title\r\n"},
       {"level limit that does not convert",
        [](TJobSettings& s) {
          s.subdir = true;
@@ -314,7 +332,7 @@ TEST_F(PreviewRunTest, AFailedRunShowsTheLinesBeforeItAndTheReport) {
     EXPECT_EQ(preview.error, c.report) << c.name;
     EXPECT_EQ(RealRun(), c.report) << c.name;
     const std::string list = s_.list4dir1 ? "src/index.txt" : "list.txt";
-    EXPECT_EQ(Joined(preview.lines), fs::exists(tmp_ / list) ? ReadFile(tmp_ / list) : "")
+    EXPECT_EQ(Joined(preview.lines), fs::exists(tmp_ / list) ? ReadFile(tmp_ / list) : c.shown)
         << c.name;
   }
 }

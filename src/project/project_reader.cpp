@@ -90,7 +90,11 @@ bool ReadList(TextReader& in, Setting list, ProjectSink& sink, std::string& line
 
 }  // namespace
 
+ProjectTooLargeError::ProjectTooLargeError()
+    : Error("A project file larger than 16 MiB cannot be loaded") {}
+
 void ReadProject(TextReader& in, ProjectSink& sink) {
+  if (in.Size() > kMaxProjectBytes) throw ProjectTooLargeError();
   if (in.Eof()) return;
   std::string line = ReadCut(in, kLongestHeader);
   // `line` is the current line; it is the file's last line once in.Eof().
@@ -148,6 +152,7 @@ void SettingsSink::AppendToList(Setting s, const std::string& entry) {
 }
 
 ProjectText::ProjectText(TextReader& in) {
+  if (in.Size() > kMaxProjectBytes) throw ProjectTooLargeError();
   // Lines are rejoined with CR LF, which the line reader reads back as the
   // same lines: a line holds no CR, and an LF at its start stays its own.
   std::string part;

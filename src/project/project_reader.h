@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/code_page.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/text_reader.h"
 #include "project/setting.h"
@@ -42,10 +43,22 @@ class ProjectSink {
   virtual void SetMaxlevud(int32_t position) = 0;
 };
 
+// The largest project file read, as for title and footer files: a bigger
+// one is no project (and would take the memory of its lines).
+inline constexpr int64_t kMaxProjectBytes = 16 * 1024 * 1024;
+
+// A project file of more than kMaxProjectBytes.
+class ProjectTooLargeError : public Error {
+ public:
+  ProjectTooLargeError();
+};
+
 // Reads the project file `in` to its end, applying every value to `sink`.
-// Throws ConvertError when a `maxlev` line is no whole number (after handing
-// it to SetText; the rest of the file is not read) and the IoError of a
-// failing read. Values handed over before a failure stay with the sink.
+// Throws ProjectTooLargeError (nothing read) for a file of more than
+// kMaxProjectBytes, ConvertError when a `maxlev` line is no whole number
+// (after handing it to SetText; the rest of the file is not read) and the
+// IoError of a failing read. Values handed over before a failure stay with
+// the sink.
 void ReadProject(TextReader& in, ProjectSink& sink);
 
 // Hands every value of `settings` to `sink` in file order, as loading the
@@ -79,7 +92,8 @@ class SettingsSink : public ProjectSink {
 // reads the same in every code page.
 class ProjectText {
  public:
-  // Reads `in` to its end. Throws the IoError of a failing read.
+  // Reads `in` to its end. Throws ProjectTooLargeError (nothing read) for
+  // more than kMaxProjectBytes, the IoError of a failing read.
   explicit ProjectText(TextReader& in);
 
   // The code page the bytes show; nullopt when they are ASCII only.

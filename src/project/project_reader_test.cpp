@@ -519,21 +519,32 @@ TEST_F(ProjectFileTest, SavedFileHoldsTheWrittenBytesAndLoadsBack) {
 
 TEST_F(ProjectFileTest, LoadFailuresGiveTheIoErrorText) {
   std::filesystem::create_directory(dir_ / "sub");
+  // Neither a FIFO nor a device is waited for or read; nor a file of more
+  // than 16 MiB (sparse here).
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.cxl").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir_ / "zero.cxl");
+  std::ofstream(dir_ / "big.cxl").close();
+  std::filesystem::resize_file(dir_ / "big.cxl", kMaxProjectBytes + 1);
   const struct {
     const char* name;
     const char* message;
   } cases[] = {
       {"T:\\missing.cxl", "File not found"},
       {"T:\\nodir\\p.cxl", "Invalid filename"},
-      {"T:\\sub", "File access denied"},  // a directory cannot be read as a file
+      {"T:\\sub", "A folder, not a regular file"},
+      {"T:\\fifo.cxl", "A FIFO, not a regular file"},
+      {"T:\\zero.cxl", "A device, not a regular file"},
+      {"T:\\big.cxl", "A project file larger than 16 MiB cannot be loaded"},
   };
+  // The code page is found before a project is read: the size counts there too.
+  EXPECT_THROW(ProjectText(*fs_->OpenText("T:\\big.cxl")), ProjectTooLargeError);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TJobSettings settings = Changed();
     try {
       LoadProject(*fs_, c.name, settings);
       ADD_FAILURE() << "no error";
-    } catch (const IoError& e) {
+    } catch (const Error& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
     EXPECT_TRUE(settings == Changed());
@@ -546,7 +557,7 @@ TEST_F(ProjectFileTest, SaveFailuresGiveTheIoErrorText) {
     const char* name;
     const char* message;
   } cases[] = {
-      {"T:\\sub", "File access denied"},  // a directory in the way
+      {"T:\\sub", "A folder, not a regular file"},  // a directory in the way
       {"T:\\nodir\\p.cxl", "Invalid filename"},
       {"Q:\\p.cxl", "Invalid filename"},  // no such drive
   };

@@ -516,8 +516,8 @@ void TForm1::OnRunFinished(const QString& error, bool cancelled) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (run_->IsRunning()) {
-    // Nothing is asked: the run stops after the entry at hand, its lists
-    // keep every line written, and the window closes once it has ended.
+    // Nothing is asked: the run stops after the entry at hand, the list it
+    // writes is left as it was, and the window closes once it has ended.
     closing_ = true;
     run_->Cancel();
     run_->Wait();

@@ -54,9 +54,19 @@ class RunController::Observer : public RunObserver {
   }
 
   bool CancelRequested() override { return controller_.cancel_.load(std::memory_order_relaxed); }
-
   void Finished(const RunSummary& summary) override {
+    skipped_ = SkippedListsReport(summary);
     Post([summary](RunController& c) { c.summary_ = summary; });
+  }
+  void ListLeft(std::string_view list) override {
+    left_ += '\n';
+    left_ += ErrorReport(std::string(list) + " is left as it was");
+  }
+
+  // The error report `error` with the lists the failure left as they were;
+  // after a normal end (no error) the report of the lists left out, if any.
+  std::string Report(const std::string& error) const {
+    return error.empty() ? skipped_ : error + left_;
   }
 
   // Sends the progress that was held back, if any.
@@ -87,6 +97,8 @@ class RunController::Observer : public RunObserver {
   bool has_pending_ = false;  // pending_ has not been sent
   bool has_sent_ = false;
   std::chrono::steady_clock::time_point last_sent_{};
+  std::string skipped_;  // SkippedListsReport of the summary
+  std::string left_;     // a line for each list left as it was
 };
 
 RunController::RunController(FileSystem& fs, const CodePage& code_page, const DriveMap* drives,
@@ -117,6 +129,7 @@ void RunController::Start(const TJobSettings& settings) {
     } catch (const std::exception& e) {
       error = ErrorReport(e.what());
     }
+    error = observer.Report(error);
     observer.FlushProgress();
     observer.Post([error, cancelled](RunController& c) {
       c.running_ = false;

@@ -43,8 +43,8 @@ class RunController : public QObject {
   // Starts RunJob on a worker thread with a copy of `settings`.
   // REQUIRES: !IsRunning() and CheckStart(settings) is empty.
   void Start(const TJobSettings& settings);
-  // Asks the run to stop after the entry at hand; the lists keep every line
-  // written. Does nothing when no run goes on.
+  // Asks the run to stop after the entry at hand (or the MiB being read); the
+  // list being written is left as it was. Does nothing when no run goes on.
   void Cancel();
   // Blocks until the worker has ended (finished() is still delivered by the
   // event loop afterwards).
@@ -63,7 +63,9 @@ class RunController : public QObject {
   // kDoneCaption at a normal end.
   void captionChanged(const QString& caption);
   // The run is over: `error` is the error report (ErrorReport of the
-  // failure) or empty; `cancelled` when it stopped on Cancel().
+  // failure, and a line for the list it left as it was), after a normal end
+  // the report of the lists left out (SkippedListsReport), or empty;
+  // `cancelled` when it stopped on Cancel().
   void finished(const QString& error, bool cancelled);
 
  private:

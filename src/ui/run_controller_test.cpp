@@ -2,9 +2,13 @@
 // chosen listing so that cancelling is certain to land in the middle of it.
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
 #include "platform/memory_file_system.h"
+#include "platform/read_check.h"
 #include "ui/run_controller.h"
 
 namespace catalix {
@@ -19,6 +23,27 @@ class LastProgress : public SilentObserver {
   }
   std::string text_;
   int64_t entries_ = 0;
+};
+
+// A file of 1 TiB of zeros that polls the read check every MiB, as the
+// streams of files do.
+class Zeros : public ByteStream {
+ public:
+  static constexpr int64_t kSize = int64_t{1} << 40;
+  int64_t Size() override { return kSize; }
+  int64_t Position() const override { return position_; }
+  void Seek(int64_t position) override { position_ = position; }
+  size_t Read(void* buffer, size_t count) override {
+    const int64_t n = std::min<int64_t>({static_cast<int64_t>(count), kReadCheckBytes,
+                                         std::max<int64_t>(0, kSize - position_)});
+    PollReadCheck();
+    std::memset(buffer, 0, static_cast<size_t>(n));
+    position_ += n;
+    return static_cast<size_t>(n);
+  }
+
+ private:
+  int64_t position_ = 0;
 };
 
 // What a controller emitted, and on which threads.
@@ -158,11 +183,9 @@ class RunControllerTest : public QObject {
   }
 
   // Cancelled while the listing of the second directory is held: the list
-  // keeps whole lines, fewer than a full run writes, and no footer.
-  void cancelKeepsWholeLines() {
-    RunJob(TreeJob("T:\\full.txt"), fs_, *std::make_unique<SilentObserver>());
-    const std::string full = List("full.txt");
-
+  // is left as it was.
+  void cancelLeavesTheListAsItWas() {
+    fs_.AddFile("T:\\cancelled.txt", "old\r\n");
     RunController controller(fs_, code_page_);
     CallGate gate(fs_, MemoryFileSystem::Op::kListFiles, 2);
     Recorder rec(controller);
@@ -177,17 +200,13 @@ class RunControllerTest : public QObject {
     QCOMPARE(rec.events.last(), QStringLiteral("finished"));
     QVERIFY(!rec.events.contains(QStringLiteral("caption Catalix v.4 : Done!")));
     QVERIFY(rec.events.contains(QStringLiteral("idle")));
-    const std::string part = List("cancelled.txt");
-    QVERIFY(!part.empty());
-    QVERIFY(part.size() < full.size());
-    QVERIFY(part.ends_with("\r\n"));
-    QCOMPARE(full.substr(0, part.size()), part);
-    QVERIFY(part.find("footer") == std::string::npos);
+    QCOMPARE(List("cancelled.txt"), std::string("old\r\n"));
   }
 
-  // The destructor cancels the run and waits for it, so the list is closed
-  // with whole lines when the controller is gone.
+  // The destructor cancels the run and waits for it, so the list is left as
+  // it was when the controller is gone.
   void destroyingCancelsAndJoins() {
+    fs_.AddFile("T:\\destroyed.txt", "old\r\n");
     auto controller = std::make_unique<RunController>(fs_, code_page_);
     CallGate gate(fs_, MemoryFileSystem::Op::kListFiles, 2);
     controller->Start(TreeJob("T:\\destroyed.txt"));
@@ -198,18 +217,18 @@ class RunControllerTest : public QObject {
     });
     controller.reset();
     opener.join();
-    const std::string full = List("full.txt");
-    const std::string part = List("destroyed.txt");
-    QVERIFY(!part.empty() && part.size() < full.size());
-    QVERIFY(part.ends_with("\r\n"));
+    QCOMPARE(List("destroyed.txt"), std::string("old\r\n"));
   }
 
   void failureGivesTheErrorReport() {
     RunController controller(fs_, code_page_);
     Recorder rec(controller);
-    controller.Start(TreeJob("T:\\missing\\list.txt"));
+    TJobSettings s = TreeJob("T:\\left.txt");
+    s.startfrom = "T:\\missing";
+    controller.Start(s);
     QTRY_VERIFY(rec.done);
-    QCOMPARE(rec.error, QStringLiteral("Invalid filename."));
+    // The report names the list the failure left as it was.
+    QCOMPARE(rec.error, QStringLiteral("Invalid filename.\nT:\\left.txt is left as it was."));
     QVERIFY(!rec.was_cancelled);
     QCOMPARE(rec.events, (QStringList{QStringLiteral("busy"), QStringLiteral("idle"),
                                       QStringLiteral("finished")}));
@@ -219,6 +238,49 @@ class RunControllerTest : public QObject {
     controller.Start(TreeJob("T:\\again.txt"));
     QTRY_VERIFY(rec.done);
     QCOMPARE(rec.error, QString());
+  }
+
+  // A cancel (Esc, closing the window) stops a run in the middle of a long
+  // read: a <CUTTEXT> of a file of 1 TiB, which would take minutes.
+  void cancelStopsALongRead() {
+    fs_.AddStream(
+        "T:\\huge\\h.txt", [] { return std::make_unique<Zeros>(); }, Zeros::kSize);
+    TJobSettings s;
+    s.startfrom = "T:\\huge";
+    s.singlename = "T:\\huge.txt";
+    s.filebox1 = {"<NAME> <CUTTEXT>"};
+    s.cutstart = "<start>";
+    s.cutend = "<end>";
+    RunController controller(fs_, code_page_);
+    Recorder rec(controller);
+    controller.Start(s);
+    QTest::qWait(200);
+    QElapsedTimer timer;
+    timer.start();
+    controller.Cancel();
+    controller.Wait();
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QTRY_VERIFY(rec.done);
+    QVERIFY(rec.was_cancelled);
+    QCOMPARE(List("huge.txt"), std::string());
+  }
+
+  // The lists a run with a list per folder left out make its error report.
+  void listsLeftOutAreReported() {
+    fs_.AddDir("T:\\src\\c\\index.txt");
+    TJobSettings s = TreeJob("");
+    s.list4dir0 = false;
+    s.list4dir1 = true;
+    s.basename = "index.txt";
+    RunController controller(fs_, code_page_);
+    Recorder rec(controller);
+    controller.Start(s);
+    QTRY_VERIFY(rec.done);
+    fs_.Remove("T:\\src\\c\\index.txt");
+    QCOMPARE(rec.error, QStringLiteral("Lists left out, each as it was before the run:\n"
+                                       "T:\\src\\c\\index.txt: A folder, not a regular file."));
+    QVERIFY(!rec.was_cancelled);
+    QVERIFY(!List("src\\a\\index.txt").empty());
   }
 
   // Thousands of entries give few progress signals (about 20 a second of

@@ -193,8 +193,8 @@ class WindowRunTest : public QObject {
     QVERIFY(!w.IsRunning());
   }
 
-  // Esc during a run: the busy state shows, the run stops, the list holds
-  // whole lines only, and the caption says the run was cancelled.
+  // Esc during a run: the busy state shows, the run stops, the list is left
+  // as it was, and the caption says the run was cancelled.
   void escCancelsARun() {
     TJobSettings job = TreeJob();
     job.startfrom = "T:\\big";
@@ -203,6 +203,7 @@ class WindowRunTest : public QObject {
     job.footermemo = {};
     job.indent = false;
     WriteJob(job, Path(QStringLiteral("big.cxl")));
+    big_.AddFile("T:\\window.txt", "old\r\n");
     // The run holds at its second listing until the test lets it go on, so
     // Esc lands in the middle of it however fast the machine is.
     TForm1 w(QCoreApplication::applicationDirPath(), big_);
@@ -220,16 +221,7 @@ class WindowRunTest : public QObject {
     QVERIFY(done.wait(60000));
     QCOMPARE(done.takeFirst(), (QList<QVariant>{QString(), true}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Cancelled!"));
-    const QByteArray list = BigList();
-    QVERIFY(list.endsWith("\r\n"));
-    QList<QByteArray> lines = list.split('\n');
-    lines.removeLast();  // after the last line end
-    QVERIFY(lines.size() < 20001);
-    QCOMPARE(lines.first(), QByteArray("Title of /big\r"));  // a fresh window writes "/"
-    static const QRegularExpression line(
-        QStringLiteral("^(file f\\d+\\.txt \\d+|dir d?\\d*|dir big)\\r$"));
-    for (const QByteArray& l : lines.mid(1))
-      QVERIFY2(line.match(QString::fromLatin1(l)).hasMatch(), l.constData());
+    QCOMPARE(BigList(), QByteArray("old\r\n"));
   }
 
   // While a run converts its names on the worker thread, the window converts
@@ -271,13 +263,13 @@ class WindowRunTest : public QObject {
   }
 
   // Closing the window during a run cancels it and waits for its end:
-  // nothing is asked, the list keeps whole lines.
+  // nothing is asked, the list is left as it was.
   void closingDuringARunCancelsAndWaits() {
     TForm1 w(QCoreApplication::applicationDirPath(), big_);
     CallGate gate(big_, MemoryFileSystem::Op::kListFiles, 2);
     w.show();
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("big.cxl"))));
-    big_.Remove("T:\\window.txt");
+    big_.AddFile("T:\\window.txt", "old\r\n");
     w.findChild<QToolButton*>(QStringLiteral("start"))->click();
     gate.WaitReached();
     // Closing blocks until the run has ended, so the gate is opened from
@@ -293,16 +285,14 @@ class WindowRunTest : public QObject {
     opener.join();
     QVERIFY(closed);
     QVERIFY(!w.isVisible());
-    // The worker has ended: the list is complete up to its last line.
-    const QByteArray list = BigList();
-    QVERIFY(list.endsWith("\r\n"));
-    QVERIFY(list.count("\r\n") < 20001);
+    // The worker has ended: the list is left as it was.
+    QCOMPARE(BigList(), QByteArray("old\r\n"));
   }
 
   // A window destroyed during a run (no close first) ends the run before
   // the file system the run uses goes away.
   void destroyingTheWindowDuringARunEndsTheRunFirst() {
-    big_.Remove("T:\\window.txt");
+    big_.AddFile("T:\\window.txt", "old\r\n");
     auto* w = new TForm1(QCoreApplication::applicationDirPath(), big_);
     CallGate gate(big_, MemoryFileSystem::Op::kListFiles, 2);
     QVERIFY(w->LoadProjectFile(Path(QStringLiteral("big.cxl"))));
@@ -316,8 +306,7 @@ class WindowRunTest : public QObject {
     });
     delete w;
     opener.join();
-    const QByteArray list = BigList();
-    QVERIFY(list.endsWith("\r\n"));
+    QCOMPARE(BigList(), QByteArray("old\r\n"));
   }
 };
 

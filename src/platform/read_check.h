@@ -1,0 +1,31 @@
+// ReadCheck: how a run's cancel reaches the code that reads file contents. A
+// run installs a check for its thread; long reads call PollReadCheck at least
+// every MiB, and the check throws to stop them (the run's cancel, a time
+// limit). Without a check installed polling does nothing.
+#pragma once
+
+#include <functional>
+
+namespace catalix {
+
+class ScopedReadCheck {
+ public:
+  // `check` is polled by the reads of this thread until the guard ends; the
+  // check installed before comes back then.
+  explicit ScopedReadCheck(std::function<void()> check);
+  ~ScopedReadCheck();
+  ScopedReadCheck(const ScopedReadCheck&) = delete;
+  ScopedReadCheck& operator=(const ScopedReadCheck&) = delete;
+
+ private:
+  std::function<void()> check_;
+  const std::function<void()>* previous_;
+};
+
+// Calls the check installed on this thread, if any (it may throw).
+void PollReadCheck();
+
+// How many bytes a reader may read between two polls.
+inline constexpr long long kReadCheckBytes = 1024 * 1024;
+
+}  // namespace catalix
