@@ -41,7 +41,7 @@ ConvertError::ConvertError(const std::string& text)
     : Error("'" + text + "' is not a valid integer value") {}
 
 StreamOpenError::StreamOpenError(const std::string& file_name)
-    : Error("Cannot open file " + file_name) {}
+    : Error("Cannot open file ", file_name, "") {}
 
 StreamReadError::StreamReadError() : Error("Stream read error") {}
 
@@ -76,6 +76,15 @@ void ThrowErrno(int err) { throw IoError::FromErrno(err); }
 std::string ErrorReport(std::string_view text) {
   std::string report(text);
   if (!report.empty() && static_cast<unsigned char>(report.back()) > 46) report += '.';
+  return report;
+}
+
+PathReport ReportOf(const std::exception& e) {
+  PathReport report{ErrorReport(e.what()), {}, 0};
+  if (const auto* error = dynamic_cast<const Error*>(&e)) {
+    report.path = error->path();
+    report.path_at = error->path_at();
+  }
   return report;
 }
 

@@ -1,8 +1,12 @@
 // The engine's failures. Each exception carries the exact text that the
 // application's error report shows; callers catch `Error` at the edges (a
-// window handler, main) and show `ErrorReport(e.what())`.
+// window handler, main) and show `ErrorReport(e.what())`. A failure that
+// names a path also carries that path as a value, so that the window can
+// show it as the user knows it (ReportOf, ReportWithHostPath).
 #pragma once
 
+#include <cstddef>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +17,20 @@ namespace catalix {
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+
+  // The path the text names (an engine name in the job's code page), empty
+  // when it names none, and where it stands in the text.
+  const std::string& path() const { return path_; }
+  size_t path_at() const { return path_at_; }
+
+ protected:
+  // The text `before` + `path` + `after`, naming `path`.
+  Error(const std::string& before, const std::string& path, const std::string& after)
+      : std::runtime_error(before + path + after), path_(path), path_at_(before.size()) {}
+
+ private:
+  std::string path_;
+  size_t path_at_ = 0;
 };
 
 // An I/O failure with the platform's numeric code (2 "File not found",
@@ -71,5 +89,15 @@ class StreamReadError : public Error {
 // The text of the application's error report: `text`, then a period unless
 // it is empty or already ends in a character of code 46 or less.
 std::string ErrorReport(std::string_view text);
+
+// An error report with the path it names, if any.
+struct PathReport {
+  std::string text;    // ErrorReport(e.what())
+  std::string path;    // the path named in `text`, or empty
+  size_t path_at = 0;  // where `path` stands in `text`
+};
+
+// The report of `e`, with its path when it is an Error that names one.
+PathReport ReportOf(const std::exception& e);
 
 }  // namespace catalix

@@ -55,4 +55,17 @@ std::string ShownAsHostPath(const DriveMap& drives, const CodePage& code_page,
   return shown;
 }
 
+std::string ReportWithHostPath(const DriveMap* drives, const CodePage& code_page,
+                               const PathReport& report) {
+  const std::string_view text = report.text;
+  if (report.path.empty() || report.path_at + report.path.size() > text.size() ||
+      text.substr(report.path_at, report.path.size()) != report.path)
+    return code_page.ToUtf8(text);
+  std::optional<std::string> host;
+  if (drives) host = DriveToHostPath(*drives, code_page, report.path);
+  return code_page.ToUtf8(text.substr(0, report.path_at)) +
+         (host ? *host : code_page.ToUtf8(report.path)) +
+         code_page.ToUtf8(text.substr(report.path_at + report.path.size()));
+}
+
 }  // namespace catalix

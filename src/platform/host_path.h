@@ -9,6 +9,7 @@
 
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
+#include "platform/errors.h"
 
 namespace catalix {
 
@@ -42,5 +43,11 @@ std::optional<std::string> DriveToHostPath(const DriveMap& drives, const CodePag
 // mapped drive becomes its host path, and otherwise every "\" becomes "/".
 std::string ShownAsHostPath(const DriveMap& drives, const CodePage& code_page,
                             std::string_view text);
+
+// The error report `report` in UTF-8 with the path it names shown as the
+// user knows it: a drive path of a mapped drive as its host path (`drives`
+// may be null: then the path stays as it is).
+std::string ReportWithHostPath(const DriveMap* drives, const CodePage& code_page,
+                               const PathReport& report);
 
 }  // namespace catalix

@@ -4,6 +4,10 @@
 
 #include <unistd.h>
 
+#include <stdexcept>
+
+#include "platform/text_file_lines.h"
+
 namespace catalix {
 namespace {
 
@@ -47,6 +51,32 @@ TEST(HostPathTest, DrivePathsShowAsHostPaths) {
   EXPECT_EQ(DriveToHostPath(drives, cp1251, "rel\\a"), std::nullopt);
   EXPECT_EQ(ShownAsHostPath(drives, cp1251, "T:\\src\\a.txt"), "/tmp/x/src/a.txt");
   EXPECT_EQ(ShownAsHostPath(drives, cp1251, "...\\src\\a.txt"), ".../src/a.txt");
+}
+
+// A failure keeps its exact text and carries the path it names, which the
+// window shows as the user knows it.
+TEST(HostPathTest, ReportsShowThePathTheyNameAsItsHostPath) {
+  const DriveMap drives("T=/srv/music");
+  const CodePage cp1251("WINDOWS-1251");
+  const StreamOpenError open("T:\\rock\\\xff.mp3");  // "я"
+  EXPECT_STREQ(open.what(), "Cannot open file T:\\rock\\\xff.mp3");
+  EXPECT_EQ(open.path(), "T:\\rock\\\xff.mp3");
+  static const struct {
+    PathReport report;
+    const DriveMap* drives;
+    const char* shown;
+  } cases[] = {
+      {ReportOf(open), &drives, "Cannot open file /srv/music/rock/\xd1\x8f.mp3."},
+      {ReportOf(open), nullptr, "Cannot open file T:\\rock\\\xd1\x8f.mp3."},
+      {ReportOf(MemoCapacityError("Q:\\t.txt")), &drives,  // no such drive: as it is
+       "File Q:\\t.txt is larger than 16 MiB and cannot be loaded."},
+      {ReportOf(MemoCapacityError("T:\\t.txt")), &drives,
+       "File /srv/music/t.txt is larger than 16 MiB and cannot be loaded."},
+      {ReportOf(IoError(2)), &drives, "File not found."},
+      {ReportOf(std::runtime_error("T:\\x")), &drives, "T:\\x."},  // names no path
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReportWithHostPath(c.drives, cp1251, c.report), c.shown) << c.shown;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace catalix {
 
 MemoCapacityError::MemoCapacityError(const std::string& file_name)
-    : Error("File " + file_name + " is larger than 16 MiB and cannot be loaded") {}
+    : Error("File ", file_name, " is larger than 16 MiB and cannot be loaded") {}
 
 TextList SplitTextLines(std::string_view bytes) {
   TextList lines;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "generator/start_checks.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 
@@ -38,7 +39,7 @@ struct PreviewResult {
   std::vector<std::string> lines;
   bool start_directory_list = false;        // one list per directory: `lines` is the start one's
   std::vector<StartProblem> check_problems;  // kRefused: the start checks' reasons
-  std::string error;                        // kFailed: the error report (ErrorReport)
+  PathReport error;                         // kFailed: the error report (ErrorReport)
 };
 
 // Runs the checks of `settings` and, when they pass, the job through a

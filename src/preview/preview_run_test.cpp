@@ -329,7 +329,7 @@ TEST_F(PreviewRunTest, AFailedRunShowsTheLinesBeforeItAndTheReport) {
     EXPECT_EQ(Take(tmp_.path()), before) << c.name;
 
     EXPECT_EQ(preview.end, PreviewEnd::kFailed) << c.name;
-    EXPECT_EQ(preview.error, c.report) << c.name;
+    EXPECT_EQ(preview.error.text, c.report) << c.name;
     EXPECT_EQ(RealRun(), c.report) << c.name;
     const std::string list = s_.list4dir1 ? "src/index.txt" : "list.txt";
     EXPECT_EQ(Joined(preview.lines), fs::exists(tmp_ / list) ? ReadFile(tmp_ / list) : c.shown)
@@ -353,7 +353,7 @@ TEST_F(PreviewRunTest, AnUnreadableFolderShowsTheLinesBeforeItAndAccessDenied) {
   // drops its rights to those of "nobody".
   ExpectAsUnprivilegedUser([&] {
     const PreviewResult preview = Preview();
-    return preview.end == PreviewEnd::kFailed && preview.error == "File access denied." &&
+    return preview.end == PreviewEnd::kFailed && preview.error.text == "File access denied." &&
            preview.lines == std::vector<std::string>{"title", "\\src", "a.txt"};
   });
   // With one list per directory the start directory's list is whole before

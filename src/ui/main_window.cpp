@@ -81,6 +81,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
                              centralWidget());
   preview_->setObjectName(QStringLiteral("previewPane"));
+  preview_->SetDrives(&fs_.drives());
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
   BuildStatusLine();
   BuildRecentMenu();
@@ -440,7 +441,7 @@ bool TForm1::SaveProjectTo(const QString& file) {
     WriteProject(Settings(), *out);
     out->Close();
   } catch (const Error& e) {
-    ShowErrorReport(e.what());
+    ShowErrorReport(e);
     return false;
   }
   MarkSaved(file);
@@ -464,7 +465,7 @@ bool TForm1::LoadProjectFile(const QString& file) {
     ControlsSink sink(*this, text_);
     project.Read(code_page_, sink);
   } catch (const Error& e) {
-    ShowErrorReport(e.what());
+    ShowErrorReport(e);
     return false;
   }
   MarkSaved(file);
@@ -474,6 +475,12 @@ bool TForm1::LoadProjectFile(const QString& file) {
 
 void TForm1::ShowErrorReport(const std::string& what) {
   QMessageBox::critical(this, text::MessageCaption(), text_.FromJob(ErrorReport(what)));
+}
+
+void TForm1::ShowErrorReport(const Error& e) {
+  QMessageBox::critical(
+      this, text::MessageCaption(),
+      QString::fromStdString(ReportWithHostPath(&fs_.drives(), code_page_, ReportOf(e))));
 }
 
 // ---- The run ----

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/errors.h"
 #include "platform/posix_file_system.h"
 #include "settings/job_settings.h"
 #include "ui/job_controls.h"
@@ -214,7 +215,11 @@ class TForm1 : public QMainWindow {
   // Selects the job's code page in `codepage` (adding it when missing),
   // without running its handler.
   void ShowCodePage();
+  // The error box of the report of `what` (job code page bytes).
   void ShowErrorReport(const std::string& what);
+  // The error box of the failure `e`, with the path it names as the user
+  // knows it.
+  void ShowErrorReport(const Error& e);
   void SetBusy(bool busy);
   void OnRunFinished(const QString& error, bool cancelled);
 

@@ -150,10 +150,7 @@ void TForm1::LoadColont(QObject* sender) {
   try {
     lines = ReadTextFileLines(fs_, *name);
   } catch (const Error& e) {
-    // The message names the file by the path the user chose.
-    QString message = text_.FromJob(ErrorReport(e.what()));
-    message.replace(text_.FromJob(*name), QFileInfo(OpenDialog1_->ChosenFile()).absoluteFilePath());
-    QMessageBox::critical(this, text::MessageCaption(), message);
+    ShowErrorReport(e);
     return;
   }
   // What the job's code page cannot hold is refused, as when typed.

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/host_path.h"
 #include "platform/posix_file_system.h"
 #include "ui/captions.h"
 
@@ -112,14 +113,14 @@ void PreviewPane::Submit() {
 
 void PreviewPane::Work(FileSystemFactory make_fs) {
   std::unique_ptr<FileSystem> fs;
-  std::string fs_error;  // why there is no file system to preview with
+  PathReport fs_error;  // why there is no file system to preview with
   const auto make = [&](const FileSystemFactory& factory) {
     fs.reset();
-    fs_error.clear();
+    fs_error = {};
     try {
       fs = factory();
     } catch (const std::exception& e) {
-      fs_error = ErrorReport(e.what());
+      fs_error = ReportOf(e);
     }
   };
   make(make_fs);
@@ -163,10 +164,12 @@ void PreviewPane::Show(quint64 generation, const PreviewResult& result) {
 void PreviewPane::Render() {
   if (!shown_) return;
   const PreviewResult& r = *shown_;
-  auto text = [this](const std::string& bytes) {
-    QString line = QString::fromStdString(code_page_.ToUtf8(bytes));
+  auto shown = [this](QString line) {
     if (blanks_->isChecked()) line.replace(QChar(u' '), kBlankSign).replace(QChar(u'\t'), kTabSign);
     return line;
+  };
+  auto text = [this, &shown](const std::string& bytes) {
+    return shown(QString::fromStdString(code_page_.ToUtf8(bytes)));
   };
 
   QStringList lines;
@@ -175,7 +178,8 @@ void PreviewPane::Render() {
       lines << text::StartProblemMessage(problem);
   } else {
     for (const std::string& line : r.lines) lines << text(line);
-    if (r.end == PreviewEnd::kFailed) lines << text(r.error);
+    if (r.end == PreviewEnd::kFailed)
+      lines << shown(QString::fromStdString(ReportWithHostPath(drives_, code_page_, r.error)));
     // The remark after the lines stands on a last line of its own.
     QString remark;
     if (r.end == PreviewEnd::kLineLimit)

@@ -55,6 +55,9 @@ class PreviewPane : public QWidget {
   // Makes the file system of the previews from now on with `make_fs` (the
   // job's code page changed); the preview that runs is cancelled.
   void SetFileSystemFactory(FileSystemFactory make_fs);
+  // The drives by which a failure line shows the path it names as its host
+  // path (none at first: the path is shown as the job names it).
+  void SetDrives(const DriveMap* drives) { drives_ = drives; }
 
   // Previews `settings` once no newer job came for a short pause (about 250
   // ms); the preview that runs is cancelled at once. While the pane is
@@ -81,6 +84,7 @@ class PreviewPane : public QWidget {
   void Work(FileSystemFactory make_fs);
 
   const CodePage& code_page_;
+  const DriveMap* drives_ = nullptr;
   QPlainTextEdit* text_;
   QCheckBox* blanks_;
   QTimer* pause_;

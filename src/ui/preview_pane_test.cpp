@@ -188,6 +188,27 @@ class PreviewPaneTest : public QObject {
     QCOMPARE(Text(pane), QStringLiteral("No drives."));
   }
 
+  // A failure naming a file names it by its host path once the pane has the
+  // drives.
+  void aFailureNamesItsPathAsTheUserKnowsIt() {
+    PreviewPane pane(
+        [] {
+          auto fs = std::make_unique<MemoryFileSystem>();
+          fs->AddFile("T:\\src\\a.mp3", "x");
+          fs->FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\a.mp3");
+          return std::unique_ptr<FileSystem>(std::move(fs));
+        },
+        code_page_);
+    const DriveMap drives("T=/srv/music");
+    pane.SetDrives(&drives);
+    pane.show();
+    QSignalSpy shown(&pane, &PreviewPane::previewShown);
+    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME> <mp3TITLE>")));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane).section(QLatin1Char('\n'), -1),
+             QStringLiteral("Cannot open file /srv/music/src/a.mp3."));
+  }
+
   void aHiddenPaneWaitsUntilShown() {
     PreviewPane pane(Files(), code_page_);
     QSignalSpy shown(&pane, &PreviewPane::previewShown);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
@@ -55,19 +56,12 @@ class RunController::Observer : public RunObserver {
 
   bool CancelRequested() override { return controller_.cancel_.load(std::memory_order_relaxed); }
   void Finished(const RunSummary& summary) override {
-    skipped_ = SkippedListsReport(summary);
     Post([summary](RunController& c) { c.summary_ = summary; });
   }
-  void ListLeft(std::string_view list) override {
-    left_ += '\n';
-    left_ += ErrorReport(std::string(list) + " is left as it was");
-  }
+  void ListLeft(std::string_view list) override { left_.emplace_back(list); }
 
-  // The error report `error` with the lists the failure left as they were;
-  // after a normal end (no error) the report of the lists left out, if any.
-  std::string Report(const std::string& error) const {
-    return error.empty() ? skipped_ : error + left_;
-  }
+  // The lists the failure left as they were.
+  const std::vector<std::string>& left() const { return left_; }
 
   // Sends the progress that was held back, if any.
   void FlushProgress() {
@@ -97,8 +91,7 @@ class RunController::Observer : public RunObserver {
   bool has_pending_ = false;  // pending_ has not been sent
   bool has_sent_ = false;
   std::chrono::steady_clock::time_point last_sent_{};
-  std::string skipped_;  // SkippedListsReport of the summary
-  std::string left_;     // a line for each list left as it was
+  std::vector<std::string> left_;  // the lists left as they were
 };
 
 RunController::RunController(FileSystem& fs, const CodePage& code_page, const DriveMap* drives,
@@ -119,7 +112,7 @@ void RunController::Start(const TJobSettings& settings) {
   summary_ = RunSummary();
   worker_ = std::thread([this, settings]() {
     Observer observer(*this);
-    std::string error;
+    PathReport error;
     bool cancelled = false;
     try {
       ReadAheadFileSystem ahead(settings, fs_, DefaultJobs());
@@ -127,13 +120,12 @@ void RunController::Start(const TJobSettings& settings) {
     } catch (const RunCancelled&) {
       cancelled = true;
     } catch (const std::exception& e) {
-      error = ErrorReport(e.what());
+      error = ReportOf(e);
     }
-    error = observer.Report(error);
     observer.FlushProgress();
-    observer.Post([error, cancelled](RunController& c) {
+    observer.Post([error, left = observer.left(), cancelled](RunController& c) {
       c.running_ = false;
-      emit c.finished(c.Text(error), cancelled);
+      emit c.finished(c.ReportText(error, left), cancelled);
     });
   });
 }
@@ -150,6 +142,27 @@ bool RunController::IsRunning() const { return running_; }
 
 QString RunController::Text(const std::string& bytes) const {
   return QString::fromStdString(code_page_.ToUtf8(bytes));
+}
+
+QString RunController::ReportText(const PathReport& error,
+                                  const std::vector<std::string>& left) const {
+  const auto shown = [this](const PathReport& report) {
+    return QString::fromStdString(ReportWithHostPath(drives_, code_page_, report));
+  };
+  QString text;
+  if (!error.text.empty()) {
+    text = shown(error);
+    for (const std::string& list : left)
+      text += QLatin1Char('\n') + shown({ErrorReport(list + " is left as it was"), list, 0});
+  } else if (!summary_.skipped_lists.empty()) {
+    // Each entry is "<list>: <reason>", and no reason (an error text of a
+    // write) holds ": ".
+    const std::string report = SkippedListsReport(summary_);
+    text = Text(report.substr(0, report.find('\n')));
+    for (const std::string& entry : summary_.skipped_lists)
+      text += QLatin1Char('\n') + shown({ErrorReport(entry), entry.substr(0, entry.rfind(": ")), 0});
+  }
+  return text;
 }
 
 QString RunController::ProgressText(const std::string& bytes) const {

@@ -13,11 +13,14 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "generator/run_observer.h"
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 
@@ -73,6 +76,10 @@ class RunController : public QObject {
 
   // Job code page bytes as text.
   QString Text(const std::string& bytes) const;
+  // The text of the run's end: the report `error` of its failure with a line
+  // for each list it `left` as it was, or after a normal end the report of
+  // the lists left out; every list and path named as the user knows it.
+  QString ReportText(const PathReport& error, const std::vector<std::string>& left) const;
   // The caption of the progress text `bytes` (a drive path).
   QString ProgressText(const std::string& bytes) const;
 

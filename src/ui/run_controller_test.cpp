@@ -283,6 +283,36 @@ class RunControllerTest : public QObject {
     QVERIFY(!List("src\\a\\index.txt").empty());
   }
 
+  // With a drive map, the reports of a failure and of the lists left out
+  // name every path by its host path; the engine's texts keep drive paths.
+  void reportsNameHostPaths() {
+    const DriveMap drives("T=/srv/music");
+    MemoryFileSystem fs;
+    fs.AddFile("T:\\src\\b\xe6\\a.mp3", "x");
+    fs.AddFile("T:\\left.txt", "old");
+    fs.FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\b\xe6\\a.mp3");
+    TJobSettings s = TreeJob("T:\\left.txt");
+    s.filebox1 = {"<NAME> <mp3TITLE>"};
+    RunController controller(fs, code_page_, &drives);
+    Recorder rec(controller);
+    controller.Start(s);
+    QTRY_VERIFY(rec.done);
+    QCOMPARE(rec.error, QStringLiteral("Cannot open file /srv/music/src/b\u0436/a.mp3.\n"
+                                       "/srv/music/left.txt is left as it was."));
+    QCOMPARE(fs.Contents("T:\\left.txt").value_or(""), std::string("old"));
+
+    fs.AddDir("T:\\src\\index.txt");
+    s.filebox1 = {"<NAME>"};
+    s.list4dir0 = false;
+    s.list4dir1 = true;
+    s.basename = "index.txt";
+    rec.done = false;
+    controller.Start(s);
+    QTRY_VERIFY(rec.done);
+    QCOMPARE(rec.error, QStringLiteral("Lists left out, each as it was before the run:\n"
+                                       "/srv/music/src/index.txt: A folder, not a regular file."));
+  }
+
   // Thousands of entries give few progress signals (about 20 a second of
   // run), the last one naming the last file.
   void progressIsThrottled() {

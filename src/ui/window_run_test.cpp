@@ -3,6 +3,7 @@
 // failure, Esc and closing the window during a run.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "project/project_writer.h"
+#include "ui/captions.h"
 #include "ui/main_window.h"
 #include "ui/window_test_support.h"
 
@@ -189,6 +191,11 @@ class WindowRunTest : public QObject {
     QCOMPARE(shown.caption, QStringLiteral("Catalix"));
     QCOMPARE(shown.icon, QMessageBox::Critical);
     QCOMPARE(shown.text, end.value(0).toString());
+    // The list left as it was is named by its host path.
+    QCOMPARE(shown.text,
+             QStringLiteral("Invalid filename.\n%1 is left as it was.").arg(Path(QStringLiteral("window.txt"))));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("statusText"))->text(),
+             text::StatusFailed(QStringLiteral("Invalid filename."), false));
     QVERIFY(w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
     QVERIFY(!w.IsRunning());
   }
