@@ -284,17 +284,19 @@ TEST_F(CatalixRunTest, AProjectRunsInTheCodePageItsBytesShow) {
 // ".." in a drive path stops at the drive's folder: a list named above it
 // is written at the folder's top, never outside every drive.
 TEST_F(CatalixRunTest, DotDotNeverLeavesADrive) {
-  tmp_.Write("o/src/a.txt", "");
+  // The drive lies two levels down in the test's own folder, so that both
+  // folders above it are the test's to check.
+  tmp_.Write("up/o/src/a.txt", "");
   TJobSettings s = Job();
   s.startfrom = "O:\\..\\..\\src";
   s.singlename = "O:\\..\\..\\x.txt";
   Env env = DefaultEnv();
-  env["CATALIX_DRIVES"] = "T=" + tmp_.path() + ";O=" + tmp_.path() + "/o";
+  env["CATALIX_DRIVES"] = "T=" + tmp_.path() + ";O=" + tmp_.path() + "/up/o";
   const Outcome o = Run({"--quiet", Project(s)}, env);
   ASSERT_EQ(o.code, 0) << o.err;
-  EXPECT_EQ(ReadFile(tmp_ / "o/x.txt"), CrLfLines({"a.txt"}));
+  EXPECT_EQ(ReadFile(tmp_ / "up/o/x.txt"), CrLfLines({"a.txt"}));
+  EXPECT_FALSE(std::filesystem::exists(tmp_ / "up/x.txt"));
   EXPECT_FALSE(std::filesystem::exists(tmp_ / "x.txt"));
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(tmp_.path()).parent_path() / "x.txt"));
 }
 
 // A failure names what failed: the list or directory, with a missing drive
