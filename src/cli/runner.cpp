@@ -14,6 +14,7 @@
 #include "generator/read_ahead_file_system.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
+#include "platform/host_name.h"
 #include "platform/host_path.h"
 #include "platform/posix_file_system.h"
 #include "project/project_reader.h"
@@ -118,7 +119,7 @@ std::string EngineName(const PosixFileSystem& fs, const char* drives_source,
 }
 
 void PrintEngineText(const PosixFileSystem& fs, const std::string& text) {
-  std::cerr << fs.code_page().ToUtf8(text) << '\n';
+  std::cerr << EngineTextToUtf8(fs.code_page(), text) << '\n';
 }
 
 // "catalix-run: SUBJECT: WHY" for a failure about SUBJECT (in UTF-8); the
@@ -126,7 +127,8 @@ void PrintEngineText(const PosixFileSystem& fs, const std::string& text) {
 void PrintFailure(const PosixFileSystem& fs, const std::string& subject, const std::string& why,
                   const Error& e) {
   std::cerr << "catalix-run: " << subject << ": "
-            << (why.empty() ? fs.code_page().ToUtf8(ErrorReport(e.what())) : why) << '\n';
+            << (why.empty() ? EngineTextToUtf8(fs.code_page(), ErrorReport(e.what())) : why)
+            << '\n';
 }
 
 // PrintFailure for a file of this machine: a file whose folder is missing
@@ -172,7 +174,7 @@ int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source,
     }
     std::string why = fs.WhyUnreachable(failure->name, failure->what == "directory");
     if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
-    PrintFailure(fs, failure->what + ' ' + fs.code_page().ToUtf8(failure->name), why, e);
+    PrintFailure(fs, failure->what + ' ' + EngineTextToUtf8(fs.code_page(), failure->name), why, e);
     return kExitFailed;
   } catch (const std::exception& e) {
     std::cerr << "catalix-run: " << e.what() << '\n';
@@ -258,13 +260,20 @@ int RunCatalix(const std::vector<std::string>& args) {
   FailureNamingFileSystem naming(ahead ? static_cast<FileSystem&>(*ahead) : *fs);
   const int code = RunNamingFailures(*fs, drives_source, settings, naming, progress);
   for (const std::string& list : progress.left())
-    std::cerr << "catalix-run: list " << fs->code_page().ToUtf8(list) << " is left as it was\n";
+    std::cerr << "catalix-run: list " << EngineTextToUtf8(fs->code_page(), list)
+              << " is left as it was\n";
   if (code != kExitDone) return code;
+  // Names the code page could not hold were listed with "?" (or U+FFFD for
+  // bytes that are no UTF-8): the lists are complete, but say so.
+  if (const int64_t inexact = progress.summary().inexact_names)
+    std::cerr << "catalix-run: " << inexact << (inexact == 1 ? " name" : " names")
+              << " written inexactly: the code page " << fs->code_page().name()
+              << " cannot hold every character\n";
   // Lists left out of a run with a list per directory fail it, named one a
   // line, as a copy that could not copy every file does.
   for (const std::string& skipped : progress.summary().skipped_lists)
-    std::cerr << "catalix-run: list left out: " << fs->code_page().ToUtf8(ErrorReport(skipped))
-              << '\n';
+    std::cerr << "catalix-run: list left out: "
+              << EngineTextToUtf8(fs->code_page(), ErrorReport(skipped)) << '\n';
   if (!progress.summary().skipped_lists.empty()) return kExitFailed;
   return kExitDone;
 }

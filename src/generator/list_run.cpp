@@ -1,6 +1,7 @@
 #include "generator/list_run.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "generator/start_checks.h"
 #include "generator/walk_rules.h"
 #include "platform/code_page.h"
+#include "platform/host_name.h"
 #include "platform/int_convert.h"
 #include "platform/read_check.h"
 #include "tags/filters.h"
@@ -51,6 +53,7 @@ ListRun::ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& obse
     : settings_(settings),
       fs_(fs),
       observer_(observer),
+      code_page_(fs.JobCodePage()),
       drive_(StartDrive(settings.startfrom)),
       start_path_(StartPath(settings.startfrom)) {
   for (const std::string& tmpl : settings.filebox1)
@@ -96,12 +99,13 @@ void ListRun::SingledirBody() {
   const std::vector<std::string> items = fs_.ListFiles(settings_.startfrom, SetFileMask(settings_));
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
-    if (!settings_.excl1box.empty() && !SetExclu(settings_, item)) continue;
-    Progress(start_path_, item);
-    FileLine(0, start_path_, item);
+    const std::string& name = Shown(item, shown_name_);
+    if (!settings_.excl1box.empty() && !SetExclu(settings_, name)) continue;
+    Progress(start_path_, name);
+    FileLine(0, start_path_, item, start_path_, name);
     if (!line_.empty()) {
       WriteEntry(line_);
-      ++summary_.files;
+      CountFile(item);
     }
   }
   summary_.folders = 1;
@@ -143,9 +147,13 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   const std::string dir = DirName(path);
   std::vector<std::string>& items = items_;  // their storage serves the next directory
   fs_.ListFilesInto(dir, masks_, items);
-  const bool listed = !(items.empty() && settings_.skipempty) && SetExclu(settings_, dir);
+  // The path as the list shows it: the same string unless a name on it is
+  // one the code page cannot hold.
+  const std::string& shown = Shown(path, shown_path_);
+  const bool listed = !(items.empty() && settings_.skipempty) &&
+                      SetExclu(settings_, &shown == &path ? dir : DirName(shown));
   if (!settings_.list4dir1) {
-    if (listed) WriteDirEntries(path, depth, level);
+    if (listed) WriteDirEntries(path, shown, depth, level);
     return;
   }
   // The start directory always gets its list, with the title at least.
@@ -153,11 +161,11 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   try {
     CreateList(DirList(path));
     for (const std::string& line : settings_.titlememo)
-      WriteText(FooterTag(settings_, line, drive_, path, 0, 0));
+      WriteText(FooterTag(settings_, line, drive_, shown, 0, 0));
     if (listed) {
-      WriteDirEntries(path, depth, level);
+      WriteDirEntries(path, shown, depth, level);
       for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, path, counter_, level));
+        WriteText(FooterTag(settings_, line, drive_, shown, counter_, level));
     }
     CloseList();
   } catch (const Error& e) {
@@ -170,10 +178,12 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   }
 }
 
-void ListRun::WriteDirEntries(const std::string& path, int depth, int level) {
-  Write1Dir(path, depth, level);
+void ListRun::WriteDirEntries(const std::string& path, const std::string& shown, int depth,
+                              int level) {
+  Write1Dir(shown, depth, level);
   ++summary_.folders;
-  for (const std::string& item : items_) Write1File(item, path, depth + 1);
+  if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) ++summary_.inexact_names;
+  for (const std::string& item : items_) Write1File(item, path, shown, depth + 1);
 }
 
 void ListRun::GetDirs(const std::string& path, int depth) {
@@ -181,14 +191,18 @@ void ListRun::GetDirs(const std::string& path, int depth) {
   struct Frame {
     std::string path;
     int depth;
-    std::optional<DirId> id;
     std::vector<Subdir> subdirs;
     size_t next = 0;
   };
   std::vector<Frame> stack;
   const std::string dir = DirName(path);
-  stack.push_back({path, depth, fs_.IdentifyDir(dir), fs_.ListSubdirs(dir)});
+  // No directory is walked twice, whatever way leads to it again.
+  std::set<std::pair<uint64_t, uint64_t>> walked;
+  const std::optional<DirId> start = fs_.IdentifyDir(dir);
+  if (start) walked.emplace(start->device, start->inode);
+  stack.push_back({path, depth, fs_.ListSubdirs(dir)});
 
+  std::string shown;
   while (!stack.empty()) {
     Frame& top = stack.back();
     if (top.next == top.subdirs.size()) {
@@ -196,18 +210,17 @@ void ListRun::GetDirs(const std::string& path, int depth) {
       continue;
     }
     const Subdir& sub = top.subdirs[top.next++];
-    const bool on_path =
-        std::any_of(stack.begin(), stack.end(), [&sub](const Frame& f) { return f.id == sub.id; });
-    if (on_path || !Walkable(sub.name, top.depth + 1)) continue;
+    if (!Walkable(Shown(sub.name, shown), top.depth + 1) ||
+        !walked.emplace(sub.id.device, sub.id.inode).second)
+      continue;
 
     std::string child = top.path;
     child += '\\';
     child += sub.name;
     const int child_depth = top.depth + 1;
-    const DirId child_id = sub.id;
     ScanDir(child, child_depth, child_depth + 1);
     std::vector<Subdir> subdirs = fs_.ListSubdirs(DirName(child));
-    stack.push_back({std::move(child), child_depth, child_id, std::move(subdirs)});
+    stack.push_back({std::move(child), child_depth, std::move(subdirs)});
   }
 }
 
@@ -231,10 +244,12 @@ void ListRun::Write1Dir(const std::string& path, int depth, int level) {
   WriteIndented(depth, line);
 }
 
-void ListRun::Write1File(const std::string& name, const std::string& path, int level) {
-  Progress(path, name);
+void ListRun::Write1File(const std::string& item, const std::string& path,
+                         const std::string& shown_path, int level) {
+  const std::string& name = Shown(item, shown_name_);
+  Progress(shown_path, name);
   if (!settings_.excl1box.empty()) {
-    scratch_.assign(path);
+    scratch_.assign(shown_path);
     scratch_ += '\\';
     scratch_ += name;
     if (!SetExclu(settings_, scratch_)) return;
@@ -242,21 +257,42 @@ void ListRun::Write1File(const std::string& name, const std::string& path, int l
   if (settings_.list4dir1 && !settings_.basename.empty() &&
       name.find(settings_.basename) != std::string::npos)
     return;
-  FileLine(TemplateIndex(settings_.filebox1, level), path, name);
+  FileLine(TemplateIndex(settings_.filebox1, level), path, item, shown_path, name);
   if (!line_.empty()) {
     WriteIndented(level, line_);
-    ++summary_.files;
+    CountFile(item);
   }
 }
 
-void ListRun::FileLine(size_t index, const std::string& path, const std::string& name) {
-  const FileNameParts parts = SplitFileName(name);
+void ListRun::CountFile(const std::string& item) {
+  ++summary_.files;
+  if (HoldsHostName(item)) ++summary_.inexact_names;
+}
+
+const std::string& ListRun::Shown(const std::string& text, std::string& scratch) const {
+  if (!HoldsHostName(text)) return text;
+  scratch = ShownText(code_page_, text);
+  return scratch;
+}
+
+void ListRun::FileLine(size_t index, const std::string& path, const std::string& item,
+                       const std::string& shown_path, const std::string& shown_name) {
+  // The file system's name of the file, where the list shows it otherwise.
+  const std::string* file = nullptr;
+  if (&path != &shown_path || &item != &shown_name) {
+    file_ = DirName(path);
+    file_.append(1, '\\').append(item);
+    file = &file_;
+  }
+  const FileNameParts parts = SplitFileName(shown_name);
   std::optional<FileLineTemplate>& compiled = compiled_[index];
-  if (!compiled || !compiled->Fill(settings_, fs_, path, parts.name, parts.ext, counter_, line_)) {
+  if (!compiled ||
+      !compiled->Fill(settings_, fs_, shown_path, parts.name, parts.ext, counter_, line_, file)) {
     const std::string base(parts.name), ext(parts.ext);
     line_ = NewsSimpleTag(
-        settings_, fs_, NewsReplTag(settings_, settings_.filebox1[index], drive_, path, base, ext),
-        drive_, path, base, ext, counter_);
+        settings_, fs_,
+        NewsReplTag(settings_, settings_.filebox1[index], drive_, shown_path, base, ext), drive_,
+        shown_path, base, ext, counter_, file);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);
@@ -365,7 +401,8 @@ void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer)
 std::string SkippedListsReport(const RunSummary& summary) {
   if (summary.skipped_lists.empty()) return {};
   std::string report = "Lists left out, each as it was before the run:";
-  for (const std::string& list : summary.skipped_lists) report.append("\n").append(ErrorReport(list));
+  for (const std::string& list : summary.skipped_lists)
+    report.append("\n").append(ErrorReport(list));
   return report;
 }
 

@@ -18,11 +18,18 @@
 // the run.
 //
 // Walk rules: subdirectories come in the order of FileSystem::ListSubdirs
-// (names without regard to case); a name with a "." among its first two
-// characters is not walked; nor is a level beyond `maxlev` (unless 0); nor a
-// directory (a link) that is already on the current walk path: that one is
-// skipped as if absent. The walk keeps its own stack, so the depth of a tree
-// is bounded by memory, not by the call stack.
+// (names without regard to case), which leaves out links to directories, so
+// the walk stays in the start directory's real tree; a name with a "."
+// among its first two characters is not walked; nor is a level beyond
+// `maxlev` (unless 0); nor a directory already walked in this run (reached
+// again through a mount): that one is skipped as if absent. The walk keeps
+// its own stack, so the depth of a tree is bounded by memory, not by the
+// call stack.
+//
+// A name the job's code page cannot hold never stops a run: the walk and
+// every read use the file system's own name for it, the lines show it with
+// "?" (or U+FFFD) where the code page falls short, and the summary counts
+// such names (inexact_names).
 #pragma once
 
 #include <cstdint>
@@ -57,17 +64,27 @@ class ListRun {
  private:
   void RecursDirBody();
   void SingledirBody();
+  // Paths and names are the file system's (platform/host_name.h); `shown`
+  // ones are as the list shows them, the very same string where the two
+  // agree.
   void ScanDir(const std::string& path, int depth, int level);
   // The directory line and the file lines of the directory just listed.
-  void WriteDirEntries(const std::string& path, int depth, int level);
+  void WriteDirEntries(const std::string& path, const std::string& shown, int depth, int level);
   // Walks the subdirectories below the directory `path` at `depth`.
   void GetDirs(const std::string& path, int depth);
-  void Write1Dir(const std::string& path, int depth, int level);
-  void Write1File(const std::string& name, const std::string& path, int level);
+  void Write1Dir(const std::string& shown_path, int depth, int level);
+  void Write1File(const std::string& item, const std::string& path, const std::string& shown_path,
+                  int level);
+  // Counts the file line of a listed item.
+  void CountFile(const std::string& item);
+  // `text` as a list shows it: `text` itself, or its shown form in
+  // `scratch` when it holds a name the code page cannot hold.
+  const std::string& Shown(const std::string& text, std::string& scratch) const;
 
   // The file line of a kept file into line_, from file template `index`:
   // ^-steps and tag steps (or the compiled template), counter, separators.
-  void FileLine(size_t index, const std::string& path, const std::string& name);
+  void FileLine(size_t index, const std::string& path, const std::string& item,
+                const std::string& shown_path, const std::string& shown_name);
   // Announces an entry; throws RunCancelled when a cancel was asked for.
   void Progress(const std::string& path, std::string_view name);
   void CheckCancel();
@@ -96,6 +113,7 @@ class ListRun {
   const TJobSettings& settings_;
   FileSystem& fs_;
   RunObserver& observer_;
+  const CodePage* code_page_;  // the file system's, to show the names it cannot hold
 
   std::string drive_;
   std::string start_path_;
@@ -111,8 +129,10 @@ class ListRun {
   std::vector<std::optional<FileLineTemplate>> compiled_;
   std::optional<int32_t> cntstep_;
   std::string line_;
-  std::string indented_;            // reused by WriteIndented
-  std::vector<std::string> items_;  // the files of the directory being listed
+  std::string indented_;                 // reused by WriteIndented
+  std::string shown_path_, shown_name_;  // the shown forms, where they differ
+  std::string file_;                     // the file system's name of the file of a line
+  std::vector<std::string> items_;       // the files of the directory being listed
 
   std::unique_ptr<TextWriter> list_;
   std::string last_list_;                     // the full name of the list made last

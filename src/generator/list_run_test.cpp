@@ -1,5 +1,6 @@
 #include "generator/list_run.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,8 +121,9 @@ TEST_F(ListRunTest, SingleDirWritesTitleAsTypedFilesSortedAndTheExpandedFooter) 
   Run();
   EXPECT_EQ(List(), CrLfLines({"Title <PATH>", "", "5 T:\\src\\A.txt 1", "6 T:\\src\\b.txt 2",
                                "T:\\src 7", ""}));
-  EXPECT_EQ(observer_.events, (std::vector<std::string>{
-                                  "busy", "caption " + std::string(kDoneCaption), "finished", "idle"}));
+  EXPECT_EQ(observer_.events,
+            (std::vector<std::string>{"busy", "caption " + std::string(kDoneCaption), "finished",
+                                      "idle"}));
   EXPECT_EQ(observer_.progress, (std::vector<std::string>{"T:\\src\\A.txt", "T:\\src\\b.txt"}));
   EXPECT_EQ(observer_.summary.files, 2);
   EXPECT_EQ(observer_.summary.folders, 1);
@@ -491,18 +493,106 @@ TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedAsTheFileThatIsThere) {
 
 // --- hostile trees and failures ---
 
-TEST_F(ListRunTest, LinksToDirectoriesOnTheWalkPathAreSkipped) {
+TEST_F(ListRunTest, DirectoryLinksAreNotWalkedAndNoListIsWrittenThroughThem) {
   tmp_.Write("src/a/f.txt", "");
   tmp_.Write("src/b/g.txt", "");
+  tmp_.Write("outside/secret.txt", "");
   fs::create_directory_symlink("..", tmp_ / "src/a/up");
   fs::create_directory_symlink(".", tmp_ / "src/a/self");
-  fs::create_directory_symlink("../a", tmp_ / "src/b/toa");  // a is not above b: walked
+  fs::create_directory_symlink("../a", tmp_ / "src/b/toa");  // inside the tree: a is walked once
+  fs::create_directory_symlink(tmp_ / "outside", tmp_ / "src/b/out");
   TreeMode();
   s_.indent = false;
   s_.skipempty = false;
   Run();
-  EXPECT_EQ(List(), CrLfLines({"\\src", "\\src\\a", "f.txt", "\\src\\b", "g.txt", "\\src\\b\\toa",
-                               "f.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src", "\\src\\a", "f.txt", "\\src\\b", "g.txt"}));
+
+  PerDirectory("index.txt");
+  Run();
+  EXPECT_EQ(List("src/b/index.txt"), CrLfLines({"\\src\\b", "g.txt"}));
+  EXPECT_EQ(observer_.summary.lists, 3);
+  EXPECT_FALSE(fs::exists(tmp_ / "outside/index.txt"));
+  EXPECT_EQ(List("src/a/index.txt"), CrLfLines({"\\src\\a", "f.txt"}));
+}
+
+// Names in many scripts, accents composed and not, emoji, blanks and bytes
+// that are no UTF-8, files and folders at several depths: in UTF-8 every
+// name is exact but the one that is no UTF-8, in Windows-1251 every
+// character it lacks is "?", and in both the facts are each file's own and
+// the count of inexact names is told.
+TEST_F(ListRunTest, EveryNameIsListedWithItsOwnFactsInEitherCodePage) {
+  const std::string bad = "bad\xFF\xFEname";
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"src/写真/夏.txt", "1"},
+      {"src/写真/Ελληνικά.txt", "22"},
+      {"src/Привет мир.txt", "333"},
+      {"src/caf\xC3\xA9.txt", "4444"},         // é composed
+      {"src/cafe\xCC\x81.txt", "55555"},       // e and a combining accent
+      {"src/\xF0\x9F\x8E\xB5 song.txt", "6"},  // emoji
+      {"src/" + bad + "/" + bad + ".txt", "77"},
+      {"src/" + bad + "/日本/深い/x.txt", "888"},
+  };
+  for (const auto& [name, bytes] : files) tmp_.Write(name, bytes);
+  TreeMode();
+  s_.indent = false;
+  s_.skipempty = false;
+  s_.dirbox1 = {"<PATH>"};
+  s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
+
+  fs_.SetCodePage(CodePage("UTF-8"));
+  Run();
+  const std::string shown_bad = "bad\xEF\xBF\xBD\xEF\xBF\xBDname";
+  EXPECT_EQ(List(),
+            CrLfLines({"\\src", "cafe\xCC\x81.txt 5", "caf\xC3\xA9.txt 4", "Привет мир.txt 3",
+                       "\xF0\x9F\x8E\xB5 song.txt 1", "\\src\\" + shown_bad, shown_bad + ".txt 2",
+                       "\\src\\" + shown_bad + "\\日本", "\\src\\" + shown_bad + "\\日本\\深い",
+                       "x.txt 3", "\\src\\写真", "Ελληνικά.txt 2", "夏.txt 1"}));
+  EXPECT_EQ(observer_.summary.inexact_names, 2);  // the folder and the file
+  EXPECT_EQ(observer_.summary.files, 8);
+
+  fs_.SetCodePage(CodePage("WINDOWS-1251"));
+  Run();
+  const std::string list = List();
+  EXPECT_NE(list.find("caf?.txt 4\r\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("\xCF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0.txt 3\r\n"), std::string::npos);
+  EXPECT_NE(list.find("\r\n\\src\\bad??name\\??\\??\r\nx.txt 3\r\n"), std::string::npos);
+  EXPECT_NE(list.find("\r\n\\src\\??\r\n?.txt 1\r\n????????.txt 2\r\n"), std::string::npos);
+  EXPECT_NE(list.find("? song.txt 1\r\n"), std::string::npos);
+  EXPECT_NE(list.find("bad??name.txt 2\r\n"), std::string::npos);
+  EXPECT_EQ(observer_.summary.files, 8);
+  // Six files (all but the Cyrillic name and x.txt) and four folders.
+  EXPECT_EQ(observer_.summary.inexact_names, 10);
+}
+
+TEST_F(ListRunTest, ATreeDeeperThanAPathTheKernelTakesWhole) {
+  // 20 levels of 250-byte names: past PATH_MAX from level 17.
+  const std::string level(250, 'd');
+  tmp_.MakeDir("src");
+  int dir = ::open((tmp_ / "src").c_str(), O_PATH | O_DIRECTORY);
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(::mkdirat(dir, level.c_str(), 0755), 0) << i;
+    const int next = ::openat(dir, level.c_str(), O_PATH | O_DIRECTORY);
+    ::close(dir);
+    dir = next;
+  }
+  const int file = ::openat(dir, "bottom.txt", O_WRONLY | O_CREAT, 0644);
+  ASSERT_EQ(::write(file, "xyz", 3), 3);
+  ::close(file);
+  ::close(dir);
+  PerDirectory("index.txt");
+  s_.skipempty = false;
+  s_.dirbox1 = {"<1DIR>"};
+  s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
+  Run();
+  EXPECT_EQ(observer_.summary.folders, 21);
+  EXPECT_EQ(observer_.summary.files, 1);
+  EXPECT_TRUE(observer_.summary.skipped_lists.empty());
+  // The deepest list, read back through the file system.
+  std::string name = "T:\\src";
+  for (int i = 0; i < 20; ++i) name += "\\" + level;
+  const std::unique_ptr<TextReader> deepest = fs_.OpenText(name + "\\index.txt");
+  EXPECT_EQ(deepest->ReadLine(), std::string(20, ' ') + level);
+  EXPECT_EQ(deepest->ReadLine(), std::string(21, ' ') + "bottom.txt 3");
 }
 
 TEST_F(ListRunTest, NamesWithLineFeedsAreNotListed) {
@@ -606,8 +696,7 @@ TEST_F(ListRunFaultTest, AFailureOrACancelLeavesTheListBeingWrittenAsItWas) {
   } cases[] = {
       {"listing", [](MemoryFileSystem& fs) { fs.FailOn(Op::kListFiles, "T:\\src\\sub", 5); },
        "File access denied"},
-      {"writing", [](MemoryFileSystem& fs) { fs.FailAtCall(Op::kWriteLine, 3, 101); },
-       "Disk full"},
+      {"writing", [](MemoryFileSystem& fs) { fs.FailAtCall(Op::kWriteLine, 3, 101); }, "Disk full"},
       {"closing", [](MemoryFileSystem& fs) { fs.FailOn(Op::kClose, "T:\\list.txt", 101); },
        "Disk full"},
       {"cancel", [&](MemoryFileSystem&) { observer_.cancel_after = 3; }, RunCancelled().what()},

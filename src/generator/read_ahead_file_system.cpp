@@ -82,7 +82,7 @@ struct ReadAheadFileSystem::Dir {
   std::shared_ptr<PathNode> node;  // this directory on the walk path
   bool started = false, listed = false;
   std::atomic<bool> dropped{false};  // also read by workers without the lock
-  std::exception_ptr error;  // of the listing
+  std::exception_ptr error;          // of the listing
   std::vector<std::string> items;
   std::vector<Subdir> subdirs;
   bool subdirs_taken = false;
@@ -271,6 +271,9 @@ void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
     bool on_path = false;
     for (const PathNode* node = dir->node.get(); node && !on_path; node = node->parent.get())
       on_path = node->id == sub.id;
+    // A name the code page cannot hold passes the rule here and may not in
+    // the run, which takes it as shown: a folder read ahead in vain, never
+    // one missed.
     if (on_path || !WalkableSubdir(sub.name, depth, *maxlev_)) continue;
     auto child = std::make_shared<Dir>();
     child->key = dir->key;
@@ -325,9 +328,11 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
     if (file.stream_error || file.text_error) continue;
     try {
       if (!stream) stream = reader.OpenStream(name);
-      file.content = std::make_shared<const FileContent>(FileContent::Read(
-          *stream, need_cut_ ? kCutHead : kMp3Head,
-          need_cut_ && !mp3 ? 0 : need_media_ ? kMediaTail : kMp3Tail));
+      file.content = std::make_shared<const FileContent>(
+          FileContent::Read(*stream, need_cut_ ? kCutHead : kMp3Head,
+                            need_cut_ && !mp3 ? 0
+                            : need_media_     ? kMediaTail
+                                              : kMp3Tail));
     } catch (...) {
       file.content.reset();
     }

@@ -122,6 +122,28 @@ std::optional<std::string> CodePage::FromUtf8Exact(std::string_view text) const 
   return out;
 }
 
+bool CodePage::FromHostName(std::string_view host, std::string& out) const {
+  if (ascii_compatible_ && IsAsciiText(host)) {
+    out.assign(host);
+    return true;
+  }
+  if (IsValidUtf8(host)) {
+    if (utf8_) {
+      out.assign(host);
+      return true;
+    }
+    if (Convert(from_utf8_, host, out, true)) return true;
+    FromUtf8(host, out);
+    return false;
+  }
+  const std::string replaced = WithInvalidReplaced(host);
+  if (utf8_)
+    out = replaced;
+  else
+    FromUtf8(replaced, out);
+  return false;
+}
+
 std::string CodePage::Convert(iconv_t cd, std::string_view text) const {
   std::string out;
   Convert(cd, text, out);

@@ -49,6 +49,11 @@ class CodePage {
   std::optional<std::string> FromUtf8Exact(std::string_view text) const;
   // True when FromUtf8Exact(text) converts.
   bool CanHold(std::string_view text) const { return FromUtf8Exact(text).has_value(); }
+  // The job text of the host name `host`, which may hold any bytes, into
+  // `out`: true when it is exact; otherwise every character the code page
+  // cannot hold is "?", and every byte that begins no UTF-8 character is
+  // U+FFFD in UTF-8 and "?" elsewhere.
+  bool FromHostName(std::string_view host, std::string& out) const;
 
  private:
   // `exact`: stop at the first character that cannot be converted and

@@ -67,6 +67,8 @@ int MappedCode(int err) {
 }  // namespace
 
 IoError IoError::FromErrno(int err) {
+  // A name or path the platform cannot take is no missing file: it says so.
+  if (err == ENAMETOOLONG) return IoError(3, "File name too long");
   const int code = MappedCode(err);
   return code ? IoError(code) : IoError(err, "I/O error " + std::to_string(err));
 }

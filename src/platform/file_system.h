@@ -1,5 +1,7 @@
 // FileSystem: the one door of the engine to files and directories. Every name
-// passed in or returned is an engine text in the job code page; a full name
+// passed in or returned is an engine text in the job code page (where the
+// code page cannot hold a host name, the marked host name itself:
+// platform/host_name.h); a full name
 // is a drive path ("C:\music\rock\a.mp3"), a name without drive is taken
 // relative to the current directory. The POSIX implementation maps drives
 // and code pages (DriveMap, CodePage); tests put doubles in its place.
@@ -42,7 +44,6 @@ struct Subdir {
   DirId id;
 };
 
-
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -53,7 +54,7 @@ class FileSystem {
 
   // The files of directory `dir` that match `masks` (wildcard patterns
   // separated by ";", "*" and "?", ASCII case ignored, "*.*" matching names
-  // without a dot), one item per matching pattern, sorted by NameLess. Only
+  // without a dot), one item per matching pattern, sorted by NameLess of the names as shown. Only
   // regular files (after following links) are listed; hidden names, names a
   // list line could not hold, and every other kind of entry are not.
   // Throws IoError 3 when `dir` does not exist, 5 when it cannot be entered.
@@ -66,8 +67,9 @@ class FileSystem {
     items = ListFiles(dir, masks);
   }
 
-  // The subdirectories of `dir` (links followed), hidden ones left out,
-  // sorted by NameLess. Empty when `dir` cannot be enumerated.
+  // The subdirectories of `dir`, hidden ones and links to directories left
+  // out (a walk never leaves the real tree by a link), sorted by NameLess of
+  // the names as shown. Empty when `dir` cannot be enumerated.
   virtual std::vector<Subdir> ListSubdirs(const std::string& dir) = 0;
 
   // The identity of directory `dir`; nullopt when it is not one.

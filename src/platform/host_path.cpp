@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/errors.h"
+#include "platform/host_name.h"
 
 namespace catalix {
 
@@ -40,7 +41,7 @@ std::optional<std::string> DriveToHostPath(const DriveMap& drives, const CodePag
                                            std::string_view name) {
   if (!IsDrivePath(name)) return std::nullopt;
   try {
-    return drives.ToHost(code_page.ToUtf8(name));
+    return drives.ToHost(EngineTextToUtf8(code_page, name));
   } catch (const IoError&) {
     return std::nullopt;
   }
@@ -49,7 +50,7 @@ std::optional<std::string> DriveToHostPath(const DriveMap& drives, const CodePag
 std::string ShownAsHostPath(const DriveMap& drives, const CodePage& code_page,
                             std::string_view text) {
   if (std::optional<std::string> host = DriveToHostPath(drives, code_page, text)) return *host;
-  std::string shown = code_page.ToUtf8(text);
+  std::string shown = EngineTextToUtf8(code_page, text);
   for (char& c : shown)
     if (c == '\\') c = '/';
   return shown;
@@ -60,12 +61,12 @@ std::string ReportWithHostPath(const DriveMap* drives, const CodePage& code_page
   const std::string_view text = report.text;
   if (report.path.empty() || report.path_at + report.path.size() > text.size() ||
       text.substr(report.path_at, report.path.size()) != report.path)
-    return code_page.ToUtf8(text);
+    return EngineTextToUtf8(code_page, text);
   std::optional<std::string> host;
   if (drives) host = DriveToHostPath(*drives, code_page, report.path);
-  return code_page.ToUtf8(text.substr(0, report.path_at)) +
-         (host ? *host : code_page.ToUtf8(report.path)) +
-         code_page.ToUtf8(text.substr(report.path_at + report.path.size()));
+  return EngineTextToUtf8(code_page, text.substr(0, report.path_at)) +
+         (host ? *host : EngineTextToUtf8(code_page, report.path)) +
+         EngineTextToUtf8(code_page, text.substr(report.path_at + report.path.size()));
 }
 
 }  // namespace catalix

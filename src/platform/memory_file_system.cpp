@@ -366,8 +366,8 @@ std::vector<Subdir> MemoryFileSystem::ListSubdirs(const std::string& dir) {
   if (!node || node->kind != Node::Kind::kDir) return subdirs;
   for (const auto& [name, child] : node->children) {
     if (!IsListedName(name)) continue;
-    const Node* entry = child->kind == Node::Kind::kLink ? Find(child->target) : child.get();
-    if (entry && entry->kind == Node::Kind::kDir) subdirs.push_back({name, DirId{1, entry->id}});
+    // A link to a directory is not one of them: the walk stays in the real tree.
+    if (child->kind == Node::Kind::kDir) subdirs.push_back({name, DirId{1, child->id}});
   }
   DropVanished(*node, dir);
   SortByName(subdirs, [](const Subdir& sub) -> const std::string& { return sub.name; });

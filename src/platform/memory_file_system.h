@@ -1,11 +1,10 @@
 // MemoryFileSystem: a whole tree of directories and files in memory, for
 // tests. It lists by the rules every FileSystem keeps (masks, NameLess
 // order, hidden names and names a list line could not hold left out, links
-// followed), holds the contents of files and takes what writers write, so a
-// test reads a run's lists back; it logs every call, and fails calls on
-// demand: by name, at the n-th call, or by a file that vanishes once listed.
-// A hook sees every call before it is served, so a test can hold a run at a
-// chosen call. Safe to use from several threads.
+// to files followed, links to directories left out), holds the contents of files and takes what
+// writers write, so a test reads a run's lists back; it logs every call, and fails calls on demand:
+// by name, at the n-th call, or by a file that vanishes once listed. A hook sees every call before
+// it is served, so a test can hold a run at a chosen call. Safe to use from several threads.
 //
 // Names are engine names in the job code page, as the engine passes them: a
 // drive path ("T:\src\a.txt"; the drive letter in either case), "." and ".."
@@ -68,8 +67,8 @@ class MemoryFileSystem : public FileSystem {
   // (a "\", a control character): a name a host could give a file.
   void AddFileIn(const std::string& dir, const std::string& base, std::string bytes = {});
   // A link at `name` to the entry `target` (a full name); followed by every
-  // call but the writers, which refuse it (NotRegularFileError), as they refuse
-  // a directory or a system entry at the name written.
+  // call but ListSubdirs, which leaves a directory link out, and the writers, which refuse it
+  // (NotRegularFileError), as they refuse a directory or a system entry at the name written.
   void AddLink(const std::string& name, const std::string& target);
   // An entry that is neither a file nor a directory (a pipe, a device).
   void AddSystemEntry(const std::string& name);

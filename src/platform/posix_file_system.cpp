@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <random>
 
 #include "platform/errors.h"
+#include "platform/host_name.h"
 #include "platform/listing_rules.h"
 #include "platform/read_check.h"
 #include "text/ascii_case.h"
@@ -22,6 +24,64 @@ namespace catalix {
 
 namespace {
 
+// A host path as a directory and a name in it, for the *at calls: the path
+// itself, relative to the current directory, when the kernel takes it whole
+// (shorter than PATH_MAX, the common case, which costs nothing); otherwise
+// its folder opened piece by piece, so that no depth of a tree is out of
+// reach. When that fails, dir() is -1 and errno tells why.
+class PathAt {
+ public:
+  explicit PathAt(const std::string& host) {
+    if (host.size() < PATH_MAX) {
+      name_ = host.c_str();
+      return;
+    }
+    const size_t slash = host.find_last_of('/');
+    name_ = host.c_str() + slash + 1;
+    // Each piece up to a "/" and shorter than PATH_MAX is opened from the one
+    // before it.
+    int at = AT_FDCWD;
+    size_t begin = 0;
+    while (begin <= slash) {
+      size_t end = std::min(slash, begin + PATH_MAX - 1);
+      if (end < slash) end = host.rfind('/', end);
+      // One name longer than a piece may be: openat says it is too long.
+      if (end == std::string::npos || end < begin) end = host.find('/', begin);
+      std::string piece = host.substr(begin, end - begin + 1);
+      const int fd = ::openat(at, piece.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      const int err = errno;
+      if (at != AT_FDCWD) ::close(at);
+      if (fd < 0) {
+        dir_ = -1;
+        errno = err;
+        return;
+      }
+      at = fd;
+      begin = end + 1;
+    }
+    dir_ = fd_ = at;
+  }
+  ~PathAt() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PathAt(const PathAt&) = delete;
+  PathAt& operator=(const PathAt&) = delete;
+
+  int dir() const { return dir_; }
+  const char* name() const { return name_; }
+
+ private:
+  int dir_ = AT_FDCWD;
+  int fd_ = -1;  // the folder opened, when one was
+  const char* name_ = "";
+};
+
+// stat(2) of a host path of any length, links followed.
+int StatHost(const std::string& host, struct stat& st) {
+  const PathAt at(host);
+  return at.dir() == -1 ? -1 : ::fstatat(at.dir(), at.name(), &st, 0);
+}
+
 // The I/O error of a failed open or stat of `host`: a missing file is 2, a
 // missing directory on the way to it is 3.
 IoError PathError(int err, const std::string& host) {
@@ -30,34 +90,33 @@ IoError PathError(int err, const std::string& host) {
   if (slash == std::string::npos) return IoError(2);
   struct stat st;
   const std::string parent = slash == 0 ? "/" : host.substr(0, slash);
-  return IoError((::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 2 : 3);
+  return IoError((StatHost(parent, st) == 0 && S_ISDIR(st.st_mode)) ? 2 : 3);
 }
 
-class DirHandle {
- public:
-  explicit DirHandle(const std::string& host) : dir_(::opendir(host.c_str())) {}
-  ~DirHandle() {
-    if (dir_) ::closedir(dir_);
-  }
-  DirHandle(const DirHandle&) = delete;
-  DirHandle& operator=(const DirHandle&) = delete;
-  DIR* get() const { return dir_; }
+// Opens the directory `host` (any length) for reading its entries.
+int OpenDirectory(const std::string& host) {
+  const PathAt at(host);
+  if (at.dir() == -1) return -1;
+  return ::openat(at.dir(), at.name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
- private:
-  DIR* dir_;
-};
-
-// The kind of a directory entry after following links: 'f' regular file,
-// 'd' directory, 0 anything else (or gone).
-char EntryKind(DIR* dir, const dirent* entry) {
+// The kind of a directory entry: 'f' a regular file (links followed), 'd' a
+// directory, 0 anything else or gone. A link to a directory is 0: the walk
+// never leaves the real tree it lists by a link, nor meets a folder twice
+// through one.
+char EntryKind(int dir_fd, const dirent* entry) {
   if (entry->d_type == DT_REG) return 'f';
-  if (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return 0;
   if (entry->d_type == DT_DIR) return 'd';
+  if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return 0;
   struct stat st;
-  if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) return 0;
-  if (S_ISREG(st.st_mode)) return 'f';
-  if (S_ISDIR(st.st_mode)) return 'd';
-  return 0;
+  if (entry->d_type == DT_UNKNOWN) {
+    if (::fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+    if (S_ISREG(st.st_mode)) return 'f';
+    if (S_ISDIR(st.st_mode)) return 'd';
+    if (!S_ISLNK(st.st_mode)) return 0;
+  }
+  if (::fstatat(dir_fd, entry->d_name, &st, 0) != 0) return 0;
+  return S_ISREG(st.st_mode) ? 'f' : 0;
 }
 
 class PosixTextWriter : public TextWriter {
@@ -197,8 +256,7 @@ class ReplacingTextWriter : public TextWriter {
         while (!Link(copy_name_));
       }
       copy_->Close();
-      if (::renameat(dir_fd_, copy_name_.c_str(), dir_fd_, target_.c_str()) != 0)
-        ThrowErrno(errno);
+      if (::renameat(dir_fd_, copy_name_.c_str(), dir_fd_, target_.c_str()) != 0) ThrowErrno(errno);
     } catch (...) {
       Discard();
       throw;
@@ -293,8 +351,12 @@ class PosixFileStream : public ByteStream {
 // Opens the host file `host` for writing with `flags` added, never through a
 // link and never anything but a regular file (a FIFO is not waited for).
 int OpenForWriting(const std::string& host, int flags) {
-  const int fd = ::open(host.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                                          flags, 0666);
+  const PathAt at(host);
+  const int fd =
+      at.dir() == -1
+          ? -1
+          : ::openat(at.dir(), at.name(),
+                     O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
   if (fd < 0) {
     if (errno == ELOOP) throw NotRegularFileError(S_IFLNK);
     // A FIFO without a reader, or a device that is not there.
@@ -315,6 +377,25 @@ int OpenForWriting(const std::string& host, int flags) {
   // Writes to a regular file never block; later writes need no flag.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+// Sorts listed entries by NameLess of their names (`name_of`) as they are
+// shown; `marked` when a name the code page cannot hold is among them. Names
+// shown alike keep the order of their host names, so that every listing of
+// a folder gives the same order.
+template <typename T, typename NameOf>
+void SortShown(const CodePage& code_page, std::vector<T>& items, bool marked, NameOf name_of) {
+  if (!marked) return SortByName(items, name_of);
+  std::vector<std::pair<std::string, T>> keyed;
+  keyed.reserve(items.size());
+  for (T& item : items) keyed.emplace_back(ShownText(&code_page, name_of(item)), std::move(item));
+  SortByName(keyed, [](const auto& entry) -> const std::string& { return entry.first; });
+  for (size_t begin = 0, end; begin < keyed.size(); begin = end) {
+    for (end = begin + 1; end < keyed.size() && keyed[end].first == keyed[begin].first;) ++end;
+    std::sort(keyed.begin() + begin, keyed.begin() + end,
+              [&](const auto& a, const auto& b) { return name_of(a.second) < name_of(b.second); });
+  }
+  for (size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
 }
 
 }  // namespace
@@ -348,7 +429,9 @@ int PosixFileSystem::ListedDirOf(const std::string& name, std::string& host_base
 
 int PosixFileSystem::ListedFile(std::string_view base, std::string& host_base) const {
   if (HoldsAny<'\\', '/'>(base)) return -1;
-  if (code_page_.ascii_compatible() && IsAsciiText(base))
+  if (HoldsHostName(base))
+    host_base = EngineTextToUtf8(code_page_, base);
+  else if (code_page_.ascii_compatible() && IsAsciiText(base))
     host_base.assign(base);
   else
     code_page_.ToUtf8(base, host_base);
@@ -364,7 +447,7 @@ PosixFileSystem PosixFileSystem::FromEnvironment() {
 }
 
 std::string PosixFileSystem::HostPath(const std::string& name) const {
-  return drives_.ToHost(code_page_.ToUtf8(name));
+  return drives_.ToHost(EngineTextToUtf8(code_page_, name));
 }
 
 std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
@@ -378,7 +461,7 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
                                     std::vector<std::string>& items) {
   ForgetListedDir();
   const std::string host = HostPath(dir);
-  const int fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = OpenDirectory(host);
   if (fd < 0) {
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
@@ -398,6 +481,8 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
   listed_.subdirs_kept = true;
 
   const std::vector<std::string_view> patterns = SplitMasks(masks);
+  bool marked = false;  // a name the code page cannot hold is among them
+  std::string shown;
 
   // The strings of `items` are filled in place; those left over at the end
   // are dropped.
@@ -408,16 +493,18 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
   };
   while (const dirent* entry = ::readdir(handle)) {
     if (!IsListedName(entry->d_name)) continue;
-    const char kind = EntryKind(handle, entry);
+    const char kind = EntryKind(fd, entry);
     if (kind == 'd') {
       listed_.subdirs.emplace_back(entry->d_name, entry->d_type);
       continue;
     }
     if (kind != 'f') continue;
     std::string& name = next_item();
-    code_page_.FromUtf8(entry->d_name, name);
-    // One item per matching pattern.
-    size_t matches = CountMaskMatches(name, patterns);
+    const bool exact = EngineNameOfHost(code_page_, entry->d_name, name);
+    if (!exact) code_page_.FromHostName(entry->d_name, shown);
+    marked |= !exact;
+    // One item per matching pattern, matched as the name is shown.
+    size_t matches = CountMaskMatches(exact ? name : shown, patterns);
     if (matches == 0) {
       --count;
       continue;
@@ -428,7 +515,8 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
     }
   }
   items.resize(count);
-  SortByName(items, [](const std::string& item) -> const std::string& { return item; });
+  SortShown(
+      code_page_, items, marked, [](const std::string& item) -> auto& { return item; });
 }
 
 std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
@@ -439,11 +527,13 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
   } catch (const IoError&) {
     return subdirs;
   }
+  bool marked = false;
   auto add = [&](int dir_fd, const char* name) {
     struct stat st;
-    if (::fstatat(dir_fd, name, &st, 0) != 0 || !S_ISDIR(st.st_mode)) return;
-    subdirs.push_back({code_page_.FromUtf8(name),
-                       DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)}});
+    if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return;
+    Subdir& sub = subdirs.emplace_back();
+    marked |= !EngineNameOfHost(code_page_, name, sub.name);
+    sub.id = DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
   };
 
   if (listed_.subdirs_kept && listed_.host == host) {
@@ -451,14 +541,20 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     listed_.subdirs.clear();
     listed_.subdirs_kept = false;
   } else {
-    DirHandle handle(host);
-    if (!handle.get()) return subdirs;
-    while (const dirent* entry = ::readdir(handle.get())) {
-      if (!IsListedName(entry->d_name)) continue;
-      if (EntryKind(handle.get(), entry) == 'd') add(::dirfd(handle.get()), entry->d_name);
+    const int fd = OpenDirectory(host);
+    DIR* const handle = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!handle) {
+      if (fd >= 0) ::close(fd);
+      return subdirs;
     }
+    while (const dirent* entry = ::readdir(handle)) {
+      if (!IsListedName(entry->d_name)) continue;
+      if (EntryKind(fd, entry) == 'd') add(fd, entry->d_name);
+    }
+    ::closedir(handle);
   }
-  SortByName(subdirs, [](const Subdir& sub) -> const std::string& { return sub.name; });
+  SortShown(
+      code_page_, subdirs, marked, [](const Subdir& sub) -> auto& { return sub.name; });
   return subdirs;
 }
 
@@ -470,7 +566,7 @@ std::optional<DirId> PosixFileSystem::IdentifyDir(const std::string& dir) {
   } catch (const IoError&) {
     return std::nullopt;
   }
-  if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  if (StatHost(host, st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
   return DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
@@ -486,7 +582,7 @@ std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
     } catch (const IoError&) {
       return std::nullopt;
     }
-    if (host.empty() || ::stat(host.c_str(), &st) != 0) return std::nullopt;
+    if (host.empty() || StatHost(host, st) != 0) return std::nullopt;
   }
   return FactsOf(st);
 }
@@ -535,10 +631,14 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateHostText(const std::string& h
 
 std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host, bool sync) {
   const size_t slash = host.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : host.substr(0, slash + 1);
+  const std::string dir = slash == std::string::npos ? "."
+                          : slash == 0               ? "/"
+                                                     : host.substr(0, slash);
   const std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
   if (base.empty()) throw NotRegularFileError(S_IFDIR);
-  const int dir_fd = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  const PathAt at(dir);
+  const int dir_fd =
+      at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd < 0) {
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
@@ -583,7 +683,8 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& 
 std::unique_ptr<TextReader> PosixFileSystem::OpenHostText(const std::string& host) {
   int64_t size = 0;
   unsigned mode = 0;
-  const int fd = OpenRegular(AT_FDCWD, host.c_str(), size, mode);
+  const PathAt at(host);
+  const int fd = at.dir() == -1 ? -1 : OpenRegular(at.dir(), at.name(), size, mode);
   if (fd == -2) throw NotRegularFileError(mode);
   if (fd < 0) throw PathError(errno, host);
   return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, size));
@@ -608,7 +709,9 @@ std::string PosixFileSystem::WhyHostUnreachable(std::string host, bool is_dir) {
     host = slash == 0 ? "/" : host.substr(0, slash);
   }
   struct stat st;
-  if (::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+  if (StatHost(host, st) == 0 && S_ISDIR(st.st_mode)) return {};
+  // A name too long says so itself.
+  if (errno == ENAMETOOLONG) return {};
   return "folder " + host + " does not exist";
 }
 
@@ -624,7 +727,13 @@ std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name)
   }
   int64_t size = 0;
   unsigned mode = 0;
-  const int fd = OpenRegular(dir_fd >= 0 ? dir_fd : AT_FDCWD, host.c_str(), size, mode);
+  int fd = -1;
+  if (dir_fd >= 0) {
+    fd = OpenRegular(dir_fd, host.c_str(), size, mode);
+  } else {
+    const PathAt at(host);
+    if (at.dir() != -1) fd = OpenRegular(at.dir(), at.name(), size, mode);
+  }
   if (fd < 0) throw StreamOpenError(name);
   return std::make_unique<PosixFileStream>(fd, size);
 }

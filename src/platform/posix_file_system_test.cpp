@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/errors.h"
+#include "platform/host_name.h"
 #include "platform/read_check.h"
 #include "platform/test_io_code.h"
 #include "platform/test_small_disk.h"
@@ -100,9 +101,78 @@ TEST(MatchesMaskTest, Wildcards) {
 
 TEST_F(PosixFileSystemTest, HostNamesAreConvertedToTheCodePage) {
   tmp_.Write("Москва.txt", "");
-  tmp_.Write("中.txt", "");
-  EXPECT_EQ(fs_.ListFiles("T:", "*.txt"), (Names{"?.txt", "\xCC\xEE\xF1\xEA\xE2\xE0.txt"}));
+  tmp_.Write("中.txt", "zh");
+  // A name Windows-1251 cannot hold is named by its host name, so that its
+  // facts and contents are its own; a list shows it with "?".
+  const Names items = fs_.ListFiles("T:", "*.txt");
+  EXPECT_EQ(items, (Names{"\x01中.txt\x02", "\xCC\xEE\xF1\xEA\xE2\xE0.txt"}));
+  EXPECT_EQ(ShownText(&fs_.code_page(), items[0]), "?.txt");
   EXPECT_TRUE(fs_.GetFacts("T:\\\xCC\xEE\xF1\xEA\xE2\xE0.txt").has_value());
+  EXPECT_EQ(fs_.GetFacts("T:\\" + items[0])->size, 2);
+  EXPECT_EQ(fs_.HostPath("T:\\" + items[0]), tmp_.path() + "/中.txt");
+}
+
+TEST_F(PosixFileSystemTest, NamesTheCodePageCannotHoldLeadToTheirEntries) {
+  // Bytes that are not UTF-8, and names that differ only where Windows-1251
+  // shows "?": each is its own entry at every depth, in either code page.
+  const std::string bad = "caf\xE9";  // Latin-1, not UTF-8
+  tmp_.Write(bad + "/日本/a.txt", "a");
+  tmp_.Write(bad + "/中国/b.txt", "bb");
+  tmp_.Write(bad + "/x" + bad + ".txt", "ccc");
+  for (const char* page : {"UTF-8", "WINDOWS-1251"}) {
+    SCOPED_TRACE(page);
+    fs_.SetCodePage(CodePage(page));
+    const std::vector<Subdir> top = fs_.ListSubdirs("T:");
+    ASSERT_EQ(top.size(), 1u);
+    const std::string dir = "T:\\" + top[0].name;
+    EXPECT_EQ(ShownText(&fs_.code_page(), top[0].name),
+              std::string(page) == "UTF-8" ? "caf\xEF\xBF\xBD" : "caf?");
+    const Names files = fs_.ListFiles(dir, "*.*");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(fs_.OpenStream(dir + "\\" + files[0])->Size(), 3);
+    const std::vector<Subdir> subs = fs_.ListSubdirs(dir);
+    ASSERT_EQ(subs.size(), 2u);
+    EXPECT_FALSE(subs[0].id == subs[1].id);
+    for (const Subdir& sub : subs) {
+      const Names inner = fs_.ListFiles(dir + "\\" + sub.name, "*.txt");
+      ASSERT_EQ(inner.size(), 1u);
+      EXPECT_EQ(fs_.GetFacts(dir + "\\" + sub.name + "\\" + inner[0])->size,
+                inner[0] == "a.txt" ? 1 : 2);
+    }
+  }
+}
+
+TEST_F(PosixFileSystemTest, PathsLongerThanTheKernelTakesWhole) {
+  // 24 levels of 200-byte names: 4,800 bytes, past PATH_MAX.
+  const std::string level(200, 'd');
+  std::string host = tmp_.path(), name = "T:";
+  int dir = ::open(host.c_str(), O_PATH | O_DIRECTORY);
+  for (int i = 0; i < 24; ++i) {
+    host += "/" + level;
+    name += "\\" + level;
+    ASSERT_EQ(::mkdirat(dir, level.c_str(), 0755), 0) << i;
+    const int next = ::openat(dir, level.c_str(), O_PATH | O_DIRECTORY);
+    ::close(dir);
+    dir = next;
+  }
+  ::close(dir);
+  ASSERT_GT(host.size(), 4096u);
+  std::unique_ptr<TextWriter> list = fs_.ReplaceText(name + "\\list.txt");
+  list->WriteLine("deep");
+  list->Close();
+  EXPECT_EQ(fs_.ListFiles(name, "*.*"), Names{"list.txt"});
+  EXPECT_EQ(fs_.GetFacts(name + "\\list.txt")->size, 6);
+  EXPECT_EQ(fs_.OpenStream(name + "\\list.txt")->Size(), 6);
+  EXPECT_TRUE(fs_.IdentifyDir(name).has_value());
+  EXPECT_EQ(fs_.ListSubdirs(name.substr(0, name.size() - 201)).size(), 1u);
+  EXPECT_EQ(fs_.OpenText(name + "\\list.txt")->ReadLine(), "deep");
+  // A name longer than the platform allows says so.
+  try {
+    fs_.ListFiles(name + "\\" + std::string(300, 'x'), "*.*");
+    ADD_FAILURE() << "listed";
+  } catch (const IoError& e) {
+    EXPECT_STREQ(e.what(), "File name too long");
+  }
 }
 
 TEST_F(PosixFileSystemTest, ListingErrors) {
@@ -136,8 +206,8 @@ TEST_F(PosixFileSystemTest, SubdirectoriesWithIdentities) {
   const auto subdirs = fs_.ListSubdirs("T:");
   Names names;
   for (const auto& s : subdirs) names.push_back(s.name);
-  EXPECT_EQ(names, (Names{"A", "b", "c", "x.y"}));  // dotted names are the walk's to judge
-  EXPECT_EQ(subdirs[0].id, subdirs[2].id);          // the link leads to A
+  // Dotted names are the walk's to judge; the link c is no subdirectory.
+  EXPECT_EQ(names, (Names{"A", "b", "x.y"}));
   EXPECT_EQ(fs_.IdentifyDir("T:\\A"), subdirs[0].id);
   EXPECT_FALSE(subdirs[0].id == subdirs[1].id);
   EXPECT_FALSE(fs_.IdentifyDir("T:\\file").has_value());
@@ -158,11 +228,11 @@ TEST_F(PosixFileSystemTest, WhatAListingKeepsServesItsDirectoryOnly) {
 
   ASSERT_EQ(fs_.ListFiles("T:\\a", "*.*"), Names{"x.txt"});
   const auto kept = fs_.ListSubdirs("T:\\a");  // from the entries the listing read
-  EXPECT_EQ(names(kept), (Names{"sub", "up"}));
+  EXPECT_EQ(names(kept), Names{"sub"});        // the link up is none
   ASSERT_EQ(kept.size(), fresh.size());
   for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].id, fresh[i].id);
-  EXPECT_EQ(kept[1].id, fs_.IdentifyDir("T:\\a"));
-  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), (Names{"sub", "up"}));  // and read again
+  EXPECT_EQ(kept[0].id, fs_.IdentifyDir("T:\\a\\sub"));
+  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), Names{"sub"});  // and read again
 
   // Facts relative to the listed directory, and by full path elsewhere.
   EXPECT_EQ(fs_.GetFacts("T:\\a\\x.txt")->size, 2);
@@ -172,7 +242,7 @@ TEST_F(PosixFileSystemTest, WhatAListingKeepsServesItsDirectoryOnly) {
 
   // A later listing of another directory replaces what was kept.
   ASSERT_EQ(fs_.ListFiles("T:\\b", "*.*"), Names{"x.txt"});
-  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), (Names{"sub", "up"}));
+  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), Names{"sub"});
   EXPECT_TRUE(fs_.ListSubdirs("T:\\b").empty());
   std::filesystem::remove(tmp_ / "b/x.txt");
   EXPECT_FALSE(fs_.GetFacts("T:\\b\\x.txt").has_value());

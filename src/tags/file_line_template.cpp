@@ -160,7 +160,7 @@ bool FileLineTemplate::HasAny(LineSlot first, LineSlot last) const {
 
 bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
                             std::string_view name, std::string_view ext, int32_t counter,
-                            std::string& out) {
+                            std::string& out, const std::string* file) {
   // The values of the slots the template holds, each looked at before
   // anything that reads the file. Only the slots of the template are set and
   // read.
@@ -181,6 +181,7 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
 
   full_name_.clear();
   auto full_name = [&]() -> const std::string& {
+    if (file) return *file;
     if (full_name_.empty()) {
       full_name_.append(drive_).append(":").append(path).append("\\").append(name);
       if (!ext.empty()) full_name_.append(".").append(ext);
@@ -234,7 +235,7 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
         base = base_;
       }
     }
-    const std::optional<FileFacts> facts = fs.GetFactsIn(dir_, base);
+    const std::optional<FileFacts> facts = file ? fs.GetFacts(*file) : fs.GetFactsIn(dir_, base);
     const int64_t bytes = SizeOf(facts);
     number(LineSlot::kSize, size, sizeof size, bytes);
     number(LineSlot::kKSize, ksize, sizeof ksize, bytes / 1024);

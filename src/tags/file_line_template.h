@@ -32,9 +32,10 @@ class FileLineTemplate {
   // returns true; returns false when the line would be too long for the
   // fill to follow the steps (`out` then holds nothing of use). Reads the file's facts,
   // MP3 information and text only when the template asks for them, and throws
-  // what NewsSimpleTag throws for them.
+  // what NewsSimpleTag throws for them. `file` is as for NewsSimpleTag.
   bool Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
-            std::string_view name, std::string_view ext, int32_t counter, std::string& out);
+            std::string_view name, std::string_view ext, int32_t counter, std::string& out,
+            const std::string* file = nullptr);
 
  private:
   struct Part {

@@ -62,14 +62,15 @@ class EntryValues {
  public:
   EntryValues(const TJobSettings& settings, FileSystem& fs, const std::string& drive,
               const std::string& path, const std::string& name, const std::string& ext,
-              int32_t counter)
+              int32_t counter, const std::string* file)
       : settings_(settings),
         fs_(fs),
         drive_(drive),
         path_(path),
         name_(name),
         ext_(ext),
-        counter_(counter) {}
+        counter_(counter),
+        file_(file) {}
 
   const std::string& Drive() const { return drive_; }
 
@@ -141,7 +142,9 @@ class EntryValues {
     }
   }
   std::string AudioField(LineSlot slot) const {
-    auto number = [&](int value) { return audio_.has_audio ? std::to_string(value) : std::string(); };
+    auto number = [&](int value) {
+      return audio_.has_audio ? std::to_string(value) : std::string();
+    };
     switch (slot) {
       case LineSlot::kAudioTitle: return audio_.title;
       case LineSlot::kAudioArtist: return audio_.artist;
@@ -178,6 +181,7 @@ class EntryValues {
     }
   }
   const std::string& FullName() {
+    if (file_) return *file_;
     if (full_name_.empty()) full_name_ = FullFileName(drive_, path_, name_, ext_);
     return full_name_;
   }
@@ -195,6 +199,7 @@ class EntryValues {
   const std::string& name_;
   const std::string& ext_;
   int32_t counter_;
+  const std::string* file_;
   std::string full_name_;
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
@@ -309,8 +314,9 @@ std::string FullFileName(const std::string& drive, const std::string& path, cons
 
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
-                          const std::string& name, const std::string& ext, int32_t counter) {
-  EntryValues values(settings, fs, drive, path, name, ext, counter);
+                          const std::string& name, const std::string& ext, int32_t counter,
+                          const std::string* file) {
+  EntryValues values(settings, fs, drive, path, name, ext, counter, file);
   FileLineSteps(line, values);
   // Column numbers have no leading zero: without a "<" before a digit 1 to 9
   // the column step has nothing to do, nor the line end step without a "<E".

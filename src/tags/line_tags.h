@@ -22,9 +22,13 @@ namespace catalix {
 // `cutstart` and `cutend` of `settings`. Throws what reading the MP3
 // information raises ("Cannot open file %s", "Stream read error") and the
 // IoError of a text read that fails once the file is open ("<CUTTEXT>").
+// `file` is the file's engine name when it is not drive ":" path "\" name
+// "." ext, where these are shown otherwise than the file system names them
+// (platform/host_name.h); null when it is.
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
-                          const std::string& name, const std::string& ext, int32_t counter);
+                          const std::string& name, const std::string& ext, int32_t counter,
+                          const std::string* file = nullptr);
 
 // The column step of a file line, in place: for n = 1 to 100 the first
 // "<n>" of the template text is dropped, the text before it cut or padded

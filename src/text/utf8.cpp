@@ -70,6 +70,23 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+std::string WithInvalidReplaced(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  size_t left = text.size();
+  while (left > 0) {
+    size_t length = 1;
+    if (*p < 0x80 || DecodeAt(p, left, length) >= 0)
+      out.append(reinterpret_cast<const char*>(p), length);
+    else
+      out.append("\xEF\xBF\xBD");
+    p += length;
+    left -= length;
+  }
+  return out;
+}
+
 size_t Utf8CompleteLength(std::string_view text) {
   // A lead byte among the last three whose sequence runs past the end.
   for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace catalix {
@@ -24,6 +25,10 @@ size_t Utf8CompleteLength(std::string_view text);
 // True when `text` is well-formed UTF-8 (no overlong forms, surrogates or
 // code points above U+10FFFF).
 bool IsValidUtf8(std::string_view text);
+
+// `text` with every byte of it that begins no well-formed sequence replaced
+// by U+FFFD (the well-formed rest as it is).
+std::string WithInvalidReplaced(std::string_view text);
 
 // True while a UTF-8 job runs on this thread (see JobTextScope).
 bool JobTextIsUtf8();

@@ -11,6 +11,7 @@
 #include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
 #include "platform/errors.h"
+#include "platform/host_name.h"
 #include "platform/host_path.h"
 
 namespace catalix {
@@ -141,7 +142,7 @@ void RunController::Wait() {
 bool RunController::IsRunning() const { return running_; }
 
 QString RunController::Text(const std::string& bytes) const {
-  return QString::fromStdString(code_page_.ToUtf8(bytes));
+  return QString::fromStdString(EngineTextToUtf8(code_page_, bytes));
 }
 
 QString RunController::ReportText(const PathReport& error,
@@ -160,7 +161,8 @@ QString RunController::ReportText(const PathReport& error,
     const std::string report = SkippedListsReport(summary_);
     text = Text(report.substr(0, report.find('\n')));
     for (const std::string& entry : summary_.skipped_lists)
-      text += QLatin1Char('\n') + shown({ErrorReport(entry), entry.substr(0, entry.rfind(": ")), 0});
+      text +=
+          QLatin1Char('\n') + shown({ErrorReport(entry), entry.substr(0, entry.rfind(": ")), 0});
   }
   return text;
 }
