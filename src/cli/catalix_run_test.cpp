@@ -18,8 +18,8 @@
 #include <thread>
 
 #include "platform/posix_file_system.h"
-#include "platform/test_string_writer.h"
 #include "platform/test_small_disk.h"
+#include "platform/test_string_writer.h"
 #include "platform/test_temp_dir.h"
 #include "project/project_writer.h"
 #include "project/test_fresh_project.h"
@@ -85,7 +85,9 @@ class CatalixRunTest : public ::testing::Test {
   CatalixRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
 
   Env DefaultEnv() const {
-    return {{"CATALIX_DRIVES", "T=" + tmp_.path()}, {"CATALIX_CODEPAGE", "WINDOWS-1251"}, {"TZ", "UTC"}};
+    return {{"CATALIX_DRIVES", "T=" + tmp_.path()},
+            {"CATALIX_CODEPAGE", "WINDOWS-1251"},
+            {"TZ", "UTC"}};
   }
   Outcome Run(const std::vector<std::string>& args) { return Run(args, DefaultEnv()); }
   Outcome Run(const std::vector<std::string>& args, const Env& env) {
@@ -206,12 +208,12 @@ TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndTheMessagesInUtf8) {
 // locale too): every name exactly, columns by display width, "/" paths.
 TEST_F(CatalixRunTest, TheDefaultJobWritesUtf8ByTheLocale) {
   const char* names[] = {
-      "\xe5\x86\x99\xe7\x9c\x9f.txt",                            // Japanese
-      "\xce\xb5\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac.txt",  // Greek
+      "\xe5\x86\x99\xe7\x9c\x9f.txt",                                                   // Japanese
+      "\xce\xb5\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac.txt",           // Greek
       "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80.txt",  // Cyrillic
-      "cafe\xcc\x81.txt",                                           // NFD accent
-      "caf\xc3\xa9.txt",                                            // NFC accent
-      "\xf0\x9f\x8e\xb5 song.txt",                                 // emoji
+      "cafe\xcc\x81.txt",           // NFD accent
+      "caf\xc3\xa9.txt",            // NFC accent
+      "\xf0\x9f\x8e\xb5 song.txt",  // emoji
       "plain.txt",
   };
   for (const char* name : names) tmp_.Write(std::string("src/") + name, "12345");
@@ -251,6 +253,39 @@ TEST_F(CatalixRunTest, TheDefaultJobWritesUtf8ByTheLocale) {
   EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"/src/plain.txt"}));
 }
 
+// A folder or file whose name the code page cannot hold is walked and
+// listed with its own facts; the run ends well and says how many names it
+// wrote inexactly.
+TEST_F(CatalixRunTest, NamesTheCodePageCannotHoldAreListedAndCounted) {
+  tmp_.Write("src/\xe5\x86\x99\xe7\x9c\x9f/a.txt", "123");  // 写真
+  tmp_.Write("src/z\xff.txt", "1");                         // not UTF-8
+  TJobSettings s = TJobSettings{};
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.subdir = true;
+  s.dirbox1 = {"<PATH>"};
+  s.filebox1 = {"<NAME>.<EXT> <SIZE>"};
+  s.indent = false;
+  SaveProject(fs_, s, "T:\\job.cxl");
+  static const struct {
+    const char* code_page;
+    const char* list;
+    const char* note;
+  } cases[] = {
+      {"WINDOWS-1251", "/src\r\nz?.txt 1\r\n/src/??\r\na.txt 3\r\n",
+       "catalix-run: 2 names written inexactly: the code page WINDOWS-1251 cannot hold every "
+       "character\n"},
+      {"UTF-8", "/src\r\nz\xef\xbf\xbd.txt 1\r\n/src/\xe5\x86\x99\xe7\x9c\x9f\r\na.txt 3\r\n",
+       "catalix-run: 1 name written inexactly: the code page UTF-8 cannot hold every character\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Run({"--quiet", "--codepage", c.code_page, tmp_ / "job.cxl"});
+    EXPECT_EQ(o.code, 0) << c.code_page;
+    EXPECT_EQ(o.err, c.note);
+    EXPECT_EQ(ReadFile(tmp_ / "list.txt"), c.list) << c.code_page;
+  }
+}
+
 // A project carries no code page: its bytes show it. Without a code page
 // named, the job runs in it; with one, its texts are converted into that.
 TEST_F(CatalixRunTest, AProjectRunsInTheCodePageItsBytesShow) {
@@ -258,8 +293,9 @@ TEST_F(CatalixRunTest, AProjectRunsInTheCodePageItsBytesShow) {
   const std::string cp1251 = "\xcf\xf0\xe8\xe2\xe5\xf2";  // "Привет"
   const std::string utf8 = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82";
   auto project = [&](const std::string& word) {
-    tmp_.Write("p.cxl", "[filepattern]\r\n" + word + " <NAME>\r\n[source]\r\nT:\\src\r\n"
-                        "[target]\r\nT:\\list.txt\r\n");
+    tmp_.Write("p.cxl", "[filepattern]\r\n" + word +
+                            " <NAME>\r\n[source]\r\nT:\\src\r\n"
+                            "[target]\r\nT:\\list.txt\r\n");
     return tmp_ / "p.cxl";
   };
   static const struct {
@@ -267,8 +303,11 @@ TEST_F(CatalixRunTest, AProjectRunsInTheCodePageItsBytesShow) {
     const char* code_page;  // "" for none named
     bool utf8_list;
   } cases[] = {
-      {false, "", false}, {true, "", true}, {false, "UTF-8", true},
-      {true, "WINDOWS-1251", false}, {false, "WINDOWS-1251", false},
+      {false, "", false},
+      {true, "", true},
+      {false, "UTF-8", true},
+      {true, "WINDOWS-1251", false},
+      {false, "WINDOWS-1251", false},
   };
   for (const auto& c : cases) {
     Env env = DefaultEnv();
@@ -688,8 +727,8 @@ TEST_F(CatalixRunTest, TwoRunsAtOnceLeaveOneWholeList) {
   TestTempDir io2;
   const pid_t first = Start({projects[0]}, DefaultEnv(), io_ / "out", io_ / "err");
   // The second starts once the first has begun its list.
-  for (int i = 0; i < 2000 && std::distance(fs::directory_iterator(tmp_.path()),
-                                            fs::directory_iterator()) == 4;
+  for (int i = 0; i < 2000 &&
+                  std::distance(fs::directory_iterator(tmp_.path()), fs::directory_iterator()) == 4;
        ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const pid_t second = Start({projects[1]}, DefaultEnv(), io2 / "out", io2 / "err");
@@ -710,7 +749,9 @@ TEST(CatalixRunGoldenTest, ListsMatchTheExpectedFilesByteForByte) {
     TestTempDir work, io;
     if (fs::exists(dir.path() / "tree"))
       fs::copy(dir.path() / "tree", work / "tree", fs::copy_options::recursive);
-    const Env env{{"CATALIX_DRIVES", "T=" + work.path()}, {"CATALIX_CODEPAGE", "WINDOWS-1251"}, {"TZ", "UTC"}};
+    const Env env{{"CATALIX_DRIVES", "T=" + work.path()},
+                  {"CATALIX_CODEPAGE", "WINDOWS-1251"},
+                  {"TZ", "UTC"}};
     const int code = Wait(
         Start({"--quiet", (dir.path() / "project.cxl").string()}, env, io / "out", io / "err"));
     EXPECT_EQ(code, 0) << ReadFile(io / "err");
@@ -749,10 +790,8 @@ TEST(CatalixRunExamplesTest, TheFiveJobsGiveTheirLists) {
     const char* source;
     const char* output;  // nullptr: lists in every directory
   } jobs[] = {
-      {"file-list.cxl", "", "files.txt"},
-      {"html-index.cxl", "", nullptr},
-      {"gallery.cxl", "/pictures", "gallery.html"},
-      {"mp3-playlist.cxl", "/music", "playlist.txt"},
+      {"file-list.cxl", "", "files.txt"},           {"html-index.cxl", "", nullptr},
+      {"gallery.cxl", "/pictures", "gallery.html"}, {"mp3-playlist.cxl", "/music", "playlist.txt"},
       {"playlist.cxl", "/music", "playlist.m3u8"},
   };
   for (const auto& job : jobs) {

@@ -564,6 +564,16 @@ TEST_F(ListRunTest, EveryNameIsListedWithItsOwnFactsInEitherCodePage) {
   EXPECT_EQ(observer_.summary.inexact_names, 10);
 }
 
+TEST_F(ListRunTest, TheTextOfAFileTheCodePageCannotNameIsCut) {
+  tmp_.Write("src/中.txt", "head <<inside>> tail");
+  tmp_.Write("src/z\xFE.txt", "<<bytes>>");
+  s_.filebox1 = {"<NAME>.<EXT> [<CUTTEXT>]"};
+  s_.cutstart = "<<";
+  s_.cutend = ">>";
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"?.txt [inside]", "z?.txt [bytes]"}));
+}
+
 TEST_F(ListRunTest, ATreeDeeperThanAPathTheKernelTakesWhole) {
   // 20 levels of 250-byte names: past PATH_MAX from level 17.
   const std::string level(250, 'd');

@@ -104,10 +104,12 @@ struct RandomTree {
   explicit RandomTree(uint32_t seed) {
     std::mt19937 rng(seed);
     auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
-    static const char* const kDirNames[] = {"Alpha", "beta", "Gamma", "d.x", ".hid", "Eps", "zeta"};
-    static const char* const kFileNames[] = {"a.txt",  "B.TXT",  "c.mp3",    "Song.Title.MP3",
-                                             "d.dat",  "e",      "list.txt", "index.txt",
-                                             "f.htm",  "G.Mp3",  "h.txt.bak", "i.mp3x"};
+    // With names Windows-1251 cannot hold, and bytes that are no UTF-8.
+    static const char* const kDirNames[] = {"Alpha", "beta", "Gamma", "d.x",    ".hid",
+                                            "Eps",   "zeta", "写真",  "bad\xFF"};
+    static const char* const kFileNames[] = {
+        "a.txt",     "B.TXT", "c.mp3", "Song.Title.MP3", "d.dat",  "e",      "list.txt",
+        "index.txt", "f.htm", "G.Mp3", "h.txt.bak",      "i.mp3x", "中.txt", "z\xFE.mp3"};
     std::vector<std::pair<std::string, int>> todo = {{"", 0}};
     while (!todo.empty()) {
       const auto [dir, depth] = todo.back();
@@ -116,7 +118,7 @@ struct RandomTree {
       dirs.push_back(dir);
       const int count = pick(10) == 0 ? 30 + pick(20) : pick(9);
       for (int i = 0; i < count; ++i) {
-        std::string name = kFileNames[pick(12)];
+        std::string name = kFileNames[pick(14)];
         if (i >= 12) name = std::to_string(i) + name;
         std::string bytes;
         if (FindIgnoreCase(name, "mp3") != std::string::npos) {
@@ -124,8 +126,8 @@ struct RandomTree {
             bytes = Id3v2Block("Titel \xE9" + std::to_string(i), pick(2) ? 20000 : 0);
           if (pick(2)) bytes += "\xFF\xFB\x90\x64" + std::string(413, '\0') + "\xFF\xFB\x90\x64";
           bytes += std::string(static_cast<size_t>(pick(3)) * 9000, 'm');
-          bytes += Id3v1Block("Title\xC0" + std::to_string(i), "Band", "Album", "1999", "", i,
-                              pick(80));
+          bytes +=
+              Id3v1Block("Title\xC0" + std::to_string(i), "Band", "Album", "1999", "", i, pick(80));
         } else {
           bytes = std::string(static_cast<size_t>(pick(200)), 'x');
           if (pick(2)) bytes += "<<cut " + std::to_string(i) + ">>";
@@ -137,12 +139,12 @@ struct RandomTree {
       if (depth > 0 && pick(8) == 0) links.emplace_back(dir + "\\Up", "..");
       if (depth >= 4) continue;
       for (int n = pick(depth == 0 ? 5 : 4); n > 0; --n)
-        todo.emplace_back(dir + "\\" + kDirNames[pick(7)] + std::to_string(pick(3)), depth + 1);
+        todo.emplace_back(dir + "\\" + kDirNames[pick(9)] + std::to_string(pick(3)), depth + 1);
     }
-    // Links across the tree, to a directory walked twice by two paths.
+    // Links across the tree, which neither run walks.
     for (int n = pick(3); n > 0; --n)
-      links.emplace_back(dirs[static_cast<size_t>(pick(static_cast<int>(dirs.size())))] +
-                             "\\Link" + std::to_string(n),
+      links.emplace_back(dirs[static_cast<size_t>(pick(static_cast<int>(dirs.size())))] + "\\Link" +
+                             std::to_string(n),
                          dirs[static_cast<size_t>(pick(static_cast<int>(dirs.size())))]);
   }
 
@@ -205,7 +207,7 @@ Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string
         RunJob(settings, ahead, observer);
       } catch (const Error&) {
         outcome.listings_ahead = ahead.listings_ahead();
-      outcome.listings_behind = denying.listings;
+        outcome.listings_behind = denying.listings;
         throw;
       }
       outcome.listings_ahead = ahead.listings_ahead();
@@ -285,8 +287,7 @@ struct RandomJob {
 
   std::string Trace(uint32_t seed) const {
     return "seed " + std::to_string(seed) + ", mode " + std::to_string(mode) + ", " + code_page +
-           ", cancel " +
-           std::to_string(cancel_after) + ", jobs " + std::to_string(jobs);
+           ", cancel " + std::to_string(cancel_after) + ", jobs " + std::to_string(jobs);
   }
 };
 
@@ -372,7 +373,7 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
     const std::string file =
         reads.empty() ? dir : reads[static_cast<size_t>(job.pick(static_cast<int>(reads.size())))];
     if (fault >= 1 && fault <= 5) {
-      job.s.filebox1 = {fault % 2 == 0      ? "<NAME> [<CUTTEXT>] <DATE>"
+      job.s.filebox1 = {fault % 2 == 0     ? "<NAME> [<CUTTEXT>] <DATE>"
                         : job.pick(2) == 0 ? "<NAME> <mp3TITLE> <SIZE>"
                                            : "<NAME> <audioTITLE> <audioSECONDS> <SIZE>"};
       job.s.mask1box.clear();
