@@ -8,9 +8,11 @@
 // from the check of the target to the rename), never written through a link.
 //
 // Host names that Windows could not hold (a "\" or a control character in
-// them) are not listed; names beginning with "." are hidden; anything that is
-// neither a regular file nor a directory after following links is a system
-// entry and not listed either.
+// them) are not listed; names beginning with "." are hidden; a link to a
+// directory is no subdirectory, and anything that is neither a regular file
+// (after following links) nor a directory is a system entry: neither is
+// listed. Paths of any length are reached, those past PATH_MAX by opening
+// their folders piece by piece.
 #pragma once
 
 #include <dirent.h>
