@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/host_name.h"
 #include "platform/listing_rules.h"
 #include "platform/posix_file_system.h"
 #include "tags/text_helpers.h"
@@ -109,10 +110,14 @@ std::vector<std::string> PreviewFileSystem::ListFiles(const std::string& dir,
     if (!id) id = real_.IdentifyDir(dir);
     if (!*id || file->parent != **id) continue;
     const size_t matches = CountMaskMatches(file->base, patterns);
+    // In the order of the names as shown, which the real listing keeps.
+    const CodePage* code_page = real_.JobCodePage();
     if (matches > 0)
-      items.insert(std::upper_bound(
-                       items.begin(), items.end(), file->base,
-                       [](const std::string& a, const std::string& b) { return NameLess(a, b); }),
+      items.insert(std::upper_bound(items.begin(), items.end(), file->base,
+                                    [&](const std::string& a, const std::string& b) {
+                                      return NameLess(ShownText(code_page, a),
+                                                      ShownText(code_page, b));
+                                    }),
                    matches, file->base);
   }
   return items;

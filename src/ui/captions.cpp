@@ -216,9 +216,7 @@ QString StartProblemMessage(StartProblem problem) {
   return QString();
 }
 
-QString CodePageTooltip() {
-  return QStringLiteral("Кодовая страница списков и файла настроек");
-}
+QString CodePageTooltip() { return QStringLiteral("Кодовая страница списков и файла настроек"); }
 QString CodePageRefused(const QString& control, const QString& code_page) {
   return QStringLiteral(
              "Текст в поле %1 содержит знаки, которых нет в кодовой странице %2. Кодовая "
@@ -331,7 +329,8 @@ QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds, b
            english ? QStringLiteral("s") : QStringLiteral("с"));
 }
 QString StatusInexact(qint64 names, bool english) {
-  return english ? QStringLiteral("%1 names written inexactly").arg(names)
+  return english ? Count(names, true, "name", "names", "", "", "") +
+                       QStringLiteral(" written inexactly")
                  : QStringLiteral("имён записано неточно: %1").arg(names);
 }
 QString StatusSkipped(qint64 lists, bool english) {

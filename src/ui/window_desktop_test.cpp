@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdio>
+#include <fstream>
 
 #include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
@@ -165,6 +167,31 @@ class WindowDesktopTest : public QObject {
     open->click();
     QCOMPARE(message_.shown, 1);
     QVERIFY(message_.text.contains(Path(list)));
+  }
+
+  // A name the code page cannot hold is listed with its facts, and the
+  // status line says how many such names the run wrote.
+  void statusNotesNamesWrittenInexactly() {
+    Touch(Path(QStringLiteral("odd/a.txt")));
+    // Bytes that are no UTF-8, which no code page holds (and which Qt cannot
+    // remove with the temporary folder: removed here).
+    const std::string odd = tmp_.path().toStdString() + "/odd/z\xFF.txt";
+    QVERIFY(std::ofstream(odd).good());
+    struct Remove {
+      std::string name;
+      ~Remove() { std::remove(name.c_str()); }
+    } remove{odd};
+    TJobSettings job = TreeJob();
+    job.startfrom = "T:\\odd";
+    WriteJob(job, Path(QStringLiteral("job.cxl")));
+    TForm1 w(tmp_.path());
+    w.seteng();
+    QVERIFY(w.LoadProjectFile(Path(QStringLiteral("job.cxl"))));
+    QVERIFY(RunAndWait(w));
+    QVERIFY2(StatusOf(w).startsWith(QStringLiteral("2 files, 1 folder, 1 list, ")),
+             qPrintable(StatusOf(w)));
+    QVERIFY2(StatusOf(w).endsWith(QStringLiteral(" s; 1 name written inexactly")),
+             qPrintable(StatusOf(w)));
   }
 
   // The counts in words: Russian takes three forms (1, 2 to 4, 5 and up,
@@ -464,8 +491,9 @@ class WindowDesktopTest : public QObject {
     QDir().mkpath(foreign);
     AnswerMessage(message_);
     QVERIFY(Drop(w, foreign));
-    QCOMPARE(message_.text,
-             QStringLiteral("Имя %1 не записывается в кодовой странице WINDOWS-1251.").arg(foreign));
+    QCOMPARE(
+        message_.text,
+        QStringLiteral("Имя %1 не записывается в кодовой странице WINDOWS-1251.").arg(foreign));
     QVERIFY(startfrom->text().isEmpty());  // as the dropped project left it
 
     // `catalix DIR` and `catalix FILE.cxl`.
