@@ -230,14 +230,14 @@ bool ListRun::Walkable(const std::string& name, int level) {
   return WalkableSubdir(name, level, *maxlev_);
 }
 
-void ListRun::Write1Dir(const std::string& path, int depth, int level) {
-  Progress(path, "");
+void ListRun::Write1Dir(const std::string& shown_path, int depth, int level) {
+  Progress(shown_path, "");
   std::string line;
   if (!settings_.dirbox1.empty()) {
     line = DirSimpleTag(
         DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
-                   path),
-        drive_, path);
+                   shown_path),
+        drive_, shown_path);
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
