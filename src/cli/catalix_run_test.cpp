@@ -542,6 +542,7 @@ class CatalixRunLongReadTest : public CatalixRunTest {
     fs::resize_file(tmp_ / "src/huge.txt", int64_t{1} << 40);
     TJobSettings s = Job();
     s.filebox1 = {"<NAME> <CUTTEXT>"};
+    s.titlememo = {"title"};  // differs from the old list: the copy is begun before the read
     s.cutstart = "<start>";
     s.cutend = "<end>";
     project_ = Project(s);
@@ -831,7 +832,7 @@ TEST(CatalixRunExamplesTest, HostileNamesStayText) {
     ASSERT_EQ(Wait(Start(args, env, io / "out", io / "err")), 0) << ReadFile(io / "err");
 
   const std::string files = ReadFile(work / "files.txt");
-  for (const std::string name :
+  for (const std::string& name :
        {img + ".txt", std::string("<SIZE>.txt"), std::string("!<NAME>!.txt")})
     EXPECT_NE(files.find(" " + name + " "), std::string::npos) << name << "\n" << files;
 

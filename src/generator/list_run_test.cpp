@@ -448,6 +448,46 @@ TEST_F(ListRunTest, TreePerDirectoryListsWithTitleLineFilesAndFooter) {
   EXPECT_EQ(List("src/index.html"), CrLfLines({"T \\src 0 []", "\\src", "1 a", "F \\src 2 []"}));
 }
 
+// A nightly run over a tree that has not changed writes nothing: every list
+// keeps its file and its date, and only the lists whose text changed are
+// replaced.
+TEST_F(ListRunTest, ListsWhoseTextIsUnchangedAreLeftUntouched) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/s1/b.txt", "");
+  const auto facts = [&](const std::string& list) {
+    struct stat st;
+    EXPECT_EQ(::stat((tmp_ / list).c_str(), &st), 0) << list;
+    return std::pair(st.st_ino, st.st_mtim.tv_sec);
+  };
+  const auto age = [&](const std::string& list) {
+    struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, (tmp_ / list).c_str(), past, 0), 0);
+    return facts(list);
+  };
+  PerDirectory("index.txt");
+  s_.indent = false;
+  Run();
+  const auto top = age("src/index.txt");
+  const auto s1 = age("src/s1/index.txt");
+  Run();
+  EXPECT_EQ(facts("src/index.txt"), top);
+  EXPECT_EQ(facts("src/s1/index.txt"), s1);
+
+  tmp_.Write("src/s1/c.txt", "");
+  Run();
+  EXPECT_EQ(facts("src/index.txt"), top);
+  EXPECT_NE(facts("src/s1/index.txt"), s1);
+  EXPECT_EQ(List("src/s1/index.txt"), CrLfLines({"\\src\\s1", "b.txt", "c.txt"}));
+
+  // The common list too.
+  s_.list4dir0 = true;
+  s_.list4dir1 = false;
+  Run();
+  const auto common = age("list.txt");
+  Run();
+  EXPECT_EQ(facts("list.txt"), common);
+}
+
 TEST_F(ListRunTest, TreePerDirectoryLeavesOutNamesContainingTheListName) {
   tmp_.Write("src/list.txt", "");
   tmp_.Write("src/old_list.txt.bak", "");

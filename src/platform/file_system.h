@@ -96,7 +96,8 @@ class FileSystem {
   // the lines go to a hidden copy in its folder that Close() puts on the disk
   // and renames over it. A failure, a cancel, a writer destroyed without
   // Close or a killed process leave the old file as it was and no copy
-  // behind. Doubles without files of their own may keep this default.
+  // behind. A file that already holds the new text is left untouched, with
+  // its date. Doubles without files of their own may keep this default.
   virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name) {
     return CreateText(name);
   }

@@ -121,7 +121,12 @@ class MemoryFileSystem::Writer : public TextWriter {
     if (!dir) throw IoError(3);
     // What took the file's place meanwhile is refused, as on a host.
     const auto it = dir->children.find(base);
-    if (it != dir->children.end()) RefuseAnythingButAFile(*it->second);
+    if (it != dir->children.end()) {
+      const Node& old = *it->second;
+      RefuseAnythingButAFile(old);
+      // A file that already holds the text stays, with its time and id.
+      if (old.kind == Node::Kind::kFile && !old.open && old.bytes && *old.bytes == copy_) return;
+    }
     auto node = std::make_unique<Node>();
     node->kind = Node::Kind::kFile;
     node->id = fs_.next_id_++;

@@ -137,6 +137,12 @@ class PosixTextWriter : public TextWriter {
     if (buffer_.size() >= kCapacity) Flush();
   }
 
+  // Writes `bytes` as they are.
+  void Write(std::string_view bytes) {
+    buffer_.append(bytes);
+    if (buffer_.size() >= kCapacity) Flush();
+  }
+
   void Flush() override {
     size_t done = 0;
     while (done < buffer_.size()) {
@@ -210,6 +216,38 @@ bool CanNameUnnamedFiles() {
   return can;
 }
 
+// The longest file whose text is compared with a new one before it is
+// replaced (see ReplacingTextWriter); a longer one is always replaced.
+constexpr int64_t kMostComparedBytes = 8 * 1024 * 1024;
+
+// The whole text of the regular file `base` in `dir_fd` that `old` describes,
+// read without following a link or waiting on a FIFO; nullopt when it is too
+// long to compare, cannot be read, or is no longer that file.
+std::optional<std::string> TextToCompare(int dir_fd, const char* base, const struct stat& old) {
+  if (old.st_size > kMostComparedBytes) return std::nullopt;
+  const int fd = ::openat(dir_fd, base, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text(static_cast<size_t>(old.st_size), '\0');
+  struct stat st;
+  bool whole = ::fstat(fd, &st) == 0 && st.st_dev == old.st_dev && st.st_ino == old.st_ino;
+  for (size_t done = 0; whole && done < text.size();) {
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) whole = false;
+    done += n > 0 ? static_cast<size_t>(n) : 0;
+  }
+  ::close(fd);
+  if (!whole) return std::nullopt;
+  return text;
+}
+
+// Whether `a` and `b` describe one file that has not changed in between.
+bool SameUnchangedFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
 // Writes a copy in the target's directory and puts it in the target's place
 // on Close(), once its data is on the disk (with `sync`); removes the copy
 // when anything fails or Close() never comes. The copy is a hidden file
@@ -217,54 +255,143 @@ bool CanNameUnnamedFiles() {
 // (nothing to remove even after a kill) linked in at the target's name. The
 // directory is held open, so the copy, the check and the rename stay in the
 // folder that was checked.
+//
+// With `keep_same`, a target that already holds the new text is left as it is
+// (its date, its inode and its links stay), as `install -C` does: the lines
+// are compared with its text, and the copy is only made at the first line
+// that differs. A run over a tree that has not changed then writes nothing.
 class ReplacingTextWriter : public TextWriter {
  public:
-  // `copy` is the copy's name in the directory, empty for an unnamed copy.
-  ReplacingTextWriter(int dir_fd, int fd, std::string copy, std::string target, bool sync)
+  ReplacingTextWriter(int dir_fd, std::string target, std::string host,
+                      std::optional<struct stat> old, Replacing how)
       : dir_fd_(dir_fd),
-        copy_(std::make_unique<PosixTextWriter>(fd)),
-        copy_name_(std::move(copy)),
         target_(std::move(target)),
-        sync_(sync) {}
+        host_(std::move(host)),
+        old_(old),
+        sync_(how.sync) {
+    try {
+      if (how.keep_same && old_) old_text_ = TextToCompare(dir_fd_, target_.c_str(), *old_);
+      if (!old_text_) MakeCopy();
+    } catch (...) {
+      ::close(dir_fd_);
+      throw;
+    }
+  }
   ~ReplacingTextWriter() override {
-    if (copy_) Discard();
+    if (!closed_) Discard();
     ::close(dir_fd_);
   }
   ReplacingTextWriter(const ReplacingTextWriter&) = delete;
   ReplacingTextWriter& operator=(const ReplacingTextWriter&) = delete;
 
-  void WriteLine(std::string_view line) override { copy_->WriteLine(line); }
-  void Flush() override { copy_->Flush(); }
+  void WriteLine(std::string_view line) override {
+    if (old_text_) {
+      if (Matches(line)) return;
+      StopComparing();
+    }
+    copy_->WriteLine(line);
+  }
+  void Flush() override {
+    if (copy_) copy_->Flush();
+  }
   void Close() override {
-    if (!copy_) return;
+    if (closed_) return;
     try {
-      if (sync_)
-        copy_->Sync();
-      else
-        copy_->Flush();
-      // What took the target's place meanwhile is refused too; a rename
-      // replaces a link or a FIFO itself and never writes through it.
-      const bool there = CheckTarget(dir_fd_, target_.c_str()).has_value();
-      if (copy_name_.empty()) {
-        if (!there && Link(target_)) {
-          copy_->Close();
-          copy_.reset();
+      if (old_text_) {
+        struct stat now;
+        if (matched_ == old_text_->size() &&
+            ::fstatat(dir_fd_, target_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameUnchangedFile(now, *old_)) {
+          closed_ = true;
           return;
         }
-        // A file came meanwhile: the copy is named and renamed over it.
-        do copy_name_ = CopyName(target_);
-        while (!Link(copy_name_));
+        StopComparing();
       }
-      copy_->Close();
-      if (::renameat(dir_fd_, copy_name_.c_str(), dir_fd_, target_.c_str()) != 0) ThrowErrno(errno);
+      PutCopyInPlace();
     } catch (...) {
       Discard();
+      closed_ = true;
       throw;
     }
-    copy_.reset();
+    closed_ = true;
   }
 
  private:
+  // Creates the copy, with the rights and the owner the target has (the
+  // owner where this process may give it), or the rights a new file would
+  // get. A list is text: the set-user, set-group and sticky bits are not
+  // copied.
+  void MakeCopy() {
+    const mode_t mode = old_ ? old_->st_mode & 0777 : 0666;
+    int fd = -1;
+    // Where no file is there, an unnamed copy, which vanishes with the
+    // process; a file system without them takes a named one.
+    if (!old_ && CanNameUnnamedFiles())
+      fd = ::openat(dir_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // A hidden name of its own, made with O_EXCL, so that nothing found at
+    // that name (a link, a FIFO) is ever opened.
+    for (int attempt = 0; fd < 0; ++attempt) {
+      copy_name_ = CopyName(target_);
+      fd = ::openat(dir_fd_, copy_name_.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+      if (fd < 0 && (errno != EEXIST || attempt == 100)) {
+        copy_name_.clear();
+        throw PathError(errno, host_);
+      }
+    }
+    copy_ = std::make_unique<PosixTextWriter>(fd);
+    if (old_) {
+      static const uid_t kUser = ::geteuid();
+      static const gid_t kGroup = ::getegid();
+      if (old_->st_uid != kUser || old_->st_gid != kGroup)
+        (void)::fchown(fd, old_->st_uid, old_->st_gid);
+      // The rights that the creation mask took away are given back.
+      ::fchmod(fd, mode);
+    }
+  }
+
+  // Whether `line` and its line end come next in the target's text; counts
+  // them if so.
+  bool Matches(std::string_view line) {
+    const std::string_view rest = std::string_view(*old_text_).substr(matched_);
+    if (!rest.starts_with(line) || !rest.substr(line.size()).starts_with("\r\n")) return false;
+    matched_ += line.size() + 2;
+    return true;
+  }
+
+  // The text differs: the copy takes the part that was the same, and every
+  // line from now on. Where the copy cannot be made, the comparison goes on.
+  void StopComparing() {
+    MakeCopy();
+    const std::string text = std::move(*old_text_);
+    old_text_.reset();
+    copy_->Write(std::string_view(text).substr(0, matched_));
+  }
+
+  void PutCopyInPlace() {
+    if (sync_)
+      copy_->Sync();
+    else
+      copy_->Flush();
+    // What took the target's place meanwhile is refused too; a rename
+    // replaces a link or a FIFO itself and never writes through it.
+    const bool there = CheckTarget(dir_fd_, target_.c_str()).has_value();
+    if (copy_name_.empty()) {
+      if (!there && Link(target_)) {
+        copy_->Close();
+        copy_.reset();
+        return;
+      }
+      // A file came meanwhile: the copy is named and renamed over it.
+      do copy_name_ = CopyName(target_);
+      while (!Link(copy_name_));
+    }
+    copy_->Close();
+    if (::renameat(dir_fd_, copy_name_.c_str(), dir_fd_, target_.c_str()) != 0) ThrowErrno(errno);
+    copy_name_.clear();
+    copy_.reset();
+  }
+
   // Gives the unnamed copy the name `name`; false when a file has that name.
   bool Link(const std::string& name) {
     char path[32];
@@ -276,13 +403,19 @@ class ReplacingTextWriter : public TextWriter {
   void Discard() {
     copy_.reset();
     if (!copy_name_.empty()) ::unlinkat(dir_fd_, copy_name_.c_str(), 0);
+    copy_name_.clear();
   }
 
   int dir_fd_;
-  std::unique_ptr<PosixTextWriter> copy_;
-  std::string copy_name_;  // in the directory dir_fd_; empty while unnamed
-  std::string target_;     // the same
+  std::unique_ptr<PosixTextWriter> copy_;  // none while the lines match the target's
+  std::string copy_name_;                  // in the directory dir_fd_; empty while unnamed
+  std::string target_;                     // the same
+  std::string host_;                       // the target's host path, for a message
+  std::optional<struct stat> old_;         // the target found at the start
+  std::optional<std::string> old_text_;    // its text, while the lines match it
+  size_t matched_ = 0;                     // how much of that text they matched
   bool sync_;
+  bool closed_ = false;
 };
 
 // Opens `path` (relative to `dir_fd`) for reading without blocking on a FIFO
@@ -610,11 +743,11 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name)
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name) {
-  return ReplaceHostText(HostPath(name));
+  return ReplaceHostText(HostPath(name), {.sync = true, .keep_same = true});
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::ReplaceTextUnsynced(const std::string& name) {
-  return ReplaceHostText(HostPath(name), false);
+  return ReplaceHostText(HostPath(name), {.sync = false, .keep_same = true});
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
@@ -629,12 +762,13 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateHostText(const std::string& h
   return std::make_unique<PosixTextWriter>(OpenForWriting(host, O_CREAT | O_TRUNC));
 }
 
-std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host, bool sync) {
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host,
+                                                             Replacing how) {
   const size_t slash = host.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "."
                           : slash == 0               ? "/"
                                                      : host.substr(0, slash);
-  const std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
+  std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
   if (base.empty()) throw NotRegularFileError(S_IFDIR);
   const PathAt at(dir);
   const int dir_fd =
@@ -643,41 +777,15 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& 
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
   }
+  std::optional<struct stat> old;
   try {
-    const std::optional<struct stat> old = CheckTarget(dir_fd, base.c_str());
-    // A hidden name of its own beside the target: made with O_EXCL, so that
-    // nothing found at that name (a link, a FIFO) is ever opened.
-    // The copy takes the rights and the owner the file has (the owner where
-    // this process may give it), or the rights a new file would get. A list
-    // is text: the set-user, set-group and sticky bits are not copied.
-    const mode_t mode = old ? old->st_mode & 0777 : 0666;
-    std::string copy;
-    int fd = -1;
-    // Where no file is there, an unnamed copy, which vanishes with the
-    // process; a file system without them takes a named one.
-    if (!old && CanNameUnnamedFiles())
-      fd = ::openat(dir_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    // A hidden name of its own, made with O_EXCL, so that nothing found at
-    // that name (a link, a FIFO) is ever opened.
-    for (int attempt = 0; fd < 0; ++attempt) {
-      copy = CopyName(base);
-      fd = ::openat(dir_fd, copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    mode);
-      if (fd < 0 && (errno != EEXIST || attempt == 100)) throw PathError(errno, host);
-    }
-    if (old) {
-      static const uid_t kUser = ::geteuid();
-      static const gid_t kGroup = ::getegid();
-      if (old->st_uid != kUser || old->st_gid != kGroup)
-        (void)::fchown(fd, old->st_uid, old->st_gid);
-      // The rights that the creation mask took away are given back.
-      ::fchmod(fd, mode);
-    }
-    return std::make_unique<ReplacingTextWriter>(dir_fd, fd, std::move(copy), base, sync);
+    old = CheckTarget(dir_fd, base.c_str());
   } catch (...) {
     ::close(dir_fd);
     throw;
   }
+  // The writer holds the directory from here on, and closes it on a failure.
+  return std::make_unique<ReplacingTextWriter>(dir_fd, std::move(base), host, old, how);
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenHostText(const std::string& host) {

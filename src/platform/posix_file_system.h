@@ -26,6 +26,12 @@
 
 namespace catalix {
 
+// How PosixFileSystem::ReplaceHostText puts the new text in the file's place.
+struct Replacing {
+  bool sync = true;        // the copy is on the disk before it is renamed in
+  bool keep_same = false;  // a file that already holds the new text stays untouched
+};
+
 class PosixFileSystem : public FileSystem {
  public:
   PosixFileSystem(DriveMap drives, CodePage code_page);
@@ -64,7 +70,7 @@ class PosixFileSystem : public FileSystem {
   // map holds: for the files of the user's machine (project files) rather
   // than of the job. Throw IoError as those do.
   std::unique_ptr<TextWriter> CreateHostText(const std::string& host);
-  std::unique_ptr<TextWriter> ReplaceHostText(const std::string& host, bool sync = true);
+  std::unique_ptr<TextWriter> ReplaceHostText(const std::string& host, Replacing how = {});
   std::unique_ptr<TextReader> OpenHostText(const std::string& host);
 
   // Why the engine name `name` (of a directory with `is_dir`, else of a

@@ -367,7 +367,9 @@ TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
 
   // Rights the creation mask takes away are given back to the copy.
   const mode_t mask = ::umask(077);
-  fs_.ReplaceText("T:\\p.cxl")->Close();
+  auto masked = fs_.ReplaceText("T:\\p.cxl");
+  masked->WriteLine("masked");
+  masked->Close();
   ::umask(mask);
   ASSERT_EQ(::stat((tmp_ / "p.cxl").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -388,6 +390,64 @@ TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
   tmp_.MakeDir("dir");
   EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\dir"); }), 5);
   EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\nodir\\x.cxl"); }), 3);
+}
+
+// A list whose new text is the text already there is left as it is, with
+// its inode and its date; any difference, or a file changed meanwhile,
+// replaces it. A project saved through ReplaceHostText is always written.
+TEST_F(PosixFileSystemTest, ReplaceTextLeavesAFileHoldingTheSameTextUntouched) {
+  struct stat st;
+  const auto facts = [&] {
+    EXPECT_EQ(::stat((tmp_ / "list.txt").c_str(), &st), 0);
+    return std::pair(st.st_ino, st.st_mtim.tv_sec);
+  };
+  const auto write = [](TextWriter& out, const Names& lines) {
+    for (const std::string& line : lines) out.WriteLine(line);
+    out.Close();
+  };
+  const struct {
+    const char* old_text;
+    Names lines;
+    bool kept;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}, true},
+      {"", {}, true},
+      {"a\r\nb\r\n", {"a", "b", "c"}, false},  // longer
+      {"a\r\nb\r\n", {"a"}, false},            // shorter
+      {"a\r\nb\r\n", {"a", "c"}, false},       // differs in a later line
+      {"a\nb\n", {"a", "b"}, false},           // other line ends
+      {"", {""}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.old_text);
+    tmp_.Write("list.txt", c.old_text);
+    struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (tmp_ / "list.txt").c_str(), times, 0), 0);
+    const auto before = facts();
+    write(*fs_.ReplaceText("T:\\list.txt"), c.lines);
+    std::string text;
+    for (const std::string& line : c.lines) text += line + "\r\n";
+    EXPECT_EQ(ReadFile(tmp_ / "list.txt"), text);
+    EXPECT_EQ(facts() == before, c.kept);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp_.path()),
+                            std::filesystem::directory_iterator()),
+              1);  // no copy left behind
+  }
+
+  // Written meanwhile, even with the same text: the new text is put in place.
+  tmp_.Write("list.txt", "a\r\n");
+  auto late = fs_.ReplaceTextUnsynced("T:\\list.txt");
+  late->WriteLine("a");
+  std::ofstream(tmp_ / "list.txt", std::ios::binary) << "a\r\n";  // the same inode
+  const ino_t rewritten = facts().first;
+  late->Close();
+  EXPECT_NE(facts().first, rewritten);
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "a\r\n");
+
+  // A project is saved even when it has not changed.
+  const auto saved = facts();
+  write(*fs_.ReplaceHostText(tmp_ / "list.txt"), {"a"});
+  EXPECT_NE(facts(), saved);
 }
 
 TEST_F(PosixFileSystemTest, TextFileErrors) {

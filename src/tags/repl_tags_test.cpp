@@ -128,7 +128,7 @@ TEST(ReplTagsTest, SetReplKeepsTheTagWhenNoPairApplies) {
 // would make strtran repeat for ever: "ab" -> "bbaa" on "abb" in the value,
 // "n" -> "!!^^" as the value of "^!" on "^!!" in the line.
 TEST(ReplTagsTest, SelfRenewingPairFinishes) {
-  for (const std::string line : {FileLine(Pairs({"01: ab"}, {"01: bbaa"}), "<^NAME>", "\\a", "abb"),
+  for (const std::string& line : {FileLine(Pairs({"01: ab"}, {"01: bbaa"}), "<^NAME>", "\\a", "abb"),
                                  FileLine(Pairs({"01: n"}, {"01: !!^^"}), "^!!", "\\a", "n")}) {
     EXPECT_GT(line.size(), 1000u);
     EXPECT_LE(line.size(), 2 * kStrtranMaxLength);
