@@ -75,10 +75,15 @@ void ListRun::Guarded(Body body) {
   try {
     body();
   } catch (...) {
-    // The list being written stays as it was before the run.
+    // The list being written stays as it was before the run; those closed
+    // before are in place, as in a run that writes them one by one.
     if (list_) {
       list_.reset();
       observer_.ListLeft(last_list_);
+    }
+    try {
+      TakeFinishedLists();
+    } catch (...) {
     }
     throw;
   }
@@ -129,6 +134,7 @@ void ListRun::RecursDirBody() {
 
   ScanDir(start_path_, 0, 1);
   GetDirs(start_path_, 0);
+  if (PerDirectoryLists()) TakeFinishedLists();
 
   // The common list's footer belongs to list4dir0: a hand-made project with
   // neither list choice gets the title and the entries, no footer.
@@ -158,24 +164,15 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   }
   // The start directory always gets its list, with the title at least.
   if (!listed && depth != 0) return;
-  try {
-    CreateList(DirList(path));
-    for (const std::string& line : settings_.titlememo)
-      WriteText(FooterTag(settings_, line, drive_, shown, 0, 0));
-    if (listed) {
-      WriteDirEntries(path, shown, depth, level);
-      for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, shown, counter_, level));
-    }
-    CloseList();
-  } catch (const Error& e) {
-    // A list that cannot be written is left out (and stays as it was); the
-    // other directories get theirs. Any other failure ends the run.
-    if (!list_failed_) throw;
-    list_failed_ = false;
-    list_.reset();
-    summary_.skipped_lists.push_back(last_list_ + ": " + e.what());
+  CreateList(DirList(path));
+  for (const std::string& line : settings_.titlememo)
+    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0));
+  if (listed) {
+    WriteDirEntries(path, shown, depth, level);
+    for (const std::string& line : settings_.footermemo)
+      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level));
   }
+  CloseList();
 }
 
 void ListRun::WriteDirEntries(const std::string& path, const std::string& shown, int depth,
@@ -319,11 +316,30 @@ void ListRun::CheckCancel() {
 
 template <typename Write>
 void ListRun::OnList(Write write) {
+  if (!PerDirectoryLists()) return write();  // a failure ends the run
   try {
     write();
-  } catch (...) {
-    list_failed_ = true;
-    throw;
+  } catch (const Error& e) {
+    LeaveOut(e);
+  }
+}
+
+void ListRun::LeaveOut(const Error& e) {
+  // The list stays as it was. Its directory's entries are still made, only
+  // not written, so that every other list (its counter too) is what it would
+  // be with this one written.
+  list_.reset();
+  TakeFinishedLists();  // the lists closed before this one are named first
+  summary_.skipped_lists.push_back(last_list_ + ": " + e.what());
+}
+
+void ListRun::TakeFinishedLists() {
+  for (FailedList& failed : fs_.FinishLists()) {
+    try {
+      std::rethrow_exception(failed.error);
+    } catch (const Error& e) {
+      summary_.skipped_lists.push_back(failed.name + ": " + e.what());
+    }
   }
 }
 
@@ -333,14 +349,12 @@ void ListRun::CreateList(const std::string& name) {
   last_list_ = name;
   // The many lists of a per-directory run are not each waited for on the
   // disk: that would cost several times the run.
-  OnList([&] {
-    list_ = settings_.subdir && settings_.list4dir1 ? fs_.ReplaceTextUnsynced(name)
-                                                    : fs_.ReplaceText(name);
-  });
+  OnList(
+      [&] { list_ = PerDirectoryLists() ? fs_.ReplaceTextUnsynced(name) : fs_.ReplaceText(name); });
 }
 
 void ListRun::WriteText(std::string_view line) {
-  OnList([&] { list_->WriteLine(line); });
+  if (list_) OnList([&] { list_->WriteLine(line); });  // none: left out
 }
 
 void ListRun::WriteEntry(std::string_view line) {

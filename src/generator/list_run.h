@@ -6,16 +6,20 @@
 //
 // Every list is written whole or not at all (FileSystem::ReplaceText): the
 // single and the common list replace the old one at the end of the run, a
-// per-directory list (ReplaceTextUnsynced) when its directory is written. A failure or a cancel
-// leaves the list being written as it was before the run and tells the
-// observer which (ListLeft). A list inside the listed tree is listed as the
-// file that is there when its directory is listed: the old list, or none.
+// per-directory list (ReplaceTextUnsynced) when its directory is written. A
+// failure or a cancel leaves the list being written as it was before the run
+// and tells the observer which (ListLeft). A list inside the listed tree is
+// listed as the file that is there when its directory is listed: the old
+// list, or none.
 //
 // With a list per directory, a list that cannot be written (a link, a FIFO or
 // a folder in its place, a folder that refuses it, a full disk) is left out
 // and named in the summary's skipped_lists with the reason, and the walk goes
-// on; any other failure, and every failure of a single or common list, ends
-// the run.
+// on. Its directory is still walked and counted, its lines only go nowhere,
+// so that every other list is what it would be with that one written. The
+// file system may close those lists on threads of its own
+// (FileSystem::FinishLists); their failures are named the same way. Any
+// other failure, and every failure of a single or common list, ends the run.
 //
 // Walk rules: subdirectories come in the order of FileSystem::ListSubdirs
 // (names without regard to case), which leaves out links to directories, so
@@ -94,8 +98,9 @@ class ListRun {
 
   // The open list: CreateList starts its replacement, WriteText writes a
   // line, WriteEntry an entry line, WriteIndented one after `count` indent
-  // units, CloseList puts it in place. A failure of any of them marks
-  // list_failed_.
+  // units, CloseList puts it in place. A failure of any of them ends the run,
+  // but for a per-directory list, which is left out (LeaveOut): the
+  // directory's lines go nowhere, and the run goes on.
   void CreateList(const std::string& name);
   void WriteText(std::string_view line);
   void WriteEntry(std::string_view line);
@@ -103,6 +108,11 @@ class ListRun {
   void CloseList();
   template <typename Write>
   void OnList(Write write);
+  void LeaveOut(const Error& e);
+  // Adds the per-directory lists that the file system failed to close
+  // (FileSystem::FinishLists) to the summary's skipped_lists.
+  void TakeFinishedLists();
+  bool PerDirectoryLists() const { return settings_.subdir && settings_.list4dir1; }
   // Runs `body` so that a failure or a cancel leaves the open list as it was.
   template <typename Body>
   void Guarded(Body body);
@@ -136,7 +146,6 @@ class ListRun {
 
   std::unique_ptr<TextWriter> list_;
   std::string last_list_;                     // the full name of the list made last
-  bool list_failed_ = false;                  // the failure in flight is the list's
   std::string scratch_;                       // reused for exclusion texts
   std::string progress_;                      // the progress text, drive ":" path "\" name
   std::optional<std::string> progress_path_;  // the path it was made for

@@ -766,7 +766,8 @@ TEST_F(ListRunFaultTest, AFailureOrACancelLeavesTheListBeingWrittenAsItWas) {
 }
 
 // With a list per directory a list that cannot be written is left out, as it
-// was, and named with the reason; the other directories get theirs.
+// was, and named with the reason; the other directories get theirs, just as
+// they would with that list written (the counter runs on through it).
 TEST_F(ListRunFaultTest, APerDirectoryListThatCannotBeWrittenIsLeftOut) {
   fs_.AddFile("T:\\src\\sub\\index.txt", "old");
   fs_.AddFile("T:\\src\\sub2\\d.txt");
@@ -775,10 +776,15 @@ TEST_F(ListRunFaultTest, APerDirectoryListThatCannotBeWrittenIsLeftOut) {
   fs_.FailAtCall(MemoryFileSystem::Op::kWriteLine, 5, 101);  // c.txt in the sub list
   PerDirectory("index.txt");
   s_.indent = false;
+  s_.filebox1 = {"<#> <NAME>.<EXT>"};
+  s_.cntstart = "1";
+  s_.cntdir = false;
+  s_.cntall = true;
   EXPECT_EQ(RunError(), "no error");
-  EXPECT_EQ(List("T:\\src\\index.txt"), CrLfLines({"\\src", "a.txt"}));
+  EXPECT_EQ(List("T:\\src\\index.txt"), CrLfLines({"\\src", "1 a.txt"}));
   EXPECT_EQ(List("T:\\src\\sub\\index.txt"), "old");
-  EXPECT_EQ(List("T:\\src\\sub3\\index.txt"), CrLfLines({"\\src\\sub3", "e.txt"}));
+  EXPECT_EQ(List("T:\\src\\sub3\\index.txt"), CrLfLines({"\\src\\sub3", "5 e.txt"}));
+  EXPECT_EQ(observer_.summary.files, 5);
   EXPECT_EQ(observer_.summary.skipped_lists,
             (std::vector<std::string>{"T:\\src\\sub\\index.txt: Disk full",
                                       "T:\\src\\sub2\\index.txt: A folder, not a regular file"}));

@@ -110,6 +110,7 @@ ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSyste
     return;
   }
   tree_ = settings.subdir;
+  if (tree_ && settings.list4dir1) closer_ = std::make_unique<ListCloser>(jobs);
   masks_ = SetFileMask(settings);
   const std::string drive = StartDrive(settings.startfrom);
   const std::string facts_dir = drive + ":" + StartPath(settings.startfrom);
@@ -439,7 +440,12 @@ std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceText(const std::string& 
 
 std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceTextUnsynced(const std::string& name) {
   Writing(name);
-  return inner().ReplaceTextUnsynced(name);
+  std::unique_ptr<TextWriter> list = inner().ReplaceTextUnsynced(name);
+  return closer_ ? closer_->Wrap(name, std::move(list)) : std::move(list);
+}
+
+std::vector<FailedList> ReadAheadFileSystem::FinishLists() {
+  return closer_ ? closer_->Finish() : inner().FinishLists();
 }
 
 std::unique_ptr<TextWriter> ReadAheadFileSystem::AppendText(const std::string& name) {

@@ -18,6 +18,9 @@
 // name of a list of the run are never read ahead: their facts are taken when
 // the run asks, as the lines written so far make them.
 //
+// With a list in every directory, the lists are closed on threads of their
+// own (ListCloser), as many as the jobs.
+//
 // The workers start at the run's first listing (after the run has created
 // its first list) and are stopped and joined by the destructor, within one
 // system call each. With fewer than two jobs, or an inner file system that
@@ -39,6 +42,7 @@
 #include <utility>
 #include <vector>
 
+#include "generator/list_closer.h"
 #include "platform/forwarding_file_system.h"
 #include "settings/job_settings.h"
 
@@ -51,10 +55,10 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
  public:
   // The bounds of the window read ahead of the run.
   struct Window {
-    size_t dirs = 1024;              // directories being read or held
-    size_t entries = 32768;          // their files and subdirectories
+    size_t dirs = 1024;               // directories being read or held
+    size_t entries = 32768;           // their files and subdirectories
     size_t bytes = 16 * 1024 * 1024;  // file contents held
-    size_t part = 128;               // files whose facts one task takes
+    size_t part = 128;                // files whose facts one task takes
   };
 
   // `settings` and `inner` must outlive the file system; `jobs` is the
@@ -83,6 +87,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
+  std::vector<FailedList> FinishLists() override;
 
  private:
   // The place of a task in the run's order: a directory's key is its
@@ -143,11 +148,11 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::mutex mutex_;
   std::condition_variable work_cv_;  // workers wait for tasks
   std::condition_variable done_cv_;  // the run waits for results
-  std::atomic<bool> stop_{false};  // also read by workers without the lock
+  std::atomic<bool> stop_{false};    // also read by workers without the lock
   std::priority_queue<Task, std::vector<Task>, std::greater<Task>> ready_;
   std::map<Key, std::shared_ptr<Dir>> by_key_;
   std::unordered_map<std::string, std::shared_ptr<Dir>> by_name_;
-  Key position_;             // the run's directory
+  Key position_;  // the run's directory
   std::optional<Key> wanted_;
   size_t held_dirs_ = 0, held_entries_ = 0, held_bytes_ = 0;
 
@@ -161,6 +166,10 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::set<std::pair<uint64_t, uint64_t>> written_dirs_;
   bool written_unknown_ = false;
   int confirmed_part_ = -1;  // a part of current_ known to be read
+
+  // Closes the lists of a run with a list in every directory; declared last,
+  // so that it is done before anything else goes.
+  std::unique_ptr<ListCloser> closer_;
 };
 
 }  // namespace catalix

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,8 +33,10 @@ class ProgressRecorder : public RunObserver {
   void Progress(std::string_view text, int64_t) override { progress.emplace_back(text); }
   void CaptionChanged(std::string_view) override {}
   bool CancelRequested() override { return cancel_after > 0 && progress.size() >= cancel_after; }
+  void Finished(const RunSummary& summary) override { skipped = summary.skipped_lists; }
 
   std::vector<std::string> progress;
+  std::vector<std::string> skipped;  // the lists left out of a run that ended normally
   size_t cancel_after = 0;
 };
 
@@ -179,6 +182,7 @@ std::map<std::string, std::string> Files(const std::string& root) {
 struct Outcome {
   std::string error;  // "" after a normal end
   std::vector<std::string> progress;
+  std::vector<std::string> skipped;
   std::map<std::string, std::string> files;
   size_t listings_ahead = 0;  // listings the run took from the workers
   int listings_behind = 0;    // listings it made itself
@@ -217,6 +221,7 @@ Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string
     outcome.error = e.what();
   }
   outcome.progress = std::move(observer.progress);
+  outcome.skipped = std::move(observer.skipped);
   outcome.files = Files(tmp.path());
   return outcome;
 }
@@ -310,6 +315,7 @@ TEST(ReadAheadFileSystemTest, RandomJobsOverRandomTreesGiveTheSerialRunsListsAnd
     EXPECT_EQ(ahead.error, serial.error);
     EXPECT_EQ(ahead.progress, serial.progress);
     EXPECT_EQ(ahead.files, serial.files);
+    EXPECT_EQ(ahead.skipped, serial.skipped);
     // Every listing came from the workers, but for directories met again by
     // another path after the run wrote a list into them.
     EXPECT_GT(ahead.listings_ahead, 0u);
@@ -353,6 +359,7 @@ uint32_t PackedTime(time_t seconds) {
 // listed; the first failure in the serial order ends both runs alike.
 TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) {
   using Op = MemoryFileSystem::Op;
+  int runs_leaving_out_lists = 0;  // with more than one list left out
   for (uint32_t seed = 101; seed <= 140; ++seed) {
     RandomJob job(seed);
     const RandomTree tree(seed);
@@ -381,7 +388,19 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
       job.s.maxlev = "0";
     }
     const int64_t good = job.pick(20000);
-    SCOPED_TRACE(job.Trace(seed) + ", fault " + std::to_string(fault) + " " + file);
+    // With a list in every directory, up to three lists fail as they are
+    // made, written or closed: each is left out, and named in the order of
+    // the walk however the threads that close the lists meet them.
+    std::vector<std::pair<Op, std::string>> list_faults;
+    if (job.mode == 3)
+      for (int i = job.pick(4); i > 0; --i)
+        list_faults.emplace_back(
+            std::array{Op::kReplaceText, Op::kWriteLine, Op::kClose}[job.pick(3)],
+            "T:\\src" +
+                tree.dirs[static_cast<size_t>(job.pick(static_cast<int>(tree.dirs.size())))] +
+                "\\" + job.s.basename);
+    SCOPED_TRACE(job.Trace(seed) + ", fault " + std::to_string(fault) + " " + file + ", " +
+                 std::to_string(list_faults.size()) + " list faults");
 
     auto run = [&](int jobs) {
       MemoryFileSystem memory;
@@ -402,6 +421,7 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
         case 5: memory.VanishAfterListing(file); break;
         default: break;
       }
+      for (const auto& [op, list] : list_faults) memory.FailOn(op, list, 101);
       SharedMemory shared(memory);
       ProgressRecorder observer;
       observer.cancel_after = job.cancel_after;
@@ -417,6 +437,7 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
         outcome.error = e.what();
       }
       outcome.progress = std::move(observer.progress);
+      outcome.skipped = std::move(observer.skipped);
       for (const char* list : {"T:\\list.txt", "T:\\src\\list.txt"})
         outcome.files[list] = memory.Contents(list).value_or("(none)");
       for (const std::string& d : tree.dirs)
@@ -429,7 +450,10 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
     EXPECT_EQ(ahead.error, serial.error);
     EXPECT_EQ(ahead.progress, serial.progress);
     EXPECT_EQ(ahead.files, serial.files);
+    EXPECT_EQ(ahead.skipped, serial.skipped);
+    if (serial.skipped.size() > 1) ++runs_leaving_out_lists;
   }
+  EXPECT_GT(runs_leaving_out_lists, 0);
 }
 
 // An audio line takes the facts the workers parsed: the run opens no file of

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,13 @@ struct DirId {
 struct Subdir {
   std::string name;  // as the directory stores it, in the job code page
   DirId id;
+};
+
+// A per-directory list whose Close() failed on another thread, with the
+// error it threw (see FileSystem::FinishLists).
+struct FailedList {
+  std::string name;
+  std::exception_ptr error;
 };
 
 class FileSystem {
@@ -146,6 +154,12 @@ class FileSystem {
   // on another thread beside this one; nullptr when there is none (doubles,
   // and wrappers whose calls do more than read).
   virtual std::unique_ptr<FileSystem> NewReader() const { return nullptr; }
+
+  // A file system may put the per-directory lists (ReplaceTextUnsynced) in
+  // place on threads of its own: Close() then hands the list over and does
+  // not fail. FinishLists waits until every list handed over is closed, and
+  // returns those whose Close failed, in the order they were handed over.
+  virtual std::vector<FailedList> FinishLists() { return {}; }
 };
 
 }  // namespace catalix

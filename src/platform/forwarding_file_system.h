@@ -1,7 +1,8 @@
 // ForwardingFileSystem: a FileSystem that passes every call on to another.
 // Wrappers that change or watch a few calls derive from it and override just
 // those; every other call, the fast forms (ListFilesInto, GetFactsIn) and
-// ReplaceText included, reaches the inner file system unchanged.
+// ReplaceText and FinishLists included, reaches the inner file system
+// unchanged.
 #pragma once
 
 #include <string>
@@ -57,6 +58,7 @@ class ForwardingFileSystem : public FileSystem {
   const AudioFacts* AudioFactsAhead(const std::string& name) override {
     return inner_.AudioFactsAhead(name);
   }
+  std::vector<FailedList> FinishLists() override { return inner_.FinishLists(); }
 
  protected:
   FileSystem& inner() { return inner_; }
