@@ -1,17 +1,19 @@
-// ListCloser: puts the lists of a run with a list in every directory in
-// place on threads of its own, while the run goes on with the next
-// directory. The run writes a list's lines as ever; its Close() only hands
-// the list over, and a thread makes the last write and the rename (or the
-// link) that puts it in the directory. Those are the costly calls of a
-// small list, in the kernel far more than in the run, and for lists in
-// different directories they run side by side.
+// ListCloser: makes the lists of a run with a list in every directory on
+// threads of its own, while the run goes on with the next directory. The run
+// writes a list's lines into a writer of NewList(), which holds them; its
+// Close() hands them over, and a thread makes the whole list: it checks what
+// is at the list's name, compares the lines with a list already there, and
+// writes and renames (or links) the new one into place. Those calls are the
+// cost of a small list, in the kernel far more than in the run, and for lists
+// in different directories they run side by side.
 //
-// Nothing the run reads is changed by this: a directory's list is closed
-// after its directory was listed, and no later listing is of that
-// directory. A list whose Close fails is noted, not thrown: Finish() waits
-// for every list handed over and returns those, in the order the run closed
-// them, so that the run names them as if it had closed them itself. At most
-// as many lists as there are threads wait to be closed.
+// Nothing the run reads is changed by this: a directory's list is made after
+// its directory was listed, and no later listing is of that directory. A list
+// that fails is noted, not thrown: Finish() waits for every list handed over
+// and returns those, in the order the run closed them, so that the run names
+// them as if it had made them itself. At most kMostWaiting lists wait, and a
+// list too long to hold (kMostHeldBytes) is made as it is written, on the
+// run's own file system, and only closed here.
 #pragma once
 
 #include <condition_variable>
@@ -30,40 +32,61 @@ namespace catalix {
 
 class ListCloser {
  public:
-  explicit ListCloser(int threads);
-  // Closes what was handed over, then joins the threads.
+  // Lines held for one list before it is made as it is written.
+  static constexpr size_t kMostHeldBytes = 256 * 1024;
+  // Lists handed over that wake a thread; lists that may wait.
+  static constexpr size_t kBatch = 8;
+  static constexpr size_t kMostWaiting = 4 * kBatch;
+
+  // One thread for each of `writers`, which makes its lists there; `run_fs`
+  // makes the long ones, on the run's thread. Both file systems name a list
+  // alike and must outlive the closer.
+  ListCloser(FileSystem& run_fs, std::vector<std::unique_ptr<FileSystem>> writers);
+  // Makes what was handed over, then joins the threads.
   ~ListCloser();
   ListCloser(const ListCloser&) = delete;
   ListCloser& operator=(const ListCloser&) = delete;
 
-  // A writer that passes its lines to `list`, the list `name`, and whose
-  // Close() hands `list` over to be closed here. Destroyed without Close(),
-  // it destroys `list` at once, as the run would.
-  std::unique_ptr<TextWriter> Wrap(std::string name, std::unique_ptr<TextWriter> list);
-  // Waits until every list handed over is closed; the failed ones, in order.
+  // A writer of the list `name` (ReplaceTextUnsynced) whose Close() hands
+  // its lines over to be made here. Destroyed without Close(), it leaves the
+  // list as it was, as the run would.
+  std::unique_ptr<TextWriter> NewList(std::string name);
+  // Waits until every list handed over is made; the failed ones, in order.
   std::vector<FailedList> Finish();
 
  private:
   class Writer;
+  // The lines of a list, one after another, and where each ends.
+  struct Lines {
+    std::string text;
+    std::vector<size_t> ends;
+  };
   struct Handed {
     uint64_t order;
     std::string name;
-    std::unique_ptr<TextWriter> list;
+    Lines lines;
+    std::unique_ptr<TextWriter> list;  // the list already made, when it was long
   };
 
-  void HandOver(std::string name, std::unique_ptr<TextWriter> list);
-  void Work();
+  static void WriteHeld(const Lines& lines, TextWriter& list);
+  void HandOver(Handed handed);
+  // Makes every list handed over, with `lock` held on mutex_.
+  void Drain(std::unique_lock<std::mutex>& lock);
+  void Work(FileSystem& fs);
+  static void Make(FileSystem& fs, Handed& handed);
 
-  const size_t threads_;
+  FileSystem& run_fs_;
+  std::vector<std::unique_ptr<FileSystem>> writers_;
   std::mutex mutex_;
   std::condition_variable work_;  // a list was handed over, or the end came
-  std::condition_variable done_;  // a list was closed
+  std::condition_variable done_;  // a list was made
   std::deque<Handed> waiting_;
-  size_t closing_ = 0;  // lists taken by a thread and not yet closed
+  size_t making_ = 0;  // lists taken by a thread and not yet made
+  int draining_ = 0;   // callers waiting until every list is made
   uint64_t handed_ = 0;
   std::vector<std::pair<uint64_t, FailedList>> failed_;
   bool ending_ = false;
-  std::vector<std::thread> workers_;  // started at the first hand-over
+  std::vector<std::thread> threads_;  // started at the first hand-over
 };
 
 }  // namespace catalix

@@ -110,7 +110,11 @@ ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSyste
     return;
   }
   tree_ = settings.subdir;
-  if (tree_ && settings.list4dir1) closer_ = std::make_unique<ListCloser>(jobs);
+  if (tree_ && settings.list4dir1) {
+    std::vector<std::unique_ptr<FileSystem>> writers;
+    for (int i = 0; i < jobs; ++i) writers.push_back(inner.NewReader());
+    closer_ = std::make_unique<ListCloser>(inner, std::move(writers));
+  }
   masks_ = SetFileMask(settings);
   const std::string drive = StartDrive(settings.startfrom);
   const std::string facts_dir = drive + ":" + StartPath(settings.startfrom);
@@ -440,8 +444,7 @@ std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceText(const std::string& 
 
 std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceTextUnsynced(const std::string& name) {
   Writing(name);
-  std::unique_ptr<TextWriter> list = inner().ReplaceTextUnsynced(name);
-  return closer_ ? closer_->Wrap(name, std::move(list)) : std::move(list);
+  return closer_ ? closer_->NewList(name) : inner().ReplaceTextUnsynced(name);
 }
 
 std::vector<FailedList> ReadAheadFileSystem::FinishLists() {

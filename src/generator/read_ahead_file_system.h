@@ -18,8 +18,8 @@
 // name of a list of the run are never read ahead: their facts are taken when
 // the run asks, as the lines written so far make them.
 //
-// With a list in every directory, the lists are closed on threads of their
-// own (ListCloser), as many as the jobs.
+// With a list in every directory, the lists are made on threads of their
+// own (ListCloser), as many as the jobs, each with a file system of its own.
 //
 // The workers start at the run's first listing (after the run has created
 // its first list) and are stopped and joined by the destructor, within one
@@ -167,7 +167,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   bool written_unknown_ = false;
   int confirmed_part_ = -1;  // a part of current_ known to be read
 
-  // Closes the lists of a run with a list in every directory; declared last,
+  // Makes the lists of a run with a list in every directory; declared last,
   // so that it is done before anything else goes.
   std::unique_ptr<ListCloser> closer_;
 };

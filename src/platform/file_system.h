@@ -45,7 +45,7 @@ struct Subdir {
   DirId id;
 };
 
-// A per-directory list whose Close() failed on another thread, with the
+// A per-directory list that failed as it was made on another thread, with the
 // error it threw (see FileSystem::FinishLists).
 struct FailedList {
   std::string name;
@@ -150,15 +150,17 @@ class FileSystem {
   // facts stay valid until the next call on this file system.
   virtual const AudioFacts* AudioFactsAhead(const std::string& /*name*/) { return nullptr; }
 
-  // A file system of its own that reads the same files as this one, for use
-  // on another thread beside this one; nullptr when there is none (doubles,
-  // and wrappers whose calls do more than read).
+  // A file system of its own over the same files as this one, for use on
+  // another thread beside this one: to read ahead, and to make the lists of
+  // a run with a list in every directory; nullptr when there is none
+  // (doubles, and wrappers whose calls do more than pass on).
   virtual std::unique_ptr<FileSystem> NewReader() const { return nullptr; }
 
-  // A file system may put the per-directory lists (ReplaceTextUnsynced) in
-  // place on threads of its own: Close() then hands the list over and does
-  // not fail. FinishLists waits until every list handed over is closed, and
-  // returns those whose Close failed, in the order they were handed over.
+  // A file system may make the per-directory lists (ReplaceTextUnsynced) on
+  // threads of its own: a list's writer then holds the lines, and its Close()
+  // hands them over and does not fail. FinishLists waits until every list
+  // handed over is made, and returns those that failed, in the order they
+  // were handed over.
   virtual std::vector<FailedList> FinishLists() { return {}; }
 };
 
