@@ -37,6 +37,9 @@ const char* KindOf(unsigned mode) {
 NotRegularFileError::NotRegularFileError(unsigned mode)
     : IoError(5, std::string(KindOf(mode)) + ", not a regular file") {}
 
+ChangedMeanwhileError::ChangedMeanwhileError()
+    : IoError(5, "Changed by another program while it was replaced") {}
+
 ConvertError::ConvertError(const std::string& text)
     : Error("'" + text + "' is not a valid integer value") {}
 

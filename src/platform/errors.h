@@ -52,7 +52,6 @@ class IoError : public Error {
   IoError(int code, const std::string& text) : Error(text), code_(code) {}
 
  private:
-
   int code_;
 };
 
@@ -63,6 +62,14 @@ class NotRegularFileError : public IoError {
  public:
   // The error of the file type bits of `mode` (of lstat or fstat).
   explicit NotRegularFileError(unsigned mode);
+};
+
+// A file written by another program while a list replacing it was being
+// compared with it: access denied (5), "Changed by another program while it
+// was replaced".
+class ChangedMeanwhileError : public IoError {
+ public:
+  ChangedMeanwhileError();
 };
 
 // A text that is not a whole number: "'%s' is not a valid integer value".

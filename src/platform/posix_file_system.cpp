@@ -216,29 +216,23 @@ bool CanNameUnnamedFiles() {
   return can;
 }
 
-// The longest file whose text is compared with a new one before it is
-// replaced (see ReplacingTextWriter); a longer one is always replaced.
-constexpr int64_t kMostComparedBytes = 8 * 1024 * 1024;
-
-// The whole text of the regular file `base` in `dir_fd` that `old` describes,
-// read without following a link or waiting on a FIFO; nullopt when it is too
-// long to compare, cannot be read, or is no longer that file.
-std::optional<std::string> TextToCompare(int dir_fd, const char* base, const struct stat& old) {
-  if (old.st_size > kMostComparedBytes) return std::nullopt;
+// The old file `base` in `dir_fd` that `old` describes, opened to be read
+// without following a link or waiting on a FIFO; -1 when it cannot be, or is
+// no longer that file.
+int OpenToCompare(int dir_fd, const char* base, const struct stat& old) {
   const int fd = ::openat(dir_fd, base, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string text(static_cast<size_t>(old.st_size), '\0');
+  if (fd < 0) return -1;
   struct stat st;
-  bool whole = ::fstat(fd, &st) == 0 && st.st_dev == old.st_dev && st.st_ino == old.st_ino;
-  for (size_t done = 0; whole && done < text.size();) {
-    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) whole = false;
-    done += n > 0 ? static_cast<size_t>(n) : 0;
-  }
+  if (::fstat(fd, &st) == 0 && st.st_dev == old.st_dev && st.st_ino == old.st_ino) return fd;
   ::close(fd);
-  if (!whole) return std::nullopt;
-  return text;
+  return -1;
+}
+
+// Whether the contents of the file `fd` are still those `old` describes.
+bool SameContents(int fd, const struct stat& old) {
+  struct stat st;
+  return ::fstat(fd, &st) == 0 && st.st_size == old.st_size &&
+         st.st_mtim.tv_sec == old.st_mtim.tv_sec && st.st_mtim.tv_nsec == old.st_mtim.tv_nsec;
 }
 
 // Whether `a` and `b` describe one file that has not changed in between.
@@ -258,8 +252,10 @@ bool SameUnchangedFile(const struct stat& a, const struct stat& b) {
 //
 // With `keep_same`, a target that already holds the new text is left as it is
 // (its date, its inode and its links stay), as `install -C` does: the lines
-// are compared with its text, and the copy is only made at the first line
-// that differs. A run over a tree that has not changed then writes nothing.
+// are compared with its text as they come, read a window at a time, and the
+// copy is only made at the first line that differs, taking the part that
+// matched from the target in the kernel. A run over a tree that has not
+// changed then writes nothing.
 class ReplacingTextWriter : public TextWriter {
  public:
   ReplacingTextWriter(int dir_fd, std::string target, std::string host,
@@ -270,8 +266,8 @@ class ReplacingTextWriter : public TextWriter {
         old_(old),
         sync_(how.sync) {
     try {
-      if (how.keep_same && old_) old_text_ = TextToCompare(dir_fd_, target_.c_str(), *old_);
-      if (!old_text_) MakeCopy();
+      if (how.keep_same && old_) old_fd_ = OpenToCompare(dir_fd_, target_.c_str(), *old_);
+      if (old_fd_ < 0) MakeCopy();
     } catch (...) {
       ::close(dir_fd_);
       throw;
@@ -279,13 +275,14 @@ class ReplacingTextWriter : public TextWriter {
   }
   ~ReplacingTextWriter() override {
     if (!closed_) Discard();
+    if (old_fd_ >= 0) ::close(old_fd_);
     ::close(dir_fd_);
   }
   ReplacingTextWriter(const ReplacingTextWriter&) = delete;
   ReplacingTextWriter& operator=(const ReplacingTextWriter&) = delete;
 
   void WriteLine(std::string_view line) override {
-    if (old_text_) {
+    if (old_fd_ >= 0) {
       if (Matches(line)) return;
       StopComparing();
     }
@@ -297,9 +294,9 @@ class ReplacingTextWriter : public TextWriter {
   void Close() override {
     if (closed_) return;
     try {
-      if (old_text_) {
+      if (old_fd_ >= 0) {
         struct stat now;
-        if (matched_ == old_text_->size() &&
+        if (matched_ == static_cast<uint64_t>(old_->st_size) && SameContents(old_fd_, *old_) &&
             ::fstatat(dir_fd_, target_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameUnchangedFile(now, *old_)) {
           closed_ = true;
@@ -353,19 +350,75 @@ class ReplacingTextWriter : public TextWriter {
   // Whether `line` and its line end come next in the target's text; counts
   // them if so.
   bool Matches(std::string_view line) {
-    const std::string_view rest = std::string_view(*old_text_).substr(matched_);
-    if (!rest.starts_with(line) || !rest.substr(line.size()).starts_with("\r\n")) return false;
-    matched_ += line.size() + 2;
+    uint64_t at = matched_;
+    if (!Follows(at, line) || !Follows(at, "\r\n")) return false;
+    matched_ = at;
+    return true;
+  }
+
+  // Whether `bytes` come at `at` in the target's text; moves `at` past them.
+  bool Follows(uint64_t& at, std::string_view bytes) {
+    while (!bytes.empty()) {
+      if (at < window_at_ || at >= window_at_ + window_.size()) {
+        window_.resize(kWindowBytes);
+        ssize_t n;
+        do n = ::pread(old_fd_, window_.data(), window_.size(), static_cast<off_t>(at));
+        while (n < 0 && errno == EINTR);
+        window_.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        window_at_ = at;
+        if (n <= 0) return false;
+      }
+      const std::string_view here =
+          std::string_view(window_).substr(static_cast<size_t>(at - window_at_), bytes.size());
+      if (!bytes.starts_with(here)) return false;
+      bytes.remove_prefix(here.size());
+      at += here.size();
+    }
     return true;
   }
 
   // The text differs: the copy takes the part that was the same, and every
   // line from now on. Where the copy cannot be made, the comparison goes on.
+  // The part is taken from the target again, so a target written meanwhile
+  // cannot give what was compared: it is refused.
   void StopComparing() {
     MakeCopy();
-    const std::string text = std::move(*old_text_);
-    old_text_.reset();
-    copy_->Write(std::string_view(text).substr(0, matched_));
+    const int old_fd = old_fd_;
+    old_fd_ = -1;
+    window_ = {};
+    CopyMatched(old_fd);
+    const bool same = SameContents(old_fd, *old_);
+    ::close(old_fd);
+    if (!same) throw ChangedMeanwhileError();
+  }
+
+  // Copies the first matched_ bytes of `from` to the copy, in the kernel
+  // where the file system can.
+  void CopyMatched(int from) {
+    const int to = copy_->fd();
+    loff_t at = 0;
+    while (static_cast<uint64_t>(at) < matched_) {
+      const ssize_t n =
+          ::copy_file_range(from, &at, to, nullptr, static_cast<size_t>(matched_ - at), 0);
+      if (n > 0) continue;
+      if (n == 0) throw ChangedMeanwhileError();  // shorter than compared
+      if (errno == EINTR) continue;
+      if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        ThrowErrno(errno);
+      // Through memory, where the kernel copies nothing between these files.
+      std::string chunk(kWindowBytes, '\0');
+      while (static_cast<uint64_t>(at) < matched_) {
+        const ssize_t got =
+            ::pread(from, chunk.data(),
+                    static_cast<size_t>(std::min<uint64_t>(chunk.size(), matched_ - at)), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ThrowErrno(errno);
+        if (got == 0) throw ChangedMeanwhileError();
+        copy_->Write(std::string_view(chunk.data(), static_cast<size_t>(got)));
+        at += got;
+      }
+      copy_->Flush();
+    }
   }
 
   void PutCopyInPlace() {
@@ -412,8 +465,11 @@ class ReplacingTextWriter : public TextWriter {
   std::string target_;                     // the same
   std::string host_;                       // the target's host path, for a message
   std::optional<struct stat> old_;         // the target found at the start
-  std::optional<std::string> old_text_;    // its text, while the lines match it
-  size_t matched_ = 0;                     // how much of that text they matched
+  int old_fd_ = -1;                        // it, open while the lines match its text
+  uint64_t matched_ = 0;                   // how much of that text they matched
+  std::string window_;                     // the text read last, from window_at_ on
+  uint64_t window_at_ = 0;
+  static constexpr size_t kWindowBytes = 64 * 1024;
   bool sync_;
   bool closed_ = false;
 };

@@ -405,8 +405,17 @@ TEST_F(PosixFileSystemTest, ReplaceTextLeavesAFileHoldingTheSameTextUntouched) {
     for (const std::string& line : lines) out.WriteLine(line);
     out.Close();
   };
+  // A long text is compared a window at a time: lines cross its edges.
+  Names long_lines, long_changed;
+  std::string long_text;
+  for (int i = 0; i < 30000; ++i) {
+    long_lines.push_back("line " + std::to_string(i));
+    long_text += long_lines.back() + "\r\n";
+  }
+  long_changed = long_lines;
+  long_changed.back() += "!";
   const struct {
-    const char* old_text;
+    std::string old_text;
     Names lines;
     bool kept;
   } cases[] = {
@@ -417,9 +426,11 @@ TEST_F(PosixFileSystemTest, ReplaceTextLeavesAFileHoldingTheSameTextUntouched) {
       {"a\r\nb\r\n", {"a", "c"}, false},       // differs in a later line
       {"a\nb\n", {"a", "b"}, false},           // other line ends
       {"", {""}, false},
+      {long_text, long_lines, true},
+      {long_text, long_changed, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.old_text);
+    SCOPED_TRACE(c.old_text.substr(0, 20) + " (" + std::to_string(c.old_text.size()) + " bytes)");
     tmp_.Write("list.txt", c.old_text);
     struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, (tmp_ / "list.txt").c_str(), times, 0), 0);
@@ -434,15 +445,29 @@ TEST_F(PosixFileSystemTest, ReplaceTextLeavesAFileHoldingTheSameTextUntouched) {
               1);  // no copy left behind
   }
 
-  // Written meanwhile, even with the same text: the new text is put in place.
-  tmp_.Write("list.txt", "a\r\n");
-  auto late = fs_.ReplaceTextUnsynced("T:\\list.txt");
-  late->WriteLine("a");
-  std::ofstream(tmp_ / "list.txt", std::ios::binary) << "a\r\n";  // the same inode
-  const ino_t rewritten = facts().first;
-  late->Close();
-  EXPECT_NE(facts().first, rewritten);
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "a\r\n");
+  // Written in place by another program while it was compared, with the
+  // same text or with another: what matched cannot be taken from it, so it
+  // stays as that program left it, and the replacement says so.
+  for (const char* meanwhile : {"a\r\nb\r\n", "x\r\ny\r\n"}) {
+    SCOPED_TRACE(meanwhile);
+    tmp_.Write("list.txt", "a\r\nb\r\n");
+    auto late = fs_.ReplaceTextUnsynced("T:\\list.txt");
+    late->WriteLine("a");
+    late->WriteLine("b");
+    std::ofstream(tmp_ / "list.txt", std::ios::binary) << meanwhile;  // the same inode
+    const ino_t rewritten = facts().first;
+    EXPECT_EQ(IoCode([&] {
+                late->WriteLine("c");
+                late->Close();
+              }),
+              5);
+    late.reset();
+    EXPECT_EQ(facts().first, rewritten);
+    EXPECT_EQ(ReadFile(tmp_ / "list.txt"), meanwhile);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp_.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
 
   // A project is saved even when it has not changed.
   const auto saved = facts();
