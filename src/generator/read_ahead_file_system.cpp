@@ -113,7 +113,8 @@ ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSyste
   if (tree_ && settings.list4dir1) {
     std::vector<std::unique_ptr<FileSystem>> writers;
     for (int i = 0; i < jobs; ++i)
-      if (std::unique_ptr<FileSystem> writer = inner.NewReader()) writers.push_back(std::move(writer));
+      if (std::unique_ptr<FileSystem> writer = inner.NewReader())
+        writers.push_back(std::move(writer));
     if (writers.size() == static_cast<size_t>(jobs))
       closer_ = std::make_unique<ListCloser>(inner, std::move(writers));
   }

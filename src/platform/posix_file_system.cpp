@@ -216,6 +216,15 @@ bool CanNameUnnamedFiles() {
   return can;
 }
 
+// pread(2) of up to `count` bytes at `at`, tried again when a signal
+// interrupts it: the bytes read, 0 at the end, -1 with errno on a failure.
+ssize_t ReadAt(int fd, char* into, size_t count, uint64_t at) {
+  ssize_t n;
+  do n = ::pread(fd, into, count, static_cast<off_t>(at));
+  while (n < 0 && errno == EINTR);
+  return n;
+}
+
 // The old file `base` in `dir_fd` that `old` describes, opened to be read
 // without following a link or waiting on a FIFO; -1 when it cannot be, or is
 // no longer that file.
@@ -361,9 +370,7 @@ class ReplacingTextWriter : public TextWriter {
     while (!bytes.empty()) {
       if (at < window_at_ || at >= window_at_ + window_.size()) {
         window_.resize(kWindowBytes);
-        ssize_t n;
-        do n = ::pread(old_fd_, window_.data(), window_.size(), static_cast<off_t>(at));
-        while (n < 0 && errno == EINTR);
+        const ssize_t n = ReadAt(old_fd_, window_.data(), window_.size(), at);
         window_.resize(n > 0 ? static_cast<size_t>(n) : 0);
         window_at_ = at;
         if (n <= 0) return false;
@@ -409,9 +416,9 @@ class ReplacingTextWriter : public TextWriter {
       std::string chunk(kWindowBytes, '\0');
       while (static_cast<uint64_t>(at) < matched_) {
         const ssize_t got =
-            ::pread(from, chunk.data(),
-                    static_cast<size_t>(std::min<uint64_t>(chunk.size(), matched_ - at)), at);
-        if (got < 0 && errno == EINTR) continue;
+            ReadAt(from, chunk.data(),
+                   static_cast<size_t>(std::min<uint64_t>(chunk.size(), matched_ - at)),
+                   static_cast<uint64_t>(at));
         if (got < 0) ThrowErrno(errno);
         if (got == 0) throw ChangedMeanwhileError();
         copy_->Write(std::string_view(chunk.data(), static_cast<size_t>(got)));
@@ -519,15 +526,11 @@ class PosixFileStream : public ByteStream {
       unpolled_ = 0;
       PollReadCheck();
     }
-    for (;;) {
-      const ssize_t n = ::pread(fd_, buffer, count, position_);
-      if (n >= 0) {
-        position_ += n;
-        unpolled_ += n;
-        return static_cast<size_t>(n);
-      }
-      if (errno != EINTR) ThrowErrno(errno);
-    }
+    const ssize_t n = ReadAt(fd_, static_cast<char*>(buffer), count, position_);
+    if (n < 0) ThrowErrno(errno);
+    position_ += n;
+    unpolled_ += n;
+    return static_cast<size_t>(n);
   }
 
  private:
