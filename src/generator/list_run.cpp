@@ -13,7 +13,9 @@
 #include "platform/host_name.h"
 #include "platform/int_convert.h"
 #include "platform/read_check.h"
+#include "tags/file_line_steps.h"
 #include "tags/filters.h"
+#include "tags/formed_text.h"
 #include "tags/footer_tags.h"
 #include "tags/line_tags.h"
 #include "tags/repl_tags.h"
@@ -47,6 +49,16 @@ void SlashStyle(const TJobSettings& s, std::string& line) {
   if (s.slash2) std::replace(line.begin(), line.end(), '\\', '/');
 }
 
+// True when a template or a title or footer line may hold a form of a value.
+bool UsesForms(const TJobSettings& s) {
+  for (const TextList* texts : {&s.filebox1, &s.dirbox1, &s.titlememo, &s.footermemo})
+    for (const std::string& text : *texts)
+      for (size_t f = 1; f < std::size(kFormPrefixes); ++f)
+        if (FindIgnoreCase(text, std::string("<").append(kFormPrefixes[f])) != std::string::npos)
+          return true;
+  return false;
+}
+
 }  // namespace
 
 ListRun::ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& observer)
@@ -56,8 +68,13 @@ ListRun::ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& obse
       code_page_(fs.JobCodePage()),
       drive_(StartDrive(settings.startfrom)),
       start_path_(StartPath(settings.startfrom)) {
+  // The forms of values are made by the steps, and their escapes' backslashes
+  // are kept from the separator steps.
+  value_forms_ = JobValueForm(settings) != ValueForm::kPlain || UsesForms(settings);
   for (const std::string& tmpl : settings.filebox1)
-    compiled_.push_back(FileLineTemplate::Compile(tmpl, drive_));
+    compiled_.push_back(JobValueForm(settings) == ValueForm::kPlain
+                            ? FileLineTemplate::Compile(tmpl, drive_)
+                            : std::nullopt);
   if (settings.indent) {
     if (settings.ind_space)
       indent_unit_ = " ";
@@ -77,6 +94,7 @@ void ListRun::Guarded(Body body) {
   } catch (...) {
     // The list being written stays as it was before the run; those closed
     // before are in place, as in a run that writes them one by one.
+    held_entry_.reset();
     if (list_) {
       list_.reset();
       observer_.ListLeft(last_list_);
@@ -116,7 +134,7 @@ void ListRun::SingledirBody() {
   summary_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
-    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0));
+    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, Forms(start_path_)));
   CloseList();
 }
 
@@ -129,7 +147,7 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     CreateList(settings_.singlename);
     for (const std::string& line : settings_.titlememo)
-      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0));
+      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0, Forms(start_path_)));
   }
 
   ScanDir(start_path_, 0, 1);
@@ -141,7 +159,7 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1));
+        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, Forms(start_path_)));
     CloseList();
   }
 }
@@ -166,18 +184,18 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   if (!listed && depth != 0) return;
   CreateList(DirList(path));
   for (const std::string& line : settings_.titlememo)
-    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0));
+    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0, Forms(path)));
   if (listed) {
     WriteDirEntries(path, shown, depth, level);
     for (const std::string& line : settings_.footermemo)
-      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level));
+      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, Forms(path)));
   }
   CloseList();
 }
 
 void ListRun::WriteDirEntries(const std::string& path, const std::string& shown, int depth,
                               int level) {
-  Write1Dir(shown, depth, level);
+  Write1Dir(path, shown, depth, level);
   ++summary_.folders;
   if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) ++summary_.inexact_names;
   for (const std::string& item : items_) Write1File(item, path, shown, depth + 1);
@@ -227,17 +245,19 @@ bool ListRun::Walkable(const std::string& name, int level) {
   return WalkableSubdir(name, level, *maxlev_);
 }
 
-void ListRun::Write1Dir(const std::string& shown_path, int depth, int level) {
+void ListRun::Write1Dir(const std::string& path, const std::string& shown_path, int depth,
+                        int level) {
   Progress(shown_path, "");
   std::string line;
   if (!settings_.dirbox1.empty()) {
     line = DirSimpleTag(
         DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
                    shown_path),
-        drive_, shown_path);
+        drive_, shown_path, Forms(path));
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
+  if (value_forms_) RestoreBackslashes(line);
   WriteIndented(depth, line);
 }
 
@@ -295,6 +315,7 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   counter_ = AddWrapping(counter_, *cntstep_);
   if (settings_.doubleslash) CollapseBackslashes(line_);
   SlashStyle(settings_, line_);
+  if (value_forms_) RestoreBackslashes(line_);
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {
@@ -329,6 +350,7 @@ void ListRun::LeaveOut(const Error& e) {
   // not written, so that every other list (its counter too) is what it would
   // be with this one written.
   list_.reset();
+  held_entry_.reset();
   TakeFinishedLists();  // the lists closed before this one are named first
   summary_.skipped_lists.push_back(last_list_ + ": " + e.what());
 }
@@ -354,12 +376,26 @@ void ListRun::CreateList(const std::string& name) {
 }
 
 void ListRun::WriteText(std::string_view line) {
+  WriteHeldEntry({});
   if (list_) OnList([&] { list_->WriteLine(line); });  // none: left out
 }
 
 void ListRun::WriteEntry(std::string_view line) {
-  WriteText(line);
   ++entries_;
+  if (settings_.entrysep.empty()) {
+    if (list_) OnList([&] { list_->WriteLine(line); });
+    return;
+  }
+  // The separator follows an entry only once another comes after it.
+  WriteHeldEntry(settings_.entrysep);
+  if (list_) held_entry_.emplace(line);
+}
+
+void ListRun::WriteHeldEntry(std::string_view separator) {
+  if (!held_entry_) return;
+  held_entry_->append(separator);
+  if (list_) OnList([&] { list_->WriteLine(*held_entry_); });
+  held_entry_.reset();
 }
 
 void ListRun::WriteIndented(int count, std::string_view line) {
@@ -371,9 +407,16 @@ void ListRun::WriteIndented(int count, std::string_view line) {
 }
 
 void ListRun::CloseList() {
+  WriteHeldEntry({});
   if (!list_) return;
   OnList([&] { list_->Close(); });
   list_.reset();
+}
+
+const PathForms* ListRun::Forms(const std::string& path) {
+  if (!value_forms_) return nullptr;
+  forms_.emplace(PathForms{settings_, fs_.ContentCodePage(), path});
+  return &*forms_;
 }
 
 std::string ListRun::DirName(const std::string& path) const {

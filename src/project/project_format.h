@@ -32,6 +32,11 @@ struct ProjectSection {
   std::string_view header;         // e.g. "[tree]", compared exactly
   std::span<const Setting> lines;  // a fixed section's value lines in file order
   Setting list;                    // a list section's list (when `lines` is empty)
+  // A section after "[footer]" holds one text, written only when it is not
+  // `absent`: the value of a project without the section, which a load sets
+  // before it reads the file.
+  bool beyond = false;
+  std::string_view absent = {};
 
   bool IsList() const { return lines.empty(); }
 };
@@ -49,6 +54,8 @@ inline constexpr Setting kCounterLines[] = {Setting::cntstart, Setting::cntstep,
                                             Setting::cntdir};
 inline constexpr Setting kSlashLines[] = {Setting::slash1, Setting::slash2, Setting::doubleslash};
 inline constexpr Setting kFilecutLines[] = {Setting::cutstart, Setting::cutend};
+inline constexpr Setting kValuesLines[] = {Setting::valuefor};
+inline constexpr Setting kEntrySepLines[] = {Setting::entrysep};
 
 // Every section in the order the writer produces them.
 inline constexpr ProjectSection kProjectSections[] = {
@@ -66,6 +73,8 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[exclude]", {}, Setting::excl1box},
     {"[title]", {}, Setting::titlememo},
     {"[footer]", {}, Setting::footermemo},
+    {"[values]", kValuesLines, {}, true, "plain"},
+    {"[entrysep]", kEntrySepLines, {}, true, ""},
 };
 
 // No header is longer than this; a longer line is never a header.

@@ -96,6 +96,10 @@ ProjectTooLargeError::ProjectTooLargeError()
 void ReadProject(TextReader& in, ProjectSink& sink) {
   if (in.Size() > kMaxProjectBytes) throw ProjectTooLargeError();
   if (in.Eof()) return;
+  // What a project does not name beyond the fixed layout is what the program
+  // did before it could be named.
+  for (const ProjectSection& section : kProjectSections)
+    if (section.beyond) sink.SetText(section.lines[0], std::string(section.absent));
   std::string line = ReadCut(in, kLongestHeader);
   // `line` is the current line; it is the file's last line once in.Eof().
   while (!in.Eof()) {

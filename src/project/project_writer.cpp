@@ -6,6 +6,7 @@ namespace catalix {
 
 void WriteProject(const TJobSettings& settings, TextWriter& out) {
   for (const ProjectSection& section : kProjectSections) {
+    if (section.beyond && settings.*TextMember(section.lines[0]) == section.absent) continue;
     out.WriteLine(section.header);
     if (section.IsList()) {
       for (const std::string& entry : settings.*ListMember(section.list)) out.WriteLine(entry);

@@ -48,6 +48,10 @@ enum class Setting {
   excl1box,
   titlememo,
   footermemo,
+  // Beyond the fixed layout, in sections after "[footer]": texts.
+  valuefor,
+  entrysep,
+  kLast = entrysep
 };
 
 enum class SettingKind { kSwitch, kText, kList };

@@ -63,6 +63,10 @@ struct TJobSettings {
   bool tagscomm1 = false;  // comment form of title/footer tags; always equal
   bool tagscomm = false;   // to each other in the window; the generator reads tagscomm
 
+  // Beyond the fixed project layout, each in a section of its own.
+  std::string valuefor = "plain";  // the form of every value tag: plain, html, xml, json or csv
+  std::string entrysep;  // written between two entry lines of a list, never after the last
+
   bool operator==(const TJobSettings&) const = default;
 };
 

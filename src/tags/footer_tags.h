@@ -6,11 +6,15 @@
 #include <string>
 
 #include "settings/job_settings.h"
+#include "tags/formed_text.h"
 
 namespace catalix {
 
 // Reads `tagscomm` (comment form "<!--<TAG>-->") and `slash2` of `settings`.
+// With `forms`, the forms of its values are made (text/value_forms.h), and
+// every value takes the job's form of values.
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
-                      const std::string& path, int32_t counter, int level);
+                      const std::string& path, int32_t counter, int level,
+                      const PathForms* forms = nullptr);
 
 }  // namespace catalix

@@ -1,5 +1,6 @@
 #include "tags/line_tags.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -7,8 +8,10 @@
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
 #include "mp3/audio_info.h"
+#include "platform/host_name.h"
 #include "tags/file_facts.h"
 #include "tags/file_line_steps.h"
+#include "tags/formed_text.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
 #include "text/utf8.h"
@@ -70,7 +73,8 @@ class EntryValues {
         name_(name),
         ext_(ext),
         counter_(counter),
-        file_(file) {}
+        file_(file),
+        form_(JobValueForm(settings)) {}
 
   const std::string& Drive() const { return drive_; }
 
@@ -79,7 +83,8 @@ class EntryValues {
   // tag's Found is not looked at: a file without a tag gives the empty texts
   // and track 0 of a fresh tag.
   void Mp3Step() {
-    if (FindIgnoreCase(ext_, "MP3") == std::string::npos) return;
+    if (mp3_read_ || FindIgnoreCase(ext_, "MP3") == std::string::npos) return;
+    mp3_read_ = true;
     info_.emplace();
     info_->Load(fs_, FullName());
   }
@@ -88,6 +93,8 @@ class EntryValues {
   // readers tell the format by the file's content. Audio facts that a
   // read-ahead parsed already are taken as they are.
   void AudioStep() {
+    if (audio_read_) return;
+    audio_read_ = true;
     if (const AudioFacts* ahead = fs_.AudioFactsAhead(FullName())) {
       audio_ = *ahead;
       return;
@@ -96,11 +103,32 @@ class EntryValues {
     audio_ = ReadAudioFacts(*stream, FullName(), fs_.ContentCodePage());
   }
   void ImageStep(bool size, bool taken) {
+    if (image_read_) return;
+    image_read_ = true;
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
     image_ = ReadImageFacts(*stream, size, taken);
   }
 
+  // The value of `slot`, in the job's form of values unless it is a web-safe
+  // value, which has a form of its own.
   std::string Value(LineSlot slot) {
+    if (form_ != ValueForm::kPlain && !(slot >= LineSlot::kUrlName && slot <= LineSlot::kHtmlPath))
+      return Formed(form_, slot);
+    return PlainValue(slot);
+  }
+
+  // The value of `slot` (LineSlot::kCount: the drive) in `form`, made of the
+  // entry's real name where it comes from the name.
+  std::string Formed(ValueForm form, LineSlot slot) {
+    const CodePage& code_page = fs_.ContentCodePage();
+    if (slot == LineSlot::kCount) return FormedJobText(form, drive_, code_page);
+    const bool from_name = slot <= LineSlot::kName || slot == LineSlot::kRelPath;
+    return FormedJobText(form, from_name ? RealValue(slot) : code_page.ToUtf8(PlainValue(slot)),
+                         code_page);
+  }
+
+ private:
+  std::string PlainValue(LineSlot slot) {
     const int s = static_cast<int>(slot);
     if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioChannels) return AudioField(slot);
     if (slot >= LineSlot::kImgWidth && slot <= LineSlot::kImgTaken) return ImageField(slot);
@@ -126,7 +154,52 @@ class EntryValues {
     }
   }
 
- private:
+  // The UTF-8 of a value made of the path and the name, from their real
+  // names: the file system's own where the list shows them otherwise.
+  std::string RealValue(LineSlot slot) {
+    const CodePage& code_page = fs_.ContentCodePage();
+    if (!real_made_) {
+      real_made_ = true;
+      if (!file_) {
+        real_path_ = code_page.ToUtf8(path_);
+        real_name_ = code_page.ToUtf8(name_);
+        real_ext_ = code_page.ToUtf8(ext_);
+      } else {
+        // The file's own name, split at its last dot as a listed name is.
+        const std::string_view full(*file_);
+        const size_t at = LastSeparator(full);
+        const size_t begin = std::min<size_t>(2, at);  // after drive ":"
+        real_path_ = EngineTextToUtf8(code_page, full.substr(begin, at - begin));
+        real_name_ = EngineTextToUtf8(code_page, full.substr(at + 1));
+        const size_t dot = real_name_.rfind('.');
+        if (dot != std::string::npos) {
+          real_ext_ = real_name_.substr(dot + 1);
+          real_name_.resize(dot);
+        }
+      }
+    }
+    std::string value = RealPart(slot);
+    // The separators of a path follow the job's style here already: the
+    // backslashes of a form's escapes are no separators.
+    SeparatorStyle(settings_, false, value);
+    return value;
+  }
+  std::string RealPart(LineSlot slot) const {
+    const CodePage& code_page = fs_.ContentCodePage();
+    const int s = static_cast<int>(slot);
+    if (slot < LineSlot::kCut1) return DirName(real_path_, s - static_cast<int>(LineSlot::kDir1) + 1);
+    if (slot < LineSlot::kPathSlash)
+      return CutDir(real_path_, s - static_cast<int>(LineSlot::kCut1) + 1);
+    switch (slot) {
+      case LineSlot::kPathSlash: return real_path_ + '\\';
+      case LineSlot::kPath: return real_path_;
+      case LineSlot::kDotExt: return '.' + real_ext_;
+      case LineSlot::kExt: return real_ext_;
+      case LineSlot::kName: return real_name_;
+      default: return RelativePath(code_page.ToUtf8(settings_.startfrom), real_path_, '\\');
+    }
+  }
+
   // The MP3 fields; empty (the track too) for a file that was not read.
   std::string Mp3Field(LineSlot slot) const {
     if (!info_) return {};
@@ -200,6 +273,10 @@ class EntryValues {
   const std::string& ext_;
   int32_t counter_;
   const std::string* file_;
+  ValueForm form_;
+  bool mp3_read_ = false, audio_read_ = false, image_read_ = false;
+  bool real_made_ = false;
+  std::string real_path_, real_name_, real_ext_;  // UTF-8
   std::string full_name_;
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
@@ -329,15 +406,47 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
   return out;
 }
 
-std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path) {
-  ReplaceDirNames(line, path);
-  line.ReplaceBy("!\\", [&] { return path + '\\'; });
-  line.ReplaceBy(".!", [&] { return DirName(path, 1); });
-  line.Replace("!/", path);
-  line.Replace("<PATH>", path);
+std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
+                         const PathForms* forms) {
+  const bool formed = forms && JobValueForm(forms->settings) != ValueForm::kPlain;
+  std::string real;
+  // The value of a directory line's slot in the job's form, from the real
+  // path; only called for a job with a form.
+  auto form_of = [&](ValueForm form, LineSlot slot) {
+    if (slot == LineSlot::kCount) return FormedJobText(form, drive, forms->code_page);
+    if (real.empty()) real = EngineTextToUtf8(forms->code_page, forms->engine_path);
+    std::string value = slot == LineSlot::kPath        ? real
+                        : slot == LineSlot::kPathSlash ? real + '\\'
+                                                       : DirName(real, static_cast<int>(slot) + 1);
+    SeparatorStyle(forms->settings, true, value);
+    return FormedJobText(form, value, forms->code_page);
+  };
+  auto value = [&](LineSlot slot, auto&& plain) {
+    return formed ? form_of(JobValueForm(forms->settings), slot) : plain();
+  };
+  if (line.HasBang())
+    for (int n = 1; n <= 9; ++n)
+      line.ReplaceBy(kShortDirTags[n - 1], [&] { return value(DirSlot(n), [&] { return DirName(path, n); }); });
+  if (line.FollowsDigit()) {
+    for (int n = 1; n <= 9; ++n)
+      line.ReplaceBy(kDirTags[n - 1], [&] { return value(DirSlot(n), [&] { return DirName(path, n); }); });
+    for (int n = 1; n <= 9; ++n)
+      line.ReplaceBy(kDTags[n - 1], [&] { return value(DirSlot(n), [&] { return DirName(path, n); }); });
+  }
+  line.ReplaceBy("!\\", [&] { return value(LineSlot::kPathSlash, [&] { return path + '\\'; }); });
+  line.ReplaceBy(".!", [&] { return value(DirSlot(1), [&] { return DirName(path, 1); }); });
+  line.ReplaceBy("!/", [&] { return value(LineSlot::kPath, [&] { return path; }); });
+  line.ReplaceBy("<PATH>", [&] { return value(LineSlot::kPath, [&] { return path; }); });
   line.ReplaceBy("!:", [&] { return drive + ':'; });
   line.Replace("!;", drive);
   line.Replace("<DRIVE>", drive);
+  if (forms)
+    FormStepsOf(
+        line,
+        [](LineSlot slot) {
+          return slot < LineSlot::kCut1 || slot == LineSlot::kPath || slot == LineSlot::kCount;
+        },
+        form_of);
   if (!line.Follows('E')) return line.Take();
   const DataSpans data = line.data();
   std::string out = line.Take();

@@ -1,11 +1,13 @@
 #include "ui/job_controls.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <array>
 
 #include "ui/level_spin_box.h"
@@ -36,9 +38,9 @@ ListEditor* EditorOf(QWidget& window, Setting s) {
 bool IsPathSetting(Setting s) { return s == Setting::startfrom || s == Setting::singlename; }
 
 std::span<const Setting> AllSettings() {
-  // The enumeration runs from subdir to footermemo without gaps.
+  // The enumeration runs from subdir to its last setting without gaps.
   static const auto all = [] {
-    std::array<Setting, size_t(Setting::footermemo) + 1> settings{};
+    std::array<Setting, size_t(Setting::kLast) + 1> settings{};
     for (size_t i = 0; i < settings.size(); ++i) settings[i] = Setting(i);
     return settings;
   }();
@@ -72,6 +74,7 @@ void AppendMemoLine(QPlainTextEdit& memo, const QString& line) {
 }
 
 QStringList JobControls::Texts(Setting s) const {
+  if (s == Setting::valuefor) return {Control<QComboBox>(window_, s)->currentData().toString()};
   if (KindOf(s) == SettingKind::kText)
     return {s == Setting::maxlev ? Control<LevelSpinBox>(window_, s)->Text()
                                  : Control<QLineEdit>(window_, s)->text()};
@@ -125,7 +128,11 @@ void ControlsSink::SetSwitch(Setting s, bool on) {
 }
 
 void ControlsSink::SetText(Setting s, const std::string& text) {
-  if (s == Setting::maxlev)
+  if (s == Setting::valuefor) {
+    // A form this program does not know is plain, as a run takes it.
+    auto* box = Control<QComboBox>(window_, s);
+    box->setCurrentIndex(std::max(0, box->findData(text_.FromJob(text))));
+  } else if (s == Setting::maxlev)
     Control<LevelSpinBox>(window_, s)->SetLoadedText(text_.FromJob(text));
   else
     Control<QLineEdit>(window_, s)->setText(IsPathSetting(s) ? text_.PathFromJob(text)
