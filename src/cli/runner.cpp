@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/failure_naming_file_system.h"
+#include "cli/passed_over_report.h"
 #include "cli/progress_line.h"
 #include "cli/run_options.h"
 #include "generator/list_run.h"
@@ -263,6 +264,9 @@ int RunCatalix(const std::vector<std::string>& args) {
     std::cerr << "catalix-run: list " << EngineTextToUtf8(fs->code_page(), list)
               << " is left as it was\n";
   if (code != kExitDone) return code;
+  // What the walk passed over is named, and a folder it could not read
+  // fails the run, as a copy that could not copy every file does.
+  const bool unreadable = PrintPassedOver(std::cerr, *fs, progress.summary());
   // Names the code page could not hold were listed with "?" (or U+FFFD for
   // bytes that are no UTF-8): the lists are complete, but say so.
   if (const int64_t inexact = progress.summary().inexact_names)
@@ -274,7 +278,7 @@ int RunCatalix(const std::vector<std::string>& args) {
   for (const std::string& skipped : progress.summary().skipped_lists)
     std::cerr << "catalix-run: list left out: "
               << EngineTextToUtf8(fs->code_page(), ErrorReport(skipped)) << '\n';
-  if (!progress.summary().skipped_lists.empty()) return kExitFailed;
+  if (unreadable || !progress.summary().skipped_lists.empty()) return kExitFailed;
   return kExitDone;
 }
 

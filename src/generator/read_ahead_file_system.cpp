@@ -279,10 +279,7 @@ void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
     bool on_path = false;
     for (const PathNode* node = dir->node.get(); node && !on_path; node = node->parent.get())
       on_path = node->id == sub.id;
-    // A name the code page cannot hold passes the rule here and may not in
-    // the run, which takes it as shown: a folder read ahead in vain, never
-    // one missed.
-    if (on_path || !WalkableSubdir(sub.name, depth, *maxlev_)) continue;
+    if (on_path || !WalkableSubdir(sub, depth, *maxlev_)) continue;
     auto child = std::make_shared<Dir>();
     child->key = dir->key;
     child->key.push_back(static_cast<uint32_t>(i + 1));
