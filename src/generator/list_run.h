@@ -127,6 +127,7 @@ class ListRun {
 
   std::string drive_;
   std::string start_path_;
+  std::string charset_;  // what <CHARSET> gives in titles and footers
   std::string masks_;
   std::string indent_unit_;        // empty: lines are not indented
   std::optional<int32_t> maxlev_;  // converted when first needed

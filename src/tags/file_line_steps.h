@@ -9,12 +9,13 @@
 //    1 "n!/"          2 "<nDIR>"       3 "<nD>"         4 "<CUTnDIR>"
 //    5 "!\"           6 "!/"           7 "<PATH>"       8 "!:"
 //    9 "!;"          10 "<DRIVE>"     11 ".!"          12 ",!"
-//   13 "<EXT>"       14 "!"           15 "<NAME>"      16 "<TAB>"
+//   13 "<EXT>"       14 "!"           15 "<NAME>"      15a "<FILENAME>"
+//   16 "<TAB>"
 //   17 the seven <mp3...> tags (ID3v1 of files whose extension holds "MP3")
-//   17a the twelve <audio...> tags (TagLib), right after the MP3 step
+//   17a the thirteen <audio...> tags (TagLib), right after the MP3 step
 //   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>
 //   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <htmlNAME>,
-//       <htmlEXT>, <htmlPATH>
+//       <htmlEXT>, <htmlPATH>, <urlFILENAME>, <htmlFILENAME>, <m3uENTRY>
 //   18 "<RUSNAME>"   19 "<CUTTEXT>"   20 "<SIZE>"      21 "<KSIZE>"
 //   22 "<MSIZE>"     23 "<TIME>"      24 "<DATE>"      25 "<#>"
 // then the column tags <1> to <100> (ApplyColumnTags) and, last, <EOL>
@@ -39,6 +40,7 @@ enum class LineSlot : uint8_t {
   kDotExt,  // "." ext
   kExt,
   kName,
+  kFileName,  // name "." ext, or name alone without an extension
   kMp3Album,  // the seven MP3 fields, in the order of their step
   kMp3Artist,
   kMp3Comment,
@@ -46,7 +48,7 @@ enum class LineSlot : uint8_t {
   kMp3Year,
   kMp3Track,
   kMp3Genre,
-  kAudioTitle,  // the twelve audio facts, in the order of kAudioTags
+  kAudioTitle,  // the audio facts and the display title, in the order of kAudioTags
   kAudioArtist,
   kAudioAlbum,
   kAudioYear,
@@ -58,6 +60,7 @@ enum class LineSlot : uint8_t {
   kAudioBitrate,
   kAudioRate,
   kAudioChannels,
+  kAudioCaption,
   kImgWidth,  // the three image facts, in the order of kImgTags
   kImgHeight,
   kImgTaken,
@@ -69,6 +72,9 @@ enum class LineSlot : uint8_t {
   kHtmlName,
   kHtmlExt,
   kHtmlPath,
+  kUrlFileName,
+  kHtmlFileName,
+  kM3uEntry,
   kRusName,
   kCutText,
   kSize,
@@ -93,14 +99,16 @@ inline constexpr std::string_view kMp3Tags[7] = {"<mp3ALBUM>", "<mp3ARTIST>", "<
                                                  "<mp3TITLE>", "<mp3YEAR>",   "<mp3TRACK>",
                                                  "<mp3GENRE>"};
 
-inline constexpr std::string_view kAudioTags[12] = {
-    "<audioTITLE>",  "<audioARTIST>",  "<audioALBUM>",   "<audioYEAR>",
-    "<audioTRACK>",  "<audioGENRE>",   "<audioCOMMENT>", "<audioLENGTH>",
-    "<audioSECONDS>", "<audioBITRATE>", "<audioRATE>",    "<audioCHANNELS>"};
+inline constexpr std::string_view kAudioTags[13] = {
+    "<audioTITLE>", "<audioARTIST>",   "<audioALBUM>",  "<audioYEAR>",    "<audioTRACK>",
+    "<audioGENRE>", "<audioCOMMENT>",  "<audioLENGTH>", "<audioSECONDS>", "<audioBITRATE>",
+    "<audioRATE>",  "<audioCHANNELS>", "<audioCAPTION>"};
 inline constexpr std::string_view kImgTags[3] = {"<imgWIDTH>", "<imgHEIGHT>", "<imgTAKEN>"};
-inline constexpr std::string_view kWebTags[8] = {"<RELPATH>",  "<urlNAME>",  "<urlEXT>",
-                                                 "<urlPATH>",  "<urlRELPATH>", "<htmlNAME>",
-                                                 "<htmlEXT>",  "<htmlPATH>"};
+inline constexpr std::string_view kWebTags[11] = {
+    "<RELPATH>", "<urlNAME>",  "<urlEXT>",      "<urlPATH>",      "<urlRELPATH>", "<htmlNAME>",
+    "<htmlEXT>", "<htmlPATH>", "<urlFILENAME>", "<htmlFILENAME>", "<m3uENTRY>"};
+// The last slot whose value the steps make (media facts and web-safe values).
+inline constexpr LineSlot kLastStepsSlot = LineSlot::kM3uEntry;
 
 inline LineSlot SlotAfter(LineSlot first, int i) {
   return static_cast<LineSlot>(static_cast<int>(first) + i);
@@ -139,6 +147,7 @@ void FileLineSteps(TagLine& line, Values& values) {
   slot("<EXT>", LineSlot::kExt);
   slot("!", LineSlot::kName);
   slot("<NAME>", LineSlot::kName);
+  slot("<FILENAME>", LineSlot::kFileName);
   line.ReplaceByText("<TAB>", "\t");
   if (!line.HasChar('<')) return;  // every later tag begins with "<"
 
@@ -156,14 +165,14 @@ void FileLineSteps(TagLine& line, Values& values) {
   };
   if (line.Follows('A') && holds_any(kAudioTags)) {
     values.AudioStep();
-    for (int i = 0; i < 12; ++i) slot(kAudioTags[i], SlotAfter(LineSlot::kAudioTitle, i));
+    for (int i = 0; i < 13; ++i) slot(kAudioTags[i], SlotAfter(LineSlot::kAudioTitle, i));
   }
   if (line.Follows('I') && holds_any(kImgTags)) {
     values.ImageStep(line.Holds(kImgTags[0]) || line.Holds(kImgTags[1]), line.Holds(kImgTags[2]));
     for (int i = 0; i < 3; ++i) slot(kImgTags[i], SlotAfter(LineSlot::kImgWidth, i));
   }
-  if (line.Follows('R') || line.Follows('U') || line.Follows('H'))
-    for (int i = 0; i < 8; ++i) slot(kWebTags[i], SlotAfter(LineSlot::kRelPath, i));
+  if (line.Follows('R') || line.Follows('U') || line.Follows('H') || line.Follows('M'))
+    for (int i = 0; i < 11; ++i) slot(kWebTags[i], SlotAfter(LineSlot::kRelPath, i));
   slot("<RUSNAME>", LineSlot::kRusName);
   slot("<CUTTEXT>", LineSlot::kCutText);
   slot("<SIZE>", LineSlot::kSize);
