@@ -15,6 +15,7 @@
 #include "platform/read_check.h"
 #include "tags/filters.h"
 #include "tags/footer_tags.h"
+#include "tags/list_entry_values.h"
 #include "tags/line_tags.h"
 #include "tags/repl_tags.h"
 #include "text/ascii_case.h"
@@ -56,7 +57,8 @@ ListRun::ListRun(const RunPlan& plan, FileSystem& fs, RunObserver& observer)
       observer_(observer),
       code_page_(fs.JobCodePage()),
       drive_(plan.drive),
-      start_path_(plan.start_path) {
+      start_path_(plan.start_path),
+      charset_(CharsetName(fs.ContentCodePage().name())) {
   for (const std::string& tmpl : settings_.filebox1)
     compiled_.push_back(FileLineTemplate::Compile(tmpl, drive_));
   if (settings_.indent) {
@@ -117,7 +119,7 @@ void ListRun::SingledirBody() {
   summary_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
-    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0));
+    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_));
   CloseList();
 }
 
@@ -129,7 +131,7 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     CreateList(settings_.singlename);
     for (const std::string& line : settings_.titlememo)
-      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0));
+      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_));
   }
 
   ScanDir(start_path_, 0, 1);
@@ -141,7 +143,7 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1));
+        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_));
     CloseList();
   }
 }
@@ -165,11 +167,11 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   if (!listed && depth != 0) return;
   CreateList(DirList(path));
   for (const std::string& line : settings_.titlememo)
-    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0));
+    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0, charset_));
   if (listed) {
     WriteDirEntries(path, shown, depth, level);
     for (const std::string& line : settings_.footermemo)
-      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level));
+      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_));
   }
   CloseList();
 }

@@ -129,6 +129,7 @@ class ListRun {
 
   const std::string& drive_;       // plan_.drive
   const std::string& start_path_;  // plan_.start_path
+  std::string charset_;            // what <CHARSET> gives in titles and footers
   std::string indent_unit_;        // empty: lines are not indented
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written

@@ -15,6 +15,7 @@ TEST(RunPlanTest, ReadsAreThoseTheTagTablesGiveTheTemplatesTags) {
       {{"<ksize> KB"}, FileRead::kFacts},
       {{"<DATE>", "<NAME> <mp3Title>"}, FileRead::kFacts | FileRead::kMp3},
       {{"<audioSECONDS> <imgTAKEN>"}, FileRead::kAudio | FileRead::kImage},
+      {{"<m3uENTRY> <audioCAPTION>"}, FileRead::kAudio},
       {{"[<CUTTEXT>]"}, FileRead::kCutText},
       // A text that is no tag of a table reads nothing.
       {{"<audio> <SIZE <mp3>"}, FileRead::kNone},

@@ -9,12 +9,13 @@
 //    1 "n!/"          2 "<nDIR>"       3 "<nD>"         4 "<CUTnDIR>"
 //    5 "!\"           6 "!/"           7 "<PATH>"       8 "!:"
 //    9 "!;"          10 "<DRIVE>"     11 ".!"          12 ",!"
-//   13 "<EXT>"       14 "!"           15 "<NAME>"      16 "<TAB>"
+//   13 "<EXT>"       14 "!"           15 "<NAME>"      15a "<FILENAME>"
+//   16 "<TAB>"
 //   17 the seven <mp3...> tags (ID3v1 of files whose extension holds "MP3")
-//   17a the twelve <audio...> tags (TagLib), right after the MP3 step
+//   17a the thirteen <audio...> tags (TagLib), right after the MP3 step
 //   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>
 //   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <htmlNAME>,
-//       <htmlEXT>, <htmlPATH>
+//       <htmlEXT>, <htmlPATH>, <urlFILENAME>, <htmlFILENAME>, <m3uENTRY>
 //   18 "<RUSNAME>"   19 "<CUTTEXT>"   20 "<SIZE>"      21 "<KSIZE>"
 //   22 "<MSIZE>"     23 "<TIME>"      24 "<DATE>"      25 "<#>"
 // then the column tags <1> to <100> (ApplyColumnTags) and, last, <EOL>
@@ -40,6 +41,7 @@ enum class LineSlot : uint8_t {
   kDotExt,  // "." ext
   kExt,
   kName,
+  kFileName,  // name "." ext, or name alone without an extension
   kMp3Album,  // the seven MP3 fields, in the order of their step
   kMp3Artist,
   kMp3Comment,
@@ -47,7 +49,7 @@ enum class LineSlot : uint8_t {
   kMp3Year,
   kMp3Track,
   kMp3Genre,
-  kAudioTitle,  // the twelve audio facts, in the order of kAudioTags
+  kAudioTitle,  // the audio facts and the display title, in the order of kAudioTags
   kAudioArtist,
   kAudioAlbum,
   kAudioYear,
@@ -59,6 +61,7 @@ enum class LineSlot : uint8_t {
   kAudioBitrate,
   kAudioRate,
   kAudioChannels,
+  kAudioCaption,
   kImgWidth,  // the three image facts, in the order of kImgTags
   kImgHeight,
   kImgTaken,
@@ -70,6 +73,9 @@ enum class LineSlot : uint8_t {
   kHtmlName,
   kHtmlExt,
   kHtmlPath,
+  kUrlFileName,
+  kHtmlFileName,
+  kM3uEntry,
   kRusName,
   kCutText,
   kSize,
@@ -127,7 +133,7 @@ inline constexpr FileTag kMp3Tags[7] = {
     {"<mp3TRACK>", LineSlot::kMp3Track, FileRead::kMp3},
     {"<mp3GENRE>", LineSlot::kMp3Genre, FileRead::kMp3},
 };
-inline constexpr FileTag kAudioTags[12] = {
+inline constexpr FileTag kAudioTags[13] = {
     {"<audioTITLE>", LineSlot::kAudioTitle, FileRead::kAudio},
     {"<audioARTIST>", LineSlot::kAudioArtist, FileRead::kAudio},
     {"<audioALBUM>", LineSlot::kAudioAlbum, FileRead::kAudio},
@@ -140,13 +146,14 @@ inline constexpr FileTag kAudioTags[12] = {
     {"<audioBITRATE>", LineSlot::kAudioBitrate, FileRead::kAudio},
     {"<audioRATE>", LineSlot::kAudioRate, FileRead::kAudio},
     {"<audioCHANNELS>", LineSlot::kAudioChannels, FileRead::kAudio},
+    {"<audioCAPTION>", LineSlot::kAudioCaption, FileRead::kAudio},
 };
 inline constexpr FileTag kImgTags[3] = {
     {"<imgWIDTH>", LineSlot::kImgWidth, FileRead::kImage},
     {"<imgHEIGHT>", LineSlot::kImgHeight, FileRead::kImage},
     {"<imgTAKEN>", LineSlot::kImgTaken, FileRead::kImage},
 };
-inline constexpr FileTag kWebTags[8] = {
+inline constexpr FileTag kWebTags[11] = {
     {"<RELPATH>", LineSlot::kRelPath, FileRead::kNone},
     {"<urlNAME>", LineSlot::kUrlName, FileRead::kNone},
     {"<urlEXT>", LineSlot::kUrlExt, FileRead::kNone},
@@ -155,7 +162,12 @@ inline constexpr FileTag kWebTags[8] = {
     {"<htmlNAME>", LineSlot::kHtmlName, FileRead::kNone},
     {"<htmlEXT>", LineSlot::kHtmlExt, FileRead::kNone},
     {"<htmlPATH>", LineSlot::kHtmlPath, FileRead::kNone},
+    {"<urlFILENAME>", LineSlot::kUrlFileName, FileRead::kNone},
+    {"<htmlFILENAME>", LineSlot::kHtmlFileName, FileRead::kNone},
+    {"<m3uENTRY>", LineSlot::kM3uEntry, FileRead::kNone},
 };
+// The last slot whose value the steps make (media facts and web-safe values).
+inline constexpr LineSlot kLastStepsSlot = LineSlot::kM3uEntry;
 // Steps 18 to 25, in their order.
 inline constexpr FileTag kLateTags[8] = {
     {"<RUSNAME>", LineSlot::kRusName, FileRead::kNone},
@@ -213,6 +225,7 @@ void FileLineSteps(TagLine& line, Values& values) {
   slot("<EXT>", LineSlot::kExt);
   slot("!", LineSlot::kName);
   slot("<NAME>", LineSlot::kName);
+  slot("<FILENAME>", LineSlot::kFileName);
   line.ReplaceByText("<TAB>", "\t");
   if (!line.HasChar('<')) return;  // every later tag begins with "<"
 
@@ -236,7 +249,7 @@ void FileLineSteps(TagLine& line, Values& values) {
                      line.Holds(kImgTags[2].text));
     for (const FileTag& tag : kImgTags) slot(tag.text, tag.slot);
   }
-  if (line.Follows('R') || line.Follows('U') || line.Follows('H'))
+  if (line.Follows('R') || line.Follows('U') || line.Follows('H') || line.Follows('M'))
     for (const FileTag& tag : kWebTags) slot(tag.text, tag.slot);
   for (const FileTag& tag : kLateTags) slot(tag.text, tag.slot);
 }
