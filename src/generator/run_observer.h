@@ -21,11 +21,11 @@ struct RunSummary {
   // Names written with "?" (or U+FFFD) in place of what the job's code page
   // cannot hold.
   int64_t inexact_names = 0;
-  // Every entry passed over, or written inexactly, in walk order.
-  std::vector<PassedOver> passed_over;
   // The lists a run had to leave out (drive paths), each with the reason:
   // "T:\site\sub\index.html: A symbolic link, not a regular file".
   std::vector<std::string> skipped_lists;
+  // Every entry passed over, or written inexactly, in walk order.
+  std::vector<PassedOver> passed_over;
 };
 
 class RunObserver {
