@@ -7,11 +7,10 @@
 #include <iostream>
 #include <optional>
 
-#include "cli/failure_naming_file_system.h"
 #include "cli/progress_line.h"
 #include "cli/run_options.h"
 #include "generator/list_run.h"
-#include "generator/read_ahead_file_system.h"
+#include "generator/run_stack.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/host_name.h"
@@ -154,19 +153,18 @@ std::optional<PosixFileSystem> MakeFileSystem(const RunOptions& options) {
   }
 }
 
-// Runs the checked job through `naming` and prints what failed; the exit code.
-int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source,
-                      const TJobSettings& settings, FailureNamingFileSystem& naming,
-                      ProgressLine& progress) {
+// Runs the checked job through `stack` and prints what failed; the exit code.
+int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, const RunPlan& plan,
+                      RunStack& stack, ProgressLine& progress) {
   try {
-    RunJob(settings, naming, progress);
+    RunJob(plan, stack.fs(), progress);
   } catch (const RunCancelled& e) {
     PrintEngineText(fs, ErrorReport(e.what()));
     return kExitFailed;
   } catch (const Error& e) {
     // A list or directory that could not be reached is named, with the cause
     // where it is a missing drive or folder.
-    const FailureNamingFileSystem::Failure* failure = naming.FailureOf(std::current_exception());
+    const FailureNamingFileSystem::Failure* failure = stack.FailureOf(std::current_exception());
     if (!failure) {
       std::cerr << "catalix-run: ";
       PrintEngineText(fs, ErrorReport(e.what()));
@@ -253,12 +251,9 @@ int RunCatalix(const std::vector<std::string>& args) {
   InstallCancelHandlers();
   ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->code_page(),
                         &g_cancel);
-  // One job is the serial walk itself, without the read-ahead between.
-  const int jobs = options->jobs.value_or(DefaultJobs());
-  std::optional<ReadAheadFileSystem> ahead;
-  if (jobs > 1) ahead.emplace(settings, *fs, jobs);
-  FailureNamingFileSystem naming(ahead ? static_cast<FileSystem&>(*ahead) : *fs);
-  const int code = RunNamingFailures(*fs, drives_source, settings, naming, progress);
+  const RunPlan plan = PlanRun(settings);
+  RunStack stack(plan, *fs, options->jobs.value_or(DefaultJobs()));
+  const int code = RunNamingFailures(*fs, drives_source, plan, stack, progress);
   for (const std::string& list : progress.left())
     std::cerr << "catalix-run: list " << EngineTextToUtf8(fs->code_page(), list)
               << " is left as it was\n";

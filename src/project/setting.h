@@ -48,7 +48,13 @@ enum class Setting {
   excl1box,
   titlememo,
   footermemo,
+  // Not a setting: the number of settings, so that a loop over them takes in
+  // one appended anywhere before it.
+  kCount,
 };
+
+// Every setting, in the order of the enumeration (switches, texts, lists).
+std::span<const Setting> AllSettings();
 
 enum class SettingKind { kSwitch, kText, kList };
 
