@@ -1,5 +1,6 @@
 #include "project/setting.h"
 
+#include <array>
 #include <cassert>
 #include <cstddef>
 
@@ -52,6 +53,12 @@ static_assert(RowsFollowEnum());
 
 const Info& InfoOf(Setting s) { return kInfo[static_cast<size_t>(s)]; }
 
+constexpr auto kAll = [] {
+  std::array<Setting, std::size(kInfo)> all{};
+  for (size_t i = 0; i < all.size(); ++i) all[i] = kInfo[i].setting;
+  return all;
+}();
+
 constexpr Setting kListChoice[] = {Setting::list4dir0, Setting::list4dir1};
 constexpr Setting kIndentUnit[] = {Setting::ind_space, Setting::ind_tab, Setting::ind_user};
 constexpr Setting kCounterRun[] = {Setting::cntall, Setting::cntdir};
@@ -66,6 +73,14 @@ SettingKind KindOf(Setting s) {
 }
 
 std::string_view NameOf(Setting s) { return InfoOf(s).name; }
+
+std::span<const Setting> AllSettings() { return kAll; }
+
+std::optional<Setting> SettingNamed(std::string_view name) {
+  for (const Info& info : kInfo)
+    if (info.name == name) return info.setting;
+  return std::nullopt;
+}
 
 std::span<const Setting> RadioGroupOf(Setting s) {
   for (std::span<const Setting> group :

@@ -35,16 +35,6 @@ ListEditor* EditorOf(QWidget& window, Setting s) {
 
 bool IsPathSetting(Setting s) { return s == Setting::startfrom || s == Setting::singlename; }
 
-std::span<const Setting> AllSettings() {
-  // The enumeration runs from subdir to footermemo without gaps.
-  static const auto all = [] {
-    std::array<Setting, size_t(Setting::footermemo) + 1> settings{};
-    for (size_t i = 0; i < settings.size(); ++i) settings[i] = Setting(i);
-    return settings;
-  }();
-  return all;
-}
-
 QString ControlName(Setting s) {
   const std::string_view name = NameOf(s);
   return QString::fromLatin1(name.data(), qsizetype(name.size()));

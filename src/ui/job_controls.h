@@ -20,8 +20,6 @@ namespace catalix {
 
 class ListEditor;
 
-// Every setting of a job, in the order of its kinds (switches, texts, lists).
-std::span<const Setting> AllSettings();
 // The objectName of the control that holds `s`.
 QString ControlName(Setting s);
 // True for the settings that hold a path (the source directory, the output
