@@ -500,6 +500,83 @@ TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {
   EXPECT_NE(ReadFile(tmp_ / "root.cxl").find("[source]\r\nT:\r\n"), std::string::npos);
 }
 
+// A job given by options alone, or by a project with options on top: the
+// options win, a list setting named on the command line is made of its
+// values there, and without a project or --output the list goes to
+// standard output.
+TEST_F(CatalixRunTest, OptionsGiveAJobOrChangeTheProject) {
+  tmp_.Write("src/a.txt", "1");
+  tmp_.Write("src/b.mp3", "22");
+  tmp_.Write("src/sub/c.txt", "333");
+  TJobSettings s = Job();
+  s.titlememo = {"project title"};
+  const std::string project = Project(s);
+  const std::string src = tmp_ / "src";
+  static const char* const kNoList = nullptr;
+  const struct {
+    std::vector<std::string> args;
+    const char* out;   // standard output
+    const char* list;  // T:\list.txt afterwards; nullptr: not there
+  } cases[] = {
+      {{"--set", "filebox1=<NAME>.<EXT>", "--output", "-", src}, "a.txt\r\nb.mp3\r\n", kNoList},
+      {{"-f", "<NAME>", src}, "a\r\nb\r\n", kNoList},
+      {{"-f", "<NAME>", "-i", "*.txt", "--set", "indent=0", "-rd", "[<PATH>]", src},
+       "[/src]\r\na\r\n[/src/sub]\r\nc\r\n", kNoList},
+      {{"-t", "one\ntwo", "-F", "", "-f", "<NAME>", src}, "one\r\ntwo\r\na\r\nb\r\n", kNoList},
+      // A second file template serves the second level.
+      {{"-f", "<NAME>", "--set", "filebox1=<SIZE>", "--set", "indent=0", "-r", src},
+       "\r\na\r\nb\r\n\r\n3\r\n", kNoList},
+      {{"-x", "b", "-f", "<NAME>", "--output", tmp_ / "list.txt", src}, "", "a\r\n"},
+      // A project: its list file, unless the options name another.
+      {{project}, "", "project title\r\na.txt\r\nb.mp3\r\n"},
+      {{project, "-t", "mine", "-i", "*.mp3"}, "", "mine\r\nb.mp3\r\n"},
+      {{project, "--set", "titlememo=", "-o-"}, "a.txt\r\nb.mp3\r\n", kNoList},
+  };
+  for (const auto& c : cases) {
+    fs::remove(tmp_ / "list.txt");
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, c.out) << c.args.front();
+    if (c.list)
+      EXPECT_EQ(ReadFile(tmp_ / "list.txt"), c.list) << c.args.front();
+    else
+      EXPECT_FALSE(fs::exists(tmp_ / "list.txt")) << c.args.front();
+    // One line sums the run up.
+    EXPECT_EQ(o.err.rfind("catalix-run: ", 0), 0u) << o.err;
+    EXPECT_NE(o.err.find(" list, "), std::string::npos) << o.err;
+  }
+
+  // --save writes the job the options made, which runs as it did.
+  const Outcome saved = Run({"-qf", "<NAME>", "--no-run", "--save", tmp_ / "made.cxl", src});
+  ASSERT_EQ(saved.code, 0) << saved.err;
+  EXPECT_EQ(saved.err, "");
+  const Outcome again = Run({"-q", "-o-", tmp_ / "made.cxl"});
+  EXPECT_EQ(again.out, "a\r\nb\r\n") << again.err;
+  EXPECT_EQ(again.err, "");
+}
+
+// A run that fails while it writes standard output says that the list there
+// is incomplete, and claims no old list.
+TEST_F(CatalixRunTest, AFailureOnStandardOutputSaysTheListIsIncomplete) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/b.txt", "");
+  const Outcome o = Run({"-f", "<NAME> <COUNTER>", "--set", "cntstep=abc", tmp_ / "src"});
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.err,
+            "catalix-run: 'abc' is not a valid integer value.\n"
+            "catalix-run: the list on standard output is incomplete\n");
+
+  // A reader that stops early ends the run as it ends find: by SIGPIPE,
+  // with no word. The list is far longer than a pipe holds.
+  for (int i = 0; i < 100; ++i) tmp_.Write("src/f" + std::to_string(i), "");
+  const std::string command = "bash -c '" + ToolPath() + " -f \"<NAME>" +
+                              std::string(100000, 'x') + "\" " + tmp_ / "src" + " 2>" +
+                              io_ / "piped" + " | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}'";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
+  EXPECT_EQ(ReadFile(io_ / "piped"), "");
+}
+
 // The line shows host paths; once it is cleared, one line sums the run up.
 TEST_F(CatalixRunTest, OnATerminalAProgressLineIsDrawnAndClearedAtTheEnd) {
   for (int i = 0; i < 5; ++i) tmp_.Write("src/f" + std::to_string(i), "");

@@ -8,14 +8,13 @@
 #include <iostream>
 #include <optional>
 
-#include "cli/failure_naming_file_system.h"
 #include "cli/job_options.h"
 #include "cli/progress_line.h"
 #include "cli/run_messages.h"
 #include "cli/run_options.h"
 #include "cli/standard_output_list.h"
 #include "generator/list_run.h"
-#include "generator/read_ahead_file_system.h"
+#include "generator/run_stack.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/host_name.h"
@@ -186,19 +185,18 @@ bool SaveJob(const RunOptions& options, PosixFileSystem& fs, const TJobSettings&
   return true;
 }
 
-// Runs the checked job through `naming` and prints what failed; the exit code.
+// Runs the checked job through `stack` and prints what failed; the exit code.
 int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, bool to_stdout,
-                      const TJobSettings& settings, FailureNamingFileSystem& naming,
-                      ProgressLine& progress) {
+                      const RunPlan& plan, RunStack& stack, ProgressLine& progress) {
   try {
-    RunJob(settings, naming, progress);
+    RunJob(plan, stack.fs(), progress);
   } catch (const RunCancelled&) {
     Say(run_text::Cancelled(g_cancel == SIGTERM));
     return g_cancel == SIGTERM ? kExitTerminated : kExitInterrupted;
   } catch (const Error& e) {
     // A list or directory that could not be reached is named, with the cause
     // where it is a missing drive or folder.
-    const FailureNamingFileSystem::Failure* failure = naming.FailureOf(std::current_exception());
+    const FailureNamingFileSystem::Failure* failure = stack.FailureOf(std::current_exception());
     if (!failure) {
       Say(Report(fs, e));
       return kExitFailed;
@@ -264,14 +262,16 @@ int RunCatalix(const std::vector<std::string>& args) {
   const auto start = std::chrono::steady_clock::now();
   ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->drives(),
                         fs->code_page(), &g_cancel);
-  // One job is the serial walk itself, without the read-ahead between.
-  const int jobs = options->jobs.value_or(DefaultJobs());
-  std::optional<ReadAheadFileSystem> ahead;
-  if (jobs > 1) ahead.emplace(run_settings, *fs, jobs);
-  FileSystem& reading = ahead ? static_cast<FileSystem&>(*ahead) : *fs;
-  StandardOutputList piped(reading, std::string(kStandardOutput), STDOUT_FILENO);
-  FailureNamingFileSystem naming(to_stdout ? static_cast<FileSystem&>(piped) : reading);
-  const int code = RunNamingFailures(*fs, drives_source, to_stdout, run_settings, naming, progress);
+  // The list of standard output is written by a layer of its own.
+  std::optional<StandardOutputList> piped;
+  RunStack::ListLayer pipe;
+  if (to_stdout)
+    pipe = [&](FileSystem& below) -> FileSystem& {
+      return piped.emplace(below, std::string(kStandardOutput), STDOUT_FILENO);
+    };
+  const RunPlan plan = PlanRun(run_settings);
+  RunStack stack(plan, *fs, options->jobs.value_or(DefaultJobs()), pipe);
+  const int code = RunNamingFailures(*fs, drives_source, to_stdout, plan, stack, progress);
   for (const std::string& list : progress.left()) {
     if (to_stdout && list == kStandardOutput)
       Say(run_text::StandardOutputIncomplete());

@@ -15,6 +15,7 @@
 #include "platform/read_check.h"
 #include "tags/filters.h"
 #include "tags/footer_tags.h"
+#include "tags/list_entry_values.h"
 #include "tags/line_tags.h"
 #include "tags/repl_tags.h"
 #include "text/ascii_case.h"
@@ -49,22 +50,24 @@ void SlashStyle(const TJobSettings& s, std::string& line) {
 
 }  // namespace
 
-ListRun::ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& observer)
-    : settings_(settings),
+ListRun::ListRun(const RunPlan& plan, FileSystem& fs, RunObserver& observer)
+    : plan_(plan),
+      settings_(plan.job),
       fs_(fs),
       observer_(observer),
       code_page_(fs.JobCodePage()),
-      drive_(StartDrive(settings.startfrom)),
-      start_path_(StartPath(settings.startfrom)) {
-  for (const std::string& tmpl : settings.filebox1)
+      drive_(plan.drive),
+      start_path_(plan.start_path),
+      charset_(CharsetName(fs.ContentCodePage().name())) {
+  for (const std::string& tmpl : settings_.filebox1)
     compiled_.push_back(FileLineTemplate::Compile(tmpl, drive_));
-  if (settings.indent) {
-    if (settings.ind_space)
+  if (settings_.indent) {
+    if (settings_.ind_space)
       indent_unit_ = " ";
-    else if (settings.ind_tab)
+    else if (settings_.ind_tab)
       indent_unit_ = "\t";
-    else if (settings.ind_user)
-      indent_unit_ = settings.ind_text;
+    else if (settings_.ind_user)
+      indent_unit_ = settings_.ind_text;
   }
 }
 
@@ -101,7 +104,7 @@ void ListRun::SingledirBody() {
   CreateList(settings_.singlename);
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
-  const std::vector<std::string> items = fs_.ListFiles(settings_.startfrom, SetFileMask(settings_));
+  const std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -116,12 +119,11 @@ void ListRun::SingledirBody() {
   summary_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
-    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0));
+    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_));
   CloseList();
 }
 
 void ListRun::RecursDirBody() {
-  masks_ = SetFileMask(settings_);
   counter_ = StrToInt(settings_.cntstart);
 
   // The common list's title comes first; a list per directory gets its title
@@ -129,7 +131,7 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     CreateList(settings_.singlename);
     for (const std::string& line : settings_.titlememo)
-      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0));
+      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_));
   }
 
   ScanDir(start_path_, 0, 1);
@@ -141,7 +143,7 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1));
+        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_));
     CloseList();
   }
 }
@@ -149,10 +151,9 @@ void ListRun::RecursDirBody() {
 void ListRun::ScanDir(const std::string& path, int depth, int level) {
   CheckCancel();
   if (settings_.cntdir) counter_ = StrToInt(settings_.cntstart);
-  masks_ = SetFileMask(settings_);
   const std::string dir = DirName(path);
   std::vector<std::string>& items = items_;  // their storage serves the next directory
-  fs_.ListFilesInto(dir, masks_, items);
+  fs_.ListFilesInto(dir, plan_.masks, items);
   // The path as the list shows it: the same string unless a name on it is
   // one the code page cannot hold.
   const std::string& shown = Shown(path, shown_path_);
@@ -166,11 +167,11 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
   if (!listed && depth != 0) return;
   CreateList(DirList(path));
   for (const std::string& line : settings_.titlememo)
-    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0));
+    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0, charset_));
   if (listed) {
     WriteDirEntries(path, shown, depth, level);
     for (const std::string& line : settings_.footermemo)
-      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level));
+      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_));
   }
   CloseList();
 }
@@ -223,8 +224,8 @@ void ListRun::GetDirs(const std::string& path, int depth) {
 
 bool ListRun::Walkable(const std::string& name, int level) {
   if (name.find('.') < 2) return false;
-  if (!maxlev_) maxlev_ = StrToInt(settings_.maxlev);
-  return WalkableSubdir(name, level, *maxlev_);
+  // A limit that is no number fails here, where the walk first needs it.
+  return WalkableSubdir(name, level, plan_.maxlev ? *plan_.maxlev : StrToInt(settings_.maxlev));
 }
 
 void ListRun::Write1Dir(const std::string& shown_path, int depth, int level) {
@@ -376,12 +377,7 @@ void ListRun::CloseList() {
   list_.reset();
 }
 
-std::string ListRun::DirName(const std::string& path) const {
-  std::string dir = drive_;
-  dir += ':';
-  dir += path;
-  return dir;
-}
+std::string ListRun::DirName(const std::string& path) const { return plan_.DirName(path); }
 
 std::string ListRun::DirList(const std::string& path) const {
   std::string name = DirName(path);
@@ -391,15 +387,19 @@ std::string ListRun::DirList(const std::string& path) const {
 }
 
 void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer) {
-  std::vector<StartProblem> problems = CheckStart(settings);
+  RunJob(PlanRun(settings), fs, observer);
+}
+
+void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer) {
+  std::vector<StartProblem> problems = CheckStart(plan.job);
   if (!problems.empty()) throw StartRefused(std::move(problems));
   // The tags count characters of the job's code page.
   const CodePage* code_page = fs.JobCodePage();
   const JobTextScope text_mode(code_page && code_page->is_utf8());
-  ListRun run(settings, fs, observer);
+  ListRun run(plan, fs, observer);
   observer.BusyChanged(true);
   try {
-    if (settings.subdir)
+    if (plan.tree)
       run.RecursDir();
     else
       run.Singledir();

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "generator/run_observer.h"
+#include "generator/run_plan.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 #include "tags/file_line_template.h"
@@ -51,9 +52,9 @@ namespace catalix {
 
 class ListRun {
  public:
-  // The references must outlive the run. REQUIRES: CheckStart(settings) is
+  // The references must outlive the run. REQUIRES: CheckStart(plan.job) is
   // empty.
-  ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& observer);
+  ListRun(const RunPlan& plan, FileSystem& fs, RunObserver& observer);
 
   // Each writes the whole output of its mode. Throws Error (IoError,
   // ConvertError, StreamOpenError, ...) when the run fails and RunCancelled
@@ -112,7 +113,7 @@ class ListRun {
   // Adds the per-directory lists that the file system failed to close
   // (FileSystem::FinishLists) to the summary's skipped_lists.
   void TakeFinishedLists();
-  bool PerDirectoryLists() const { return settings_.subdir && settings_.list4dir1; }
+  bool PerDirectoryLists() const { return plan_.per_directory_lists; }
   // Runs `body` so that a failure or a cancel leaves the open list as it was.
   template <typename Body>
   void Guarded(Body body);
@@ -120,16 +121,16 @@ class ListRun {
   std::string DirName(const std::string& path) const;  // drive ":" path
   std::string DirList(const std::string& path) const;  // drive ":" path "\" basename
 
-  const TJobSettings& settings_;
+  const RunPlan& plan_;
+  const TJobSettings& settings_;  // plan_.job
   FileSystem& fs_;
   RunObserver& observer_;
   const CodePage* code_page_;  // the file system's, to show the names it cannot hold
 
-  std::string drive_;
-  std::string start_path_;
-  std::string masks_;
+  const std::string& drive_;       // plan_.drive
+  const std::string& start_path_;  // plan_.start_path
+  std::string charset_;            // what <CHARSET> gives in titles and footers
   std::string indent_unit_;        // empty: lines are not indented
-  std::optional<int32_t> maxlev_;  // converted when first needed
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;
@@ -157,6 +158,8 @@ class ListRun {
 // busy at the end in every case. Throws Error holding the check report
 // (nothing is touched) when CheckStart(settings) is not empty, and whatever
 // the run raises.
+void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer);
+// The same for the plan of `settings`.
 void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer);
 
 // The report of the lists a run left out, for a front end after it: a head

@@ -47,17 +47,11 @@ constexpr Info kInfo[] = {
 constexpr bool RowsFollowEnum() {
   for (size_t i = 0; i < std::size(kInfo); ++i)
     if (static_cast<size_t>(kInfo[i].setting) != i) return false;
-  return std::size(kInfo) == static_cast<size_t>(Setting::footermemo) + 1;
+  return std::size(kInfo) == static_cast<size_t>(Setting::kCount);
 }
 static_assert(RowsFollowEnum());
 
 const Info& InfoOf(Setting s) { return kInfo[static_cast<size_t>(s)]; }
-
-constexpr auto kAll = [] {
-  std::array<Setting, std::size(kInfo)> all{};
-  for (size_t i = 0; i < all.size(); ++i) all[i] = kInfo[i].setting;
-  return all;
-}();
 
 constexpr Setting kListChoice[] = {Setting::list4dir0, Setting::list4dir1};
 constexpr Setting kIndentUnit[] = {Setting::ind_space, Setting::ind_tab, Setting::ind_user};
@@ -66,6 +60,15 @@ constexpr Setting kSlashStyle[] = {Setting::slash1, Setting::slash2};
 
 }  // namespace
 
+std::span<const Setting> AllSettings() {
+  static constexpr auto kAll = [] {
+    std::array<Setting, std::size(kInfo)> all{};
+    for (size_t i = 0; i < all.size(); ++i) all[i] = kInfo[i].setting;
+    return all;
+  }();
+  return kAll;
+}
+
 SettingKind KindOf(Setting s) {
   const Info& info = InfoOf(s);
   if (info.flag) return SettingKind::kSwitch;
@@ -73,8 +76,6 @@ SettingKind KindOf(Setting s) {
 }
 
 std::string_view NameOf(Setting s) { return InfoOf(s).name; }
-
-std::span<const Setting> AllSettings() { return kAll; }
 
 std::optional<Setting> SettingNamed(std::string_view name) {
   for (const Info& info : kInfo)

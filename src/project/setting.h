@@ -49,14 +49,17 @@ enum class Setting {
   excl1box,
   titlememo,
   footermemo,
+  // Not a setting: the number of settings, so that a loop over them takes in
+  // one appended anywhere before it.
+  kCount,
 };
+
+// Every setting, in the order of the enumeration (switches, texts, lists).
+std::span<const Setting> AllSettings();
 
 enum class SettingKind { kSwitch, kText, kList };
 
 SettingKind KindOf(Setting s);
-
-// Every setting, in the order of the enum.
-std::span<const Setting> AllSettings();
 
 // The setting whose control is named `name` exactly; nullopt when none is.
 std::optional<Setting> SettingNamed(std::string_view name);

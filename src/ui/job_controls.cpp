@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <array>
 
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <span>
 
 #include "project/project_reader.h"
 #include "settings/job_settings.h"
