@@ -21,6 +21,7 @@
 #include "platform/test_small_disk.h"
 #include "platform/test_string_writer.h"
 #include "platform/test_temp_dir.h"
+#include "platform/test_unprivileged.h"
 #include "project/project_writer.h"
 #include "project/test_fresh_project.h"
 #include "settings/job_settings.h"
@@ -277,23 +278,65 @@ TEST_F(CatalixRunTest, NamesTheCodePageCannotHoldAreListedAndCounted) {
   s.filebox1 = {"<NAME>.<EXT> <SIZE>"};
   s.indent = false;
   SaveProject(fs_, s, "T:\\job.cxl");
-  static const struct {
+  const std::string named_z = "catalix-run: " + (tmp_ / "src/z\xff.txt") + ": written with ? ";
+  const std::string named_dir = "catalix-run: " + (tmp_ / "src/\xe5\x86\x99\xe7\x9c\x9f") + ": written with ? ";
+  const struct {
     const char* code_page;
     const char* list;
+    std::string named;
     const char* note;
   } cases[] = {
       {"WINDOWS-1251", "/src\r\nz?.txt 1\r\n/src/??\r\na.txt 3\r\n",
+       named_z + "for what the code page WINDOWS-1251 cannot hold\n" + named_dir +
+           "for what the code page WINDOWS-1251 cannot hold\n",
        "catalix-run: 2 names written inexactly: the code page WINDOWS-1251 cannot hold every "
        "character\n"},
       {"UTF-8", "/src\r\nz\xef\xbf\xbd.txt 1\r\n/src/\xe5\x86\x99\xe7\x9c\x9f\r\na.txt 3\r\n",
+       named_z + "for what the code page UTF-8 cannot hold\n",
        "catalix-run: 1 name written inexactly: the code page UTF-8 cannot hold every character\n"},
   };
   for (const auto& c : cases) {
     const Outcome o = Run({"--quiet", "--codepage", c.code_page, tmp_ / "job.cxl"});
     EXPECT_EQ(o.code, 0) << c.code_page;
-    EXPECT_EQ(o.err, c.note);
+    EXPECT_EQ(o.err, c.named + c.note);
     EXPECT_EQ(ReadFile(tmp_ / "list.txt"), c.list) << c.code_page;
   }
+}
+
+// Links to folders are named as not walked, the first 20 entries one a line
+// and then how many more; a folder that cannot be read is named and fails
+// the run, whose other lists are written.
+TEST_F(CatalixRunTest, WhatTheWalkPassesOverIsNamedWithTheReason) {
+  tmp_.Write("src/a.txt", "");
+  for (int i = 10; i < 32; ++i)
+    std::filesystem::create_directory_symlink(tmp_ / "src", tmp_ / ("src/link" + std::to_string(i)));
+  TJobSettings s = TJobSettings{};
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.subdir = true;
+  s.filebox1 = {"<NAME>.<EXT>"};
+  SaveProject(fs_, s, "T:\\job.cxl");
+  const Outcome o = Run({"--quiet", tmp_ / "job.cxl"});
+  EXPECT_EQ(o.code, 0);
+  std::string expected;
+  for (int i = 10; i < 30; ++i)
+    expected += "catalix-run: " + (tmp_ / ("src/link" + std::to_string(i))) +
+                ": a link to a folder, not walked\n";
+  EXPECT_EQ(o.err, expected + "catalix-run: 2 more passed over or written inexactly\n");
+
+  for (int i = 10; i < 32; ++i) std::filesystem::remove(tmp_ / ("src/link" + std::to_string(i)));
+  tmp_.Write("src/locked/b.txt", "");
+  std::filesystem::permissions(tmp_.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(tmp_ / "src/locked", std::filesystem::perms::none);
+  // Root reads through permission bits: the run goes in a child that drops
+  // its rights to those of "nobody", its output where "nobody" may write.
+  ExpectAsUnprivilegedUser([&] {
+    const int code = Wait(Start({"--quiet", tmp_ / "job.cxl"}, DefaultEnv(), tmp_ / "o", tmp_ / "e"));
+    return code == 1 &&
+           ReadFile(tmp_ / "e") == "catalix-run: " + (tmp_ / "src/locked") +
+                                       ": folder passed over, it cannot be read: File access denied.\n" &&
+           ReadFile(tmp_ / "list.txt").find("a.txt") != std::string::npos;
+  });
 }
 
 // A project carries no code page: its bytes show it. Without a code page

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cli/job_options.h"
+#include "cli/passed_over_report.h"
 #include "cli/progress_line.h"
 #include "cli/run_messages.h"
 #include "cli/run_options.h"
@@ -280,6 +281,9 @@ int RunCatalix(const std::vector<std::string>& args) {
   }
   if (code != kExitDone) return code;
   const RunSummary& summary = progress.summary();
+  // What the walk passed over is named, and a folder it could not read
+  // fails the run, as a copy that could not copy every file does.
+  const bool unreadable = PrintPassedOver(std::cerr, *fs, summary);
   // Names the code page could not hold were listed with "?" (or U+FFFD for
   // bytes that are no UTF-8): the lists are complete, but say so.
   if (summary.inexact_names) Say(run_text::InexactNames(summary.inexact_names, fs->code_page().name()));
@@ -287,7 +291,7 @@ int RunCatalix(const std::vector<std::string>& args) {
   // line, as a copy that could not copy every file does.
   for (const std::string& skipped : summary.skipped_lists)
     Say(run_text::ListLeftOut(EngineTextToUtf8(fs->code_page(), ErrorReport(skipped))));
-  if (!summary.skipped_lists.empty()) return kExitFailed;
+  if (unreadable || !summary.skipped_lists.empty()) return kExitFailed;
   if (!options->quiet) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     Say(run_text::Done(summary.files, summary.folders, summary.lists, took.count()));
