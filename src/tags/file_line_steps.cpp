@@ -1,7 +1,8 @@
 #include "tags/file_line_steps.h"
 
 #include <array>
-#include <string>
+
+#include "text/ascii_case.h"
 
 namespace catalix {
 
@@ -9,8 +10,8 @@ namespace {
 
 std::vector<FormBase> MakeFormBases() {
   std::vector<FormBase> bases;
-  auto add = [&](std::string_view tag, LineSlot slot) {
-    bases.push_back({tag.substr(1, tag.size() - 2), slot});  // "<NAME>" -> "NAME"
+  auto add = [&](std::string_view tag, LineSlot slot, FileRead reads = FileRead::kNone) {
+    bases.push_back({tag.substr(1, tag.size() - 2), slot, reads});  // "<NAME>" -> "NAME"
   };
   for (int n = 1; n <= 9; ++n) add(kDirTags[n - 1], DirSlot(n));
   for (int n = 1; n <= 9; ++n) add(kDTags[n - 1], DirSlot(n));
@@ -19,18 +20,11 @@ std::vector<FormBase> MakeFormBases() {
   add("<DRIVE>", LineSlot::kCount);
   add("<EXT>", LineSlot::kExt);
   add("<NAME>", LineSlot::kName);
-  for (int i = 0; i < 7; ++i) add(kMp3Tags[i], SlotAfter(LineSlot::kMp3Album, i));
-  for (int i = 0; i < 12; ++i) add(kAudioTags[i], SlotAfter(LineSlot::kAudioTitle, i));
-  for (int i = 0; i < 3; ++i) add(kImgTags[i], SlotAfter(LineSlot::kImgWidth, i));
-  add(kWebTags[0], LineSlot::kRelPath);
-  add("<RUSNAME>", LineSlot::kRusName);
-  add("<CUTTEXT>", LineSlot::kCutText);
-  add("<SIZE>", LineSlot::kSize);
-  add("<KSIZE>", LineSlot::kKSize);
-  add("<MSIZE>", LineSlot::kMSize);
-  add("<TIME>", LineSlot::kTime);
-  add("<DATE>", LineSlot::kDate);
-  add("<#>", LineSlot::kCounter);
+  add("<FILENAME>", LineSlot::kFileName);
+  for (const std::span<const FileTag> table : kFileTagTables)
+    for (const FileTag& tag : table)
+      if (tag.slot < LineSlot::kUrlName || tag.slot > kLastStepsSlot)  // no web-safe value
+        add(tag.text, tag.slot, tag.reads);
   return bases;
 }
 
@@ -42,8 +36,8 @@ FormTags MakeFormTags() {
     for (const FormBase& base : kFormBases) {
       std::string tag = "<";
       tag.append(kFormPrefixes[f]).append(base.name).append(">");
-      for (const std::string_view web : kWebTags)
-        if (EqualsIgnoreCase(web, tag)) tag.clear();  // today's tag keeps its meaning
+      for (const FileTag& web : kWebTags)
+        if (EqualsIgnoreCase(web.text, tag)) tag.clear();  // today's tag keeps its meaning
       tags[f].push_back(std::move(tag));
     }
   }
@@ -58,5 +52,24 @@ std::string_view FormTag(ValueForm form, size_t base) {
   static const FormTags tags = MakeFormTags();
   return tags[static_cast<size_t>(form)][base];
 }
+
+FileRead TemplateReads(std::string_view tmpl) {
+  FileRead reads = FileRead::kNone;
+  for (const std::span<const FileTag> table : kFileTagTables)
+    for (const FileTag& tag : table)
+      if (FindIgnoreCase(tmpl, tag.text) != std::string_view::npos) reads = reads | tag.reads;
+  for (size_t f = 1; f < std::size(kFormPrefixes); ++f) {
+    if (FindIgnoreCase(tmpl, std::string("<").append(kFormPrefixes[f])) == std::string_view::npos)
+      continue;
+    for (size_t b = 0; b < kFormBases.size(); ++b) {
+      const std::string_view tag = FormTag(static_cast<ValueForm>(f), b);
+      if (!tag.empty() && FindIgnoreCase(tmpl, tag) != std::string_view::npos)
+        reads = reads | kFormBases[b].reads;
+    }
+  }
+  return reads;
+}
+
+bool Mp3TagsRead(std::string_view ext) { return FindIgnoreCase(ext, "MP3") != std::string_view::npos; }
 
 }  // namespace catalix

@@ -1,6 +1,7 @@
 #include "tags/footer_tags.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/host_name.h"
@@ -13,7 +14,7 @@ namespace catalix {
 
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
                       const std::string& path, int32_t counter, int level,
-                      const PathForms* forms) {
+                      std::string_view charset, const PathForms* forms) {
   TagLine text(std::move(line));
   std::string form;
   // With the comment form on, a tag is searched as "<!--" tag "-->" only.
@@ -24,20 +25,19 @@ std::string FooterTag(const TJobSettings& settings, std::string line, const std:
     }
     text.ReplaceBy(tag, make_value);
   };
-  std::string real;
+  std::optional<RealPath> real;
   // A value of the line in `value_form`, the path's from its real names.
   auto formed = [&](ValueForm value_form, LineSlot slot) {
     const CodePage& code_page = forms->code_page;
     if (slot == LineSlot::kCount) return FormedJobText(value_form, drive, code_page);
     if (slot == LineSlot::kCounter)
       return FormedJobText(value_form, std::to_string(counter), code_page);
-    if (real.empty()) real = EngineTextToUtf8(code_page, forms->engine_path);
-    std::string value = slot == LineSlot::kPath ? real
-                        : slot < LineSlot::kCut1
-                            ? DirName(real, static_cast<int>(slot) + 1)
-                            : CutDir(real, static_cast<int>(slot) -
-                                               static_cast<int>(LineSlot::kCut1) + 1);
-    SeparatorStyle(settings, false, value);
+    if (!real) real.emplace(code_page, forms->engine_path, settings, false);
+    const std::string value =
+        slot == LineSlot::kPath ? real->Path()
+        : slot < LineSlot::kCut1
+            ? real->DirName(static_cast<int>(slot) + 1)
+            : real->CutDir(static_cast<int>(slot) - static_cast<int>(LineSlot::kCut1) + 1);
     return FormedJobText(value_form, value, code_page);
   };
   const ValueForm job_form = forms ? JobValueForm(settings) : ValueForm::kPlain;
@@ -56,6 +56,7 @@ std::string FooterTag(const TJobSettings& settings, std::string line, const std:
     replace("<PATH>", [&] { return value(LineSlot::kPath, [&] { return path; }); });
     replace("<DRIVE>", [&] { return drive; });
     replace("<#>", [&] { return std::to_string(counter); });
+    replace("<CHARSET>", [&] { return std::string(charset); });
     if (forms)
       FormStepsOf(
           text,

@@ -1,9 +1,11 @@
 // Expansion of title and footer lines: the directory the list belongs to,
-// the counter reached and the list's level, in plain or comment form.
+// the counter reached, the list's level and the charset it is written in, in
+// plain or comment form.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "settings/job_settings.h"
 #include "tags/formed_text.h"
@@ -11,10 +13,11 @@
 namespace catalix {
 
 // Reads `tagscomm` (comment form "<!--<TAG>-->") and `slash2` of `settings`.
+// `charset` is the name "<CHARSET>" gives (CharsetName of the job code page).
 // With `forms`, the forms of its values are made (text/value_forms.h), and
 // every value takes the job's form of values.
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
                       const std::string& path, int32_t counter, int level,
-                      const PathForms* forms = nullptr);
+                      std::string_view charset, const PathForms* forms = nullptr);
 
 }  // namespace catalix

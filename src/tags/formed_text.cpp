@@ -71,18 +71,55 @@ void RestoreBackslashes(std::string& line) {
   std::replace(line.begin(), line.end(), kKeptBackslash, '\\');
 }
 
-std::string RealPath(const PathForms& forms, bool always_collapse) {
-  std::string path = EngineTextToUtf8(forms.code_page, forms.engine_path);
-  SeparatorStyle(forms.settings, always_collapse, path);
+RealPath::RealPath(const CodePage& code_page, std::string_view engine_path,
+                   const TJobSettings& settings, bool always_collapse)
+    : separator_(settings.slash2 ? '/' : '\\') {
+  const bool collapse = always_collapse || settings.doubleslash;
+  for (;;) {
+    const size_t at = LastSeparator(engine_path);
+    const std::string_view name =
+        at == std::string_view::npos ? engine_path : engine_path.substr(at + 1);
+    if (!(collapse && name.empty() && at != std::string_view::npos))
+      names_.push_back(EngineTextToUtf8(code_page, name));
+    if (at == std::string_view::npos) break;
+    engine_path = engine_path.substr(0, at);
+  }
+  std::reverse(names_.begin(), names_.end());
+}
+
+std::string RealPath::Path() const {
+  std::string path;
+  for (size_t i = 0; i < names_.size(); ++i) {
+    if (i > 0) path += separator_;
+    path += names_[i];
+  }
   return path;
 }
 
-void SeparatorStyle(const TJobSettings& settings, bool always_collapse, std::string& value) {
-  if (always_collapse || settings.doubleslash)
-    value.erase(std::unique(value.begin(), value.end(),
-                            [](char a, char b) { return a == '\\' && b == '\\'; }),
-                value.end());
-  if (settings.slash2) std::replace(value.begin(), value.end(), '\\', '/');
+std::string RealPath::DirName(int n) const {
+  const auto k = static_cast<size_t>(n);
+  if (n == 1) return names_.back();
+  return names_.size() > k ? names_[names_.size() - k] : std::string();
+}
+
+std::string RealPath::CutDir(int n) const {
+  if (names_.size() == 1) return names_[0];  // no separator: the whole path
+  std::string cut;
+  for (size_t i = std::min(static_cast<size_t>(n), names_.size() - 1); i < names_.size(); ++i)
+    cut.append(1, separator_).append(names_[i]);
+  return cut;
+}
+
+std::string RealPath::Relative(std::string_view startfrom) const {
+  // The start directory's names: those of what follows its drive and colon.
+  size_t start_names = 1;
+  const std::string_view start = startfrom.size() <= 2 ? std::string_view() : startfrom.substr(2);
+  for (const char c : start) start_names += c == '\\';
+  if (!start.empty() && start.back() == '\\') --start_names;
+  std::string out;
+  for (size_t i = std::min(start_names, names_.size()); i < names_.size(); ++i)
+    if (!names_[i].empty()) out.append(names_[i]).append(1, separator_);
+  return out;
 }
 
 size_t LastSeparator(std::string_view path) {

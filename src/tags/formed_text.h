@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "settings/job_settings.h"
@@ -41,14 +42,29 @@ struct PathForms {
   std::string_view engine_path;
 };
 
-// The real path of `forms` (UTF-8) with the separators of the job's style
-// (`always_collapse`: runs of backslashes as one whatever `doubleslash`).
-std::string RealPath(const PathForms& forms, bool always_collapse);
+// The real names of a directory's engine path (UTF-8), split at its
+// separators outside marked host names, so that a name holding a backslash
+// stays one name; the values of the path tags made of them, with the
+// separators of the job's style ("/" with `slash2`; runs of them as one
+// with `doubleslash` or `always_collapse`).
+class RealPath {
+ public:
+  RealPath(const CodePage& code_page, std::string_view engine_path, const TJobSettings& settings,
+           bool always_collapse);
+  // The whole path, as <PATH> gives it.
+  std::string Path() const;
+  // dir(n) and cut(n), as <nDIR> and <CUTnDIR> give them (line_tags.h).
+  std::string DirName(int n) const;
+  std::string CutDir(int n) const;
+  // Every name below the start directory `startfrom` followed by a
+  // separator, as <RELPATH> gives it.
+  std::string Relative(std::string_view startfrom) const;
+  char separator() const { return separator_; }
 
-// `value` with the separators of the job's style: runs of backslashes as one
-// (with `doubleslash` or `always_collapse`), backslashes as "/" (`slash2`).
-// A formed path takes it before its escapes are made.
-void SeparatorStyle(const TJobSettings& settings, bool always_collapse, std::string& value);
+ private:
+  std::vector<std::string> names_;  // "\a\b" gives "", "a", "b"
+  char separator_;
+};
 
 // The last "\" of the engine path `path` outside its marked host names, or
 // npos.

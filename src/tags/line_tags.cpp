@@ -12,6 +12,7 @@
 #include "tags/file_facts.h"
 #include "tags/file_line_steps.h"
 #include "tags/formed_text.h"
+#include "tags/list_entry_values.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
 #include "text/utf8.h"
@@ -83,7 +84,7 @@ class EntryValues {
   // tag's Found is not looked at: a file without a tag gives the empty texts
   // and track 0 of a fresh tag.
   void Mp3Step() {
-    if (mp3_read_ || FindIgnoreCase(ext_, "MP3") == std::string::npos) return;
+    if (mp3_read_ || !Mp3TagsRead(ext_)) return;
     mp3_read_ = true;
     info_.emplace();
     info_->Load(fs_, FullName());
@@ -112,7 +113,7 @@ class EntryValues {
   // The value of `slot`, in the job's form of values unless it is a web-safe
   // value, which has a form of its own.
   std::string Value(LineSlot slot) {
-    if (form_ != ValueForm::kPlain && !(slot >= LineSlot::kUrlName && slot <= LineSlot::kHtmlPath))
+    if (form_ != ValueForm::kPlain && !(slot >= LineSlot::kUrlName && slot <= kLastStepsSlot))
       return Formed(form_, slot);
     return PlainValue(slot);
   }
@@ -122,7 +123,7 @@ class EntryValues {
   std::string Formed(ValueForm form, LineSlot slot) {
     const CodePage& code_page = fs_.ContentCodePage();
     if (slot == LineSlot::kCount) return FormedJobText(form, drive_, code_page);
-    const bool from_name = slot <= LineSlot::kName || slot == LineSlot::kRelPath;
+    const bool from_name = slot <= LineSlot::kFileName || slot == LineSlot::kRelPath;
     return FormedJobText(form, from_name ? RealValue(slot) : code_page.ToUtf8(PlainValue(slot)),
                          code_page);
   }
@@ -130,9 +131,9 @@ class EntryValues {
  private:
   std::string PlainValue(LineSlot slot) {
     const int s = static_cast<int>(slot);
-    if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioChannels) return AudioField(slot);
+    if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioCaption) return AudioField(slot);
     if (slot >= LineSlot::kImgWidth && slot <= LineSlot::kImgTaken) return ImageField(slot);
-    if (slot >= LineSlot::kRelPath && slot <= LineSlot::kHtmlPath) return WebValue(slot);
+    if (slot >= LineSlot::kRelPath && slot <= LineSlot::kM3uEntry) return WebValue(slot);
     if (slot < LineSlot::kCut1) return DirName(path_, s - static_cast<int>(LineSlot::kDir1) + 1);
     if (slot < LineSlot::kPathSlash)
       return CutDir(path_, s - static_cast<int>(LineSlot::kCut1) + 1);
@@ -142,6 +143,7 @@ class EntryValues {
       case LineSlot::kDotExt: return '.' + ext_;
       case LineSlot::kExt: return ext_;
       case LineSlot::kName: return name_;
+      case LineSlot::kFileName: return WholeFileName(name_, ext_);
       case LineSlot::kRusName: return lat2rus(name_);
       case LineSlot::kCutText: return cuttext(fs_, settings_, FullName());
       case LineSlot::kSize: return std::to_string(SizeOf(Facts()));
@@ -155,13 +157,14 @@ class EntryValues {
   }
 
   // The UTF-8 of a value made of the path and the name, from their real
-  // names: the file system's own where the list shows them otherwise.
+  // names: the file system's own where the list shows them otherwise. The
+  // separators of a path follow the job's style here already: the
+  // backslashes of a form's escapes are no separators.
   std::string RealValue(LineSlot slot) {
     const CodePage& code_page = fs_.ContentCodePage();
-    if (!real_made_) {
-      real_made_ = true;
+    if (!real_path_) {
+      std::string_view path = path_;
       if (!file_) {
-        real_path_ = code_page.ToUtf8(path_);
         real_name_ = code_page.ToUtf8(name_);
         real_ext_ = code_page.ToUtf8(ext_);
       } else {
@@ -169,7 +172,7 @@ class EntryValues {
         const std::string_view full(*file_);
         const size_t at = LastSeparator(full);
         const size_t begin = std::min<size_t>(2, at);  // after drive ":"
-        real_path_ = EngineTextToUtf8(code_page, full.substr(begin, at - begin));
+        path = full.substr(begin, at - begin);
         real_name_ = EngineTextToUtf8(code_page, full.substr(at + 1));
         const size_t dot = real_name_.rfind('.');
         if (dot != std::string::npos) {
@@ -177,26 +180,20 @@ class EntryValues {
           real_name_.resize(dot);
         }
       }
+      real_path_.emplace(code_page, path, settings_, false);
     }
-    std::string value = RealPart(slot);
-    // The separators of a path follow the job's style here already: the
-    // backslashes of a form's escapes are no separators.
-    SeparatorStyle(settings_, false, value);
-    return value;
-  }
-  std::string RealPart(LineSlot slot) const {
-    const CodePage& code_page = fs_.ContentCodePage();
     const int s = static_cast<int>(slot);
-    if (slot < LineSlot::kCut1) return DirName(real_path_, s - static_cast<int>(LineSlot::kDir1) + 1);
+    if (slot < LineSlot::kCut1) return real_path_->DirName(s - static_cast<int>(LineSlot::kDir1) + 1);
     if (slot < LineSlot::kPathSlash)
-      return CutDir(real_path_, s - static_cast<int>(LineSlot::kCut1) + 1);
+      return real_path_->CutDir(s - static_cast<int>(LineSlot::kCut1) + 1);
     switch (slot) {
-      case LineSlot::kPathSlash: return real_path_ + '\\';
-      case LineSlot::kPath: return real_path_;
+      case LineSlot::kPathSlash: return real_path_->Path() + real_path_->separator();
+      case LineSlot::kPath: return real_path_->Path();
       case LineSlot::kDotExt: return '.' + real_ext_;
       case LineSlot::kExt: return real_ext_;
       case LineSlot::kName: return real_name_;
-      default: return RelativePath(code_page.ToUtf8(settings_.startfrom), real_path_, '\\');
+      case LineSlot::kFileName: return WholeFileName(real_name_, real_ext_);
+      default: return real_path_->Relative(settings_.startfrom);
     }
   }
 
@@ -231,7 +228,8 @@ class EntryValues {
       case LineSlot::kAudioSeconds: return number(audio_.seconds);
       case LineSlot::kAudioBitrate: return number(audio_.bitrate);
       case LineSlot::kAudioRate: return number(audio_.rate);
-      default: return number(audio_.channels);
+      case LineSlot::kAudioChannels: return number(audio_.channels);
+      default: return DisplayTitle(audio_.artist, audio_.title, name_);
     }
   }
   std::string ImageField(LineSlot slot) const {
@@ -250,7 +248,13 @@ class EntryValues {
         return UrlPath(code_page, RelativePath(settings_.startfrom, path_, '/'));
       case LineSlot::kHtmlName: return HtmlEscaped(name_);
       case LineSlot::kHtmlExt: return HtmlEscaped(ext_);
-      default: return HtmlEscaped(path_);
+      case LineSlot::kHtmlPath: return HtmlEscaped(path_);
+      case LineSlot::kUrlFileName:
+        return PercentEncoded(code_page.ToUtf8(WholeFileName(name_, ext_)), false);
+      case LineSlot::kHtmlFileName: return HtmlEscaped(WholeFileName(name_, ext_));
+      default:
+        return PlayListEntry(RelativePath(settings_.startfrom, path_, '\\') +
+                             WholeFileName(name_, ext_));
     }
   }
   const std::string& FullName() {
@@ -275,8 +279,8 @@ class EntryValues {
   const std::string* file_;
   ValueForm form_;
   bool mp3_read_ = false, audio_read_ = false, image_read_ = false;
-  bool real_made_ = false;
-  std::string real_path_, real_name_, real_ext_;  // UTF-8
+  std::optional<RealPath> real_path_;
+  std::string real_name_, real_ext_;  // UTF-8
   std::string full_name_;
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
@@ -409,16 +413,16 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
 std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
                          const PathForms* forms) {
   const bool formed = forms && JobValueForm(forms->settings) != ValueForm::kPlain;
-  std::string real;
+  std::optional<RealPath> real;
   // The value of a directory line's slot in the job's form, from the real
   // path; only called for a job with a form.
   auto form_of = [&](ValueForm form, LineSlot slot) {
     if (slot == LineSlot::kCount) return FormedJobText(form, drive, forms->code_page);
-    if (real.empty()) real = EngineTextToUtf8(forms->code_page, forms->engine_path);
-    std::string value = slot == LineSlot::kPath        ? real
-                        : slot == LineSlot::kPathSlash ? real + '\\'
-                                                       : DirName(real, static_cast<int>(slot) + 1);
-    SeparatorStyle(forms->settings, true, value);
+    if (!real) real.emplace(forms->code_page, forms->engine_path, forms->settings, true);
+    const std::string value = slot == LineSlot::kPath ? real->Path()
+                              : slot == LineSlot::kPathSlash
+                                  ? real->Path() + real->separator()
+                                  : real->DirName(static_cast<int>(slot) + 1);
     return FormedJobText(form, value, forms->code_page);
   };
   auto value = [&](LineSlot slot, auto&& plain) {

@@ -8,7 +8,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
-#include <array>
 
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
@@ -36,16 +35,6 @@ ListEditor* EditorOf(QWidget& window, Setting s) {
 }  // namespace
 
 bool IsPathSetting(Setting s) { return s == Setting::startfrom || s == Setting::singlename; }
-
-std::span<const Setting> AllSettings() {
-  // The enumeration runs from subdir to its last setting without gaps.
-  static const auto all = [] {
-    std::array<Setting, size_t(Setting::kLast) + 1> settings{};
-    for (size_t i = 0; i < settings.size(); ++i) settings[i] = Setting(i);
-    return settings;
-  }();
-  return all;
-}
 
 QString ControlName(Setting s) {
   const std::string_view name = NameOf(s);

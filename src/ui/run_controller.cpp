@@ -10,6 +10,7 @@
 #include "generator/progress_display.h"
 #include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
+#include "generator/run_stack.h"
 #include "platform/errors.h"
 #include "platform/host_name.h"
 #include "platform/host_path.h"
@@ -116,8 +117,7 @@ void RunController::Start(const TJobSettings& settings) {
     PathReport error;
     bool cancelled = false;
     try {
-      ReadAheadFileSystem ahead(settings, fs_, DefaultJobs());
-      RunJob(settings, ahead, observer);
+      RunPlanned(PlanRun(settings), fs_, DefaultJobs(), observer);
     } catch (const RunCancelled&) {
       cancelled = true;
     } catch (const std::exception& e) {
@@ -165,6 +165,14 @@ QString RunController::ReportText(const PathReport& error,
           QLatin1Char('\n') + shown({ErrorReport(entry), entry.substr(0, entry.rfind(": ")), 0});
   }
   return text;
+}
+
+QString RunController::HostPathText(const std::string& path) const {
+  QString host = drives_ ? QString::fromStdString(ShownAsHostPath(*drives_, code_page_, path))
+                         : Text(path);
+  for (QChar& c : host)
+    if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char('?');
+  return host;
 }
 
 QString RunController::ProgressText(const std::string& bytes) const {

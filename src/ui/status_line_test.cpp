@@ -1,0 +1,151 @@
+// StatusLine on a window of its own: what it says while and after a run,
+// and what its buttons open.
+#include "ui/status_line.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+
+namespace catalix {
+
+class StatusLineTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Window {
+    QMainWindow main;
+    QList<QUrl> opened;
+    bool opens = true;
+    StatusLine* line = new StatusLine(main.statusBar(), [this](const QUrl& url) {
+      opened << url;
+      return opens;
+    });
+
+    QString Text() { return main.findChild<QLabel*>(QStringLiteral("statusText"))->text(); }
+    QToolButton* Button(const char* name) {
+      return main.findChild<QToolButton*>(QLatin1String(name));
+    }
+  };
+
+  QTemporaryDir tmp_;
+
+ private slots:
+  // The folder of the entry at hand: the caption up to its last "\", a
+  // drive's root with its "\".
+  void progressShowsTheFolder_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("deep") << QStringLiteral("T:\\music\\rock\\a.mp3")
+                          << QStringLiteral("Записано строк: 7  T:\\music\\rock");
+    QTest::newRow("drive root") << QStringLiteral("T:\\a.mp3")
+                                << QStringLiteral("Записано строк: 7  T:\\");
+    QTest::newRow("no separator") << QStringLiteral("Done")
+                                  << QStringLiteral("Записано строк: 7  Done");
+  }
+  void progressShowsTheFolder() {
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    Window w;
+    w.line->RunStarted(QString());
+    QCOMPARE(w.Text(), QStringLiteral("Записано строк: 0  "));
+    w.line->Progress(caption, 7);
+    QCOMPARE(w.Text(), shown);
+  }
+
+  // The Stop button is there while a run goes on and asks for the stop.
+  void stopDuringARunOnly() {
+    Window w;
+    QToolButton* stop = w.Button("stopButton");
+    QVERIFY(stop->isHidden());
+    w.line->SetBusy(true);
+    QVERIFY(!stop->isHidden());
+    QSignalSpy asked(w.line, &StatusLine::stopRequested);
+    stop->click();
+    QCOMPARE(asked.count(), 1);
+    w.line->SetBusy(false);
+    QVERIFY(stop->isHidden());
+  }
+
+  // After a normal end the counts, the inexact names and the lists left out;
+  // the open buttons only for a list that exists, each opening its target.
+  void endOfARun() {
+    const QString list = tmp_.filePath(QStringLiteral("list.txt"));
+    Window w;
+    w.line->SetEnglish(true);
+    w.line->RunStarted(list);
+    RunSummary s{3, 2, 1, 1, {"T:\\a\\index.html: A symbolic link, not a regular file"}};
+    w.line->RunEnded(QString(), false, s);
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^3 files, 2 folders, 1 list, \\d+\\.\\d s; 1 name written "
+                                "inexactly; 1 lists skipped$"))
+                 .match(w.Text())
+                 .hasMatch(),
+             qPrintable(w.Text()));
+    QVERIFY(w.Button("openListButton")->isHidden());  // no such file yet
+
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    w.line->RunStarted(list);
+    w.line->RunEnded(QString(), false, RunSummary{});
+    QCOMPARE(w.Button("openListButton")->toolTip(), QStringLiteral("Open list"));
+    w.Button("openListButton")->click();
+    w.Button("showFolderButton")->click();
+    QCOMPARE(w.opened, (QList<QUrl>{QUrl::fromLocalFile(list), QUrl::fromLocalFile(tmp_.path())}));
+  }
+
+  // Entries passed over or written inexactly are offered behind a button,
+  // all of them with their reasons, by their host paths.
+  void passedOverEntriesAreOfferedWhole() {
+    Window w;
+    w.line->SetEnglish(true);
+    w.line->SetPathText([](const std::string& path) {
+      return QStringLiteral("/host/") + QString::fromStdString(path.substr(3));
+    });
+    w.line->RunStarted(QString());
+    RunSummary s;
+    for (int i = 0; i < 30; ++i)
+      s.passed_over.push_back({"T:\\link" + std::to_string(i), PassedOverReason::kFolderLink, {}});
+    s.passed_over.push_back(
+        {"T:\\locked", PassedOverReason::kUnreadableFolder, "File access denied"});
+    w.line->RunEnded(QString(), false, s);
+    QToolButton* button = w.Button("passedOverButton");
+    QVERIFY(!button->isHidden());
+    QCOMPARE(button->text(), QStringLiteral("31 passed over or inexact"));
+    button->click();
+    auto* box = w.main.findChild<QMessageBox*>(QStringLiteral("passedOverBox"));
+    QVERIFY(box);
+    const QStringList lines = box->detailedText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 31);
+    QCOMPARE(lines[0], QStringLiteral("/host/link0: a link to a folder, not walked"));
+    QCOMPARE(lines[30],
+             QStringLiteral("/host/locked: folder passed over, it cannot be read: File access denied."));
+    box->close();
+    w.line->RunStarted(QString());
+    QVERIFY(button->isHidden());
+  }
+
+  // A failure shows its first line, a cancel that it stopped.
+  void failureAndCancel() {
+    Window w;
+    w.line->RunStarted(QString());
+    w.line->RunEnded(QStringLiteral("Disk full.\nlist T:\\l.txt left as it was"), false,
+                     RunSummary{});
+    QCOMPARE(w.Text(), QStringLiteral("Ошибка: Disk full."));
+    w.line->RunStarted(QString());
+    w.line->RunEnded(QString(), true, RunSummary{});
+    QCOMPARE(w.Text(), QStringLiteral("Остановлено; в списках остались записанные строки"));
+  }
+};
+
+}  // namespace catalix
+
+QTEST_MAIN(catalix::StatusLineTest)
+#include "status_line_test.moc"
