@@ -157,7 +157,7 @@ std::optional<PosixFileSystem> MakeFileSystem(const RunOptions& options) {
 int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, const RunPlan& plan,
                       RunStack& stack, ProgressLine& progress) {
   try {
-    RunJob(plan, stack.fs(), progress);
+    RunJob(plan, stack.io(), progress);
   } catch (const RunCancelled& e) {
     PrintEngineText(fs, ErrorReport(e.what()));
     return kExitFailed;
@@ -252,7 +252,8 @@ int RunCatalix(const std::vector<std::string>& args) {
   ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->code_page(),
                         &g_cancel);
   const RunPlan plan = PlanRun(settings);
-  RunStack stack(plan, *fs, options->jobs.value_or(DefaultJobs()));
+  RunStack stack(plan, *fs, [&fs] { return fs->ForAnotherThread(); },
+                 options->jobs.value_or(DefaultJobs()));
   const int code = RunNamingFailures(*fs, drives_source, plan, stack, progress);
   for (const std::string& list : progress.left())
     std::cerr << "catalix-run: list " << EngineTextToUtf8(fs->code_page(), list)
@@ -266,9 +267,11 @@ int RunCatalix(const std::vector<std::string>& args) {
               << " cannot hold every character\n";
   // Lists left out of a run with a list per directory fail it, named one a
   // line, as a copy that could not copy every file does.
-  for (const std::string& skipped : progress.summary().skipped_lists)
+  for (const LeftOutList& skipped : progress.summary().skipped_lists)
     std::cerr << "catalix-run: list left out: "
-              << EngineTextToUtf8(fs->code_page(), ErrorReport(skipped)) << '\n';
+              << EngineTextToUtf8(fs->code_page(),
+                                  ErrorReport(skipped.list + ": " + skipped.reason))
+              << '\n';
   if (!progress.summary().skipped_lists.empty()) return kExitFailed;
   return kExitDone;
 }
