@@ -92,7 +92,8 @@ class SettingsSink : public ProjectSink {
 // reads the same in every code page.
 class ProjectText {
  public:
-  // Reads `in` to its end. Throws ProjectTooLargeError (nothing read) for
+  // Reads `in` to its end; a file holding no CR at all is read with its LFs
+  // as line ends. Throws ProjectTooLargeError (nothing read) for
   // more than kMaxProjectBytes, the IoError of a failing read.
   explicit ProjectText(TextReader& in);
 
@@ -104,7 +105,7 @@ class ProjectText {
   void Read(const CodePage& job, ProjectSink& sink) const;
 
  private:
-  std::string bytes_;  // every line, each ended by CR LF
+  std::string bytes_;  // the data read, a file without CR given CR LF line ends
   std::optional<std::string> code_page_;
 };
 

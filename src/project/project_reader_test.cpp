@@ -28,10 +28,11 @@ TextReader ReaderOf(std::string bytes) {
   return TextReader(std::make_unique<MemoryStream>(std::move(bytes)));
 }
 
+// Reads `text` as both front ends do, through ProjectText.
 void Read(const std::string& text, TJobSettings& settings) {
   TextReader in = ReaderOf(text);
   SettingsSink sink(settings);
-  ReadProject(in, sink);
+  ProjectText(in).Read(CodePage(), sink);
 }
 
 std::string Written(const TJobSettings& settings) {
@@ -292,8 +293,21 @@ INSTANTIATE_TEST_SUITE_P(
                    s.cntall = false;
                    s.cntdir = false;
                  }},
-        LoadCase{"LfLineEndsMakeOneLine", "[source]\nD:\\x\n[footer]\n",
+        LoadCase{"FileWithoutCrReadsItsLfsAsLineEnds",
+                 "[source]\nD:\\x\n[title]\n{\"files\":[\n\n[filepattern]\n"
+                 "{\"name\":\"<NAME>\"},\n[footer]\n]}\n",
+                 [](TJobSettings& s) {
+                   s.startfrom = "D:\\x";
+                   s.titlememo = {"{\"files\":[", ""};
+                   s.filebox1 = {"{\"name\":\"<NAME>\"},"};
+                   s.footermemo = {"]}"};
+                 }},
+        LoadCase{"FileWithoutCrAndWithoutFinalLf", "[exclude]\na\nb",
+                 [](TJobSettings& s) { s.excl1box = {"a", "b"}; }},
+        LoadCase{"AnyCrKeepsLfAnOrdinaryCharacter", "[source]\nD:\\x\n[footer]\r",
                  [](TJobSettings&) {}},
+        LoadCase{"CrAfterByte26StillCountsForNothing", "[source]\nD:\\y\032\r\n",
+                 [](TJobSettings& s) { s.startfrom = "D:\\y"; }},
         LoadCase{"LfInsideALineIsACharacter", "[source]\r\nD:\\a\nb\r\n",
                  [](TJobSettings& s) { s.startfrom = "D:\\a\nb"; }},
         LoadCase{"Byte26EndsTheData",
