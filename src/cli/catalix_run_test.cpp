@@ -123,6 +123,7 @@ class CatalixRunTest : public ::testing::Test {
     s.filebox1 = {"<NAME>.<EXT>"};
     s.slash1 = true;  // the backslash paths of the drive form
     s.slash2 = false;
+    s.crlf = true;  // and the CR LF line ends of the Windows-1251 program
     return s;
   }
 
@@ -238,7 +239,7 @@ TEST_F(CatalixRunTest, TheDefaultJobWritesUtf8ByTheLocale) {
       ASSERT_NE(bar, std::string::npos) << line;
       const JobTextScope utf8(true);
       EXPECT_EQ(DisplayWidth(std::string_view(line).substr(0, bar)), 24u) << line;
-      EXPECT_EQ(line.substr(bar), "|5\r");
+      EXPECT_EQ(line.substr(bar), "|5");  // a fresh job's lines end with LF
     }
   }
 
@@ -250,7 +251,7 @@ TEST_F(CatalixRunTest, TheDefaultJobWritesUtf8ByTheLocale) {
   env["CATALIX_CODEPAGE"] = "";
   env["LC_ALL"] = "C";
   ASSERT_EQ(Run({"--quiet", tmp_ / "job.cxl"}, env).code, 0);
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"/src/plain.txt"}));
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "/src/plain.txt\n");
 }
 
 // A folder or file whose name the code page cannot hold is walked and
@@ -266,6 +267,7 @@ TEST_F(CatalixRunTest, NamesTheCodePageCannotHoldAreListedAndCounted) {
   s.dirbox1 = {"<PATH>"};
   s.filebox1 = {"<NAME>.<EXT> <SIZE>"};
   s.indent = false;
+  s.crlf = true;
   SaveProject(fs_, s, "T:\\job.cxl");
   static const struct {
     const char* code_page;
@@ -456,7 +458,13 @@ TEST_F(CatalixRunTest, SavingTheDefaultsGivesTheFreshProject) {
   const Outcome o = Run({"--no-run", "--save", tmp_ / "defaults.cxl", tmp_ / "empty.cxl"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.err, "");
-  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), FreshProjectFile());
+  // An empty project names no line end: the lists keep CR LF, as every
+  // project of the Windows-1251 program does.
+  TJobSettings loaded;
+  loaded.crlf = true;
+  StringWriter expected;
+  WriteProject(loaded, expected);
+  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), expected.text);
 }
 
 TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {

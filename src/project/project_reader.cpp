@@ -88,6 +88,21 @@ bool ReadList(TextReader& in, Setting list, ProjectSink& sink, std::string& line
   return false;
 }
 
+// Gives the settings of every section after "[footer]" the values a
+// project that does not name the section is read with.
+void ApplyUnnamed(ProjectSink& sink) {
+  for (const ProjectSection& section : kProjectSections) {
+    if (!section.IsAddition()) continue;
+    for (size_t i = 0; i < section.lines.size(); ++i) {
+      const Setting s = section.lines[i];
+      if (KindOf(s) == SettingKind::kSwitch)
+        sink.SetSwitch(s, section.unnamed[i] == kSwitchOn);
+      else
+        sink.SetText(s, std::string(section.unnamed[i]));
+    }
+  }
+}
+
 }  // namespace
 
 ProjectTooLargeError::ProjectTooLargeError()
@@ -95,6 +110,7 @@ ProjectTooLargeError::ProjectTooLargeError()
 
 void ReadProject(TextReader& in, ProjectSink& sink) {
   if (in.Size() > kMaxProjectBytes) throw ProjectTooLargeError();
+  ApplyUnnamed(sink);
   if (in.Eof()) return;
   std::string line = ReadCut(in, kLongestHeader);
   // `line` is the current line; it is the file's last line once in.Eof().

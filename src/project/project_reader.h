@@ -8,7 +8,9 @@
 // text "1" turns a switch on. A list ends at a line that starts with "[" or
 // ends with "]", which is then read as the next line to handle. The file's
 // last line, when it is not read as a value or list entry, counts only if it
-// is a list header: that list is emptied. Nothing is reset first.
+// is a list header: that list is emptied. Nothing is reset first, except
+// that the settings of the sections after "[footer]" first take the values a
+// project that does not name them is read with (ProjectSection::unnamed).
 #pragma once
 
 #include <cstdint>

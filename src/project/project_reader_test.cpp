@@ -76,16 +76,19 @@ TJobSettings Changed() {
   s.footermemo = {"</html>"};
   s.tagscomm1 = true;
   s.tagscomm = true;
+  s.crlf = true;
   return s;
 }
 
 const std::string kDefaultFile = Written(TJobSettings{});
 
-// Changed() in the settings of today's fourteen sections, a fresh record in
-// any setting added after them.
+// Changed() in the settings of today's fourteen sections; in a setting added
+// after them, what a project that does not name it is read with (an empty
+// file is such a project).
 TJobSettings ChangedInTodaysSections() {
   const TJobSettings changed = Changed();
   TJobSettings s;
+  Read("", s);
   for (const ProjectSection& section : std::span(kProjectSections).first(14)) {
     if (section.IsList()) s.*ListMember(section.list) = changed.*ListMember(section.list);
     for (Setting line : section.lines) {
@@ -397,6 +400,7 @@ TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
   RecordingSink sink;
   ReadProject(in, sink);
   const std::vector<std::string> expected = {
+      "crlf on",  // before the file: what a project that does not name it gets
       "mask1box clear", "mask1box +*.a", "subdir on",     "list4dir0 off", "list4dir1 on",
       "skipempty on",   "tagscomm on",   "tagscomm1 off", "maxlev =-4",    "maxlevud -4",
       "mask1box clear", "cntstart =1",   "cntstep =2",    "cntall off",    "cntdir off"};

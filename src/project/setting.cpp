@@ -36,7 +36,7 @@ constexpr Info kInfo[] = {
     CATALIX_TEXT(cntstep),     CATALIX_TEXT(cutstart),    CATALIX_TEXT(cutend),
     CATALIX_LIST(dirbox1),     CATALIX_LIST(filebox1),    CATALIX_LIST(repl0box),
     CATALIX_LIST(repl1box),    CATALIX_LIST(mask1box),    CATALIX_LIST(excl1box),
-    CATALIX_LIST(titlememo),   CATALIX_LIST(footermemo),
+    CATALIX_LIST(titlememo),   CATALIX_LIST(footermemo),  CATALIX_SWITCH(crlf),
 };
 
 #undef CATALIX_SWITCH
@@ -46,7 +46,7 @@ constexpr Info kInfo[] = {
 constexpr bool RowsFollowEnum() {
   for (size_t i = 0; i < std::size(kInfo); ++i)
     if (static_cast<size_t>(kInfo[i].setting) != i) return false;
-  return std::size(kInfo) == static_cast<size_t>(Setting::footermemo) + 1;
+  return std::size(kInfo) == kSettingCount;
 }
 static_assert(RowsFollowEnum());
 

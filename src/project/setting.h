@@ -4,6 +4,7 @@
 // can receive loaded values control by control (ProjectSink).
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,7 +49,13 @@ enum class Setting {
   excl1box,
   titlememo,
   footermemo,
+  // Beyond the fourteen sections of the Windows-1251 program, each in a
+  // section of its own after "[footer]".
+  crlf,
+  kLast = crlf,
 };
+
+inline constexpr size_t kSettingCount = static_cast<size_t>(Setting::kLast) + 1;
 
 enum class SettingKind { kSwitch, kText, kList };
 

@@ -36,9 +36,9 @@ ListEditor* EditorOf(QWidget& window, Setting s) {
 bool IsPathSetting(Setting s) { return s == Setting::startfrom || s == Setting::singlename; }
 
 std::span<const Setting> AllSettings() {
-  // The enumeration runs from subdir to footermemo without gaps.
+  // The enumeration runs from subdir to kLast without gaps.
   static const auto all = [] {
-    std::array<Setting, size_t(Setting::footermemo) + 1> settings{};
+    std::array<Setting, kSettingCount> settings{};
     for (size_t i = 0; i < settings.size(); ++i) settings[i] = Setting(i);
     return settings;
   }();
