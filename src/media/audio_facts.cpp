@@ -10,6 +10,7 @@
 #include <taglib/xingheader.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -68,8 +69,23 @@ bool MayHoldVbrHeader(const TagLib::ByteVector& frame) {
 }
 
 struct Stream {
-  int milliseconds = 0, bitrate = 0, rate = 0, channels = 0;
+  int64_t milliseconds = 0;
+  int bitrate = 0, rate = 0, channels = 0;
 };
+
+// `value` rounded to an int64_t; false when it is no number, negative, or
+// so large that its thousandth part would not fit an int (lengths are given
+// in whole seconds as an int).
+bool ToMilliseconds(double value, int64_t& out) {
+  if (!(value >= 0.0 && value < 1000.0 * INT_MAX)) return false;
+  out = static_cast<int64_t>(value + 0.5);
+  return true;
+}
+
+// The bitrates MPEG audio frames may have: the lowest of MPEG-2 Layer III
+// and the highest of free format; a stream's average lies between them.
+constexpr double kMinKbps = 8.0;
+constexpr double kMaxKbps = 640.0;
 
 // The properties of an MPEG stream from TagLib's headers: a VBR header (Xing,
 // Info, VBRI) of the first frame gives the frame count and size; without one
@@ -77,6 +93,9 @@ struct Stream {
 // size less the tags, as players estimate it. TagLib's own reading looks for
 // the last frame instead, byte by byte backwards from the end, which costs
 // more than all else together on files whose frames it cannot find there.
+// False when there is no stream, or its headers are impossible: a VBR header
+// whose frames and size give an average bitrate no MPEG stream has, or a
+// length too large for the facts.
 bool MpegStream(TagLib::MPEG::File& file, Stream& out) {
   const long first = file.firstFrameOffset();
   if (first < 0) return false;
@@ -90,18 +109,17 @@ bool MpegStream(TagLib::MPEG::File& file, Stream& out) {
       MayHoldVbrHeader(frame) ? std::make_optional<TagLib::MPEG::XingHeader>(frame) : std::nullopt;
   if (vbr && vbr->isValid() && vbr->totalFrames() > 0 && header.samplesPerFrame() > 0) {
     const double ms = vbr->totalFrames() * 1000.0 * header.samplesPerFrame() / header.sampleRate();
-    out.milliseconds = static_cast<int>(ms + 0.5);
-    out.bitrate = vbr->totalSize() > 0 ? static_cast<int>(vbr->totalSize() * 8.0 / ms + 0.5)
-                                      : header.bitrate();
+    const double kbps = vbr->totalSize() * 8.0 / ms;
+    if (kbps < kMinKbps || kbps > kMaxKbps || !ToMilliseconds(ms, out.milliseconds)) return false;
+    out.bitrate = static_cast<int>(kbps + 0.5);
     return true;
   }
   if (header.bitrate() <= 0) return false;
-  long stream = file.length() - first;
+  double stream = static_cast<double>(file.length() - first);
   if (file.hasID3v1Tag()) stream -= 128;
-  if (file.hasAPETag()) stream -= static_cast<long>(file.APETag()->footer()->completeTagSize());
+  if (file.hasAPETag()) stream -= file.APETag()->footer()->completeTagSize();
   out.bitrate = header.bitrate();
-  out.milliseconds = static_cast<int>(std::max(0L, stream) * 8.0 / header.bitrate() + 0.5);
-  return true;
+  return ToMilliseconds(std::max(0.0, stream) * 8.0 / header.bitrate(), out.milliseconds);
 }
 
 void TagFields(const TagLib::Tag* tag, const CodePage& code_page, AudioFacts& facts) {
@@ -137,13 +155,14 @@ AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const Cod
     // An MPEG file with an ID3v1 tag alone gives its fields straight from
     // it: what the union of its tags would give, without a search of the
     // empty ID3v2 tag for every field.
-    const bool id3v1_alone = mpeg_file && mpeg_file->hasID3v1Tag() &&
-                             !mpeg_file->hasID3v2Tag() && !mpeg_file->hasAPETag();
+    const bool id3v1_alone = mpeg_file && mpeg_file->hasID3v1Tag() && !mpeg_file->hasID3v2Tag() &&
+                             !mpeg_file->hasAPETag();
     TagFields(id3v1_alone ? mpeg_file->ID3v1Tag() : file.tag(), code_page, facts);
     if (mpeg_file) {
       mpeg = true;
       facts.has_audio = MpegStream(*mpeg_file, audio);
       io.RethrowFailure();
+      if (!facts.has_audio) audio = {};
     }
   }
   if (!mpeg) {
@@ -151,7 +170,10 @@ AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const Cod
     const TagLib::FileRef file(&io, true, TagLib::AudioProperties::Average);
     io.RethrowFailure();
     const TagLib::AudioProperties* properties = file.isNull() ? nullptr : file.audioProperties();
-    if (properties && properties->sampleRate() > 0) {
+    // TagLib's own arithmetic may overflow on a crafted header: a negative
+    // figure is no stream.
+    if (properties && properties->sampleRate() > 0 && properties->lengthInMilliseconds() >= 0 &&
+        properties->bitrate() >= 0 && properties->channels() >= 0) {
       facts.has_audio = true;
       audio = {properties->lengthInMilliseconds(), properties->bitrate(), properties->sampleRate(),
                properties->channels()};

@@ -46,11 +46,10 @@ AudioFacts Read(const std::string& bytes, const std::string& name, const char* p
 TEST(AudioFactsTest, Id3v2TextsInTheJobCodePageWithQuestionMarksForTheRest) {
   // "Тест 中" in UTF-16LE with its BOM.
   const std::string title("\xFF\xFE\x22\x04\x35\x04\x41\x04\x42\x04\x20\x00\x2D\x4E", 14);
-  const std::string file =
-      Id3v2(TextFrame("TIT2", 1, title) + TextFrame("TPE1", 0, "Band") +
-            TextFrame("TALB", 0, "Debut") + TextFrame("TRCK", 0, "3/9") +
-            TextFrame("TYER", 0, "2024") + TextFrame("TCON", 0, "(17)")) +
-      Frames(100);
+  const std::string file = Id3v2(TextFrame("TIT2", 1, title) + TextFrame("TPE1", 0, "Band") +
+                                 TextFrame("TALB", 0, "Debut") + TextFrame("TRCK", 0, "3/9") +
+                                 TextFrame("TYER", 0, "2024") + TextFrame("TCON", 0, "(17)")) +
+                           Frames(100);
   const AudioFacts cp1251 = Read(file, "C:\\a.mp3", "WINDOWS-1251");
   EXPECT_EQ(cp1251.title, "\xD2\xE5\xF1\xF2 ?");
   EXPECT_EQ(cp1251.artist, "Band");
@@ -78,25 +77,34 @@ TEST(AudioFactsTest, Id3v1TextsAreTakenInTheJobCodePage) {
 }
 
 // A VBR header in the first frame gives the frame count and size; one
-// without both, or none, leaves the length to the file's size.
+// without both, or none, leaves the length to the file's size. One whose
+// frames and size give an average bitrate no MPEG stream has (2^32-1 frames,
+// 4 GiB in ten frames) is impossible: no stream facts, no negative length.
 TEST(AudioFactsTest, VbrHeadersOfTheFirstFrameGiveLengthAndBitrate) {
   const std::string xing = "Xing" + Be32(3) + Be32(10000) + Be32(3000000);
-  const std::string vbri = "VBRI" + std::string(6, '\0') + Be32(3000000) + Be32(10000) +
-                           std::string(14, '\0');
+  const std::string vbri =
+      "VBRI" + std::string(6, '\0') + Be32(3000000) + Be32(10000) + std::string(14, '\0');
   struct Case {
     std::string header;
     int seconds, bitrate;
-  } cases[] = {{xing, 261, 92},
-               {"Info" + xing.substr(4), 261, 92},
-               {vbri, 261, 92},
-               {"Xing" + Be32(1) + Be32(10000) + Be32(3000000), 0, 128},
-               {"", 0, 128}};
+  } cases[] = {
+      {xing, 261, 92},
+      {"Xing" + Be32(3) + Be32(0xFFFFFFFF) + Be32(3000000), 0, 0},
+      {"Xing" + Be32(3) + Be32(10) + Be32(0xFFFFFFFF), 0, 0},
+      {"VBRI" + std::string(6, '\0') + Be32(3000000) + Be32(0xFFFFFFFF) + std::string(14, '\0'), 0,
+       0},
+      {"Info" + xing.substr(4), 261, 92},
+      {vbri, 261, 92},
+      {"Xing" + Be32(1) + Be32(10000) + Be32(3000000), 0, 128},
+      {"", 0, 128}};
   for (const Case& c : cases) {
     std::string file = Frames(10);
     file.replace(36, c.header.size(), c.header);
     const AudioFacts facts = Read(file, "C:\\vbr.mp3", "WINDOWS-1251");
     EXPECT_EQ(facts.seconds, c.seconds) << c.header.substr(0, 4);
     EXPECT_EQ(facts.bitrate, c.bitrate) << c.header.substr(0, 4);
+    EXPECT_EQ(facts.has_audio, c.bitrate > 0) << c.header.substr(0, 4);
+    EXPECT_EQ(facts.rate, c.bitrate > 0 ? 44100 : 0) << c.header.substr(0, 4);
   }
 }
 

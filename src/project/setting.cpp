@@ -1,5 +1,6 @@
 #include "project/setting.h"
 
+#include <array>
 #include <cassert>
 #include <cstddef>
 
@@ -46,7 +47,7 @@ constexpr Info kInfo[] = {
 constexpr bool RowsFollowEnum() {
   for (size_t i = 0; i < std::size(kInfo); ++i)
     if (static_cast<size_t>(kInfo[i].setting) != i) return false;
-  return std::size(kInfo) == kSettingCount;
+  return std::size(kInfo) == static_cast<size_t>(Setting::kCount);
 }
 static_assert(RowsFollowEnum());
 
@@ -59,6 +60,15 @@ constexpr Setting kSlashStyle[] = {Setting::slash1, Setting::slash2};
 
 }  // namespace
 
+std::span<const Setting> AllSettings() {
+  static constexpr auto kAll = [] {
+    std::array<Setting, std::size(kInfo)> all{};
+    for (size_t i = 0; i < all.size(); ++i) all[i] = kInfo[i].setting;
+    return all;
+  }();
+  return kAll;
+}
+
 SettingKind KindOf(Setting s) {
   const Info& info = InfoOf(s);
   if (info.flag) return SettingKind::kSwitch;
@@ -66,6 +76,12 @@ SettingKind KindOf(Setting s) {
 }
 
 std::string_view NameOf(Setting s) { return InfoOf(s).name; }
+
+std::optional<Setting> SettingNamed(std::string_view name) {
+  for (const Info& info : kInfo)
+    if (info.name == name) return info.setting;
+  return std::nullopt;
+}
 
 std::span<const Setting> RadioGroupOf(Setting s) {
   for (std::span<const Setting> group :

@@ -14,7 +14,6 @@ namespace catalix {
 
 namespace {
 
-static_assert(static_cast<int>(LineSlot::kCount) <= 64, "slots_ holds one bit per slot");
 constexpr unsigned char kSlotByte = 0x80;  // a marker is followed by kSlotByte + slot
 
 // The values of the compile: a marker and the slot's byte in place of every
@@ -110,7 +109,7 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
     if (text[i] == marker) {
       const int slot = static_cast<unsigned char>(text[i + 1]) - kSlotByte;
       compiled.parts_.push_back({static_cast<LineSlot>(slot)});
-      compiled.slots_ |= uint64_t{1} << slot;
+      compiled.slots_.set(static_cast<size_t>(slot));
       i += 2;
       continue;
     }
@@ -125,7 +124,7 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
 
   // The media facts and web-safe values are made by the steps: a template
   // that holds one of them is not compiled.
-  if (compiled.HasAny(LineSlot::kAudioTitle, LineSlot::kHtmlPath)) return std::nullopt;
+  if (compiled.HasAny(LineSlot::kAudioTitle, kLastStepsSlot)) return std::nullopt;
 
   // A slot that the text before it joins to a "<" over letters, digits, "#"
   // and other slots could, with an empty value, let that text complete a tag.
@@ -153,9 +152,9 @@ size_t FileLineTemplate::SlotLength(LineSlot slot) const {
 }
 
 bool FileLineTemplate::HasAny(LineSlot first, LineSlot last) const {
-  const int lo = static_cast<int>(first), hi = static_cast<int>(last);
-  const uint64_t mask = ((uint64_t{2} << (hi - lo)) - 1) << lo;  // bits lo to hi
-  return (slots_ & mask) != 0;
+  for (int s = static_cast<int>(first); s <= static_cast<int>(last); ++s)
+    if (slots_.test(static_cast<size_t>(s))) return true;
+  return false;
 }
 
 bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
@@ -191,7 +190,7 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
 
   std::optional<TAudioInfo> info;
   char track[16];
-  if (reads_mp3_ && FindIgnoreCase(ext, "MP3") != std::string_view::npos) {
+  if (reads_mp3_ && Mp3TagsRead(ext)) {
     info.emplace();
     info->Load(fs, full_name());
     const TID3v1Tag& tag = info->Tag;
@@ -223,18 +222,18 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     const char* end = std::to_chars(buffer, buffer + length, value).ptr;
     set(slot, std::string_view(buffer, static_cast<size_t>(end - buffer)));
   };
+  // The file's name: name "." ext, a view of the listed name when the two
+  // are its parts.
+  auto file_name = [&]() -> std::string_view {
+    if (ext.empty()) return name;
+    if (name.data() + name.size() + 1 == ext.data() && name.data()[name.size()] == '.')
+      return std::string_view(name.data(), name.size() + 1 + ext.size());
+    base_.assign(name).append(".").append(ext);
+    return base_;
+  };
+  if (Has(LineSlot::kFileName)) set(LineSlot::kFileName, file_name());
   if (HasAny(LineSlot::kSize, LineSlot::kDate)) {
-    // The file's name: name "." ext, a view of the listed name when the two
-    // are its parts.
-    std::string_view base = name;
-    if (!ext.empty()) {
-      if (name.data() + name.size() + 1 == ext.data() && name.data()[name.size()] == '.') {
-        base = std::string_view(name.data(), name.size() + 1 + ext.size());
-      } else {
-        base_.assign(name).append(".").append(ext);
-        base = base_;
-      }
-    }
+    const std::string_view base = file_name();
     const std::optional<FileFacts> facts = file ? fs.GetFacts(*file) : fs.GetFactsIn(dir_, base);
     const int64_t bytes = SizeOf(facts);
     number(LineSlot::kSize, size, sizeof size, bytes);

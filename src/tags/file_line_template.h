@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,7 +44,7 @@ class FileLineTemplate {
     uint32_t begin = 0, end = 0;  // the literal text in literal_
   };
 
-  bool Has(LineSlot slot) const { return (slots_ >> static_cast<int>(slot)) & 1; }
+  bool Has(LineSlot slot) const { return slots_.test(static_cast<size_t>(slot)); }
   bool HasAny(LineSlot first, LineSlot last) const;
   // The length the slot's value takes in the line.
   size_t SlotLength(LineSlot slot) const;
@@ -51,7 +52,7 @@ class FileLineTemplate {
   std::string literal_;
   std::vector<Part> parts_;
   std::string drive_;
-  uint64_t slots_ = 0;  // one bit per slot the template holds
+  std::bitset<static_cast<size_t>(LineSlot::kCount)> slots_;  // the slots the template holds
   size_t template_size_ = 0;
   bool reads_mp3_ = false;   // the line holds "<MP3" at the MP3 step
   bool columns_ = false;     // a "<" before a digit 1 to 9 is left for the column step

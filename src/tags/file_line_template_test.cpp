@@ -79,6 +79,7 @@ const char* const kTemplates[] = {
     "<#>. <NAME><15>*<#><20>*<SIZE><40>|",
     "<NAME><5>*",
     "<KSIZE>K <MSIZE>M <name><NAME><TAB><Ext>",
+    "<FILENAME><30><SIZE> <filename>|<PATH>\\<FileName>",
     "<RUSNAME> [<CUTTEXT>]",
     "<NAME><4>|<mp3TITLE><12>|<CUTTEXT><20>|<mp3ARTIST><mp3ALBUM>",
     "<mp3ALBUM>|<mp3COMMENT>|<mp3YEAR>|<mp3foo",
@@ -100,6 +101,7 @@ const char* const kTemplates[] = {
     // are left to the steps.
     "#EXTINF:<SIZE>,<NAME><EOL><PATH>\\<NAME>.<EXT>",
     "<audioTITLE> <imgWIDTH> <urlNAME> <htmlPATH> <RELPATH><NAME>",
+    "<audioCAPTION> <urlFILENAME> <htmlFILENAME> <m3uENTRY>",
     // Values that form column tags with the text around them.
     "<NAME>0> <SIZE>>",
     "<1DIR><2DIR>0>",

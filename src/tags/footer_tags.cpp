@@ -10,7 +10,8 @@
 namespace catalix {
 
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
-                      const std::string& path, int32_t counter, int level) {
+                      const std::string& path, int32_t counter, int level,
+                      std::string_view charset) {
   TagLine text(std::move(line));
   std::string form;
   // With the comment form on, a tag is searched as "<!--" tag "-->" only.
@@ -29,6 +30,7 @@ std::string FooterTag(const TJobSettings& settings, std::string line, const std:
     replace("<PATH>", [&] { return path; });
     replace("<DRIVE>", [&] { return drive; });
     replace("<#>", [&] { return std::to_string(counter); });
+    replace("<CHARSET>", [&] { return std::string(charset); });
   }
   line = text.Take();
   if (settings.slash2) std::replace(line.begin(), line.end(), '\\', '/');

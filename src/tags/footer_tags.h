@@ -1,16 +1,20 @@
 // Expansion of title and footer lines: the directory the list belongs to,
-// the counter reached and the list's level, in plain or comment form.
+// the counter reached, the list's level and the charset it is written in, in
+// plain or comment form.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "settings/job_settings.h"
 
 namespace catalix {
 
 // Reads `tagscomm` (comment form "<!--<TAG>-->") and `slash2` of `settings`.
+// `charset` is the name "<CHARSET>" gives (CharsetName of the job code page).
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
-                      const std::string& path, int32_t counter, int level);
+                      const std::string& path, int32_t counter, int level,
+                      std::string_view charset);
 
 }  // namespace catalix

@@ -10,7 +10,7 @@ std::string Footer(const std::string& line, bool tagscomm, bool slash2, int32_t 
   TJobSettings settings;
   settings.tagscomm = tagscomm;
   settings.slash2 = slash2;
-  return FooterTag(settings, line, "C", path, counter, level);
+  return FooterTag(settings, line, "C", path, counter, level, "utf-8");
 }
 
 // Drive C, path \music\rock, counter 12, level 3.
@@ -60,6 +60,8 @@ TEST(FooterTagTest, TagsAndForms) {
       // The slash style turns template backslashes too.
       {"a\\b <PATH>", false, true, 0, 1, "a/b /music/rock"},
       {"<!--<PATH>--> \\", true, true, 0, 1, "/music/rock /"},
+      {"<meta charset=\"<CHARSET>\">", false, false, 0, 1, "<meta charset=\"utf-8\">"},
+      {"<!--<charset>--> <CHARSET>", true, false, 0, 1, "utf-8 <CHARSET>"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Footer(c.line, c.tagscomm, c.slash2, c.counter, c.level), c.expected) << c.line;

@@ -9,6 +9,7 @@
 #include "mp3/audio_info.h"
 #include "tags/file_facts.h"
 #include "tags/file_line_steps.h"
+#include "tags/list_entry_values.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
 #include "text/utf8.h"
@@ -79,7 +80,7 @@ class EntryValues {
   // tag's Found is not looked at: a file without a tag gives the empty texts
   // and track 0 of a fresh tag.
   void Mp3Step() {
-    if (FindIgnoreCase(ext_, "MP3") == std::string::npos) return;
+    if (!Mp3TagsRead(ext_)) return;
     info_.emplace();
     info_->Load(fs_, FullName());
   }
@@ -102,9 +103,9 @@ class EntryValues {
 
   std::string Value(LineSlot slot) {
     const int s = static_cast<int>(slot);
-    if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioChannels) return AudioField(slot);
+    if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioCaption) return AudioField(slot);
     if (slot >= LineSlot::kImgWidth && slot <= LineSlot::kImgTaken) return ImageField(slot);
-    if (slot >= LineSlot::kRelPath && slot <= LineSlot::kHtmlPath) return WebValue(slot);
+    if (slot >= LineSlot::kRelPath && slot <= LineSlot::kM3uEntry) return WebValue(slot);
     if (slot < LineSlot::kCut1) return DirName(path_, s - static_cast<int>(LineSlot::kDir1) + 1);
     if (slot < LineSlot::kPathSlash)
       return CutDir(path_, s - static_cast<int>(LineSlot::kCut1) + 1);
@@ -114,6 +115,7 @@ class EntryValues {
       case LineSlot::kDotExt: return '.' + ext_;
       case LineSlot::kExt: return ext_;
       case LineSlot::kName: return name_;
+      case LineSlot::kFileName: return WholeFileName(name_, ext_);
       case LineSlot::kRusName: return lat2rus(name_);
       case LineSlot::kCutText: return cuttext(fs_, settings_, FullName());
       case LineSlot::kSize: return std::to_string(SizeOf(Facts()));
@@ -158,7 +160,8 @@ class EntryValues {
       case LineSlot::kAudioSeconds: return number(audio_.seconds);
       case LineSlot::kAudioBitrate: return number(audio_.bitrate);
       case LineSlot::kAudioRate: return number(audio_.rate);
-      default: return number(audio_.channels);
+      case LineSlot::kAudioChannels: return number(audio_.channels);
+      default: return DisplayTitle(audio_.artist, audio_.title, name_);
     }
   }
   std::string ImageField(LineSlot slot) const {
@@ -177,7 +180,13 @@ class EntryValues {
         return UrlPath(code_page, RelativePath(settings_.startfrom, path_, '/'));
       case LineSlot::kHtmlName: return HtmlEscaped(name_);
       case LineSlot::kHtmlExt: return HtmlEscaped(ext_);
-      default: return HtmlEscaped(path_);
+      case LineSlot::kHtmlPath: return HtmlEscaped(path_);
+      case LineSlot::kUrlFileName:
+        return PercentEncoded(code_page.ToUtf8(WholeFileName(name_, ext_)), false);
+      case LineSlot::kHtmlFileName: return HtmlEscaped(WholeFileName(name_, ext_));
+      default:
+        return PlayListEntry(RelativePath(settings_.startfrom, path_, '\\') +
+                             WholeFileName(name_, ext_));
     }
   }
   const std::string& FullName() {

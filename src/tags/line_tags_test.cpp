@@ -448,6 +448,11 @@ TEST(WebTagsTest, EncodedAndEscapedNamesAndPathsRelativeToTheStart) {
       {"<urlPATH>", "\\\\music\\\\x", "/music/x"},  // the doubled backslashes of a root start
       {"<htmlNAME>.<htmlEXT> in <htmlPATH>", "\\music\\R&B", "50% off #1 &amp; &lt;b&gt;.mp3 in \\music\\R&amp;B"},
       {"<relpath><URLname>", "\\music", "50%25%20off%20%231%20%26%20%3Cb%3E"},
+      {"<RELPATH><FILENAME>", "\\music\\Band", "Band\\50% off #1 & <b>.mp3"},
+      {"<urlRELPATH><urlFILENAME>", "\\music\\a b", "a%20b/50%25%20off%20%231%20%26%20%3Cb%3E.mp3"},
+      {"<htmlFILENAME>", "\\music", "50% off #1 &amp; &lt;b&gt;.mp3"},
+      {"<m3uENTRY>", "\\music", "50% off #1 & <b>.mp3"},
+      {"<m3uENTRY>", "\\music\\Band", "Band\\50% off #1 & <b>.mp3"},
   };
   MemoryFileSystem fs;
   TJobSettings settings;
@@ -456,6 +461,34 @@ TEST(WebTagsTest, EncodedAndEscapedNamesAndPathsRelativeToTheStart) {
     EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine(c.line), "C", c.path, "50% off #1 & <b>", "mp3", 1),
               c.expected)
         << c.line;
+  EXPECT_EQ(fs.Count(), 0);
+}
+
+// The whole name has a dot only before an extension; a play-list entry that
+// a reader could take for a comment or a URL begins with ".\".
+TEST(WebTagsTest, WholeNamesAndPlayListEntries) {
+  static const struct {
+    const char* line;
+    const char* path;
+    const char* name;
+    const char* ext;
+    const char* expected;
+  } cases[] = {
+      {"<FILENAME>|<urlFILENAME>|<htmlFILENAME>", "\\music", "README", "", "README|README|README"},
+      {"<FILENAME>", "\\music", "a.tar", "gz", "a.tar.gz"},
+      {"<m3uENTRY>", "\\music", "#1 Hit", "mp3", ".\\#1 Hit.mp3"},
+      {"<m3uENTRY>", "\\music\\#Live", "x", "mp3", ".\\#Live\\x.mp3"},
+      {"<m3uENTRY>", "\\music\\Live", "#1 Hit", "mp3", "Live\\#1 Hit.mp3"},
+      {"<m3uENTRY>", "\\music", "http:x", "mp3", ".\\http:x.mp3"},
+      {"<m3uENTRY>", "\\music", "README", "", "README"},
+  };
+  MemoryFileSystem fs;
+  TJobSettings settings;
+  settings.startfrom = "C:\\music";
+  for (const auto& c : cases)
+    EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine(c.line), "C", c.path, c.name, c.ext, 1),
+              c.expected)
+        << c.line << " " << c.name;
   EXPECT_EQ(fs.Count(), 0);
 }
 
@@ -489,6 +522,9 @@ TEST(MediaTagsTest, TheFileIsOpenedOnlyForTheTagsAndFailuresEndTheRun) {
   EXPECT_EQ(line("<imgWIDTH>x<imgHEIGHT> [<imgTAKEN>]", "pic", "jpg"), "3x2 []");
   EXPECT_EQ(line("<imgWIDTH>x<imgHEIGHT>", "notes", "txt"), "x");
   EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenStream), 3);
+  // A file without tags is shown by its name.
+  EXPECT_EQ(line("#EXTINF:<audioSECONDS>,<audioCAPTION>", "notes", "txt"), "#EXTINF:,notes");
+  EXPECT_EQ(fs.Count(MemoryFileSystem::Op::kOpenStream), 4);
   EXPECT_THROW(line("<audioARTIST>", "missing", "mp3"), StreamOpenError);
   EXPECT_THROW(line("<imgTAKEN>", "missing", "jpg"), StreamOpenError);
 }

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <array>
 
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
@@ -34,16 +33,6 @@ ListEditor* EditorOf(QWidget& window, Setting s) {
 }  // namespace
 
 bool IsPathSetting(Setting s) { return s == Setting::startfrom || s == Setting::singlename; }
-
-std::span<const Setting> AllSettings() {
-  // The enumeration runs from subdir to kLast without gaps.
-  static const auto all = [] {
-    std::array<Setting, kSettingCount> settings{};
-    for (size_t i = 0; i < settings.size(); ++i) settings[i] = Setting(i);
-    return settings;
-  }();
-  return all;
-}
 
 QString ControlName(Setting s) {
   const std::string_view name = NameOf(s);

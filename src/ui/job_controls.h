@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <span>
 
 #include "project/project_reader.h"
 #include "settings/job_settings.h"
@@ -20,8 +19,6 @@ namespace catalix {
 
 class ListEditor;
 
-// Every setting of a job, in the order of its kinds (switches, texts, lists).
-std::span<const Setting> AllSettings();
 // The objectName of the control that holds `s`.
 QString ControlName(Setting s);
 // True for the settings that hold a path (the source directory, the output

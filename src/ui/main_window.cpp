@@ -36,6 +36,7 @@
 #include "ui/preview_pane.h"
 #include "ui/run_controller.h"
 #include "ui/source_dir_dialog.h"
+#include "ui/status_line.h"
 
 namespace catalix {
 
@@ -83,7 +84,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   preview_->setObjectName(QStringLiteral("previewPane"));
   preview_->SetDrives(&fs_.drives());
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
-  BuildStatusLine();
+  status_ = new StatusLine(statusBar(), [this](const QUrl& url) { return OpenUrl(url); });
   BuildRecentMenu();
   ConnectHandlers();
   ConnectKeys();
@@ -175,10 +176,11 @@ void TForm1::ConnectHandlers() {
   connect(run_, &RunController::busyChanged, this, &TForm1::SetBusy);
   connect(run_, &RunController::progress, this, [this](const QString& caption, qint64 entries) {
     setWindowTitle(caption);
-    StatusProgress(caption, entries);
+    status_->Progress(caption, entries);
   });
   connect(run_, &RunController::captionChanged, this, &QWidget::setWindowTitle);
   connect(run_, &RunController::finished, this, &TForm1::OnRunFinished);
+  connect(status_, &StatusLine::stopRequested, run_, &RunController::Cancel);
   // Esc cancels a run; at other times the key goes where it would.
   cancel_key_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   cancel_key_->setContext(Qt::WindowShortcut);
@@ -357,39 +359,23 @@ bool TForm1::RunOpenDialog() {
   return RunFileDialog(*OpenDialog1_, folder, kOpenFolderKey, QString());
 }
 
-namespace {
-
-// The chooser's drive path without a trailing separator, so a drive's root
-// is its letter and colon; the source field shows its host path.
-QString SourceFieldText(QString path) {
-  if (path.endsWith(QLatin1Char('\\'))) path.chop(1);
-  if (path.endsWith(QLatin1Char('/'))) path.chop(1);
-  return path;
-}
-
-}  // namespace
-
 void TForm1::SpeedButton9Click() {
-  std::optional<QString> chosen =
-      SourceDirDialog::Choose(this, fs_.drives(), code_page_, startfrom_->text());
+  const std::optional<QString> chosen =
+      SourceDirDialog::Choose(this, fs_.drives(), code_page_, HostDir(startfrom_->text()));
   if (!chosen) return;
-  startfrom_->setText(text_.PathFromJob(text_.ToJob(SourceFieldText(*chosen))));
+  startfrom_->setText(*chosen);
   CanStart();
 }
 
 bool TForm1::SetSourceDir(const QString& host_dir) {
-  QString problem;
   const QString host = QDir::cleanPath(QFileInfo(host_dir).absoluteFilePath());
-  QString path = SourceDirDialog::DriveDir(fs_.drives(), code_page_, host, problem);
-  if (!path.isEmpty() && !QFileInfo(host).isDir()) {
-    problem = text::NotADirectory(host);
-    path.clear();
-  }
-  if (path.isEmpty()) {
+  QString problem = SourceDirDialog::Refusal(fs_.drives(), code_page_, host);
+  if (problem.isEmpty() && !QFileInfo(host).isDir()) problem = text::NotADirectory(host);
+  if (!problem.isEmpty()) {
     QMessageBox::critical(this, text::MessageCaption(), problem);
     return false;
   }
-  startfrom_->setText(text_.PathFromJob(text_.ToJob(SourceFieldText(path))));
+  startfrom_->setText(host);
   CanStart();
   return true;
 }
@@ -497,9 +483,20 @@ void TForm1::Button4Click() {
     box.exec();
     return;
   }
-  StatusRunStarted(job);
+  status_->RunStarted(RunListOf(job));
   run_->Start(job);
 }
+
+QString TForm1::RunListOf(const TJobSettings& job) const {
+  try {
+    return QString::fromStdString(fs_.HostPath(
+        job.subdir && job.list4dir1 ? job.startfrom + '\\' + job.basename : job.singlename));
+  } catch (const Error&) {
+    return QString();
+  }
+}
+
+bool TForm1::OpenUrl(const QUrl& url) { return open_url_ && open_url_(url); }
 
 void TForm1::SetBusy(bool busy) {
   if (busy)
@@ -509,13 +506,13 @@ void TForm1::SetBusy(bool busy) {
   PageControl1_->setEnabled(!busy);
   cancel_key_->setEnabled(busy);
   for (QShortcut* k : job_keys_) k->setEnabled(!busy);
-  stopButton_->setVisible(busy);
+  status_->SetBusy(busy);
 }
 
 void TForm1::OnRunFinished(const QString& error, bool cancelled) {
   // busyChanged(false) has come before: the window is no longer busy.
   if (cancelled) setWindowTitle(text::CancelledCaption());
-  StatusRunEnded(error, cancelled);
+  status_->RunEnded(error, cancelled, run_->summary());
   if (!error.isEmpty() && !cancelled && !closing_)
     QMessageBox::critical(this, text::MessageCaption(), error);
   emit runFinished(error, cancelled);

@@ -7,7 +7,6 @@
 // control's state, whether the user or the program made it, and only then.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
@@ -40,6 +39,7 @@ class LevelSpinBox;
 class ListEditor;
 class PreviewPane;
 class RunController;
+class StatusLine;
 class TFormE;
 
 // The font of the list boxes, their edit fields, the memos and the template
@@ -228,13 +228,10 @@ class TForm1 : public QMainWindow {
   void ConnectKeys();
   void ApplyTooltips();
 
-  // The status line (main_window_status.cpp).
-  void BuildStatusLine();
-  void ApplyStatusCaptions();  // the buttons' words in the interface language
-  void StatusRunStarted(const TJobSettings& job);
-  void StatusProgress(const QString& caption, qint64 entries);
-  void StatusRunEnded(const QString& error, bool cancelled);
-  void OpenRunList(bool folder);
+  // The host path of the list a run of `job` writes, the one to open after
+  // it: the common list, or with one list per folder the start folder's own.
+  // Empty when it has none.
+  QString RunListOf(const TJobSettings& job) const;
   // Opens `url` through the desktop's handler; false when nothing opened it.
   bool OpenUrl(const QUrl& url);
 
@@ -307,12 +304,7 @@ class TForm1 : public QMainWindow {
   bool english_ = false;
 
   QList<QShortcut*> job_keys_;  // shortcuts off during a run
-  QLabel* statusText_ = nullptr;
-  QToolButton* stopButton_ = nullptr;
-  QToolButton* openListButton_ = nullptr;
-  QToolButton* showFolderButton_ = nullptr;
-  QString run_list_;  // host path of the list a run writes (the start list)
-  QElapsedTimer run_clock_;
+  StatusLine* status_ = nullptr;
   UrlOpener open_url_;
 
   QMenu* recent_menu_ = nullptr;

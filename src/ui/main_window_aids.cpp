@@ -27,6 +27,7 @@
 #include "ui/main_window.h"
 #include "ui/pickers.h"
 #include "ui/preview_pane.h"
+#include "ui/status_line.h"
 
 namespace catalix {
 
@@ -170,7 +171,7 @@ void TForm1::LoadColont(QObject* sender) {
 void TForm1::seteng() {
   english_ = true;
   ApplyTooltips();
-  ApplyStatusCaptions();
+  status_->SetEnglish(true);
   for (const ControlCaption& c : EnglishCaptions()) {
     QWidget* w = findChild<QWidget*>(c.name);
     if (c.name == SpeedButton4_->objectName()) {

@@ -87,19 +87,13 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   path_->setFocus();
 }
 
-QString SourceDirDialog::chosenPath() const { return chosen_; }
+QString SourceDirDialog::chosenDir() const { return chosen_; }
 
 std::optional<QString> SourceDirDialog::Choose(QWidget* parent, const DriveMap& drives,
-                                               const CodePage& code_page,
-                                               const QString& startfrom) {
-  QString host;
-  try {
-    host = QString::fromStdString(drives.ToHost(startfrom.toStdString()));
-  } catch (const IoError&) {
-  }
-  SourceDirDialog dialog(drives, code_page, host, parent);
+                                               const CodePage& code_page, const QString& host_dir) {
+  SourceDirDialog dialog(drives, code_page, host_dir, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.chosenPath();
+  return dialog.chosenDir();
 }
 
 void SourceDirDialog::accept() {
@@ -113,31 +107,26 @@ void SourceDirDialog::accept() {
   } catch (const IoError&) {
     return Refuse(text::SourceDirUnmapped(typed[0]));
   }
-  QString problem;
-  const QString path = DriveDir(drives_, code_page_, host, problem);
-  if (path.isEmpty()) return Refuse(problem);
+  if (const QString problem = Refusal(drives_, code_page_, host); !problem.isEmpty())
+    return Refuse(problem);
   if (!QFileInfo::exists(host)) {
     if (QMessageBox::question(this, text::SourceDirTitle(), text::AskCreateDir(host),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       return;
     if (!QDir().mkpath(host)) return Refuse(text::DirNotCreated(host));
   }
-  chosen_ = path;
+  chosen_ = host;
   ClearProblem();
   QDialog::accept();
 }
 
-QString SourceDirDialog::DriveDir(const DriveMap& drives, const CodePage& code_page,
-                                  const QString& host, QString& problem) {
+QString SourceDirDialog::Refusal(const DriveMap& drives, const CodePage& code_page,
+                                 const QString& host) {
   const DrivePathOfHost drive = HostToDrivePath(drives, code_page, host.toStdString());
-  if (drive.problem == DrivePathProblem::kNoDrive)
-    problem = text::NotOnDrive(host);
-  else if (drive.problem == DrivePathProblem::kCodePage)
-    problem = text::NotInCodePage(host, QString::fromStdString(code_page.name()));
-  else if (QFileInfo(host).exists() && !QFileInfo(host).isDir())
-    problem = text::NotADirectory(host);
-  else
-    return DrivePathOf(drives, host);
+  if (drive.problem == DrivePathProblem::kNoDrive) return text::NotOnDrive(host);
+  if (drive.problem == DrivePathProblem::kCodePage)
+    return text::NotInCodePage(host, QString::fromStdString(code_page.name()));
+  if (QFileInfo(host).exists() && !QFileInfo(host).isDir()) return text::NotADirectory(host);
   return QString();
 }
 

@@ -6,9 +6,11 @@
 // dialog says why.
 //
 // The path field shows and takes host paths ("/home/u"); a typed drive path
-// ("Z:\home\u") is taken too. The chosen path is given as the drive path of
-// its host directory (the one conversion of platform/host_path.h), so the
-// drive with the longest host prefix names it and "." and ".." are resolved.
+// ("Z:\home\u") is taken too. The dialog takes and gives host directories
+// only: the chosen one is absolute and clean ("." and ".." resolved, no
+// trailing "/"), a drive's root its drive's host directory. A drive path is
+// never handed out: the job's field turns the host path into its drive path
+// itself.
 #pragma once
 
 #include <QDialog>
@@ -37,22 +39,20 @@ class SourceDirDialog : public QDialog {
   SourceDirDialog(const DriveMap& drives, const CodePage& code_page, const QString& host_dir,
                   QWidget* parent = nullptr);
 
-  // After exec() returned Accepted: the chosen directory as a drive path
-  // ("Z:\home\u\music", "M:\" for a drive's root), as text.
-  QString chosenPath() const;
+  // After exec() returned Accepted: the chosen host directory
+  // ("/home/u/music").
+  QString chosenDir() const;
 
-  // Shows the dialog modally, opening at the drive path `startfrom` when it
-  // names an existing directory. Returns the chosen drive path, or nullopt
-  // when the user cancelled.
+  // Shows the dialog modally, opening at the host directory `host_dir` (as
+  // the constructor does). Returns the chosen host directory, or nullopt when
+  // the user cancelled.
   static std::optional<QString> Choose(QWidget* parent, const DriveMap& drives,
-                                       const CodePage& code_page, const QString& startfrom);
+                                       const CodePage& code_page, const QString& host_dir);
 
-  // The drive path of the host directory `host` (absolute and clean) as the
-  // chooser takes it; empty, with the chooser's reason in `problem`, when no
-  // drive covers it, the job code page cannot hold its name or it is no
-  // directory. A path that does not exist passes.
-  static QString DriveDir(const DriveMap& drives, const CodePage& code_page, const QString& host,
-                          QString& problem);
+  // Why the chooser refuses the host directory `host` (absolute and clean):
+  // no drive covers it, the job code page cannot hold its name, or it is no
+  // directory. Empty when it may be chosen; a path that does not exist may.
+  static QString Refusal(const DriveMap& drives, const CodePage& code_page, const QString& host);
 
   // Confirms the typed path: accepts when it names a directory that can be
   // chosen (after creating it, when the user agrees), else stays open.

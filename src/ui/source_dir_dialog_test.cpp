@@ -148,31 +148,34 @@ class SourceDirDialogTest : public QObject {
     QCOMPARE(Path(d)->text(), Host(QStringLiteral("u/deep")));
     d.accept();
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(d.chosenPath(), QStringLiteral("U:\\deep"));
+    QCOMPARE(d.chosenDir(), Host(QStringLiteral("u/deep")));
   }
 
+  // Every form typed gives the clean host directory.
   void typedPathIsMapped_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("drive path") << QStringLiteral("T:\\music\\rock")
-                                << QStringLiteral("T:\\music\\rock");
+    const QString rock = Host(QStringLiteral("music/rock"));
+    QTest::newRow("drive path") << QStringLiteral("T:\\music\\rock") << rock;
     QTest::newRow("lower-case letter, trailing separator")
-        << QStringLiteral("t:\\music\\rock\\") << QStringLiteral("T:\\music\\rock");
-    QTest::newRow("forward slashes")
-        << QStringLiteral("T:/music/rock") << QStringLiteral("T:\\music\\rock");
+        << QStringLiteral("t:\\music\\rock\\") << rock;
+    QTest::newRow("forward slashes") << QStringLiteral("T:/music/rock") << rock;
     QTest::newRow("dot-dot") << QStringLiteral("T:\\music\\rock\\..")
-                             << QStringLiteral("T:\\music");
+                             << Host(QStringLiteral("music"));
     // ".." stops at the drive's folder, as "C:\.." is "C:\".
-    QTest::newRow("dot-dot above the drive") << QStringLiteral("T:\\..\\..\\music")
-                                             << QStringLiteral("T:\\music");
-    QTest::newRow("drive root") << QStringLiteral("T:") << QStringLiteral("T:\\");
-    QTest::newRow("drive root with separator") << QStringLiteral("U:\\") << QStringLiteral("U:\\");
-    QTest::newRow("host path") << Host(QStringLiteral("music")) << QStringLiteral("T:\\music");
-    QTest::newRow("longest prefix wins")
+    QTest::newRow("dot-dot above the drive")
+        << QStringLiteral("T:\\..\\..\\music") << Host(QStringLiteral("music"));
+    QTest::newRow("drive root") << QStringLiteral("T:") << tmp_.path();
+    QTest::newRow("drive root with separator")
+        << QStringLiteral("U:\\") << Host(QStringLiteral("u"));
+    QTest::newRow("host path") << Host(QStringLiteral("music")) << Host(QStringLiteral("music"));
+    QTest::newRow("host path, trailing slash and dot-dot")
+        << Host(QStringLiteral("music/rock/../")) << Host(QStringLiteral("music"));
+    QTest::newRow("through another drive")
         << QStringLiteral("Z:") + Native(Host(QStringLiteral("u/deep")))
-        << QStringLiteral("U:\\deep");
+        << Host(QStringLiteral("u/deep"));
     QTest::newRow("Cyrillic name") << QStringLiteral("T:\\music\\\u0440\u043e\u043a")
-                                   << QStringLiteral("T:\\music\\\u0440\u043e\u043a");
+                                   << Host(QStringLiteral("music/\u0440\u043e\u043a"));
   }
   void typedPathIsMapped() {
     QFETCH(QString, typed);
@@ -181,7 +184,7 @@ class SourceDirDialogTest : public QObject {
     Confirm(d, typed);
     QCOMPARE(Problem(d)->text(), QString());
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(d.chosenPath(), chosen);
+    QCOMPARE(d.chosenDir(), chosen);
   }
 
   void refusedPathsSayWhy_data() {
@@ -190,9 +193,9 @@ class SourceDirDialogTest : public QObject {
     QTest::addColumn<QString>("problem");
     QTest::newRow("empty") << QString() << QStringLiteral("  ")
                            << QStringLiteral("Введите или выберите каталог.");
-    QTest::newRow("relative")
-        << QString() << QStringLiteral("music")
-        << QStringLiteral("Введите полный путь, например /home или Z:\\home.");
+    QTest::newRow("relative") << QString() << QStringLiteral("music")
+                              << QStringLiteral(
+                                     "Введите полный путь, например /home или Z:\\home.");
     QTest::newRow("unmapped drive") << QString() << QStringLiteral("Q:\\music")
                                     << QStringLiteral("Диск Q: не назначен в CATALIX_DRIVES.");
     QTest::newRow("a file") << QString() << QStringLiteral("T:\\file.txt")
@@ -217,7 +220,7 @@ class SourceDirDialogTest : public QObject {
     QCOMPARE(Problem(d)->text(), problem);
     QVERIFY(!Problem(d)->isHidden());
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    QCOMPARE(d.chosenPath(), QString());
+    QCOMPARE(d.chosenDir(), QString());
 
     // Editing the path clears the reason.
     QTest::keyClick(Path(d), Qt::Key_Backspace);
@@ -244,38 +247,35 @@ class SourceDirDialogTest : public QObject {
     d.accept();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(QFileInfo(host).isDir());
-    QCOMPARE(d.chosenPath(), QStringLiteral("T:\\new\\a\\b"));
+    QCOMPARE(d.chosenDir(), host);
   }
 
   void creatingCanFail() {
     SourceDirDialog d(*drives_, code_page_, tmp_.path());
     AnswerModal<QMessageBox>([](QMessageBox* box) { ClickButton(box, QMessageBox::Yes); });
     Confirm(d, QStringLiteral("T:\\file.txt\\sub"));  // a file on the way
-    QCOMPARE(Problem(d)->text(), QStringLiteral("Не удалось создать каталог %1.")
-                                     .arg(Host(QStringLiteral("file.txt/sub"))));
+    QCOMPARE(
+        Problem(d)->text(),
+        QStringLiteral("Не удалось создать каталог %1.").arg(Host(QStringLiteral("file.txt/sub"))));
     QCOMPARE(d.result(), int(QDialog::Rejected));
   }
 
-  // Choose() opens at `startfrom` when it names a directory, else at the
-  // current directory; OK returns the path, Cancel nothing.
-  void chooseOpensAtStartfrom_data() {
-    QTest::addColumn<QString>("startfrom");  // a host path, or a drive path typed in
-    QTest::addColumn<QString>("opened");     // the host path shown
-    QTest::addColumn<QString>("chosen_path");  // the drive path given back
+  // Choose() opens at the host directory it is given when there is one, else
+  // at the current directory; OK returns the host directory, Cancel nothing.
+  void chooseOpensAtTheDir_data() {
+    QTest::addColumn<QString>("host_dir");
+    QTest::addColumn<QString>("opened");  // the host path shown
+    QTest::addColumn<QString>("chosen_dir");
     QTest::addColumn<bool>("ok");
     const QString cwd = QDir::currentPath();
-    const QString cwd_drive = QStringLiteral("Z:") + Native(cwd);
     const QString rock = Host(QStringLiteral("music/rock"));
-    QTest::newRow("existing, ok") << QStringLiteral("T:\\music\\rock") << rock
-                                  << QStringLiteral("T:\\music\\rock") << true;
-    QTest::newRow("host path, ok") << rock << rock << QStringLiteral("T:\\music\\rock") << true;
-    QTest::newRow("drive root, ok") << QStringLiteral("U:") << Host(QStringLiteral("u"))
-                                    << QStringLiteral("U:\\") << true;
-    QTest::newRow("existing, cancel") << QStringLiteral("T:\\music") << Host(QStringLiteral("music"))
-                                      << QString() << false;
-    QTest::newRow("missing") << QStringLiteral("T:\\nothere") << cwd << QString() << false;
-    QTest::newRow("unmapped drive") << QStringLiteral("Q:\\music") << cwd << QString() << false;
-    QTest::newRow("empty") << QString() << cwd << cwd_drive << true;
+    QTest::newRow("existing, ok") << rock << rock << rock << true;
+    QTest::newRow("drive root, ok") << Host(QStringLiteral("u")) << Host(QStringLiteral("u"))
+                                    << Host(QStringLiteral("u")) << true;
+    QTest::newRow("existing, cancel")
+        << Host(QStringLiteral("music")) << Host(QStringLiteral("music")) << QString() << false;
+    QTest::newRow("missing") << Host(QStringLiteral("nothere")) << cwd << QString() << false;
+    QTest::newRow("empty") << QString() << cwd << cwd << true;
   }
   // The focus is in the path field: a typed path goes there and Enter takes
   // it. The tree stays as shown while folders come and go under it.
@@ -295,18 +295,18 @@ class SourceDirDialogTest : public QObject {
       QTest::keyClick(path, Qt::Key_Return);
     });
     const std::optional<QString> chosen =
-        SourceDirDialog::Choose(nullptr, *drives_, code_page_, QStringLiteral("T:\\u"));
+        SourceDirDialog::Choose(nullptr, *drives_, code_page_, Host(QStringLiteral("u")));
     QDir().rmdir(Host(QStringLiteral("appeared")));
     QCOMPARE(focused, QStringLiteral("path"));
     QVERIFY(rows_before > 0);
     QCOMPARE(rows_after, rows_before);
-    QCOMPARE(chosen.value_or(QString()), QStringLiteral("T:\\music\\rock"));
+    QCOMPARE(chosen.value_or(QString()), Host(QStringLiteral("music/rock")));
   }
 
-  void chooseOpensAtStartfrom() {
-    QFETCH(QString, startfrom);
+  void chooseOpensAtTheDir() {
+    QFETCH(QString, host_dir);
     QFETCH(QString, opened);
-    QFETCH(QString, chosen_path);
+    QFETCH(QString, chosen_dir);
     QFETCH(bool, ok);
     QString seen;
     AnswerModal<SourceDirDialog>([&seen, ok](SourceDirDialog* d) {
@@ -315,10 +315,10 @@ class SourceDirDialogTest : public QObject {
       buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
     const std::optional<QString> chosen =
-        SourceDirDialog::Choose(nullptr, *drives_, code_page_, startfrom);
+        SourceDirDialog::Choose(nullptr, *drives_, code_page_, host_dir);
     QCOMPARE(seen, opened);
     QCOMPARE(chosen.has_value(), ok);
-    if (ok) QCOMPARE(*chosen, chosen_path);
+    if (ok) QCOMPARE(*chosen, chosen_dir);
   }
 };
 

@@ -1,0 +1,124 @@
+#include "ui/status_line.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+#include <utility>
+
+#include "ui/captions.h"
+
+namespace catalix {
+
+namespace {
+
+// A button of the status line: its words, or where `icon` is given, that
+// picture with the words as its tooltip (the counts need the room).
+QToolButton* LineButton(QWidget* parent, const QString& name, const QString& icon = QString()) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setAutoRaise(true);
+  if (icon.isEmpty()) {
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  } else {
+    b->setIcon(QIcon(QStringLiteral(":/icons/") + icon));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
+  // No taller than a line of text: the status line stays slim.
+  b->setMaximumHeight(b->fontMetrics().height() + 2);
+  return b;
+}
+
+// The folder of the progress text "Z:\path\name": "Z:\path".
+QString FolderOf(const QString& caption) {
+  const qsizetype slash = caption.lastIndexOf(QLatin1Char('\\'));
+  if (slash < 0) return caption;
+  return caption.left(slash == 2 ? slash + 1 : slash);
+}
+
+}  // namespace
+
+StatusLine::StatusLine(QStatusBar* bar, UrlOpener open_url)
+    : QObject(bar),
+      open_url_(std::move(open_url)),
+      text_(new QLabel(bar)),
+      stop_(LineButton(bar, QStringLiteral("stopButton"))),
+      open_list_(LineButton(bar, QStringLiteral("openListButton"), QStringLiteral("tab-file.svg"))),
+      show_folder_(
+          LineButton(bar, QStringLiteral("showFolderButton"), QStringLiteral("folder.svg"))) {
+  bar->setObjectName(QStringLiteral("statusLine"));
+  bar->setSizeGripEnabled(false);
+  bar->setContentsMargins(2, 0, 2, 0);
+  text_->setObjectName(QStringLiteral("statusText"));
+  // A long folder is cut at the window's edge instead of widening it.
+  text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  text_->setMinimumWidth(0);
+  bar->addWidget(text_, 1);
+  for (QToolButton* b : {stop_, open_list_, show_folder_}) {
+    bar->addPermanentWidget(b);
+    b->hide();
+  }
+  connect(stop_, &QToolButton::clicked, this, &StatusLine::stopRequested);
+  connect(open_list_, &QToolButton::clicked, this, [this] { OpenList(false); });
+  connect(show_folder_, &QToolButton::clicked, this, [this] { OpenList(true); });
+  SetEnglish(false);
+}
+
+void StatusLine::SetEnglish(bool english) {
+  english_ = english;
+  stop_->setText(text::StopCaption(english_));
+  for (auto [b, caption] : {std::pair{open_list_, text::OpenListCaption(english_)},
+                            std::pair{show_folder_, text::ShowFolderCaption(english_)}}) {
+    b->setText(caption);
+    b->setToolTip(caption);
+  }
+}
+
+void StatusLine::RunStarted(const QString& list) {
+  list_ = list;
+  open_list_->hide();
+  show_folder_->hide();
+  text_->setText(text::StatusRunning(0, QString(), english_));
+  clock_.start();
+}
+
+void StatusLine::Progress(const QString& caption, qint64 entries) {
+  text_->setText(text::StatusRunning(entries, FolderOf(caption), english_));
+}
+
+void StatusLine::RunEnded(const QString& error, bool cancelled, const RunSummary& summary) {
+  QString status;
+  if (cancelled) {
+    status = text::StatusCancelled(english_);
+  } else if (!error.isEmpty()) {
+    status = text::StatusFailed(error.section(QLatin1Char('\n'), 0, 0).trimmed(), english_);
+  } else {
+    const RunSummary& s = summary;
+    status =
+        text::StatusDone(s.files, s.folders, s.lists, double(clock_.elapsed()) / 1000.0, english_);
+    if (s.inexact_names > 0)
+      status += QStringLiteral("; ") + text::StatusInexact(s.inexact_names, english_);
+    if (!s.skipped_lists.empty())
+      status +=
+          QStringLiteral("; ") + text::StatusSkipped(qint64(s.skipped_lists.size()), english_);
+  }
+  text_->setText(status);
+  text_->setToolTip(status);
+  const bool list = !list_.isEmpty() && QFileInfo(list_).isFile();
+  open_list_->setVisible(list);
+  show_folder_->setVisible(list);
+}
+
+void StatusLine::SetBusy(bool busy) { stop_->setVisible(busy); }
+
+void StatusLine::OpenList(bool folder) {
+  const QString target = folder ? QFileInfo(list_).absolutePath() : list_;
+  if (!open_url_ || !open_url_(QUrl::fromLocalFile(target)))
+    QMessageBox::warning(text_->window(), text::MessageCaption(),
+                         text::NotOpened(target, english_));
+}
+
+}  // namespace catalix

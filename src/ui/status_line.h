@@ -1,0 +1,66 @@
+// StatusLine: the words at the foot of the window. During a run it shows the
+// entries written and the folder at hand with a Stop button; after it what
+// was written, with two buttons that open the list and show its folder
+// through the desktop; after a failure or a cancel, what happened.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "generator/run_observer.h"
+
+class QLabel;
+class QStatusBar;
+class QToolButton;
+class QUrl;
+
+namespace catalix {
+
+class StatusLine : public QObject {
+  Q_OBJECT
+
+ public:
+  // Opens a file or folder through the desktop; false when nothing opened it.
+  using UrlOpener = std::function<bool(const QUrl& url)>;
+
+  // Fills `bar` (which owns the line's widgets) and opens the list and its
+  // folder through `open_url`.
+  StatusLine(QStatusBar* bar, UrlOpener open_url);
+
+  // The buttons' words in English or Russian.
+  void SetEnglish(bool english);
+
+  // A run began that writes `list` (a host path; empty when it names none):
+  // the list the open buttons offer once it exists.
+  void RunStarted(const QString& list);
+  // The progress caption of the entry at hand ("Z:\path\name") and the
+  // entries written so far.
+  void Progress(const QString& caption, qint64 entries);
+  // The run is over (see RunController::finished); `summary` counts what a
+  // run that ended normally made.
+  void RunEnded(const QString& error, bool cancelled, const RunSummary& summary);
+  // The Stop button is there exactly while a run goes on.
+  void SetBusy(bool busy);
+
+ signals:
+  // The Stop button was pressed.
+  void stopRequested();
+
+ private:
+  // Opens the list, or with `folder` the folder that holds it; a message box
+  // when the desktop could not.
+  void OpenList(bool folder);
+
+  UrlOpener open_url_;
+  bool english_ = false;
+  QLabel* text_;
+  QToolButton* stop_;
+  QToolButton* open_list_;
+  QToolButton* show_folder_;
+  QString list_;
+  QElapsedTimer clock_;
+};
+
+}  // namespace catalix
