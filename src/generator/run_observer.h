@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/passed_over.h"
 #include "platform/errors.h"
 
 namespace catalix {
@@ -29,6 +30,8 @@ struct RunSummary {
   int64_t inexact_names = 0;
   // The lists a run had to leave out, in the order of the walk.
   std::vector<LeftOutList> skipped_lists;
+  // Every entry passed over, or written inexactly, in walk order.
+  std::vector<PassedOver> passed_over;
 };
 
 class RunObserver {
