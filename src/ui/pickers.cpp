@@ -1,5 +1,6 @@
 #include "ui/pickers.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 #include "ui/list_editor.h"
@@ -38,8 +39,11 @@ QStringList ReadyFileItems() {
       u"Ссылки на файлы - <a href=\"<NAME>.<EXT>\"><NAME></a><BR>",
       u"Галерея картинок - <img src=\"<NAME>.<EXT>\" alt=\"<NAME>\"><BR>",
       u"Список MP3 - <a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>",
-      u"Плей-лист M3U8 - #EXTINF:<audioSECONDS>,<audioARTIST> - <audioTITLE><EOL><RELPATH><NAME>.<EXT>",
-      u"Галерея с размерами - <a href=\"<urlRELPATH><urlNAME>.<urlEXT>\"><img src=\"<urlRELPATH><urlNAME>.<urlEXT>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" alt=\"<htmlNAME>\"></a>",
+      u"Плей-лист M3U8 - #EXTINF:<audioSECONDS>,<audioARTIST> - "
+      u"<audioTITLE><EOL><RELPATH><NAME>.<EXT>",
+      u"Галерея с размерами - <a href=\"<urlRELPATH><urlNAME>.<urlEXT>\"><img "
+      u"src=\"<urlRELPATH><urlNAME>.<urlEXT>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" "
+      u"alt=\"<htmlNAME>\"></a>",
   });
 }
 
@@ -139,6 +143,22 @@ QStringList MaskGroup(const QString& item) {
   const QString value = TrimControls(item.mid(p, kMaxPicked));
   if (value.isEmpty()) return {};
   return value.split(QLatin1Char(','));
+}
+
+void PutReadyTemplate(ListEditor& editor, const QString& item) {
+  editor.edit()->setText(ReadyTemplate(item));
+  editor.edit()->setFocus();
+}
+
+void InsertPickedTag(QLineEdit& edit, const QString& item, bool trim) {
+  const QString before = edit.text();
+  // The caret: the characters before the selection.
+  const int caret = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+  const QString after = InsertTag(before, caret, item, trim);
+  // The text after the caret, as much of it as InsertTag keeps.
+  const int rest = int(std::min<qsizetype>(before.size() - caret, kMaxPicked));
+  edit.setText(after);
+  edit.setCursorPosition(int(after.size()) - rest);
 }
 
 }  // namespace catalix
