@@ -50,23 +50,24 @@ void SlashStyle(const TJobSettings& s, std::string& line) {
 
 }  // namespace
 
-ListRun::ListRun(const TJobSettings& settings, FileSystem& fs, RunObserver& observer)
-    : settings_(settings),
+ListRun::ListRun(const RunPlan& plan, FileSystem& fs, RunObserver& observer)
+    : plan_(plan),
+      settings_(plan.job),
       fs_(fs),
       observer_(observer),
       code_page_(fs.JobCodePage()),
-      drive_(StartDrive(settings.startfrom)),
-      start_path_(StartPath(settings.startfrom)),
+      drive_(plan.drive),
+      start_path_(plan.start_path),
       charset_(CharsetName(fs.ContentCodePage().name())) {
-  for (const std::string& tmpl : settings.filebox1)
+  for (const std::string& tmpl : settings_.filebox1)
     compiled_.push_back(FileLineTemplate::Compile(tmpl, drive_));
-  if (settings.indent) {
-    if (settings.ind_space)
+  if (settings_.indent) {
+    if (settings_.ind_space)
       indent_unit_ = " ";
-    else if (settings.ind_tab)
+    else if (settings_.ind_tab)
       indent_unit_ = "\t";
-    else if (settings.ind_user)
-      indent_unit_ = settings.ind_text;
+    else if (settings_.ind_user)
+      indent_unit_ = settings_.ind_text;
   }
 }
 
@@ -103,7 +104,7 @@ void ListRun::SingledirBody() {
   CreateList(settings_.singlename);
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
-  const std::vector<std::string> items = fs_.ListFiles(settings_.startfrom, SetFileMask(settings_));
+  const std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -112,7 +113,7 @@ void ListRun::SingledirBody() {
     FileLine(0, start_path_, item, start_path_, name);
     if (!line_.empty()) {
       WriteEntry(line_);
-      CountFile(item);
+      CountFile(item, start_path_);
     }
   }
   summary_.folders = 1;
@@ -123,7 +124,6 @@ void ListRun::SingledirBody() {
 }
 
 void ListRun::RecursDirBody() {
-  masks_ = SetFileMask(settings_);
   counter_ = StrToInt(settings_.cntstart);
 
   // The common list's title comes first; a list per directory gets its title
@@ -148,13 +148,12 @@ void ListRun::RecursDirBody() {
   }
 }
 
-void ListRun::ScanDir(const std::string& path, int depth, int level) {
+bool ListRun::ScanDir(const std::string& path, int depth, int level) {
   CheckCancel();
   if (settings_.cntdir) counter_ = StrToInt(settings_.cntstart);
-  masks_ = SetFileMask(settings_);
   const std::string dir = DirName(path);
   std::vector<std::string>& items = items_;  // their storage serves the next directory
-  fs_.ListFilesInto(dir, masks_, items);
+  if (!ListFolder(dir, depth, items)) return false;
   // The path as the list shows it: the same string unless a name on it is
   // one the code page cannot hold.
   const std::string& shown = Shown(path, shown_path_);
@@ -162,10 +161,10 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
                       SetExclu(settings_, &shown == &path ? dir : DirName(shown));
   if (!settings_.list4dir1) {
     if (listed) WriteDirEntries(path, shown, depth, level);
-    return;
+    return true;
   }
   // The start directory always gets its list, with the title at least.
-  if (!listed && depth != 0) return;
+  if (!listed && depth != 0) return true;
   CreateList(DirList(path));
   for (const std::string& line : settings_.titlememo)
     WriteText(FooterTag(settings_, line, drive_, shown, 0, 0, charset_));
@@ -175,13 +174,30 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
       WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_));
   }
   CloseList();
+  return true;
+}
+
+bool ListRun::ListFolder(const std::string& dir, int depth, std::vector<std::string>& items) {
+  // The start folder that cannot be listed ends the run; a folder below it
+  // is passed over and named, and the walk goes on.
+  if (depth == 0) {
+    fs_.ListFilesInto(dir, plan_.masks, items);
+    return true;
+  }
+  try {
+    fs_.ListFilesInto(dir, plan_.masks, items);
+    return true;
+  } catch (const IoError& e) {
+    summary_.passed_over.push_back({dir, PassedOverReason::kUnreadableFolder, e.what()});
+    return false;
+  }
 }
 
 void ListRun::WriteDirEntries(const std::string& path, const std::string& shown, int depth,
                               int level) {
   Write1Dir(shown, depth, level);
   ++summary_.folders;
-  if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) ++summary_.inexact_names;
+  if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) CountInexact(DirName(path));
   for (const std::string& item : items_) Write1File(item, path, shown, depth + 1);
 }
 
@@ -201,7 +217,6 @@ void ListRun::GetDirs(const std::string& path, int depth) {
   if (start) walked.emplace(start->device, start->inode);
   stack.push_back({path, depth, fs_.ListSubdirs(dir)});
 
-  std::string shown;
   while (!stack.empty()) {
     Frame& top = stack.back();
     if (top.next == top.subdirs.size()) {
@@ -209,24 +224,44 @@ void ListRun::GetDirs(const std::string& path, int depth) {
       continue;
     }
     const Subdir& sub = top.subdirs[top.next++];
-    if (!Walkable(Shown(sub.name, shown), top.depth + 1) ||
-        !walked.emplace(sub.id.device, sub.id.inode).second)
-      continue;
-
     std::string child = top.path;
     child += '\\';
     child += sub.name;
+    if (sub.link) {
+      PassOverLink(child, top.depth + 1);
+      continue;
+    }
+    if (!Walkable(sub, top.depth + 1) || !walked.emplace(sub.id.device, sub.id.inode).second)
+      continue;
+
     const int child_depth = top.depth + 1;
-    ScanDir(child, child_depth, child_depth + 1);
+    if (!ScanDir(child, child_depth, child_depth + 1)) continue;
     std::vector<Subdir> subdirs = fs_.ListSubdirs(DirName(child));
     stack.push_back({std::move(child), child_depth, std::move(subdirs)});
   }
 }
 
-bool ListRun::Walkable(const std::string& name, int level) {
-  if (name.find('.') < 2) return false;
-  if (!maxlev_) maxlev_ = StrToInt(settings_.maxlev);
-  return WalkableSubdir(name, level, *maxlev_);
+bool ListRun::Walkable(const Subdir& sub, int level) {
+  return WalkableSubdir(sub, level, MaxLevel());
+}
+
+int32_t ListRun::MaxLevel() {
+  // A limit that is no number fails here, where the walk first needs it.
+  return plan_.maxlev ? *plan_.maxlev : StrToInt(settings_.maxlev);
+}
+
+void ListRun::PassOverLink(const std::string& path, int level) {
+  // Only a link the walk would have entered is named: not one below the
+  // level limit, nor one the user's exclusions leave out.
+  if (!WithinLevelLimit(level, MaxLevel())) return;
+  std::string dir = DirName(path);
+  if (!settings_.excl1box.empty() && !SetExclu(settings_, Shown(dir, scratch_))) return;
+  summary_.passed_over.push_back({std::move(dir), PassedOverReason::kFolderLink, {}});
+}
+
+void ListRun::CountInexact(std::string name) {
+  ++summary_.inexact_names;
+  summary_.passed_over.push_back({std::move(name), PassedOverReason::kInexactName, {}});
 }
 
 void ListRun::Write1Dir(const std::string& shown_path, int depth, int level) {
@@ -259,13 +294,13 @@ void ListRun::Write1File(const std::string& item, const std::string& path,
   FileLine(TemplateIndex(settings_.filebox1, level), path, item, shown_path, name);
   if (!line_.empty()) {
     WriteIndented(level, line_);
-    CountFile(item);
+    CountFile(item, path);
   }
 }
 
-void ListRun::CountFile(const std::string& item) {
+void ListRun::CountFile(const std::string& item, const std::string& path) {
   ++summary_.files;
-  if (HoldsHostName(item)) ++summary_.inexact_names;
+  if (HoldsHostName(item)) CountInexact(DirName(path) + '\\' + item);
 }
 
 const std::string& ListRun::Shown(const std::string& text, std::string& scratch) const {
@@ -378,12 +413,7 @@ void ListRun::CloseList() {
   list_.reset();
 }
 
-std::string ListRun::DirName(const std::string& path) const {
-  std::string dir = drive_;
-  dir += ':';
-  dir += path;
-  return dir;
-}
+std::string ListRun::DirName(const std::string& path) const { return plan_.DirName(path); }
 
 std::string ListRun::DirList(const std::string& path) const {
   std::string name = DirName(path);
@@ -393,15 +423,19 @@ std::string ListRun::DirList(const std::string& path) const {
 }
 
 void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer) {
-  std::vector<StartProblem> problems = CheckStart(settings);
+  RunJob(PlanRun(settings), fs, observer);
+}
+
+void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer) {
+  std::vector<StartProblem> problems = CheckStart(plan.job);
   if (!problems.empty()) throw StartRefused(std::move(problems));
   // The tags count characters of the job's code page.
   const CodePage* code_page = fs.JobCodePage();
   const JobTextScope text_mode(code_page && code_page->is_utf8());
-  ListRun run(settings, fs, observer);
+  ListRun run(plan, fs, observer);
   observer.BusyChanged(true);
   try {
-    if (settings.subdir)
+    if (plan.tree)
       run.RecursDir();
     else
       run.Singledir();

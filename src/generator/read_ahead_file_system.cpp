@@ -29,18 +29,6 @@ constexpr size_t kMediaTail = TagLibStream::kTail;
 static_assert(kMp3Head >= TagLibStream::kChunk);
 constexpr size_t kCutHead = 64 * 1024;
 
-bool AnyTemplateHolds(const TextList& templates, std::string_view tag) {
-  return std::any_of(templates.begin(), templates.end(), [tag](const std::string& t) {
-    return FindIgnoreCase(t, tag) != std::string::npos;
-  });
-}
-
-// The file name after the last "\" or "/".
-std::string_view BaseName(std::string_view name) {
-  const size_t slash = name.find_last_of("\\/");
-  return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
 }  // namespace
 
 // Measured on the wide tree of bench/run (16 cores, shared): warm, the run
@@ -51,12 +39,6 @@ int DefaultJobs() {
   const unsigned cores = std::thread::hardware_concurrency();
   return static_cast<int>(std::clamp(cores * 3 / 4, 4u, 12u));
 }
-
-// A directory on the walk path, for the test of a link back to one.
-struct ReadAheadFileSystem::PathNode {
-  std::shared_ptr<const PathNode> parent;
-  std::optional<DirId> id;
-};
 
 // What was read ahead of one file. A failure to open it is the failure the
 // run's own call meets; a failure while reading its bytes is not kept, since
@@ -79,7 +61,7 @@ struct ReadAheadFileSystem::Dir {
   std::string name;       // as the run lists it
   std::string facts_dir;  // as the run's lines name the directory of its files
   int depth = 0;
-  std::shared_ptr<PathNode> node;  // this directory on the walk path
+  std::optional<DirId> id;  // the start directory's once listed; a subdirectory's as listed
   bool started = false, listed = false;
   std::atomic<bool> dropped{false};  // also read by workers without the lock
   std::exception_ptr error;          // of the listing
@@ -91,12 +73,13 @@ struct ReadAheadFileSystem::Dir {
   size_t entries = 0, bytes = 0;  // counted in the window
 };
 
-ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSystem& inner, int jobs)
-    : ReadAheadFileSystem(settings, inner, jobs, Window{}) {}
+ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, int jobs,
+                                         bool close_lists)
+    : ReadAheadFileSystem(plan, inner, jobs, close_lists, Window{}) {}
 
-ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSystem& inner, int jobs,
-                                         Window window)
-    : ForwardingFileSystem(inner), settings_(settings), window_(window) {
+ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, int jobs,
+                                         bool close_lists, Window window)
+    : ForwardingFileSystem(inner), plan_(plan), window_(window) {
   for (int i = 0; i < jobs && jobs > 1; ++i) {
     std::unique_ptr<FileSystem> reader = inner.NewReader();
     if (!reader) {
@@ -105,12 +88,11 @@ ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSyste
     }
     readers_.push_back(std::move(reader));
   }
-  if (readers_.empty() || settings.startfrom.empty()) {
+  if (readers_.empty() || plan.job.startfrom.empty()) {
     readers_.clear();
     return;
   }
-  tree_ = settings.subdir;
-  if (tree_ && settings.list4dir1) {
+  if (close_lists && plan.per_directory_lists) {
     std::vector<std::unique_ptr<FileSystem>> writers;
     for (int i = 0; i < jobs; ++i)
       if (std::unique_ptr<FileSystem> writer = inner.NewReader())
@@ -118,33 +100,16 @@ ReadAheadFileSystem::ReadAheadFileSystem(const TJobSettings& settings, FileSyste
     if (writers.size() == static_cast<size_t>(jobs))
       closer_ = std::make_unique<ListCloser>(inner, std::move(writers));
   }
-  masks_ = SetFileMask(settings);
-  const std::string drive = StartDrive(settings.startfrom);
-  const std::string facts_dir = drive + ":" + StartPath(settings.startfrom);
-  root_name_ = tree_ ? facts_dir : settings.startfrom;
-  if (tree_) {
-    try {
-      maxlev_ = StrToInt(settings.maxlev);
-    } catch (const Error&) {
-      // The run raises the failure itself when it first needs the limit.
-    }
-  }
-  need_facts_ = AnyTemplateHolds(settings.filebox1, "SIZE>") ||
-                AnyTemplateHolds(settings.filebox1, "<TIME>") ||
-                AnyTemplateHolds(settings.filebox1, "<DATE>");
-  need_mp3_ = AnyTemplateHolds(settings.filebox1, "<MP3");
-  need_audio_ = AnyTemplateHolds(settings.filebox1, "<audio");
-  need_image_ = AnyTemplateHolds(settings.filebox1, "<img");
+  need_facts_ = Reads(plan.reads, FileRead::kFacts);
+  need_mp3_ = Reads(plan.reads, FileRead::kMp3);
+  need_audio_ = Reads(plan.reads, FileRead::kAudio);
+  need_image_ = Reads(plan.reads, FileRead::kImage);
   need_media_ = need_audio_ || need_image_;
-  need_cut_ = AnyTemplateHolds(settings.filebox1, "<CUTTEXT>") && !settings.cutstart.empty() &&
-              !settings.cutend.empty();
-  if (!settings.basename.empty()) list_names_.push_back(settings.basename);
-  if (!settings.singlename.empty()) list_names_.emplace_back(BaseName(settings.singlename));
+  need_cut_ = Reads(plan.reads, FileRead::kCutText);
 
   auto root = std::make_shared<Dir>();
-  root->name = root_name_;
-  root->facts_dir = facts_dir;
-  root->node = std::make_shared<PathNode>();
+  root->name = plan.root;
+  root->facts_dir = plan.DirName(plan.start_path);
   by_key_.emplace(root->key, root);
   by_name_.emplace(root->name, root);
   ready_.push({root->key, root, -1});
@@ -163,11 +128,6 @@ void ReadAheadFileSystem::Start() {
   started_ = true;
   for (const std::unique_ptr<FileSystem>& reader : readers_)
     threads_.emplace_back([this, &reader] { Work(*reader); });
-}
-
-bool ReadAheadFileSystem::IsListName(std::string_view name) const {
-  return std::any_of(list_names_.begin(), list_names_.end(),
-                     [name](const std::string& list) { return EqualsIgnoreCase(name, list); });
 }
 
 bool ReadAheadFileSystem::WithinWindow() const {
@@ -238,15 +198,15 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
 
 void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
   try {
-    reader.ListFilesInto(dir.name, masks_, dir.items);
+    reader.ListFilesInto(dir.name, plan_.masks, dir.items);
   } catch (...) {
     dir.error = std::current_exception();
     dir.items.clear();
     return;
   }
-  if (tree_) {
+  if (plan_.tree) {
     try {
-      if (dir.key.empty()) dir.node->id = reader.IdentifyDir(dir.name);
+      if (dir.key.empty()) dir.id = reader.IdentifyDir(dir.name);
       dir.subdirs = reader.ListSubdirs(dir.name);
       dir.subdirs_taken = true;
     } catch (...) {
@@ -269,28 +229,33 @@ void ReadAheadFileSystem::Published(const std::shared_ptr<Dir>& dir) {
     key.push_back(static_cast<uint32_t>(part));
     ready_.push({std::move(key), dir, static_cast<int>(part)});
   }
-  if (dir->subdirs_taken && maxlev_) PlanSubdirs(dir);
+  if (dir->subdirs_taken && plan_.maxlev) PlanSubdirs(dir);
+}
+
+bool ReadAheadFileSystem::FirstWay(const DirId& id, const Key& key) {
+  const auto [way, fresh] = first_ways_.try_emplace({id.device, id.inode}, key);
+  if (fresh) return true;
+  if (way->second < key) return false;
+  way->second = key;  // the way planned before comes later in the walk: read in vain
+  return true;
 }
 
 void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
   const int depth = dir->depth + 1;
+  if (dir->key.empty() && dir->id) FirstWay(*dir->id, dir->key);
   for (size_t i = 0; i < dir->subdirs.size(); ++i) {
     const Subdir& sub = dir->subdirs[i];
-    bool on_path = false;
-    for (const PathNode* node = dir->node.get(); node && !on_path; node = node->parent.get())
-      on_path = node->id == sub.id;
-    // A name the code page cannot hold passes the rule here and may not in
-    // the run, which takes it as shown: a folder read ahead in vain, never
-    // one missed.
-    if (on_path || !WalkableSubdir(sub.name, depth, *maxlev_)) continue;
+    if (!WalkableSubdir(sub, depth, *plan_.maxlev)) continue;
+    Key key = dir->key;
+    key.push_back(static_cast<uint32_t>(i + 1));
+    if (!FirstWay(sub.id, key)) continue;
     auto child = std::make_shared<Dir>();
-    child->key = dir->key;
-    child->key.push_back(static_cast<uint32_t>(i + 1));
+    child->key = std::move(key);
     child->name.reserve(dir->name.size() + 1 + sub.name.size());
     child->name.append(dir->name).append(1, '\\').append(sub.name);
     child->facts_dir = child->name;
     child->depth = depth;
-    child->node = std::make_shared<PathNode>(PathNode{dir->node, sub.id});
+    child->id = sub.id;
     by_key_.emplace(child->key, child);
     by_name_.emplace(child->name, child);
     ready_.push({child->key, child, -1});
@@ -305,7 +270,7 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
     if (stop_.load(std::memory_order_relaxed) || dir.dropped.load(std::memory_order_relaxed))
       return;
     const std::string& item = dir.items[i];
-    if (IsListName(item)) continue;
+    if (plan_.IsListName(item)) continue;
     FileAhead& file = dir.files[i];
     if (need_facts_) {
       try {
@@ -315,8 +280,7 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
         // Left to the run's own call.
       }
     }
-    const bool mp3_step =
-        need_mp3_ && FindIgnoreCase(SplitFileName(item).ext, "MP3") != std::string::npos;
+    const bool mp3_step = need_mp3_ && Mp3TagsRead(SplitFileName(item).ext);
     const bool mp3 = need_media_ || mp3_step;
     if (!mp3 && !need_cut_) continue;
     name.assign(dir.facts_dir).append(1, '\\').append(item);
@@ -391,9 +355,9 @@ std::vector<std::string> ReadAheadFileSystem::ListFiles(const std::string& dir,
 void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
                                         std::vector<std::string>& items) {
   current_.reset();
-  if (!active() || masks != masks_) return inner().ListFilesInto(dir, masks, items);
+  if (!active() || masks != plan_.masks) return inner().ListFilesInto(dir, masks, items);
   if (!started_) {
-    if (dir != root_name_) return inner().ListFilesInto(dir, masks, items);
+    if (dir != plan_.root) return inner().ListFilesInto(dir, masks, items);
     Start();
   }
   std::unique_lock<std::mutex> lock(mutex_);
@@ -413,8 +377,8 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   current_ = ahead;
   cursor_ = 0;
   confirmed_part_ = -1;
-  const std::optional<DirId>& id = ahead->node->id;
-  if (settings_.list4dir1 &&
+  const std::optional<DirId>& id = ahead->id;
+  if (plan_.per_directory_lists &&
       (written_unknown_ || (id && written_dirs_.count({id->device, id->inode})))) {
     // Its facts and subdirectories still serve: lists are neither.
     inner().ListFilesInto(dir, masks, items);
@@ -428,7 +392,7 @@ void ReadAheadFileSystem::Writing(const std::string& name) {
   if (!started_) return;  // every listing comes after
   const size_t slash = name.rfind('\\');
   if (current_ && slash == current_->name.size() && name.compare(0, slash, current_->name) == 0) {
-    if (const std::optional<DirId>& id = current_->node->id)
+    if (const std::optional<DirId>& id = current_->id)
       written_dirs_.emplace(id->device, id->inode);
     return;
   }

@@ -1,9 +1,9 @@
 // ReadAheadFileSystem: reads the tree of a job ahead on worker threads while
 // the run, on its own thread, takes the results in its serial order.
 //
-// It knows the job (start directory, masks, level limit, walk rule, which
-// facts and file contents the file templates ask for, the names of the lists
-// the run writes) and so foresees the run's walk: the workers list the
+// It takes the run's plan (start directory, masks, level limit, the reads
+// the file templates ask for, the names of the lists the run writes) and the
+// run's walk rules, and so foresees the run's walk: the workers list the
 // directories the run will list, with their subdirectories, take the facts of
 // their files and read the heads and tails of the files a line will read,
 // preferring what the run needs first, within a bounded window of
@@ -43,8 +43,8 @@
 #include <vector>
 
 #include "generator/list_closer.h"
+#include "generator/run_plan.h"
 #include "platform/forwarding_file_system.h"
-#include "settings/job_settings.h"
 
 namespace catalix {
 
@@ -61,10 +61,12 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
     size_t part = 128;                // files whose facts one task takes
   };
 
-  // `settings` and `inner` must outlive the file system; `jobs` is the
-  // number of worker threads.
-  ReadAheadFileSystem(const TJobSettings& settings, FileSystem& inner, int jobs);
-  ReadAheadFileSystem(const TJobSettings& settings, FileSystem& inner, int jobs, Window window);
+  // `plan` and `inner` must outlive the file system; `jobs` is the number
+  // of worker threads. With `close_lists`, the per-directory lists are made
+  // on threads of their own.
+  ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, int jobs, bool close_lists);
+  ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, int jobs, bool close_lists,
+                      Window window);
   ~ReadAheadFileSystem() override;
   ReadAheadFileSystem(const ReadAheadFileSystem&) = delete;
   ReadAheadFileSystem& operator=(const ReadAheadFileSystem&) = delete;
@@ -95,7 +97,6 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   // keys compare as the walk meets the directories; a part of a directory's
   // files has the directory's key with 0 and the part's index.
   using Key = std::vector<uint32_t>;
-  struct PathNode;
   struct FileAhead;
   struct Dir;
   struct Task {
@@ -115,7 +116,10 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   void Published(const std::shared_ptr<Dir>& dir);
   void ReadPart(FileSystem& reader, Dir& dir, int part);
   void PlanSubdirs(const std::shared_ptr<Dir>& dir);
-  bool IsListName(std::string_view name) const;
+  // The run's loop rule: no directory is walked twice, and of the ways to
+  // one the first in the walk's order is walked. True when the way `key` to
+  // the directory `id` is that one as far as is known now.
+  bool FirstWay(const DirId& id, const Key& key);
   // Notes the directory a list is written into, before it is.
   void Writing(const std::string& name);
 
@@ -128,21 +132,16 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   const FileAhead* Find(std::string_view dir, std::string_view base);
   const FileAhead* FindFull(const std::string& name);
 
-  const TJobSettings& settings_;
+  const RunPlan& plan_;
   const Window window_;
   std::vector<std::unique_ptr<FileSystem>> readers_;
   std::vector<std::thread> threads_;
   bool started_ = false;
 
-  // The job as the workers need it.
-  bool tree_ = false;
-  std::string masks_;
-  std::string root_name_;
-  std::optional<int32_t> maxlev_;  // nullopt: no subdirectory is foreseen
+  // What the workers read of every file, from the plan.
   bool need_facts_ = false, need_mp3_ = false, need_cut_ = false;
   bool need_audio_ = false, need_image_ = false;
   bool need_media_ = false;  // audio or image tags: every file's content is read
-  std::vector<std::string> list_names_;
 
   // Shared with the workers, under mutex_.
   std::mutex mutex_;
@@ -155,6 +154,8 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   Key position_;  // the run's directory
   std::optional<Key> wanted_;
   size_t held_dirs_ = 0, held_entries_ = 0, held_bytes_ = 0;
+  // The first way found to every directory planned (FirstWay).
+  std::map<std::pair<uint64_t, uint64_t>, Key> first_ways_;
 
   // The run's side.
   std::shared_ptr<Dir> current_;

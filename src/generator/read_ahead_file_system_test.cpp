@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 
 #include "text/ascii_case.h"
@@ -205,7 +206,8 @@ Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string
     if (jobs == 1) {
       RunJob(settings, denying, observer);
     } else {
-      ReadAheadFileSystem ahead(settings, denying, jobs, window);
+      const RunPlan plan = PlanRun(settings);
+      ReadAheadFileSystem ahead(plan, denying, jobs, true, window);
       EXPECT_TRUE(ahead.active());
       try {
         RunJob(settings, ahead, observer);
@@ -430,7 +432,8 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
         if (jobs == 1) {
           RunJob(job.s, shared, observer);
         } else {
-          ReadAheadFileSystem ahead(job.s, shared, jobs, job.window);
+          const RunPlan plan = PlanRun(job.s);
+          ReadAheadFileSystem ahead(plan, shared, jobs, true, job.window);
           RunJob(job.s, ahead, observer);
         }
       } catch (const Error& e) {
@@ -477,7 +480,8 @@ TEST(ReadAheadFileSystemTest, AudioLinesTakeTheFactsParsedOnTheWorkers) {
     if (jobs == 1) {
       RunJob(s, shared, observer);
     } else {
-      ReadAheadFileSystem ahead(s, shared, jobs);
+      const RunPlan plan = PlanRun(s);
+      ReadAheadFileSystem ahead(plan, shared, jobs, true);
       RunJob(s, ahead, observer);
     }
     streams = shared.streams;
@@ -489,6 +493,99 @@ TEST(ReadAheadFileSystemTest, AudioLinesTakeTheFactsParsedOnTheWorkers) {
   EXPECT_NE(serial.find("Titel ? Band \xC0 "), std::string::npos);
   EXPECT_EQ(serial_streams, 300);
   EXPECT_EQ(ahead_streams, 0);
+}
+
+// A tree in memory in which one folder is another mounted a second time: a
+// subdirectory `again` bears the identity of `first`. Counts the listings of
+// each folder on every thread, and those of this file system alone.
+class MountedTwice : public ForwardingFileSystem {
+ public:
+  struct Counts {
+    std::mutex mutex;
+    std::map<std::string, int> listings;
+  };
+  MountedTwice(MemoryFileSystem& memory, std::string first, std::string again, Counts& counts)
+      : ForwardingFileSystem(memory),
+        memory_(memory),
+        first_(std::move(first)),
+        again_(std::move(again)),
+        counts_(counts) {}
+
+  void ListFilesInto(const std::string& dir, const std::string& masks,
+                     std::vector<std::string>& items) override {
+    {
+      std::lock_guard lock(counts_.mutex);
+      ++counts_.listings[dir];
+    }
+    ++own_listings;
+    ForwardingFileSystem::ListFilesInto(dir, masks, items);
+  }
+  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
+    std::vector<Subdir> subdirs = ForwardingFileSystem::ListSubdirs(dir);
+    for (Subdir& sub : subdirs)
+      if (dir + "\\" + sub.name == again_) sub.id = *memory_.IdentifyDir(first_);
+    return subdirs;
+  }
+  std::unique_ptr<FileSystem> NewReader() const override {
+    return std::make_unique<MountedTwice>(memory_, first_, again_, counts_);
+  }
+  int own_listings = 0;
+
+ private:
+  MemoryFileSystem& memory_;
+  std::string first_, again_;
+  Counts& counts_;
+};
+
+// The read-ahead follows the run's loop rule: of two ways to one folder the
+// first in the walk's order is walked, and the other is never read, whichever
+// of them the workers meet first.
+TEST(ReadAheadFileSystemTest, AFolderMountedTwiceIsReadByTheFirstWayOfTheWalkAlone) {
+  TJobSettings s;
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.subdir = true;
+  s.maxlev = "0";
+  s.filebox1 = {"<NAME> <SIZE>"};
+  struct Case {
+    std::string first, again;  // `again` is `first` mounted once more
+    std::string walked, skipped;
+  };
+  const Case cases[] = {
+      // The later way is a sibling, which the workers meet as late.
+      {"T:\\src\\a", "T:\\src\\b", "T:\\src\\a", "T:\\src\\b"},
+      // The earlier way lies deeper: the workers may meet the later one first.
+      {"T:\\src\\c", "T:\\src\\a\\deep", "T:\\src\\a\\deep", "T:\\src\\c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.again);
+    auto run = [&](int jobs, MountedTwice::Counts& counts, int& own) {
+      MemoryFileSystem memory;
+      for (const char* dir : {"a", "b", "c"})
+        for (int i = 0; i < 40; ++i)
+          memory.AddFile("T:\\src\\" + std::string(dir) + "\\" + std::to_string(i) + ".txt");
+      memory.AddFile("T:\\src\\a\\deep\\d.txt");
+      MountedTwice fs(memory, c.first, c.again, counts);
+      ProgressRecorder observer;
+      const RunPlan plan = PlanRun(s);
+      if (jobs == 1) {
+        RunJob(plan, fs, observer);
+      } else {
+        ReadAheadFileSystem ahead(plan, fs, jobs, true);
+        RunJob(plan, ahead, observer);
+      }
+      own = fs.own_listings;
+      return memory.Contents("T:\\list.txt").value_or("(none)");
+    };
+    MountedTwice::Counts serial_counts, ahead_counts;
+    int serial_own = 0, ahead_own = 0;
+    const std::string serial = run(1, serial_counts, serial_own);
+    EXPECT_EQ(run(4, ahead_counts, ahead_own), serial);
+    EXPECT_EQ(serial_counts.listings.count(c.skipped), 0u);
+    EXPECT_EQ(serial_counts.listings[c.walked], 1);
+    EXPECT_EQ(ahead_own, 0);  // every listing of the run came from the workers
+    if (c.skipped == "T:\\src\\b") EXPECT_EQ(ahead_counts.listings.count(c.skipped), 0u);
+  }
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ class TagLibStream : public TagLib::IOStream {
   static constexpr int64_t kTail = 4096;
 
  private:
-
   // Loads the chunk that holds `position`; false when that read failed.
   bool LoadChunk(int64_t position);
 
@@ -59,7 +58,7 @@ class TagLibStream : public TagLib::IOStream {
   std::array<char, kChunk> chunk_;  // the file's bytes from chunk_start_ on,
   size_t chunk_size_ = 0;           // this many
   int64_t chunk_start_ = -1;        // -1: nothing loaded
-  std::exception_ptr failure_;  // the first read that failed
+  std::exception_ptr failure_;      // the first read that failed
 };
 
 }  // namespace catalix

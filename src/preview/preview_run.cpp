@@ -1,10 +1,11 @@
 #include "preview/preview_run.h"
 
 #include <exception>
+#include <optional>
 
 #include "generator/list_run.h"
-#include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
+#include "generator/run_stack.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "preview/preview_file_system.h"
@@ -69,18 +70,21 @@ PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
     return result;
   }
 
-  ReadAheadFileSystem ahead(settings, real_fs, DefaultJobs());
-  PreviewFileSystem fs(ahead);
-  PreviewObserver observer(fs, cancel, limits, result.start_directory_list);
+  // The lists are the preview's, in memory.
+  std::optional<PreviewFileSystem> fs;
+  const RunPlan plan = PlanRun(settings);
+  RunStack stack(plan, real_fs, DefaultJobs(),
+                 [&fs](FileSystem& below) -> FileSystem& { return fs.emplace(below); });
+  PreviewObserver observer(*fs, cancel, limits, result.start_directory_list);
   try {
-    RunJob(settings, fs, observer);
+    RunJob(plan, stack.fs(), observer);
   } catch (const RunCancelled&) {
     result.end = observer.stop();
   } catch (const std::exception& e) {
     result.end = PreviewEnd::kFailed;
     result.error = ReportOf(e);
   }
-  result.lines = fs.FirstFileLines();
+  result.lines = fs->FirstFileLines();
   if (result.lines.size() > limits.lines) {
     result.lines.resize(limits.lines);
     if (result.end == PreviewEnd::kComplete) result.end = PreviewEnd::kLineLimit;

@@ -77,6 +77,12 @@ SettingKind KindOf(Setting s) {
 
 std::string_view NameOf(Setting s) { return InfoOf(s).name; }
 
+std::optional<Setting> SettingNamed(std::string_view name) {
+  for (const Info& info : kInfo)
+    if (info.name == name) return info.setting;
+  return std::nullopt;
+}
+
 std::span<const Setting> RadioGroupOf(Setting s) {
   for (std::span<const Setting> group :
        {std::span<const Setting>(kListChoice), std::span<const Setting>(kIndentUnit),

@@ -4,6 +4,7 @@
 // can receive loaded values control by control (ProjectSink).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ std::span<const Setting> AllSettings();
 enum class SettingKind { kSwitch, kText, kList };
 
 SettingKind KindOf(Setting s);
+
+// The setting whose control is named `name` exactly; nullopt when none is.
+std::optional<Setting> SettingNamed(std::string_view name);
 
 // The control's name, e.g. "list4dir0".
 std::string_view NameOf(Setting s);

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "tags/tag_step.h"
@@ -95,24 +96,101 @@ inline LineSlot CutSlot(int n) {
 
 inline constexpr std::string_view kShortDirTags[9] = {"1!/", "2!/", "3!/", "4!/", "5!/",
                                                       "6!/", "7!/", "8!/", "9!/"};
-inline constexpr std::string_view kMp3Tags[7] = {"<mp3ALBUM>", "<mp3ARTIST>", "<mp3COMMENT>",
-                                                 "<mp3TITLE>", "<mp3YEAR>",   "<mp3TRACK>",
-                                                 "<mp3GENRE>"};
+// What a file line reads of its file, beyond the name it is listed by. Each
+// row of the tag tables below says what its tag reads; a run's read-ahead
+// reads that much of every file ahead of the line (generator/run_plan.h).
+enum class FileRead : uint8_t {
+  kNone = 0,
+  kFacts = 1,    // size and modification time
+  kMp3 = 2,      // the MPEG frame search range and the ID3v1 tag, of files named *MP3*
+  kCutText = 4,  // the text between the cut markers
+  kAudio = 8,    // the audio facts of any file, by its content (TagLib)
+  kImage = 16,   // the picture size and EXIF date of any file, by its content
+};
+constexpr FileRead operator|(FileRead a, FileRead b) {
+  return static_cast<FileRead>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr FileRead operator&(FileRead a, FileRead b) {
+  return static_cast<FileRead>(static_cast<uint8_t>(a) & static_cast<uint8_t>(b));
+}
+constexpr FileRead operator~(FileRead a) { return static_cast<FileRead>(~static_cast<uint8_t>(a)); }
+// True when `reads` holds any of `of`.
+constexpr bool Reads(FileRead reads, FileRead of) { return (reads & of) != FileRead::kNone; }
 
-inline constexpr std::string_view kAudioTags[13] = {
-    "<audioTITLE>", "<audioARTIST>",   "<audioALBUM>",  "<audioYEAR>",    "<audioTRACK>",
-    "<audioGENRE>", "<audioCOMMENT>",  "<audioLENGTH>", "<audioSECONDS>", "<audioBITRATE>",
-    "<audioRATE>",  "<audioCHANNELS>", "<audioCAPTION>"};
-inline constexpr std::string_view kImgTags[3] = {"<imgWIDTH>", "<imgHEIGHT>", "<imgTAKEN>"};
-inline constexpr std::string_view kWebTags[11] = {
-    "<RELPATH>", "<urlNAME>",  "<urlEXT>",      "<urlPATH>",      "<urlRELPATH>", "<htmlNAME>",
-    "<htmlEXT>", "<htmlPATH>", "<urlFILENAME>", "<htmlFILENAME>", "<m3uENTRY>"};
+// One row of a tag table: the tag, the slot its value fills, what it reads.
+struct FileTag {
+  std::string_view text;
+  LineSlot slot;
+  FileRead reads;
+};
+
+inline constexpr FileTag kMp3Tags[7] = {
+    {"<mp3ALBUM>", LineSlot::kMp3Album, FileRead::kMp3},
+    {"<mp3ARTIST>", LineSlot::kMp3Artist, FileRead::kMp3},
+    {"<mp3COMMENT>", LineSlot::kMp3Comment, FileRead::kMp3},
+    {"<mp3TITLE>", LineSlot::kMp3Title, FileRead::kMp3},
+    {"<mp3YEAR>", LineSlot::kMp3Year, FileRead::kMp3},
+    {"<mp3TRACK>", LineSlot::kMp3Track, FileRead::kMp3},
+    {"<mp3GENRE>", LineSlot::kMp3Genre, FileRead::kMp3},
+};
+inline constexpr FileTag kAudioTags[13] = {
+    {"<audioTITLE>", LineSlot::kAudioTitle, FileRead::kAudio},
+    {"<audioARTIST>", LineSlot::kAudioArtist, FileRead::kAudio},
+    {"<audioALBUM>", LineSlot::kAudioAlbum, FileRead::kAudio},
+    {"<audioYEAR>", LineSlot::kAudioYear, FileRead::kAudio},
+    {"<audioTRACK>", LineSlot::kAudioTrack, FileRead::kAudio},
+    {"<audioGENRE>", LineSlot::kAudioGenre, FileRead::kAudio},
+    {"<audioCOMMENT>", LineSlot::kAudioComment, FileRead::kAudio},
+    {"<audioLENGTH>", LineSlot::kAudioLength, FileRead::kAudio},
+    {"<audioSECONDS>", LineSlot::kAudioSeconds, FileRead::kAudio},
+    {"<audioBITRATE>", LineSlot::kAudioBitrate, FileRead::kAudio},
+    {"<audioRATE>", LineSlot::kAudioRate, FileRead::kAudio},
+    {"<audioCHANNELS>", LineSlot::kAudioChannels, FileRead::kAudio},
+    {"<audioCAPTION>", LineSlot::kAudioCaption, FileRead::kAudio},
+};
+inline constexpr FileTag kImgTags[3] = {
+    {"<imgWIDTH>", LineSlot::kImgWidth, FileRead::kImage},
+    {"<imgHEIGHT>", LineSlot::kImgHeight, FileRead::kImage},
+    {"<imgTAKEN>", LineSlot::kImgTaken, FileRead::kImage},
+};
+inline constexpr FileTag kWebTags[11] = {
+    {"<RELPATH>", LineSlot::kRelPath, FileRead::kNone},
+    {"<urlNAME>", LineSlot::kUrlName, FileRead::kNone},
+    {"<urlEXT>", LineSlot::kUrlExt, FileRead::kNone},
+    {"<urlPATH>", LineSlot::kUrlPath, FileRead::kNone},
+    {"<urlRELPATH>", LineSlot::kUrlRelPath, FileRead::kNone},
+    {"<htmlNAME>", LineSlot::kHtmlName, FileRead::kNone},
+    {"<htmlEXT>", LineSlot::kHtmlExt, FileRead::kNone},
+    {"<htmlPATH>", LineSlot::kHtmlPath, FileRead::kNone},
+    {"<urlFILENAME>", LineSlot::kUrlFileName, FileRead::kNone},
+    {"<htmlFILENAME>", LineSlot::kHtmlFileName, FileRead::kNone},
+    {"<m3uENTRY>", LineSlot::kM3uEntry, FileRead::kNone},
+};
 // The last slot whose value the steps make (media facts and web-safe values).
 inline constexpr LineSlot kLastStepsSlot = LineSlot::kM3uEntry;
+// Steps 18 to 25, in their order.
+inline constexpr FileTag kLateTags[8] = {
+    {"<RUSNAME>", LineSlot::kRusName, FileRead::kNone},
+    {"<CUTTEXT>", LineSlot::kCutText, FileRead::kCutText},
+    {"<SIZE>", LineSlot::kSize, FileRead::kFacts},
+    {"<KSIZE>", LineSlot::kKSize, FileRead::kFacts},
+    {"<MSIZE>", LineSlot::kMSize, FileRead::kFacts},
+    {"<TIME>", LineSlot::kTime, FileRead::kFacts},
+    {"<DATE>", LineSlot::kDate, FileRead::kFacts},
+    {"<#>", LineSlot::kCounter, FileRead::kNone},
+};
+// The tables of the tags after step 16, the ones that may read a file; a new
+// family of file tags adds its table here.
+inline constexpr std::span<const FileTag> kFileTagTables[] = {kMp3Tags, kAudioTags, kImgTags,
+                                                              kWebTags, kLateTags};
 
-inline LineSlot SlotAfter(LineSlot first, int i) {
-  return static_cast<LineSlot>(static_cast<int>(first) + i);
-}
+// What the file template `tmpl` reads of every file: the reads of the tags
+// it holds (ASCII case ignored).
+FileRead TemplateReads(std::string_view tmpl);
+
+// The MP3 tags read a file whose extension holds "MP3" (ASCII case ignored),
+// and no other.
+bool Mp3TagsRead(std::string_view ext);
 
 // Runs the file line steps 1 to 25 on `line`. `values` provides
 //   Value(LineSlot) -> a text (called only when the line holds the slot's tag),
@@ -154,33 +232,26 @@ void FileLineSteps(TagLine& line, Values& values) {
   // Every MP3 tag begins with "<mp3": a line without it has nothing to replace.
   if (line.Holds("<MP3")) {
     values.Mp3Step();
-    for (int i = 0; i < 7; ++i)
-      slot(kMp3Tags[i], static_cast<LineSlot>(static_cast<int>(LineSlot::kMp3Album) + i));
+    for (const FileTag& tag : kMp3Tags) slot(tag.text, tag.slot);
   }
   // The file is read only for a line that holds one of the tags.
   auto holds_any = [&](const auto& tags) {
-    for (const std::string_view tag : tags)
-      if (line.Holds(tag)) return true;
+    for (const FileTag& tag : tags)
+      if (line.Holds(tag.text)) return true;
     return false;
   };
   if (line.Follows('A') && holds_any(kAudioTags)) {
     values.AudioStep();
-    for (int i = 0; i < 13; ++i) slot(kAudioTags[i], SlotAfter(LineSlot::kAudioTitle, i));
+    for (const FileTag& tag : kAudioTags) slot(tag.text, tag.slot);
   }
   if (line.Follows('I') && holds_any(kImgTags)) {
-    values.ImageStep(line.Holds(kImgTags[0]) || line.Holds(kImgTags[1]), line.Holds(kImgTags[2]));
-    for (int i = 0; i < 3; ++i) slot(kImgTags[i], SlotAfter(LineSlot::kImgWidth, i));
+    values.ImageStep(line.Holds(kImgTags[0].text) || line.Holds(kImgTags[1].text),
+                     line.Holds(kImgTags[2].text));
+    for (const FileTag& tag : kImgTags) slot(tag.text, tag.slot);
   }
   if (line.Follows('R') || line.Follows('U') || line.Follows('H') || line.Follows('M'))
-    for (int i = 0; i < 11; ++i) slot(kWebTags[i], SlotAfter(LineSlot::kRelPath, i));
-  slot("<RUSNAME>", LineSlot::kRusName);
-  slot("<CUTTEXT>", LineSlot::kCutText);
-  slot("<SIZE>", LineSlot::kSize);
-  slot("<KSIZE>", LineSlot::kKSize);
-  slot("<MSIZE>", LineSlot::kMSize);
-  slot("<TIME>", LineSlot::kTime);
-  slot("<DATE>", LineSlot::kDate);
-  slot("<#>", LineSlot::kCounter);
+    for (const FileTag& tag : kWebTags) slot(tag.text, tag.slot);
+  for (const FileTag& tag : kLateTags) slot(tag.text, tag.slot);
 }
 
 }  // namespace catalix

@@ -190,7 +190,7 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
 
   std::optional<TAudioInfo> info;
   char track[16];
-  if (reads_mp3_ && FindIgnoreCase(ext, "MP3") != std::string_view::npos) {
+  if (reads_mp3_ && Mp3TagsRead(ext)) {
     info.emplace();
     info->Load(fs, full_name());
     const TID3v1Tag& tag = info->Tag;

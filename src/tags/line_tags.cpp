@@ -80,7 +80,7 @@ class EntryValues {
   // tag's Found is not looked at: a file without a tag gives the empty texts
   // and track 0 of a fresh tag.
   void Mp3Step() {
-    if (FindIgnoreCase(ext_, "MP3") == std::string::npos) return;
+    if (!Mp3TagsRead(ext_)) return;
     info_.emplace();
     info_->Load(fs_, FullName());
   }

@@ -7,10 +7,11 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include "ui/window_test_support.h"
 
 namespace catalix {
 
@@ -51,10 +52,8 @@ class PreviewDockTest : public QObject {
   };
 
  private slots:
-  void init() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
-  }
+  void initTestCase() { PrepareWindowTest(tmp_); }
+  void init() { QSettings().clear(); }
 
   // Off at first; the button shows it, makes a low window taller and is
   // remembered for the next start; pressed again it hides it.

@@ -10,6 +10,7 @@
 #include "generator/progress_display.h"
 #include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
+#include "generator/run_stack.h"
 #include "platform/errors.h"
 #include "platform/host_name.h"
 #include "platform/host_path.h"
@@ -116,8 +117,7 @@ void RunController::Start(const TJobSettings& settings) {
     PathReport error;
     bool cancelled = false;
     try {
-      ReadAheadFileSystem ahead(settings, fs_, DefaultJobs());
-      RunJob(settings, ahead, observer);
+      RunPlanned(PlanRun(settings), fs_, DefaultJobs(), observer);
     } catch (const RunCancelled&) {
       cancelled = true;
     } catch (const std::exception& e) {

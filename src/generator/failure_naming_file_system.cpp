@@ -1,4 +1,4 @@
-#include "cli/failure_naming_file_system.h"
+#include "generator/failure_naming_file_system.h"
 
 namespace catalix {
 

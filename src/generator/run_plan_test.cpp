@@ -1,0 +1,61 @@
+#include "generator/run_plan.h"
+
+#include <gtest/gtest.h>
+
+namespace catalix {
+namespace {
+
+TEST(RunPlanTest, ReadsAreThoseTheTagTablesGiveTheTemplatesTags) {
+  struct Case {
+    std::vector<std::string> templates;
+    FileRead reads;
+  };
+  const Case cases[] = {
+      {{"<NAME>.<EXT> <#> <RELPATH> <htmlNAME>"}, FileRead::kNone},
+      {{"<ksize> KB"}, FileRead::kFacts},
+      {{"<DATE>", "<NAME> <mp3Title>"}, FileRead::kFacts | FileRead::kMp3},
+      {{"<audioSECONDS> <imgTAKEN>"}, FileRead::kAudio | FileRead::kImage},
+      {{"<m3uENTRY> <audioCAPTION>"}, FileRead::kAudio},
+      {{"[<CUTTEXT>]"}, FileRead::kCutText},
+      // A text that is no tag of a table reads nothing.
+      {{"<audio> <SIZE <mp3>"}, FileRead::kNone},
+  };
+  for (const Case& c : cases) {
+    TJobSettings job;
+    job.filebox1 = c.templates;
+    job.cutstart = "[";
+    job.cutend = "]";
+    EXPECT_EQ(PlanRun(job).reads, c.reads) << c.templates[0];
+  }
+}
+
+TEST(RunPlanTest, CutTextWithoutBothMarkersReadsNothing) {
+  TJobSettings job;
+  job.filebox1 = {"<CUTTEXT>"};
+  job.cutstart = "[";
+  EXPECT_EQ(PlanRun(job).reads, FileRead::kNone);
+}
+
+TEST(RunPlanTest, TheRootIsTheNameTheRunListsTheStartDirectoryBy) {
+  TJobSettings job;
+  job.startfrom = "m:\\music\\";
+  job.singlename = "T:\\out\\List.TXT";
+  job.basename = "index.htm";
+  job.maxlev = "x";
+  RunPlan single = PlanRun(job);
+  EXPECT_EQ(single.root, "m:\\music\\");
+  EXPECT_FALSE(single.maxlev);
+  job.subdir = true;
+  job.list4dir1 = true;
+  job.maxlev = "3";
+  const RunPlan tree = PlanRun(job);
+  EXPECT_EQ(tree.root, tree.DirName(tree.start_path));
+  EXPECT_EQ(tree.maxlev, 3);
+  EXPECT_TRUE(tree.per_directory_lists);
+  EXPECT_TRUE(tree.IsListName("INDEX.HTM"));
+  EXPECT_TRUE(tree.IsListName("list.txt"));
+  EXPECT_FALSE(tree.IsListName("out"));
+}
+
+}  // namespace
+}  // namespace catalix
