@@ -100,6 +100,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   preview_ = new PreviewDock(*this, *static_cast<QSplitter*>(centralWidget()), *PageControl1_,
                              *previewButton_, pane, [this] { return Settings(); });
   status_ = new StatusLine(statusBar(), [this](const QUrl& url) { return OpenUrl(url); });
+  status_->SetPathText([this](const std::string& path) { return run_->HostPathText(path); });
   session_ = new ProjectSession(
       *this, [this] { return Settings(); },
       [this](const ProjectText& project) { ApplyProject(project); }, fs_, text_, *dialogs_);
