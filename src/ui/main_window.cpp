@@ -85,6 +85,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   preview_->SetDrives(&fs_.drives());
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
   status_ = new StatusLine(statusBar(), [this](const QUrl& url) { return OpenUrl(url); });
+  status_->SetPathText([this](const std::string& path) { return run_->HostPathText(path); });
   BuildRecentMenu();
   ConnectHandlers();
   ConnectKeys();

@@ -30,14 +30,14 @@ class PickersTest : public QObject {
     QTest::newRow("ReadyFile")
         << ReadyFileItems()
         << List({
-               u"Список файлов длинный - <DRIVE>:<PATH>\\<NAME>.<EXT>",
-               u"Список файлов короткий - <NAME>.<EXT>",
-               u"Список файлов короткий с счетчиком - # <NAME>.<EXT>",
-               u"Ссылки на файлы - <a href=\"<NAME>.<EXT>\"><NAME></a><BR>",
-               u"Галерея картинок - <img src=\"<NAME>.<EXT>\" alt=\"<NAME>\"><BR>",
-               u"Список MP3 - <a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>",
-               u"Плей-лист M3U8 - #EXTINF:<audioSECONDS>,<audioARTIST> - <audioTITLE><EOL><RELPATH><NAME>.<EXT>",
-               u"Галерея с размерами - <a href=\"<urlRELPATH><urlNAME>.<urlEXT>\"><img src=\"<urlRELPATH><urlNAME>.<urlEXT>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" alt=\"<htmlNAME>\"></a>",
+               u"Список файлов длинный - <DRIVE>:<PATH>\\<FILENAME>",
+               u"Список файлов короткий - <FILENAME>",
+               u"Список файлов короткий с счетчиком - # <FILENAME>",
+               u"Ссылки на файлы - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlNAME></a><BR>",
+               u"Галерея картинок - <img src=\"<urlRELPATH><urlFILENAME>\" alt=\"<htmlNAME>\"><BR>",
+               u"Список MP3 - <a href=\"<urlRELPATH><urlFILENAME>\"><mp3TITLE></a><BR>",
+               u"Плей-лист M3U8 - #EXTINF:<audioSECONDS>,<audioCAPTION><EOL><m3uENTRY>",
+               u"Галерея с размерами - <a href=\"<urlRELPATH><urlFILENAME>\"><img src=\"<urlRELPATH><urlFILENAME>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" alt=\"<htmlNAME>\"></a>",
            });
     QTest::newRow("dirtags")
         << DirTagItems()
@@ -84,6 +84,7 @@ class PickersTest : public QObject {
                u"<audioBITRATE>  - битрейт, кбит/с",
                u"<audioRATE>     - частота дискретизации, Гц",
                u"<audioCHANNELS> - число каналов",
+               u"<audioCAPTION>  - название для плеера: исполнитель - название, без тегов имя файла",
                u"<imgWIDTH>      - ширина картинки в точках",
                u"<imgHEIGHT>     - высота картинки в точках",
                u"<imgTAKEN>      - дата и время съемки из EXIF",
@@ -95,6 +96,10 @@ class PickersTest : public QObject {
                u"<htmlNAME>      - имя файла для текста HTML",
                u"<htmlEXT>       - тип файла для текста HTML",
                u"<htmlPATH>      - путь для текста HTML",
+               u"<FILENAME>      - полное имя файла, точка только при расширении",
+               u"<urlFILENAME>   - полное имя файла для ссылки (URL)",
+               u"<htmlFILENAME>  - полное имя файла для текста HTML",
+               u"<m3uENTRY>      - запись плей-листа: путь от начальной папки и полное имя, #1 как ./#1",
                u"<EOL>           - конец строки: одна запись в несколько строк",
            });
     QTest::newRow("inclhelp") << InclHelpItems()
@@ -134,10 +139,11 @@ class PickersTest : public QObject {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("result");
     QTest::newRow("mp3 list, inner quotes kept")
-        << ReadyFileItems()[5] << QStringLiteral("<a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>");
-    QTest::newRow("play list, the separator inside the template kept")
+        << ReadyFileItems()[5]
+        << QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><mp3TITLE></a><BR>");
+    QTest::newRow("play list")
         << ReadyFileItems()[6]
-        << QStringLiteral("#EXTINF:<audioSECONDS>,<audioARTIST> - <audioTITLE><EOL><RELPATH><NAME>.<EXT>");
+        << QStringLiteral("#EXTINF:<audioSECONDS>,<audioCAPTION><EOL><m3uENTRY>");
     QTest::newRow("trailing backslash kept")
         << ReadyDirItems()[0] << QStringLiteral("<DRIVE>:<PATH>\\");
     QTest::newRow("first separator only") << QStringLiteral("a - b - c") << QStringLiteral("b - c");

@@ -209,7 +209,8 @@ class WindowAidsTest : public QObject {
     // A ready-made template replaces the text and enables add; the list
     // waits for add.
     Pick(w, QStringLiteral("ReadyFile"), 5);
-    QCOMPARE(files->edit()->text(), QStringLiteral("<a href=\"<NAME>.<EXT>\"><mp3TITLE></a><BR>"));
+    QCOMPARE(files->edit()->text(),
+             QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><mp3TITLE></a><BR>"));
     QVERIFY(files->add()->isEnabled());
     QVERIFY(files->Entries().isEmpty());
 
