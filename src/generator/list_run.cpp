@@ -275,7 +275,7 @@ void ListRun::Write1Dir(const std::string& shown_path, int depth, int level) {
     line = DirSimpleTag(
         DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
                    shown_path),
-        drive_, shown_path);
+        drive_, shown_path, ListLineEnd(settings_));
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
@@ -390,8 +390,10 @@ void ListRun::CreateList(const std::string& name) {
   last_list_ = name;
   // The many lists of a per-directory run are not each waited for on the
   // disk: that would cost several times the run.
-  OnList(
-      [&] { list_ = PerDirectoryLists() ? fs_.ReplaceTextUnsynced(name) : fs_.ReplaceText(name); });
+  OnList([&] {
+    list_ = PerDirectoryLists() ? fs_.ReplaceTextUnsynced(name) : fs_.ReplaceText(name);
+    list_->SetLineEnd(ListLineEnd(settings_));
+  });
 }
 
 void ListRun::WriteText(std::string_view line) {
