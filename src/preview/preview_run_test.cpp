@@ -69,6 +69,7 @@ TJobSettings Job() {
   s.filebox1 = {"<NAME>.<EXT>"};
   s.slash1 = true;  // the backslash paths of the drive form
   s.slash2 = false;
+  s.crlf = true;  // and the CR LF line ends of the Windows-1251 program
   return s;
 }
 
@@ -78,7 +79,8 @@ class PreviewRunTest : public ::testing::Test {
   PreviewRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
 
   PreviewResult Preview(const PreviewLimits& limits = {}) {
-    return RunPreview(s_, fs_, cancel_, limits);
+    return RunPreview(
+        s_, fs_, [this] { return fs_.ForAnotherThread(); }, cancel_, limits);
   }
   std::string RealRun() { return catalix::RealRun(s_, fs_); }
 
@@ -205,7 +207,8 @@ TEST(PreviewRunTableTest, ShowsWhatARealRunWritesAndWritesNothing) {
 
     const Snapshot before = Take(tmp.path());
     std::atomic<bool> cancel{false};
-    const PreviewResult preview = RunPreview(s, fs, cancel);
+    const PreviewResult preview = RunPreview(
+        s, fs, [&fs] { return fs.ForAnotherThread(); }, cancel);
     EXPECT_EQ(Take(tmp.path()), before) << c.name;
 
     ASSERT_EQ(RealRun(s, fs), "") << c.name;

@@ -49,7 +49,9 @@ enum class Setting {
   excl1box,
   titlememo,
   footermemo,
-  // Beyond the fixed layout, in sections after "[footer]": texts.
+  // Beyond the fourteen sections of the Windows-1251 program, each in a
+  // section of its own after "[footer]".
+  crlf,
   valuefor,
   entrysep,
   // Not a setting: the number of settings, so that a loop over them takes in
@@ -57,7 +59,8 @@ enum class Setting {
   kCount,
 };
 
-// Every setting, in the order of the enumeration (switches, texts, lists).
+// Every setting, in the order of the enumeration (switches, texts, lists,
+// then those after the fourteen sections).
 std::span<const Setting> AllSettings();
 
 enum class SettingKind { kSwitch, kText, kList };

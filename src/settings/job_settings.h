@@ -63,7 +63,10 @@ struct TJobSettings {
   bool tagscomm1 = false;  // comment form of title/footer tags; always equal
   bool tagscomm = false;   // to each other in the window; the generator reads tagscomm
 
-  // Beyond the fixed project layout, each in a section of its own.
+  // Settings beyond those of the program's Windows-1251 form: a fresh job
+  // takes this platform's choice, a project that does not name one gets the
+  // behaviour of that program (project_format.h).
+  bool crlf = false;  // lists end their lines with CR LF, not LF
   std::string valuefor = "plain";  // the form of every value tag: plain, html, xml, json or csv
   std::string entrysep;  // written between two entry lines of a list, never after the last
 

@@ -26,16 +26,16 @@ constexpr size_t kMaxNameLength = 255;
 constexpr size_t kColumnRestLength = 255;
 constexpr int kMaxColumn = 100;
 
-// The steps of the directory names, shared by file and directory lines:
-// "n!/", then "<nDIR>", then "<nD>", each for n = 1 to 9.
-void ReplaceDirNames(TagLine& line, const std::string& path) {
+// The steps of the directory names of a directory line: "n!/", then
+// "<nDIR>", then "<nD>", each for n = 1 to 9, the value dir_name(n).
+template <typename DirNameOf>
+void ReplaceDirNames(TagLine& line, DirNameOf dir_name) {
   // Whole families are passed over at once when the line cannot hold them.
   if (line.HasBang())
-    for (int n = 1; n <= 9; ++n)
-      line.ReplaceBy(kShortDirTags[n - 1], [&] { return DirName(path, n); });
+    for (int n = 1; n <= 9; ++n) line.ReplaceBy(kShortDirTags[n - 1], [&] { return dir_name(n); });
   if (!line.FollowsDigit()) return;
-  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDirTags[n - 1], [&] { return DirName(path, n); });
-  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDTags[n - 1], [&] { return DirName(path, n); });
+  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDirTags[n - 1], [&] { return dir_name(n); });
+  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDTags[n - 1], [&] { return dir_name(n); });
 }
 
 // The smallest number n >= `from` (and at most 100) whose column tag "<n>"
@@ -66,7 +66,7 @@ class EntryValues {
  public:
   EntryValues(const TJobSettings& settings, FileSystem& fs, const std::string& drive,
               const std::string& path, const std::string& name, const std::string& ext,
-              int32_t counter, const std::string* file)
+              int32_t counter, const std::string* file, AudioFactsAhead* audio_ahead)
       : settings_(settings),
         fs_(fs),
         drive_(drive),
@@ -75,6 +75,7 @@ class EntryValues {
         ext_(ext),
         counter_(counter),
         file_(file),
+        audio_ahead_(audio_ahead),
         form_(JobValueForm(settings)) {}
 
   const std::string& Drive() const { return drive_; }
@@ -96,7 +97,7 @@ class EntryValues {
   void AudioStep() {
     if (audio_read_) return;
     audio_read_ = true;
-    if (const AudioFacts* ahead = fs_.AudioFactsAhead(FullName())) {
+    if (const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(FullName()) : nullptr) {
       audio_ = *ahead;
       return;
     }
@@ -277,6 +278,7 @@ class EntryValues {
   const std::string& ext_;
   int32_t counter_;
   const std::string* file_;
+  AudioFactsAhead* audio_ahead_;
   ValueForm form_;
   bool mp3_read_ = false, audio_read_ = false, image_read_ = false;
   std::optional<RealPath> real_path_;
@@ -314,7 +316,7 @@ std::string UrlPath(const CodePage& code_page, std::string_view path) {
   return PercentEncoded(code_page.ToUtf8(slashed), true);
 }
 
-void ReplaceLineEnds(std::string& line, const DataSpans& data) {
+void ReplaceLineEnds(std::string& line, const DataSpans& data, LineEnd end) {
   constexpr std::string_view kEol = "<EOL>";
   size_t at = data.FindInTemplate(line, kEol);
   if (at == std::string::npos) return;
@@ -322,7 +324,7 @@ void ReplaceLineEnds(std::string& line, const DataSpans& data) {
   out.reserve(line.size());
   size_t from = 0;
   for (; at != std::string::npos; at = data.FindInTemplate(line, kEol, from)) {
-    out.append(line, from, at - from).append("\r\n");
+    out.append(line, from, at - from).append(LineEndBytes(end));
     from = at + kEol.size();
   }
   out.append(line, from);
@@ -396,8 +398,8 @@ std::string FullFileName(const std::string& drive, const std::string& path, cons
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter,
-                          const std::string* file) {
-  EntryValues values(settings, fs, drive, path, name, ext, counter, file);
+                          const std::string* file, AudioFactsAhead* audio_ahead) {
+  EntryValues values(settings, fs, drive, path, name, ext, counter, file, audio_ahead);
   FileLineSteps(line, values);
   // Column numbers have no leading zero: without a "<" before a digit 1 to 9
   // the column step has nothing to do, nor the line end step without a "<E".
@@ -406,12 +408,12 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
   DataSpans data = line.data();
   std::string out = line.Take();
   if (columns) ApplyColumnTags(out, data);
-  if (line_ends) ReplaceLineEnds(out, data);
+  if (line_ends) ReplaceLineEnds(out, data, ListLineEnd(settings));
   return out;
 }
 
 std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
-                         const PathForms* forms) {
+                         LineEnd end, const PathForms* forms) {
   const bool formed = forms && JobValueForm(forms->settings) != ValueForm::kPlain;
   std::optional<RealPath> real;
   // The value of a directory line's slot in the job's form, from the real
@@ -428,15 +430,8 @@ std::string DirSimpleTag(TagLine line, const std::string& drive, const std::stri
   auto value = [&](LineSlot slot, auto&& plain) {
     return formed ? form_of(JobValueForm(forms->settings), slot) : plain();
   };
-  if (line.HasBang())
-    for (int n = 1; n <= 9; ++n)
-      line.ReplaceBy(kShortDirTags[n - 1], [&] { return value(DirSlot(n), [&] { return DirName(path, n); }); });
-  if (line.FollowsDigit()) {
-    for (int n = 1; n <= 9; ++n)
-      line.ReplaceBy(kDirTags[n - 1], [&] { return value(DirSlot(n), [&] { return DirName(path, n); }); });
-    for (int n = 1; n <= 9; ++n)
-      line.ReplaceBy(kDTags[n - 1], [&] { return value(DirSlot(n), [&] { return DirName(path, n); }); });
-  }
+  ReplaceDirNames(line,
+                  [&](int n) { return value(DirSlot(n), [&] { return DirName(path, n); }); });
   line.ReplaceBy("!\\", [&] { return value(LineSlot::kPathSlash, [&] { return path + '\\'; }); });
   line.ReplaceBy(".!", [&] { return value(DirSlot(1), [&] { return DirName(path, 1); }); });
   line.ReplaceBy("!/", [&] { return value(LineSlot::kPath, [&] { return path; }); });
@@ -454,7 +449,7 @@ std::string DirSimpleTag(TagLine line, const std::string& drive, const std::stri
   if (!line.Follows('E')) return line.Take();
   const DataSpans data = line.data();
   std::string out = line.Take();
-  ReplaceLineEnds(out, data);
+  ReplaceLineEnds(out, data, end);
   return out;
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "media/audio_facts.h"
 #include "platform/file_system.h"
+#include "platform/text_writer.h"
 #include "settings/job_settings.h"
 #include "tags/formed_text.h"
 #include "tags/tag_step.h"
@@ -25,11 +27,13 @@ namespace catalix {
 // IoError of a text read that fails once the file is open ("<CUTTEXT>").
 // `file` is the file's engine name when it is not drive ":" path "\" name
 // "." ext, where these are shown otherwise than the file system names them
-// (platform/host_name.h); null when it is.
+// (platform/host_name.h); null when it is. The audio tags take the facts
+// `audio_ahead` holds of the file, where it holds them.
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter,
-                          const std::string* file = nullptr);
+                          const std::string* file = nullptr,
+                          AudioFactsAhead* audio_ahead = nullptr);
 
 // The column step of a file line, in place: for n = 1 to 100 the first
 // "<n>" of the template text is dropped, the text before it cut or padded
@@ -37,12 +41,18 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
 // `data` marks the data of `line` and follows the cuts.
 void ApplyColumnTags(std::string& line, DataSpans& data);
 
+// The line end of a job's lists, which "<EOL>" writes too: CR LF with
+// `crlf`, else LF.
+inline LineEnd ListLineEnd(const TJobSettings& settings) {
+  return settings.crlf ? LineEnd::kCrLf : LineEnd::kLf;
+}
+
 // The line ends of an entry's line, in place: every "<EOL>" (ASCII case
-// ignored) of the template text becomes CR LF, so one entry writes several
-// lines; `data` marks the data of `line`, which keeps its "<EOL>". The last
-// step of a file or directory line, after the columns: the separator steps
-// of the run that follow change backslashes alone.
-void ReplaceLineEnds(std::string& line, const DataSpans& data);
+// ignored) of the template text becomes the line end `end`, so one entry
+// writes several lines; `data` marks the data of `line`, which keeps its
+// "<EOL>". The last step of a file or directory line, after the columns:
+// the separator steps of the run that follow change backslashes alone.
+void ReplaceLineEnds(std::string& line, const DataSpans& data, LineEnd end);
 
 // The folder `path` (of drive path `startfrom`'s drive) relative to the
 // start directory `startfrom`: every name below it followed by `separator`
@@ -52,11 +62,11 @@ std::string RelativePath(std::string_view startfrom, std::string_view path, char
 // bytes of the rest percent-encoded.
 std::string UrlPath(const CodePage& code_page, std::string_view path);
 
-// The directory line of the directory drive ":" path; reads nothing else.
-// With `forms`, the forms of its values are made (text/value_forms.h), and
-// every value takes the job's form of values.
+// The directory line of the directory drive ":" path, its "<EOL>" the line
+// end `end`; reads nothing else. With `forms`, the forms of its values are
+// made (text/value_forms.h), and every value takes the job's form of values.
 std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
-                         const PathForms* forms = nullptr);
+                         LineEnd end, const PathForms* forms = nullptr);
 
 // dir(n), n = 1 to 9: the n-th directory name counted from the end of
 // `path`. dir(1) is the text after the last backslash (the whole path when it

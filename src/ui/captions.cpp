@@ -20,6 +20,8 @@ const QList<ControlCaption>& EnglishCaptions() {
       {QStringLiteral("GroupBox9"), QStringLiteral("Источник"), QStringLiteral("Source")},
       {QStringLiteral("singlelist"), QStringLiteral("Записать в"), QStringLiteral("Write to")},
       {QStringLiteral("baselabel"), QStringLiteral("Имя файлов"), QStringLiteral("Files name")},
+      {QStringLiteral("crlf"), QStringLiteral("Концы строк CR LF (Windows)"),
+       QStringLiteral("CR LF line ends (Windows)")},
       {QStringLiteral("cntgroup"), QStringLiteral("Счетчик"), QStringLiteral("Counter")},
       {QStringLiteral("Label16"), QStringLiteral("Начальное значение"),
        QStringLiteral("Start from")},
