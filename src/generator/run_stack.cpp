@@ -4,9 +4,11 @@
 
 namespace catalix {
 
-RunStack::RunStack(const RunPlan& plan, FileSystem& system, int jobs, const ListLayer& lists) {
+RunStack::RunStack(const RunPlan& plan, FileSystem& system, int jobs, const ListLayer& lists,
+                   bool layer_makes_lists) {
   FileSystem* below = &system;
-  if (jobs > 1) below = &ahead_.emplace(plan, system, jobs, /*close_lists=*/!lists);
+  if (jobs > 1)
+    below = &ahead_.emplace(plan, system, jobs, /*close_lists=*/!lists || !layer_makes_lists);
   if (lists) below = &lists(*below);
   naming_.emplace(*below);
 }

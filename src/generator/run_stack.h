@@ -26,8 +26,11 @@ class RunStack {
   using ListLayer = std::function<FileSystem&(FileSystem& below)>;
 
   // `plan` and `system` must outlive the stack. One job is the serial walk
-  // itself, with no read-ahead between.
-  RunStack(const RunPlan& plan, FileSystem& system, int jobs, const ListLayer& lists = {});
+  // itself, with no read-ahead between. A layer that only watches the lists
+  // pass (`layer_makes_lists` false) leaves the per-directory lists to the
+  // read-ahead's threads, as a stack without a layer does.
+  RunStack(const RunPlan& plan, FileSystem& system, int jobs, const ListLayer& lists = {},
+           bool layer_makes_lists = true);
   RunStack(const RunStack&) = delete;
   RunStack& operator=(const RunStack&) = delete;
 
