@@ -125,6 +125,7 @@ class CatalixRunTest : public ::testing::Test {
     s.filebox1 = {"<NAME>.<EXT>"};
     s.slash1 = true;  // the backslash paths of the drive form
     s.slash2 = false;
+    s.crlf = true;  // and the CR LF line ends of the Windows-1251 program
     return s;
   }
 
@@ -250,7 +251,7 @@ TEST_F(CatalixRunTest, TheDefaultJobWritesUtf8ByTheLocale) {
       ASSERT_NE(bar, std::string::npos) << line;
       const JobTextScope utf8(true);
       EXPECT_EQ(DisplayWidth(std::string_view(line).substr(0, bar)), 24u) << line;
-      EXPECT_EQ(line.substr(bar), "|5\r");
+      EXPECT_EQ(line.substr(bar), "|5");  // a fresh job's lines end with LF
     }
   }
 
@@ -262,7 +263,7 @@ TEST_F(CatalixRunTest, TheDefaultJobWritesUtf8ByTheLocale) {
   env["CATALIX_CODEPAGE"] = "";
   env["LC_ALL"] = "C";
   ASSERT_EQ(Run({"--quiet", tmp_ / "job.cxl"}, env).code, 0);
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"/src/plain.txt"}));
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "/src/plain.txt\n");
 }
 
 // A folder or file whose name the code page cannot hold is walked and
@@ -278,6 +279,7 @@ TEST_F(CatalixRunTest, NamesTheCodePageCannotHoldAreListedAndCounted) {
   s.dirbox1 = {"<PATH>"};
   s.filebox1 = {"<NAME>.<EXT> <SIZE>"};
   s.indent = false;
+  s.crlf = true;
   SaveProject(fs_, s, "T:\\job.cxl");
   const std::string named_z = "catalix-run: " + (tmp_ / "src/z\xff.txt") + ": written with ? ";
   const std::string named_dir = "catalix-run: " + (tmp_ / "src/\xe5\x86\x99\xe7\x9c\x9f") + ": written with ? ";
@@ -520,7 +522,13 @@ TEST_F(CatalixRunTest, SavingTheDefaultsGivesTheFreshProject) {
   const Outcome o = Run({"--no-run", "--save", tmp_ / "defaults.cxl", tmp_ / "empty.cxl"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.err, "");
-  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), FreshProjectFile());
+  // An empty project names no line end: the lists keep CR LF, as every
+  // project of the Windows-1251 program does.
+  TJobSettings loaded;
+  loaded.crlf = true;
+  StringWriter expected;
+  WriteProject(loaded, expected);
+  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), expected.text);
 }
 
 TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {
@@ -562,15 +570,16 @@ TEST_F(CatalixRunTest, OptionsGiveAJobOrChangeTheProject) {
     const char* out;   // standard output
     const char* list;  // T:\list.txt afterwards; nullptr: not there
   } cases[] = {
-      {{"--set", "filebox1=<NAME>.<EXT>", "--output", "-", src}, "a.txt\r\nb.mp3\r\n", kNoList},
-      {{"-f", "<NAME>", src}, "a\r\nb\r\n", kNoList},
+      // A job without a project is a fresh one: LF line ends, unless it says otherwise.
+      {{"--set", "filebox1=<NAME>.<EXT>", "--output", "-", src}, "a.txt\nb.mp3\n", kNoList},
+      {{"-f", "<NAME>", "--set", "crlf=1", src}, "a\r\nb\r\n", kNoList},
       {{"-f", "<NAME>", "-i", "*.txt", "--set", "indent=0", "-rd", "[<PATH>]", src},
-       "[/src]\r\na\r\n[/src/sub]\r\nc\r\n", kNoList},
-      {{"-t", "one\ntwo", "-F", "", "-f", "<NAME>", src}, "one\r\ntwo\r\na\r\nb\r\n", kNoList},
+       "[/src]\na\n[/src/sub]\nc\n", kNoList},
+      {{"-t", "one\ntwo", "-F", "", "-f", "<NAME>", src}, "one\ntwo\na\nb\n", kNoList},
       // A second file template serves the second level.
       {{"-f", "<NAME>", "--set", "filebox1=<SIZE>", "--set", "indent=0", "-r", src},
-       "\r\na\r\nb\r\n\r\n3\r\n", kNoList},
-      {{"-x", "b", "-f", "<NAME>", "--output", tmp_ / "list.txt", src}, "", "a\r\n"},
+       "\na\nb\n\n3\n", kNoList},
+      {{"-x", "b", "-f", "<NAME>", "--output", tmp_ / "list.txt", src}, "", "a\n"},
       // A project: its list file, unless the options name another.
       {{project}, "", "project title\r\na.txt\r\nb.mp3\r\n"},
       {{project, "-t", "mine", "-i", "*.mp3"}, "", "mine\r\nb.mp3\r\n"},
@@ -595,7 +604,7 @@ TEST_F(CatalixRunTest, OptionsGiveAJobOrChangeTheProject) {
   ASSERT_EQ(saved.code, 0) << saved.err;
   EXPECT_EQ(saved.err, "");
   const Outcome again = Run({"-q", "-o-", tmp_ / "made.cxl"});
-  EXPECT_EQ(again.out, "a\r\nb\r\n") << again.err;
+  EXPECT_EQ(again.out, "a\nb\n") << again.err;
   EXPECT_EQ(again.err, "");
 }
 

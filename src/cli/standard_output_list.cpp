@@ -24,7 +24,7 @@ class FdWriter : public TextWriter {
   }
 
   void WriteLine(std::string_view line) override {
-    buffer_.append(line).append("\r\n");
+    buffer_.append(line).append(line_end_bytes());
     if (buffer_.size() >= kBufferBytes) Flush();
   }
 

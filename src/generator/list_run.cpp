@@ -104,7 +104,8 @@ void ListRun::SingledirBody() {
   CreateList(settings_.singlename);
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
-  const std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
+  std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
+  OwnLists(settings_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -134,7 +135,9 @@ void ListRun::RecursDirBody() {
       WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_));
   }
 
-  ScanDir(start_path_, 0, 1);
+  own_lists_.emplace(settings_, fs_);
+  start_id_ = fs_.IdentifyDir(DirName(start_path_));
+  ScanDir(start_path_, 0, 1, start_id_);
   GetDirs(start_path_, 0);
   if (PerDirectoryLists()) TakeFinishedLists();
 
@@ -148,12 +151,14 @@ void ListRun::RecursDirBody() {
   }
 }
 
-bool ListRun::ScanDir(const std::string& path, int depth, int level) {
+bool ListRun::ScanDir(const std::string& path, int depth, int level,
+                      const std::optional<DirId>& id) {
   CheckCancel();
   if (settings_.cntdir) counter_ = StrToInt(settings_.cntstart);
   const std::string dir = DirName(path);
   std::vector<std::string>& items = items_;  // their storage serves the next directory
   if (!ListFolder(dir, depth, items)) return false;
+  own_lists_->DropFrom(id, items);
   // The path as the list shows it: the same string unless a name on it is
   // one the code page cannot hold.
   const std::string& shown = Shown(path, shown_path_);
@@ -213,8 +218,7 @@ void ListRun::GetDirs(const std::string& path, int depth) {
   const std::string dir = DirName(path);
   // No directory is walked twice, whatever way leads to it again.
   std::set<std::pair<uint64_t, uint64_t>> walked;
-  const std::optional<DirId> start = fs_.IdentifyDir(dir);
-  if (start) walked.emplace(start->device, start->inode);
+  if (start_id_) walked.emplace(start_id_->device, start_id_->inode);
   stack.push_back({path, depth, fs_.ListSubdirs(dir)});
 
   while (!stack.empty()) {
@@ -235,7 +239,7 @@ void ListRun::GetDirs(const std::string& path, int depth) {
       continue;
 
     const int child_depth = top.depth + 1;
-    if (!ScanDir(child, child_depth, child_depth + 1)) continue;
+    if (!ScanDir(child, child_depth, child_depth + 1, sub.id)) continue;
     std::vector<Subdir> subdirs = fs_.ListSubdirs(DirName(child));
     stack.push_back({std::move(child), child_depth, std::move(subdirs)});
   }
@@ -271,7 +275,7 @@ void ListRun::Write1Dir(const std::string& shown_path, int depth, int level) {
     line = DirSimpleTag(
         DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
                    shown_path),
-        drive_, shown_path);
+        drive_, shown_path, ListLineEnd(settings_));
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
@@ -386,8 +390,10 @@ void ListRun::CreateList(const std::string& name) {
   last_list_ = name;
   // The many lists of a per-directory run are not each waited for on the
   // disk: that would cost several times the run.
-  OnList(
-      [&] { list_ = PerDirectoryLists() ? fs_.ReplaceTextUnsynced(name) : fs_.ReplaceText(name); });
+  OnList([&] {
+    list_ = PerDirectoryLists() ? fs_.ReplaceTextUnsynced(name) : fs_.ReplaceText(name);
+    list_->SetLineEnd(ListLineEnd(settings_));
+  });
 }
 
 void ListRun::WriteText(std::string_view line) {

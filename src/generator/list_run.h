@@ -8,9 +8,8 @@
 // single and the common list replace the old one at the end of the run, a
 // per-directory list (ReplaceTextUnsynced) when its directory is written. A
 // failure or a cancel leaves the list being written as it was before the run
-// and tells the observer which (ListLeft). A list inside the listed tree is
-// listed as the file that is there when its directory is listed: the old
-// list, or none.
+// and tells the observer which (ListLeft). A run never lists its own lists
+// (OwnLists), whatever the mode.
 //
 // With a list per directory, a list that cannot be written (a link, a FIFO or
 // a folder in its place, a folder that refuses it, a full disk) is left out
@@ -45,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/own_lists.h"
 #include "generator/run_observer.h"
 #include "generator/run_plan.h"
 #include "platform/file_system.h"
@@ -77,7 +77,8 @@ class ListRun {
   // agree.
   // False when the folder could not be listed (below the start folder: it
   // is passed over and named, and nothing below it is walked).
-  bool ScanDir(const std::string& path, int depth, int level);
+  // `id` is the folder's identity, by which the run's own lists are known.
+  bool ScanDir(const std::string& path, int depth, int level, const std::optional<DirId>& id);
   // Lists the files of the folder `dir` at `depth` into `items`; false when
   // a folder below the start folder cannot be listed (named as passed over).
   bool ListFolder(const std::string& dir, int depth, std::vector<std::string>& items);
@@ -149,6 +150,8 @@ class ListRun {
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;
+  std::optional<OwnLists> own_lists_;  // made as the run begins
+  std::optional<DirId> start_id_;      // the start directory's identity
 
   // The file templates compiled for the run (nullopt: the steps make the
   // lines), the counter step once converted, the line being made.

@@ -63,9 +63,12 @@ class ListRunTest : public ::testing::Test {
     s_.startfrom = "T:\\src";
     s_.singlename = "T:\\list.txt";
     s_.filebox1 = {"<NAME>.<EXT>"};
-    // The lines below pin the backslash paths of the drive form.
+    // The lines below pin the backslash paths of the drive form, and the
+    // CR LF line ends of the Windows-1251 program (LfLinesOfAFreshJob is
+    // the fresh job's).
     s_.slash1 = true;
     s_.slash2 = false;
+    s_.crlf = true;
   }
 
   void Run() { RunJob(s_, fs_, observer_); }
@@ -455,6 +458,53 @@ TEST_F(ListRunTest, TreePerDirectoryListsWithTitleLineFilesAndFooter) {
 // A nightly run over a tree that has not changed writes nothing: every list
 // keeps its file and its date, and only the lists whose text changed are
 // replaced.
+// A fresh job ends its lines with LF, an <EOL> too: the lists are the CR LF
+// lists of the same job with every CR LF an LF, the common list and those of
+// every folder. A list that holds that text is left as it is; the same lines
+// with the other line end are a change.
+TEST_F(ListRunTest, LfLinesOfAFreshJob) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/s1/b.txt", "");
+  const auto lf = [](std::string text) {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+  };
+  const auto mtime = [&](const std::string& list) {
+    struct stat st;
+    EXPECT_EQ(::stat((tmp_ / list).c_str(), &st), 0) << list;
+    return st.st_mtim.tv_sec;
+  };
+  s_.titlememo = {"t <PATH>"};
+  s_.filebox1 = {"#<NAME><EOL><NAME>.<EXT>"};
+  s_.footermemo = {"f <#>"};
+  for (const bool per_directory : {false, true}) {
+    if (per_directory) PerDirectory("index.txt");
+    const std::vector<std::string> lists =
+        per_directory ? std::vector<std::string>{"src/index.txt", "src/s1/index.txt"}
+                      : std::vector<std::string>{"list.txt"};
+    s_.crlf = true;
+    Run();
+    std::vector<std::string> crlf;
+    for (const std::string& list : lists) crlf.push_back(List(list));
+    s_.crlf = false;
+    Run();
+    for (size_t i = 0; i < lists.size(); ++i) {
+      EXPECT_EQ(List(lists[i]).find('\r'), std::string::npos) << lists[i];
+      EXPECT_EQ(List(lists[i]), lf(crlf[i])) << lists[i];
+      struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, (tmp_ / lists[i]).c_str(), past, 0), 0);
+    }
+    Run();
+    for (const std::string& list : lists) EXPECT_EQ(mtime(list), 1000000000) << list;
+    s_.crlf = true;
+    Run();
+    for (size_t i = 0; i < lists.size(); ++i) {
+      EXPECT_EQ(List(lists[i]), crlf[i]);
+      EXPECT_NE(mtime(lists[i]), 1000000000) << lists[i];
+    }
+  }
+}
+
 TEST_F(ListRunTest, ListsWhoseTextIsUnchangedAreLeftUntouched) {
   tmp_.Write("src/a.txt", "");
   tmp_.Write("src/s1/b.txt", "");
@@ -513,26 +563,36 @@ TEST_F(ListRunTest, TreePerDirectoryStartListKeepsItsTitleWhenTheStartIsSkipped)
   Run();
   EXPECT_EQ(List("src/index.txt"), CrLfLines({"title"}));
   EXPECT_EQ(List("src/sub/index.txt"), CrLfLines({"title", "\\src\\sub", "b.dat", "footer"}));
-  // With every file included, the start list written first makes its
-  // directory non-empty.
+  // With every file included, the start list the first run wrote is none of
+  // its files: the start directory stays empty, run after run.
   s_.mask1box.clear();
   Run();
-  EXPECT_EQ(List("src/index.txt"), CrLfLines({"title", "\\src", "footer"}));
+  EXPECT_EQ(List("src/index.txt"), CrLfLines({"title"}));
 }
 
-TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedAsTheFileThatIsThere) {
+// A run never lists the list it writes, however its path is spelt, in every
+// mode, and counts nothing for it: a second run writes what the first did.
+TEST_F(ListRunTest, TheListARunWritesIsNeverOneOfItsEntries) {
   tmp_.Write("src/a.txt", "x");
-  TreeMode();
-  s_.singlename = "T:\\src\\list.txt";
+  tmp_.Write("src/sub/list.txt", "another folder's, listed");
   s_.dirbox1.clear();
   s_.indent = false;
-  s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
-  // The first run finds no list; the second the one the first wrote (2 + 9
-  // bytes), not the one it is writing.
-  Run();
-  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1"}));
-  Run();
-  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1", "list.txt 11"}));
+  s_.filebox1 = {"<#> <NAME>.<EXT>"};
+  for (const char* name : {"T:\\src\\list.txt", "T:\\src\\sub\\..\\list.txt"}) {
+    for (const bool tree : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (tree ? " tree" : " single"));
+      s_.subdir = tree;
+      s_.singlename = name;
+      fs::remove(tmp_ / "src/list.txt");
+      const std::string first = tree ? CrLfLines({"", "0 a.txt", "", "1 list.txt"})
+                                     : CrLfLines({"0 a.txt"});
+      Run();
+      EXPECT_EQ(List("src/list.txt"), first);
+      Run();
+      EXPECT_EQ(List("src/list.txt"), first);
+      EXPECT_EQ(observer_.summary.files, tree ? 2 : 1);
+    }
+  }
 }
 
 // --- hostile trees and failures ---

@@ -115,7 +115,7 @@ class MemoryFileSystem::Writer : public TextWriter {
     if (const int code = fs_.Enter(Op::kWriteLine, name_)) throw IoError(code);
     std::lock_guard lock(fs_.mutex_);
     std::string& out = replace_ ? copy_ : *file_;
-    out.append(line).append("\r\n");
+    out.append(line).append(line_end_bytes());
   }
   void Flush() override {}
   void Close() override {

@@ -134,7 +134,7 @@ class PosixTextWriter : public TextWriter {
 
   void WriteLine(std::string_view line) override {
     buffer_.append(line);
-    buffer_.append("\r\n", 2);
+    buffer_.append(line_end_bytes());
     if (buffer_.size() >= kCapacity) Flush();
   }
 
@@ -301,6 +301,10 @@ class ReplacingTextWriter : public TextWriter {
   void Flush() override {
     if (copy_) copy_->Flush();
   }
+  void SetLineEnd(LineEnd end) override {
+    TextWriter::SetLineEnd(end);
+    if (copy_) copy_->SetLineEnd(end);
+  }
   void Close() override {
     if (closed_) return;
     try {
@@ -347,6 +351,7 @@ class ReplacingTextWriter : public TextWriter {
       }
     }
     copy_ = std::make_unique<PosixTextWriter>(fd);
+    copy_->SetLineEnd(line_end());
     if (old_) {
       static const uid_t kUser = ::geteuid();
       static const gid_t kGroup = ::getegid();
@@ -361,7 +366,7 @@ class ReplacingTextWriter : public TextWriter {
   // them if so.
   bool Matches(std::string_view line) {
     uint64_t at = matched_;
-    if (!Follows(at, line) || !Follows(at, "\r\n")) return false;
+    if (!Follows(at, line) || !Follows(at, line_end_bytes())) return false;
     matched_ = at;
     return true;
   }

@@ -69,6 +69,7 @@ TJobSettings Job() {
   s.filebox1 = {"<NAME>.<EXT>"};
   s.slash1 = true;  // the backslash paths of the drive form
   s.slash2 = false;
+  s.crlf = true;  // and the CR LF line ends of the Windows-1251 program
   return s;
 }
 

@@ -37,7 +37,7 @@ constexpr Info kInfo[] = {
     CATALIX_TEXT(cntstep),     CATALIX_TEXT(cutstart),    CATALIX_TEXT(cutend),
     CATALIX_LIST(dirbox1),     CATALIX_LIST(filebox1),    CATALIX_LIST(repl0box),
     CATALIX_LIST(repl1box),    CATALIX_LIST(mask1box),    CATALIX_LIST(excl1box),
-    CATALIX_LIST(titlememo),   CATALIX_LIST(footermemo),
+    CATALIX_LIST(titlememo),   CATALIX_LIST(footermemo),  CATALIX_SWITCH(crlf),
 };
 
 #undef CATALIX_SWITCH

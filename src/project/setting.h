@@ -49,12 +49,16 @@ enum class Setting {
   excl1box,
   titlememo,
   footermemo,
+  // Beyond the fourteen sections of the Windows-1251 program, each in a
+  // section of its own after "[footer]".
+  crlf,
   // Not a setting: the number of settings, so that a loop over them takes in
   // one appended anywhere before it.
   kCount,
 };
 
-// Every setting, in the order of the enumeration (switches, texts, lists).
+// Every setting, in the order of the enumeration (switches, texts, lists,
+// then those after the fourteen sections).
 std::span<const Setting> AllSettings();
 
 enum class SettingKind { kSwitch, kText, kList };
