@@ -941,6 +941,13 @@ TEST_F(CatalixRunDryTest, TheJsonReportReadsInPython) {
                                   c.changes[1] + " " + site + "/new/index.txt\n" + c.changes[2] +
                                   " " + site + "/old/index.txt\n" + tail);
   }
+  // The report's run wrote the lists as a run without it does.
+  std::vector<std::string> dry = args_;
+  dry.insert(dry.begin(), "-n");
+  const std::string after = "\n" + Run(dry).out;
+  EXPECT_EQ(after.find("\nchanged "), std::string::npos) << after;
+  EXPECT_EQ(after.find("\nnew "), std::string::npos) << after;
+
   // On standard output, where a dry run's list of standard output is "-";
   // beside a list there, it is refused.
   const Outcome out = Run({"-n", "--json", "-f", "<NAME>", site});

@@ -11,8 +11,6 @@ namespace catalix {
 
 namespace {
 
-// What the list writers of the file system end every line with.
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr size_t kChunkBytes = 64 * 1024;
 
 // The folder part of an engine name: up to its last "\", or empty.
@@ -32,7 +30,7 @@ class DryRunLists::Comparer : public TextWriter {
 
   void WriteLine(std::string_view line) override {
     Compare(line);
-    Compare(kLineEnd);
+    Compare(line_end_bytes());
   }
   void Flush() override {}
   void Close() override {

@@ -12,6 +12,10 @@ class RecordingWriter : public TextWriter {
 
   void WriteLine(std::string_view line) override { inner_->WriteLine(line); }
   void Flush() override { inner_->Flush(); }
+  void SetLineEnd(LineEnd end) override {
+    TextWriter::SetLineEnd(end);
+    inner_->SetLineEnd(end);
+  }
   void Close() override {
     inner_->Close();
     closed_.push_back(name_);
