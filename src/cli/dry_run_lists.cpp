@@ -82,11 +82,7 @@ std::unique_ptr<TextWriter> DryRunLists::CreateText(const std::string& name) {
   return std::make_unique<Comparer>(*this, name, OpenStream(name));
 }
 
-std::unique_ptr<TextWriter> DryRunLists::ReplaceText(const std::string& name) {
-  return CreateText(name);
-}
-
-std::unique_ptr<TextWriter> DryRunLists::ReplaceTextUnsynced(const std::string& name) {
+std::unique_ptr<TextWriter> DryRunLists::ReplaceText(const std::string& name, ReplaceSync) {
   return CreateText(name);
 }
 

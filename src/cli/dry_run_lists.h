@@ -30,8 +30,8 @@ class DryRunLists : public ForwardingFileSystem {
       : ForwardingFileSystem(inner), unfiled_(std::move(unfiled)) {}
 
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
+                                          ReplaceSync sync = ReplaceSync::kWait) override;
 
   // The lists made whole, in the order they were closed.
   const std::vector<ListOutcome>& outcomes() const { return outcomes_; }

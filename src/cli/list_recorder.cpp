@@ -29,17 +29,9 @@ class RecordingWriter : public TextWriter {
 
 }  // namespace
 
-std::unique_ptr<TextWriter> ListRecorder::ReplaceText(const std::string& name) {
-  return Recorded(name, ForwardingFileSystem::ReplaceText(name));
-}
-
-std::unique_ptr<TextWriter> ListRecorder::ReplaceTextUnsynced(const std::string& name) {
-  return Recorded(name, ForwardingFileSystem::ReplaceTextUnsynced(name));
-}
-
-std::unique_ptr<TextWriter> ListRecorder::Recorded(std::string name,
-                                                   std::unique_ptr<TextWriter> writer) {
-  return std::make_unique<RecordingWriter>(closed_, std::move(name), std::move(writer));
+std::unique_ptr<TextWriter> ListRecorder::ReplaceText(const std::string& name, ReplaceSync sync) {
+  return std::make_unique<RecordingWriter>(closed_, name,
+                                           ForwardingFileSystem::ReplaceText(name, sync));
 }
 
 }  // namespace catalix

@@ -25,20 +25,12 @@ const char* ReasonName(PassedOverReason reason) {
   return "";
 }
 
-json LeftOut(const PosixFileSystem& fs, const std::string& entry) {
-  const LeftOutList left = SplitLeftOut(entry);
-  return {{"path", Host(fs, left.name)},
+json LeftOut(const PosixFileSystem& fs, const LeftOutList& left) {
+  return {{"path", Host(fs, left.list)},
           {"reason", EngineTextToUtf8(fs.code_page(), ErrorReport(left.reason))}};
 }
 
 }  // namespace
-
-// A drive path holds ":" only after its letter, so the first ": " ends it.
-LeftOutList SplitLeftOut(const std::string& entry) {
-  const size_t colon = entry.find(": ");
-  if (colon == std::string::npos) return {entry, {}};
-  return {entry.substr(0, colon), entry.substr(colon + 2)};
-}
 
 std::string ReportJson(const RunReport& report, const PosixFileSystem& fs) {
   const RunSummary& s = report.summary;
@@ -46,7 +38,7 @@ std::string ReportJson(const RunReport& report, const PosixFileSystem& fs) {
   for (const ReportedList& list : report.lists)
     lists.push_back({{"path", list.path}, {"change", list.change}});
   json left_out = json::array();
-  for (const std::string& entry : s.skipped_lists) left_out.push_back(LeftOut(fs, entry));
+  for (const LeftOutList& entry : s.skipped_lists) left_out.push_back(LeftOut(fs, entry));
   json inexact = json::array();
   json passed_over = json::array();
   for (const PassedOver& entry : s.passed_over) {

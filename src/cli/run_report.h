@@ -30,14 +30,6 @@ struct RunReport {
   std::vector<ReportedList> lists;
 };
 
-// A list a run left out, taken apart: "T:\\site\\index.html: A FIFO, not a
-// regular file" into the list's engine name and the reason.
-struct LeftOutList {
-  std::string name;
-  std::string reason;
-};
-LeftOutList SplitLeftOut(const std::string& entry);
-
 // The report as one JSON object, ended by a newline; engine names in it are
 // shown through `fs` as host paths.
 std::string ReportJson(const RunReport& report, const PosixFileSystem& fs);

@@ -201,7 +201,7 @@ struct RunEnd {
 RunEnd RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, bool to_stdout,
                          const RunPlan& plan, RunStack& stack, ProgressLine& progress) {
   try {
-    RunJob(plan, stack.fs(), progress);
+    RunJob(plan, stack.io(), progress);
   } catch (const RunCancelled&) {
     const bool term = g_cancel == SIGTERM;
     return {term ? kExitTerminated : kExitInterrupted, run_text::Cancelled(term)};
@@ -231,10 +231,8 @@ struct ListLayers {
   std::optional<DryRunLists> dry;
   std::optional<ListRecorder> recorder;
 
-  // The layer for `stack`; sets `watch_only` when it leaves the lists to
-  // the stack below.
-  RunStack::ListLayer For(const RunOptions& options, bool to_stdout, bool& watch_only) {
-    watch_only = false;
+  // The layer for the run's stack.
+  RunStack::ListLayer For(const RunOptions& options, bool to_stdout) {
     const std::string piped_name(kStandardOutput);
     if (options.dry_run)
       return [this, piped_name](FileSystem& below) -> FileSystem& {
@@ -245,7 +243,6 @@ struct ListLayers {
         return piped.emplace(below, piped_name, STDOUT_FILENO);
       };
     if (!options.report) return {};
-    watch_only = true;
     return [this](FileSystem& below) -> FileSystem& { return recorder.emplace(below); };
   }
 };
@@ -265,7 +262,7 @@ std::vector<ReportedList> ListsOf(const PosixFileSystem& fs, const ListLayers& l
     for (const std::string& name : layers.recorder->closed()) {
       const bool left_out =
           std::any_of(summary.skipped_lists.begin(), summary.skipped_lists.end(),
-                      [&](const std::string& entry) { return SplitLeftOut(entry).name == name; });
+                      [&](const LeftOutList& left) { return left.list == name; });
       if (!left_out) lists.push_back({shown(name), "written"});
     }
   } else if (to_stdout && summary.lists > 0) {
@@ -343,10 +340,10 @@ int RunCatalix(const std::vector<std::string>& args) {
   ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->drives(),
                         fs->code_page(), &g_cancel);
   ListLayers layers;
-  bool watch_only = false;
-  const RunStack::ListLayer layer = layers.For(*options, to_stdout, watch_only);
+  const RunStack::ListLayer layer = layers.For(*options, to_stdout);
   const RunPlan plan = PlanRun(run_settings);
-  RunStack stack(plan, *fs, options->jobs.value_or(DefaultJobs()), layer, !watch_only);
+  RunStack stack(plan, *fs, [&fs] { return fs->ForAnotherThread(); },
+                 options->jobs.value_or(DefaultJobs()), layer);
   RunEnd end = RunNamingFailures(*fs, drives_source, to_stdout, plan, stack, progress);
   if (end.failure) Say(*end.failure);
   for (const std::string& list : progress.left()) {
@@ -366,11 +363,9 @@ int RunCatalix(const std::vector<std::string>& args) {
       Say(run_text::InexactNames(summary.inexact_names, fs->code_page().name()));
     // Lists left out of a run with a list per directory fail it, named one
     // a line, as a copy that could not copy every file does.
-    for (const std::string& skipped : summary.skipped_lists) {
-      const LeftOutList left = SplitLeftOut(skipped);
-      Say(run_text::ListLeftOut(HostPath(*fs, left.name),
+    for (const LeftOutList& left : summary.skipped_lists)
+      Say(run_text::ListLeftOut(HostPath(*fs, left.list),
                                 EngineTextToUtf8(fs->code_page(), ErrorReport(left.reason))));
-    }
     if (unreadable || !summary.skipped_lists.empty()) end.code = kExitFailed;
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
