@@ -87,6 +87,34 @@ RealPath::RealPath(const CodePage& code_page, std::string_view engine_path,
   std::reverse(names_.begin(), names_.end());
 }
 
+RealPath::RealPath(const CodePage& code_page, std::string_view engine_path, char separator)
+    : separator_(separator) {
+  for (;;) {
+    const size_t at = LastSeparator(engine_path);
+    names_.push_back(EngineTextToUtf8(
+        code_page, at == std::string_view::npos ? engine_path : engine_path.substr(at + 1)));
+    if (at == std::string_view::npos) break;
+    engine_path = engine_path.substr(0, at);
+  }
+  std::reverse(names_.begin(), names_.end());
+}
+
+bool ChecksumName(std::string_view name, std::string& out) {
+  out.clear();
+  bool escaped = false;
+  for (const char c : name) {
+    const char* escape = c == '\\' ? "\\" : c == '\n' ? "n" : c == '\r' ? "r" : nullptr;
+    if (!escape) {
+      out += c;
+      continue;
+    }
+    escaped = true;
+    out += kKeptBackslash;
+    out += escape[0] == '\\' ? kKeptBackslash : escape[0];
+  }
+  return escaped;
+}
+
 std::string RealPath::Path() const {
   std::string path;
   for (size_t i = 0; i < names_.size(); ++i) {
