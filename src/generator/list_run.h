@@ -6,7 +6,8 @@
 //
 // Every list is written whole or not at all (FileSystem::ReplaceText): the
 // single and the common list replace the old one at the end of the run, a
-// per-directory list (ReplaceTextUnsynced) when its directory is written. A
+// per-directory list (through the run's ListSink) when its directory is
+// written. A
 // failure or a cancel leaves the list being written as it was before the run
 // and tells the observer which (ListLeft). A run never lists its own lists
 // (OwnLists), whatever the mode.
@@ -16,8 +17,8 @@
 // and named in the summary's skipped_lists with the reason, and the walk goes
 // on. Its directory is still walked and counted, its lines only go nowhere,
 // so that every other list is what it would be with that one written. The
-// file system may close those lists on threads of its own
-// (FileSystem::FinishLists); their failures are named the same way. Any
+// sink may make those lists on threads of its own (ListSink::Finish); their
+// failures are named the same way. Any
 // other failure, and every failure of a single or common list, ends the run.
 //
 // Walk rules (walk_rules.h): subdirectories come in the order of
@@ -44,20 +45,32 @@
 #include <string>
 #include <vector>
 
+#include "generator/list_sink.h"
 #include "generator/own_lists.h"
 #include "generator/run_observer.h"
 #include "generator/run_plan.h"
+#include "media/audio_facts.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 #include "tags/file_line_template.h"
+#include "tags/formed_text.h"
 
 namespace catalix {
+
+// What a run goes through: the file system it lists, reads and writes
+// through, the sink of its per-directory lists, and the audio facts read
+// ahead of it (none: the lines read them).
+struct RunIo {
+  FileSystem& fs;
+  ListSink& lists;
+  AudioFactsAhead* audio_ahead = nullptr;
+};
 
 class ListRun {
  public:
   // The references must outlive the run. REQUIRES: CheckStart(plan.job) is
   // empty.
-  ListRun(const RunPlan& plan, FileSystem& fs, RunObserver& observer);
+  ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer);
 
   // Each writes the whole output of its mode. Throws Error (IoError,
   // ConvertError, StreamOpenError, ...) when the run fails and RunCancelled
@@ -86,7 +99,10 @@ class ListRun {
   void WriteDirEntries(const std::string& path, const std::string& shown, int depth, int level);
   // Walks the subdirectories below the directory `path` at `depth`.
   void GetDirs(const std::string& path, int depth);
-  void Write1Dir(const std::string& shown_path, int depth, int level);
+  void Write1Dir(const std::string& path, const std::string& shown_path, int depth, int level);
+  // What the forms of the values of a directory, title or footer line of the
+  // directory `path` need; null for a job without forms.
+  const PathForms* Forms(const std::string& path);
   void Write1File(const std::string& item, const std::string& path, const std::string& shown_path,
                   int level);
   // Counts the file line of a listed item of the folder `path`.
@@ -114,20 +130,25 @@ class ListRun {
   int32_t MaxLevel();
 
   // The open list: CreateList starts its replacement, WriteText writes a
-  // line, WriteEntry an entry line, WriteIndented one after `count` indent
+  // line, WriteEntry an entry line (followed by `entrysep` when another
+  // comes after it), WriteIndented one after `count` indent
   // units, CloseList puts it in place. A failure of any of them ends the run,
   // but for a per-directory list, which is left out (LeaveOut): the
   // directory's lines go nowhere, and the run goes on.
   void CreateList(const std::string& name);
   void WriteText(std::string_view line);
-  void WriteEntry(std::string_view line);
+  // `blank`: the entry's line is empty but for its indentation.
+  void WriteEntry(std::string_view line, bool blank);
+  // Writes the entry held back for the entry separator, if any, followed by
+  // `separator`.
+  void WriteHeldEntry(std::string_view separator);
   void WriteIndented(int count, std::string_view line);
   void CloseList();
   template <typename Write>
   void OnList(Write write);
   void LeaveOut(const Error& e);
-  // Adds the per-directory lists that the file system failed to close
-  // (FileSystem::FinishLists) to the summary's skipped_lists.
+  // Adds the per-directory lists that the sink failed to make
+  // (ListSink::Finish) to the summary's skipped_lists.
   void TakeFinishedLists();
   bool PerDirectoryLists() const { return plan_.per_directory_lists; }
   // Runs `body` so that a failure or a cancel leaves the open list as it was.
@@ -140,6 +161,8 @@ class ListRun {
   const RunPlan& plan_;
   const TJobSettings& settings_;  // plan_.job
   FileSystem& fs_;
+  ListSink& lists_;
+  AudioFactsAhead* audio_ahead_;
   RunObserver& observer_;
   const CodePage* code_page_;  // the file system's, to show the names it cannot hold
 
@@ -147,6 +170,8 @@ class ListRun {
   const std::string& start_path_;  // plan_.start_path
   std::string charset_;            // what <CHARSET> gives in titles and footers
   std::string indent_unit_;        // empty: lines are not indented
+  bool value_forms_ = false;       // lines may hold formed values (kKeptBackslash)
+  std::optional<PathForms> forms_;  // the last Forms() made
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;
@@ -164,6 +189,8 @@ class ListRun {
   std::vector<std::string> items_;       // the files of the directory being listed
 
   std::unique_ptr<TextWriter> list_;
+  std::optional<std::string> held_entry_;     // the last entry line, until the next
+  std::vector<std::string> held_blanks_;      // the empty lines that came after it
   std::string last_list_;                     // the full name of the list made last
   std::string scratch_;                       // reused for exclusion texts
   std::string progress_;                      // the progress text, drive ":" path "\" name
@@ -176,13 +203,10 @@ class ListRun {
 // busy at the end in every case. Throws Error holding the check report
 // (nothing is touched) when CheckStart(settings) is not empty, and whatever
 // the run raises.
+void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer);
+// The same through `fs` alone, its per-directory lists made as they are
+// written (DirectLists).
 void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer);
-// The same for the plan of `settings`.
 void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer);
-
-// The report of the lists a run left out, for a front end after it: a head
-// line and the lists with their reasons, a line each ("\n" between); empty
-// when none was left out.
-std::string SkippedListsReport(const RunSummary& summary);
 
 }  // namespace catalix
