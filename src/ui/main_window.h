@@ -229,10 +229,9 @@ class TForm1 : public QMainWindow {
 
   QString exe_dir_;
   PosixFileSystem fs_;
-  // The job code page of the interface thread: a run converts its names
-  // through fs_'s own on the worker thread, and a converter must not be used
-  // by two threads at once.
-  CodePage code_page_;
+  // The job code page of the interface thread is text_'s: a run converts its
+  // names through converters of its own, as a converter must not be used by
+  // two threads at once.
   JobText text_;
   JobControls controls_;
   std::unique_ptr<WindowDialogs> dialogs_;
