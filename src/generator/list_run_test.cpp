@@ -563,26 +563,36 @@ TEST_F(ListRunTest, TreePerDirectoryStartListKeepsItsTitleWhenTheStartIsSkipped)
   Run();
   EXPECT_EQ(List("src/index.txt"), CrLfLines({"title"}));
   EXPECT_EQ(List("src/sub/index.txt"), CrLfLines({"title", "\\src\\sub", "b.dat", "footer"}));
-  // With every file included, the start list written first makes its
-  // directory non-empty.
+  // With every file included, the start list the first run wrote is none of
+  // its files: the start directory stays empty, run after run.
   s_.mask1box.clear();
   Run();
-  EXPECT_EQ(List("src/index.txt"), CrLfLines({"title", "\\src", "footer"}));
+  EXPECT_EQ(List("src/index.txt"), CrLfLines({"title"}));
 }
 
-TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedAsTheFileThatIsThere) {
+// A run never lists the list it writes, however its path is spelt, in every
+// mode, and counts nothing for it: a second run writes what the first did.
+TEST_F(ListRunTest, TheListARunWritesIsNeverOneOfItsEntries) {
   tmp_.Write("src/a.txt", "x");
-  TreeMode();
-  s_.singlename = "T:\\src\\list.txt";
+  tmp_.Write("src/sub/list.txt", "another folder's, listed");
   s_.dirbox1.clear();
   s_.indent = false;
-  s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
-  // The first run finds no list; the second the one the first wrote (2 + 9
-  // bytes), not the one it is writing.
-  Run();
-  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1"}));
-  Run();
-  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1", "list.txt 11"}));
+  s_.filebox1 = {"<#> <NAME>.<EXT>"};
+  for (const char* name : {"T:\\src\\list.txt", "T:\\src\\sub\\..\\list.txt"}) {
+    for (const bool tree : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (tree ? " tree" : " single"));
+      s_.subdir = tree;
+      s_.singlename = name;
+      fs::remove(tmp_ / "src/list.txt");
+      const std::string first = tree ? CrLfLines({"", "0 a.txt", "", "1 list.txt"})
+                                     : CrLfLines({"0 a.txt"});
+      Run();
+      EXPECT_EQ(List("src/list.txt"), first);
+      Run();
+      EXPECT_EQ(List("src/list.txt"), first);
+      EXPECT_EQ(observer_.summary.files, tree ? 2 : 1);
+    }
+  }
 }
 
 // --- hostile trees and failures ---
@@ -877,13 +887,9 @@ TEST_F(ListRunFaultTest, APerDirectoryListThatCannotBeWrittenIsLeftOut) {
   EXPECT_EQ(List("T:\\src\\sub3\\index.txt"), CrLfLines({"\\src\\sub3", "5 e.txt"}));
   EXPECT_EQ(observer_.summary.files, 5);
   EXPECT_EQ(observer_.summary.skipped_lists,
-            (std::vector<std::string>{"T:\\src\\sub\\index.txt: Disk full",
-                                      "T:\\src\\sub2\\index.txt: A folder, not a regular file"}));
+            (std::vector<LeftOutList>{{"T:\\src\\sub\\index.txt", "Disk full"},
+                                      {"T:\\src\\sub2\\index.txt", "A folder, not a regular file"}}));
   EXPECT_EQ(observer_.summary.lists, 4);
-  EXPECT_EQ(SkippedListsReport(observer_.summary),
-            "Lists left out, each as it was before the run:\n"
-            "T:\\src\\sub\\index.txt: Disk full.\n"
-            "T:\\src\\sub2\\index.txt: A folder, not a regular file.");
 }
 
 }  // namespace

@@ -22,16 +22,32 @@ struct AudioFacts {
   int bitrate = 0;  // kbit/s
   int rate = 0;     // Hz
   int channels = 0;
+  // The reader stopped at a probe limit (media/probe_stream.h): the file is
+  // no audio file a reader could read within it, and every fact is empty.
+  bool past_probe_limit = false;
 };
 
 // The facts of the file in `stream`. `name` (its full name) serves the
 // choice by extension. A file that is no audio file TagLib knows gives
-// empty facts. ID3v1 texts, which name no encoding, are taken as the job
+// empty facts; so does one the reader cannot read within the probe limits,
+// marked past_probe_limit. ID3v1 texts, which name no encoding, are taken as the job
 // code page, as the <mp3...> tags take them. Throws what a read of `stream`
 // throws.
 AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const CodePage& code_page);
 
 // `seconds` as m:ss, or h:mm:ss from an hour up.
 std::string AudioLength(int seconds);
+
+// The audio facts of files parsed ahead of the lines that take them (by a
+// run's read-ahead, on its own threads).
+class AudioFactsAhead {
+ public:
+  virtual ~AudioFactsAhead() = default;
+  // The facts of the file `name` when they were parsed ahead; nullptr when
+  // they were not, and the caller reads the file itself. Throws what
+  // opening the file would throw when it could not be opened. The facts
+  // stay valid until the next call.
+  virtual const AudioFacts* Find(const std::string& name) = 0;
+};
 
 }  // namespace catalix
