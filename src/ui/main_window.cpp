@@ -86,6 +86,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
   status_ = new StatusLine(statusBar(), [this](const QUrl& url) { return OpenUrl(url); });
   BuildRecentMenu();
+  BuildNewMenu();
   ConnectHandlers();
   ConnectKeys();
   // The start state of every control of a job is that of a fresh job, set
@@ -204,6 +205,7 @@ void TForm1::ConnectKeys() {
     connect(k, &QShortcut::activated, this, handler);
     job_keys_ << k;
   };
+  key(QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewJob);
   key(QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Button8Click);
   key(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Button7Click);
   key(QKeySequence(Qt::Key_F1), &TForm1::Button5Click);

@@ -39,6 +39,7 @@ class LevelSpinBox;
 class ListEditor;
 class PreviewPane;
 class RunController;
+struct ReadyJob;
 class StatusLine;
 class TFormE;
 
@@ -118,6 +119,7 @@ class TForm1 : public QMainWindow {
   void Button4Click();       // start
   void Button7Click();       // project save
   void Button8Click();       // project load
+  void NewJob();             // the new button, Ctrl+N: the fresh job
   // Refreshes the buttons of every list editor on `page`.
   void TabShow(QWidget* page);
 
@@ -249,6 +251,15 @@ class TForm1 : public QMainWindow {
   // Asks Save / Discard / Cancel about unsaved changes; true when the job
   // may go.
   bool MayDiscardJob();
+
+  // Whole jobs (main_window_jobs.cpp): the new button and its menu of
+  // ready-made jobs.
+  void BuildNewMenu();
+  // Once unsaved changes may go: the fresh job, or with `job` the fresh job
+  // with the ready-made project on top, its code page, the source folder
+  // chosen and its list in that folder; a new, untitled job either way.
+  // False when nothing changed.
+  bool StartJob(const ReadyJob* job);
 
   QString exe_dir_;
   PosixFileSystem fs_;

@@ -108,11 +108,11 @@ void TForm1::ConnectAids() {
 
 namespace {
 
-// A ready-made template into the edit field of `editor`, which takes the
-// focus, so that Enter adds it.
+// A ready-made template added to the list of `editor`, so that a run takes
+// it at once.
 void PutReady(ListEditor& editor, const QString& item) {
   editor.edit()->setText(ReadyTemplate(item));
-  editor.edit()->setFocus();
+  editor.ItemAdd();
 }
 
 }  // namespace

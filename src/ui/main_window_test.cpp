@@ -118,6 +118,7 @@ class MainWindowTest : public QObject {
     row("basename", "QLineEdit", QString(), false);
     row("GroupBox2", "QGroupBox", QStringLiteral("Пуск"), true);
     row("start", "QToolButton", QString(), true);
+    row("newJob", "QToolButton", QString(), true);
     row("SpeedButton1", "QToolButton", QString(), true);
     row("SpeedButton2", "QToolButton", QString(), true);
     row("SpeedButton5", "QToolButton", QString(), true);
