@@ -21,6 +21,7 @@
 #include "platform/test_small_disk.h"
 #include "platform/test_string_writer.h"
 #include "platform/test_temp_dir.h"
+#include "platform/test_unprivileged.h"
 #include "project/project_writer.h"
 #include "project/test_fresh_project.h"
 #include "settings/job_settings.h"
@@ -123,6 +124,7 @@ class CatalixRunTest : public ::testing::Test {
     s.filebox1 = {"<NAME>.<EXT>"};
     s.slash1 = true;  // the backslash paths of the drive form
     s.slash2 = false;
+    s.crlf = true;  // and the CR LF line ends of the Windows-1251 program
     return s;
   }
 
@@ -132,22 +134,32 @@ class CatalixRunTest : public ::testing::Test {
 };
 
 TEST_F(CatalixRunTest, BadArgumentsExitWith64AndAUsageLine) {
-  const std::string usage =
-      "usage: catalix-run [--source DIR] [--output FILE] [--save FILE] [--drives MAP] "
-      "[--codepage NAME] [--jobs N] [--no-run] [--quiet] PROJECT.cxl\n";
-  static const struct {
+  const std::string usage = "usage: catalix-run [OPTION...] [PROJECT.cxl] [DIR]\n";
+  tmp_.Write("site/a.txt", "");
+  const std::string dir = tmp_ / "site";
+  const struct {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{}, "catalix-run: no project file given\n"},
+      {{}, "catalix-run: no project file, directory or setting given\n"},
       {{"a.cxl", "b.cxl"}, "catalix-run: more than one project file given\n"},
       {{"--frobnicate", "a.cxl"}, "catalix-run: unknown option --frobnicate\n"},
       {{"a.cxl", "--save"}, "catalix-run: --save needs a value\n"},
+      {{"--set", "nosuch=1", dir}, "catalix-run: --set: no setting is named nosuch (see --help)\n"},
+      // A list in every folder cannot go to standard output.
+      {{"-e", "index.txt", "-f", "<NAME>", "--output", "-", dir},
+       "catalix-run: --output -: a job with a list in every folder writes no list to standard "
+       "output\n"},
+      // Values of settings are taken in the job's code page.
+      {{"--codepage", "WINDOWS-1251", "-f", "\xe5\x86\x99 <NAME>", dir},
+       "catalix-run: --set filebox1: \xe5\x86\x99 <NAME> cannot be written in the code page "
+       "WINDOWS-1251\n"},
   };
   for (const auto& c : cases) {
     const Outcome o = Run(c.args);
     EXPECT_EQ(o.code, 64);
     EXPECT_EQ(o.err, c.message + usage);
+    EXPECT_EQ(o.out, "");
   }
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.code, 0);
@@ -197,9 +209,9 @@ TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndTheMessagesInUtf8) {
     const Outcome o = Run({project}, env);
     EXPECT_EQ(o.code, 2) << code_page;
     EXPECT_EQ(o.err,
-              "Не указан каталог, где находятся файлы\n"
-              "Не указано имя файла для списков по каталогам\n"
-              "Не создан шаблон для файлов\n")
+              "catalix-run: Не указан каталог, где находятся файлы\n"
+              "catalix-run: Не указано имя файла для списков по каталогам\n"
+              "catalix-run: Не создан шаблон для файлов\n")
         << code_page;
   }
 }
@@ -238,7 +250,7 @@ TEST_F(CatalixRunTest, TheDefaultJobWritesUtf8ByTheLocale) {
       ASSERT_NE(bar, std::string::npos) << line;
       const JobTextScope utf8(true);
       EXPECT_EQ(DisplayWidth(std::string_view(line).substr(0, bar)), 24u) << line;
-      EXPECT_EQ(line.substr(bar), "|5\r");
+      EXPECT_EQ(line.substr(bar), "|5");  // a fresh job's lines end with LF
     }
   }
 
@@ -250,7 +262,7 @@ TEST_F(CatalixRunTest, TheDefaultJobWritesUtf8ByTheLocale) {
   env["CATALIX_CODEPAGE"] = "";
   env["LC_ALL"] = "C";
   ASSERT_EQ(Run({"--quiet", tmp_ / "job.cxl"}, env).code, 0);
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"/src/plain.txt"}));
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "/src/plain.txt\n");
 }
 
 // A folder or file whose name the code page cannot hold is walked and
@@ -266,24 +278,67 @@ TEST_F(CatalixRunTest, NamesTheCodePageCannotHoldAreListedAndCounted) {
   s.dirbox1 = {"<PATH>"};
   s.filebox1 = {"<NAME>.<EXT> <SIZE>"};
   s.indent = false;
+  s.crlf = true;
   SaveProject(fs_, s, "T:\\job.cxl");
-  static const struct {
+  const std::string named_z = "catalix-run: " + (tmp_ / "src/z\xff.txt") + ": written with ? ";
+  const std::string named_dir = "catalix-run: " + (tmp_ / "src/\xe5\x86\x99\xe7\x9c\x9f") + ": written with ? ";
+  const struct {
     const char* code_page;
     const char* list;
+    std::string named;
     const char* note;
   } cases[] = {
       {"WINDOWS-1251", "/src\r\nz?.txt 1\r\n/src/??\r\na.txt 3\r\n",
+       named_z + "for what the code page WINDOWS-1251 cannot hold\n" + named_dir +
+           "for what the code page WINDOWS-1251 cannot hold\n",
        "catalix-run: 2 names written inexactly: the code page WINDOWS-1251 cannot hold every "
        "character\n"},
       {"UTF-8", "/src\r\nz\xef\xbf\xbd.txt 1\r\n/src/\xe5\x86\x99\xe7\x9c\x9f\r\na.txt 3\r\n",
+       named_z + "for what the code page UTF-8 cannot hold\n",
        "catalix-run: 1 name written inexactly: the code page UTF-8 cannot hold every character\n"},
   };
   for (const auto& c : cases) {
     const Outcome o = Run({"--quiet", "--codepage", c.code_page, tmp_ / "job.cxl"});
     EXPECT_EQ(o.code, 0) << c.code_page;
-    EXPECT_EQ(o.err, c.note);
+    EXPECT_EQ(o.err, c.named + c.note);
     EXPECT_EQ(ReadFile(tmp_ / "list.txt"), c.list) << c.code_page;
   }
+}
+
+// Links to folders are named as not walked, the first 20 entries one a line
+// and then how many more; a folder that cannot be read is named and fails
+// the run, whose other lists are written.
+TEST_F(CatalixRunTest, WhatTheWalkPassesOverIsNamedWithTheReason) {
+  tmp_.Write("src/a.txt", "");
+  for (int i = 10; i < 32; ++i)
+    std::filesystem::create_directory_symlink(tmp_ / "src", tmp_ / ("src/link" + std::to_string(i)));
+  TJobSettings s = TJobSettings{};
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.subdir = true;
+  s.filebox1 = {"<NAME>.<EXT>"};
+  SaveProject(fs_, s, "T:\\job.cxl");
+  const Outcome o = Run({"--quiet", tmp_ / "job.cxl"});
+  EXPECT_EQ(o.code, 0);
+  std::string expected;
+  for (int i = 10; i < 30; ++i)
+    expected += "catalix-run: " + (tmp_ / ("src/link" + std::to_string(i))) +
+                ": a link to a folder, not walked\n";
+  EXPECT_EQ(o.err, expected + "catalix-run: 2 more passed over or written inexactly\n");
+
+  for (int i = 10; i < 32; ++i) std::filesystem::remove(tmp_ / ("src/link" + std::to_string(i)));
+  tmp_.Write("src/locked/b.txt", "");
+  std::filesystem::permissions(tmp_.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(tmp_ / "src/locked", std::filesystem::perms::none);
+  // Root reads through permission bits: the run goes in a child that drops
+  // its rights to those of "nobody", its output where "nobody" may write.
+  ExpectAsUnprivilegedUser([&] {
+    const int code = Wait(Start({"--quiet", tmp_ / "job.cxl"}, DefaultEnv(), tmp_ / "o", tmp_ / "e"));
+    return code == 1 &&
+           ReadFile(tmp_ / "e") == "catalix-run: " + (tmp_ / "src/locked") +
+                                       ": folder passed over, it cannot be read: File access denied.\n" &&
+           ReadFile(tmp_ / "list.txt").find("a.txt") != std::string::npos;
+  });
 }
 
 // A project carries no code page: its bytes show it. Without a code page
@@ -338,8 +393,9 @@ TEST_F(CatalixRunTest, DotDotNeverLeavesADrive) {
   EXPECT_FALSE(std::filesystem::exists(tmp_ / "x.txt"));
 }
 
-// A failure names what failed: the list or directory, with a missing drive
-// or folder as the cause where that is it.
+// A failure names what failed: the list or directory by its host path, with
+// a missing drive or folder as the cause where that is it. A list that was
+// there before is named as left as it was; one that was not, is not.
 TEST_F(CatalixRunTest, FailuresExitWith1AndNameWhatFailed) {
   tmp_.Write("src/a.txt", "");
   TJobSettings bad_counter = Job();
@@ -353,21 +409,30 @@ TEST_F(CatalixRunTest, FailuresExitWith1AndNameWhatFailed) {
   TJobSettings unmapped_source = Job();
   unmapped_source.startfrom = "Q:\\music";
   const std::string nowhere = tmp_ / "nowhere";
-  const std::string left = "catalix-run: list T:\\list.txt is left as it was\n";
+  const std::string left = "catalix-run: list " + tmp_ / "list.txt" + " is left as it was\n";
   const struct {
     const TJobSettings* job;
+    bool old_list;
     std::string err;
   } cases[] = {
-      {&bad_counter, "catalix-run: 'abc' is not a valid integer value.\n" + left},
-      {&missing_source,
-       "catalix-run: directory T:\\nowhere: folder " + nowhere + " does not exist\n" + left},
-      {&missing_target_dir,
-       "catalix-run: list T:\\nowhere\\list.txt: folder " + nowhere + " does not exist\n"},
-      {&unmapped_target, "catalix-run: list O:\\l.txt: drive O is not mapped (CATALIX_DRIVES)\n"},
-      {&unmapped_source,
+      {&bad_counter, true, "catalix-run: 'abc' is not a valid integer value.\n" + left},
+      {&bad_counter, false, "catalix-run: 'abc' is not a valid integer value.\n"},
+      {&missing_source, true,
+       "catalix-run: directory " + nowhere + ": folder " + nowhere + " does not exist\n" + left},
+      {&missing_source, false,
+       "catalix-run: directory " + nowhere + ": folder " + nowhere + " does not exist\n"},
+      {&missing_target_dir, false,
+       "catalix-run: list " + nowhere + "/list.txt: folder " + nowhere + " does not exist\n"},
+      {&unmapped_target, false,
+       "catalix-run: list O:\\l.txt: drive O is not mapped (CATALIX_DRIVES)\n"},
+      {&unmapped_source, true,
        "catalix-run: directory Q:\\music: drive Q is not mapped (CATALIX_DRIVES)\n" + left},
   };
   for (const auto& c : cases) {
+    if (c.old_list)
+      tmp_.Write("list.txt", "old");
+    else
+      fs::remove(tmp_ / "list.txt");
     const Outcome o = Run({Project(*c.job)});
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(o.err, c.err);
@@ -387,8 +452,8 @@ TEST_F(CatalixRunTest, AnUnreadableStartDirectoryEndsWithAccessDenied) {
   const int code = Wait(Start({project}, DefaultEnv(), io_ / "out", io_ / "err", -1, true));
   EXPECT_EQ(code, 1);
   EXPECT_EQ(ReadFile(io_ / "err"),
-            "catalix-run: directory T:\\src: File access denied.\n"
-            "catalix-run: list T:\\list.txt is left as it was\n");
+            "catalix-run: directory " + tmp_ / "src" + ": File access denied.\n" +
+                "catalix-run: list " + tmp_ / "list.txt" + " is left as it was\n");
   EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "old");
 }
 
@@ -456,7 +521,13 @@ TEST_F(CatalixRunTest, SavingTheDefaultsGivesTheFreshProject) {
   const Outcome o = Run({"--no-run", "--save", tmp_ / "defaults.cxl", tmp_ / "empty.cxl"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.err, "");
-  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), FreshProjectFile());
+  // An empty project names no line end: the lists keep CR LF, as every
+  // project of the Windows-1251 program does.
+  TJobSettings loaded;
+  loaded.crlf = true;
+  StringWriter expected;
+  WriteProject(loaded, expected);
+  EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), expected.text);
 }
 
 TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {
@@ -480,6 +551,85 @@ TEST_F(CatalixRunTest, SourceAndOutputAreMappedAndSavedWithTheJob) {
   EXPECT_NE(ReadFile(tmp_ / "root.cxl").find("[source]\r\nT:\r\n"), std::string::npos);
 }
 
+// A job given by options alone, or by a project with options on top: the
+// options win, a list setting named on the command line is made of its
+// values there, and without a project or --output the list goes to
+// standard output.
+TEST_F(CatalixRunTest, OptionsGiveAJobOrChangeTheProject) {
+  tmp_.Write("src/a.txt", "1");
+  tmp_.Write("src/b.mp3", "22");
+  tmp_.Write("src/sub/c.txt", "333");
+  TJobSettings s = Job();
+  s.titlememo = {"project title"};
+  const std::string project = Project(s);
+  const std::string src = tmp_ / "src";
+  static const char* const kNoList = nullptr;
+  const struct {
+    std::vector<std::string> args;
+    const char* out;   // standard output
+    const char* list;  // T:\list.txt afterwards; nullptr: not there
+  } cases[] = {
+      // A job without a project is a fresh one: LF line ends, unless it says otherwise.
+      {{"--set", "filebox1=<NAME>.<EXT>", "--output", "-", src}, "a.txt\nb.mp3\n", kNoList},
+      {{"-f", "<NAME>", "--set", "crlf=1", src}, "a\r\nb\r\n", kNoList},
+      {{"-f", "<NAME>", "-i", "*.txt", "--set", "indent=0", "-rd", "[<PATH>]", src},
+       "[/src]\na\n[/src/sub]\nc\n", kNoList},
+      {{"-t", "one\ntwo", "-F", "", "-f", "<NAME>", src}, "one\ntwo\na\nb\n", kNoList},
+      // A second file template serves the second level.
+      {{"-f", "<NAME>", "--set", "filebox1=<SIZE>", "--set", "indent=0", "-r", src},
+       "\na\nb\n\n3\n", kNoList},
+      {{"-x", "b", "-f", "<NAME>", "--output", tmp_ / "list.txt", src}, "", "a\n"},
+      // A project: its list file, unless the options name another.
+      {{project}, "", "project title\r\na.txt\r\nb.mp3\r\n"},
+      {{project, "-t", "mine", "-i", "*.mp3"}, "", "mine\r\nb.mp3\r\n"},
+      {{project, "--set", "titlememo=", "-o-"}, "a.txt\r\nb.mp3\r\n", kNoList},
+  };
+  for (const auto& c : cases) {
+    fs::remove(tmp_ / "list.txt");
+    const Outcome o = Run(c.args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, c.out) << c.args.front();
+    if (c.list)
+      EXPECT_EQ(ReadFile(tmp_ / "list.txt"), c.list) << c.args.front();
+    else
+      EXPECT_FALSE(fs::exists(tmp_ / "list.txt")) << c.args.front();
+    // One line sums the run up.
+    EXPECT_EQ(o.err.rfind("catalix-run: ", 0), 0u) << o.err;
+    EXPECT_NE(o.err.find(" list, "), std::string::npos) << o.err;
+  }
+
+  // --save writes the job the options made, which runs as it did.
+  const Outcome saved = Run({"-qf", "<NAME>", "--no-run", "--save", tmp_ / "made.cxl", src});
+  ASSERT_EQ(saved.code, 0) << saved.err;
+  EXPECT_EQ(saved.err, "");
+  const Outcome again = Run({"-q", "-o-", tmp_ / "made.cxl"});
+  EXPECT_EQ(again.out, "a\nb\n") << again.err;
+  EXPECT_EQ(again.err, "");
+}
+
+// A run that fails while it writes standard output says that the list there
+// is incomplete, and claims no old list.
+TEST_F(CatalixRunTest, AFailureOnStandardOutputSaysTheListIsIncomplete) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/b.txt", "");
+  const Outcome o = Run({"-f", "<NAME> <COUNTER>", "--set", "cntstep=abc", tmp_ / "src"});
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.err,
+            "catalix-run: 'abc' is not a valid integer value.\n"
+            "catalix-run: the list on standard output is incomplete\n");
+
+  // A reader that stops early ends the run as it ends find: by SIGPIPE,
+  // with no word. The list is far longer than a pipe holds.
+  for (int i = 0; i < 100; ++i) tmp_.Write("src/f" + std::to_string(i), "");
+  const std::string command = "bash -c '" + ToolPath() + " -f \"<NAME>" +
+                              std::string(100000, 'x') + "\" " + tmp_ / "src" + " 2>" +
+                              io_ / "piped" + " | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}'";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
+  EXPECT_EQ(ReadFile(io_ / "piped"), "");
+}
+
+// The line shows host paths; once it is cleared, one line sums the run up.
 TEST_F(CatalixRunTest, OnATerminalAProgressLineIsDrawnAndClearedAtTheEnd) {
   for (int i = 0; i < 5; ++i) tmp_.Write("src/f" + std::to_string(i), "");
   const std::string project = Project(Job());
@@ -491,8 +641,12 @@ TEST_F(CatalixRunTest, OnATerminalAProgressLineIsDrawnAndClearedAtTheEnd) {
     if (quiet) {
       EXPECT_EQ(shown, "");
     } else {
-      EXPECT_EQ(shown.rfind("\r\x1b[K0 entries  T:\\src\\f0", 0), 0u) << shown;
-      EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
+      EXPECT_EQ(shown.rfind("\r\x1b[K0 entries  " + tmp_ / "src/f0", 0), 0u) << shown;
+      const size_t cleared = shown.rfind("\r\x1b[K");
+      ASSERT_NE(cleared, std::string::npos) << shown;
+      const std::string done = shown.substr(cleared + 4);
+      EXPECT_EQ(done.rfind("catalix-run: 5 files in 1 folder, 1 list, ", 0), 0u) << done;
+      EXPECT_TRUE(done.ends_with(" s\r\n")) << done;
     }
   }
   EXPECT_EQ(ReadFile(tmp_ / "list.txt"), CrLfLines({"f0.", "f1.", "f2.", "f3.", "f4."}));
@@ -507,10 +661,8 @@ TEST_F(CatalixRunTest, AFailureClearsTheProgressLineFirst) {
   const std::string project = Project(s);
   std::string shown;
   EXPECT_EQ(RunOnTerminal({project}, shown), 1);
-  EXPECT_EQ(shown,
-            "\r\x1b[K0 entries  T:\\src\\a.txt"
-            "\r\x1b[Kcatalix-run: 'abc' is not a valid integer value.\r\n"
-            "catalix-run: list T:\\list.txt is left as it was\r\n");
+  EXPECT_EQ(shown, "\r\x1b[K0 entries  " + tmp_ / "src/a.txt" +
+                       "\r\x1b[Kcatalix-run: 'abc' is not a valid integer value.\r\n");
 }
 
 // Starts a run whose <CUTTEXT> reads a sparse file of 1 TiB that holds no
@@ -556,18 +708,27 @@ class CatalixRunLongReadTest : public CatalixRunTest {
 
 // Ctrl-C stops even a long read at once; the list is left as it was.
 TEST_F(CatalixRunLongReadTest, AnInterruptCancelsTheRunAndLeavesTheList) {
-  const pid_t pid = StartLongRead(tmp_, project_, DefaultEnv(), io_);
-  if (pid < 0) return;
-  const auto sent = std::chrono::steady_clock::now();
-  ASSERT_EQ(::kill(pid, SIGINT), 0);
-  EXPECT_EQ(Wait(pid), 1);
-  // Reading the whole file would take minutes.
-  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10));
-  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "old");
-  EXPECT_EQ(ReadFile(io_ / "err"),
-            "Run cancelled; the list being written is left as it was.\n"
-            "catalix-run: list T:\\list.txt is left as it was\n");
-  EXPECT_TRUE(NoCopyLeft());
+  static const struct {
+    int signal;
+    int code;
+    const char* said;
+  } cases[] = {
+      {SIGINT, 130, "catalix-run: run cancelled by Ctrl-C\n"},
+      {SIGTERM, 143, "catalix-run: run cancelled by SIGTERM\n"},
+  };
+  for (const auto& c : cases) {
+    const pid_t pid = StartLongRead(tmp_, project_, DefaultEnv(), io_);
+    if (pid < 0) return;
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_EQ(::kill(pid, c.signal), 0);
+    EXPECT_EQ(Wait(pid), c.code);
+    // Reading the whole file would take minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10));
+    EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "old");
+    EXPECT_EQ(ReadFile(io_ / "err"),
+              c.said + ("catalix-run: list " + tmp_ / "list.txt" + " is left as it was\n"));
+    EXPECT_TRUE(NoCopyLeft());
+  }
 }
 
 // A killed run leaves the old list whole; a hidden copy it may leave is never
@@ -620,13 +781,14 @@ TEST_F(CatalixRunTest, FifosDevicesAndProcFilesFinishAtOnce) {
   ASSERT_EQ(::mkfifo((tmp_ / "list.txt").c_str(), 0644), 0);
   Outcome o = Run({project});
   EXPECT_EQ(o.code, 1);
-  EXPECT_EQ(o.err, "catalix-run: list T:\\list.txt: A FIFO, not a regular file.\n");
+  EXPECT_EQ(o.err, "catalix-run: list " + tmp_ / "list.txt" + ": A FIFO, not a regular file.\n");
   EXPECT_TRUE(fs::is_fifo(tmp_ / "list.txt"));
   fs::remove(tmp_ / "list.txt");
   fs::create_symlink(outside / "victim", tmp_ / "list.txt");
   o = Run({project});
   EXPECT_EQ(o.code, 1);
-  EXPECT_EQ(o.err, "catalix-run: list T:\\list.txt: A symbolic link, not a regular file.\n");
+  EXPECT_EQ(o.err,
+            "catalix-run: list " + tmp_ / "list.txt" + ": A symbolic link, not a regular file.\n");
   EXPECT_EQ(ReadFile(outside / "victim"), "victim");
 }
 
@@ -697,7 +859,8 @@ TEST_F(CatalixRunTest, AFullDiskKeepsTheOldList) {
   env["CATALIX_DRIVES"] = "T=" + tmp_.path() + ";D=" + disk.dir().path();
   const Outcome o = Run({Project(s)}, env);
   EXPECT_EQ(o.code, 1);
-  EXPECT_EQ(o.err, "catalix-run: Disk full.\ncatalix-run: list D:\\list.txt is left as it was\n");
+  EXPECT_EQ(o.err, "catalix-run: Disk full.\ncatalix-run: list " + disk.dir() / "list.txt" +
+                       " is left as it was\n");
   EXPECT_EQ(ReadFile(disk.dir() / "list.txt"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(disk.dir().path()), fs::directory_iterator()), 1);
 }

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "generator/progress_display.h"
+#include "platform/host_path.h"
 
 namespace catalix {
 
@@ -13,11 +13,21 @@ namespace {
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 constexpr std::string_view kClearLine = "\r\x1b[K";
 
+// `text` (UTF-8) cut to its last `most` characters, "..." before them.
+std::string Tail(std::string text, size_t most) {
+  size_t characters = 0;
+  for (size_t i = text.size(); i > 0; --i) {
+    if ((static_cast<unsigned char>(text[i - 1]) & 0xC0) == 0x80) continue;
+    if (++characters == most) return i == 1 ? text : "..." + text.substr(i - 1);
+  }
+  return text;
+}
+
 }  // namespace
 
-ProgressLine::ProgressLine(int fd, bool draw, const CodePage& code_page,
+ProgressLine::ProgressLine(int fd, bool draw, const DriveMap& drives, const CodePage& code_page,
                            const volatile std::sig_atomic_t* cancel)
-    : fd_(fd), draw_(draw), code_page_(code_page), cancel_(cancel) {}
+    : fd_(fd), draw_(draw), drives_(drives), code_page_(code_page), cancel_(cancel) {}
 
 void ProgressLine::BusyChanged(bool busy) {
   if (!busy && shown_) {
@@ -34,7 +44,7 @@ void ProgressLine::Progress(std::string_view text, int64_t entries) {
   std::string line(kClearLine);
   line += std::to_string(entries);
   line += " entries  ";
-  line += code_page_.ToUtf8(ProgressCaption(text));
+  line += Tail(ShownAsHostPath(drives_, code_page_, text), kShownCharacters);
   Write(line);
   shown_ = true;
 }

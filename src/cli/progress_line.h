@@ -1,5 +1,6 @@
 // ProgressLine: the runner's view of a run. On a terminal it keeps one line
-// up to date with the number of entries written and the progress caption
+// up to date with the number of entries written and the entry at hand (its
+// host path, cut to its last kShownCharacters characters)
 // (redrawn at most ten times a second, cleared when the run is over); it
 // asks the run to stop once `cancel` is set (by the Ctrl-C handler).
 #pragma once
@@ -13,13 +14,17 @@
 
 #include "generator/run_observer.h"
 #include "platform/code_page.h"
+#include "platform/drive_map.h"
 
 namespace catalix {
 
 class ProgressLine : public RunObserver {
  public:
-  // Draws on `fd` only when `draw` is set. `cancel` may be null.
-  ProgressLine(int fd, bool draw, const CodePage& code_page,
+  static constexpr size_t kShownCharacters = 60;
+
+  // Draws on `fd` only when `draw` is set, paths as host paths through
+  // `drives`. `cancel` may be null.
+  ProgressLine(int fd, bool draw, const DriveMap& drives, const CodePage& code_page,
                const volatile std::sig_atomic_t* cancel);
 
   void BusyChanged(bool busy) override;
@@ -39,6 +44,7 @@ class ProgressLine : public RunObserver {
 
   int fd_;
   bool draw_;
+  const DriveMap& drives_;
   const CodePage& code_page_;
   const volatile std::sig_atomic_t* cancel_;
   bool shown_ = false;

@@ -2,13 +2,18 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 
+#include "cli/job_options.h"
+#include "cli/passed_over_report.h"
 #include "cli/progress_line.h"
+#include "cli/run_messages.h"
 #include "cli/run_options.h"
+#include "cli/standard_output_list.h"
 #include "generator/list_run.h"
 #include "generator/run_stack.h"
 #include "generator/start_checks.h"
@@ -24,52 +29,10 @@ namespace catalix {
 
 namespace {
 
-constexpr const char* kHelp =
-    "Runs a Catalix project (.cxl) without a window.\n"
-    "\n"
-    "  --source DIR     list DIR instead of the project's source directory\n"
-    "  --output FILE    write the list (single directory, common list) to FILE\n"
-    "  --save FILE      save the effective job as a project file\n"
-    "  --drives MAP     map drive letters onto host directories\n"
-    "                   (\"M=/media/music;T=/tmp/x\"), in place of CATALIX_DRIVES\n"
-    "  --codepage NAME  the code page of the job's lists (an iconv name such as\n"
-    "                   UTF-8 or WINDOWS-1251), in place of CATALIX_CODEPAGE\n"
-    "  --jobs N, -j N   read the tree on N threads (1: one after the other);\n"
-    "                   the lists are the same whatever N is\n"
-    "  --no-run         load (and save) only\n"
-    "  --quiet          draw no progress line\n"
-    "  --version        show the version\n"
-    "  --help           show this text\n"
-    "\n"
-    "The project file and --save are files of this machine, read and written by\n"
-    "their paths. The paths inside the job (source, lists) are drive paths: their\n"
-    "letters map onto host directories through --drives or CATALIX_DRIVES (Z=/ by\n"
-    "default). The job's code page is the locale's character set (UTF-8 in the C\n"
-    "locale) unless --codepage or CATALIX_CODEPAGE names another. Without either,\n"
-    "a project holding non-ASCII runs in the code page its bytes show: UTF-8 when\n"
-    "they are valid UTF-8, else WINDOWS-1251; with either, its texts are converted\n"
-    "into the code page named. --save writes the job's code page.\n"
-    "\n"
-    "Exit codes: 0 done, 1 loading or the run failed, 2 the start checks failed,\n"
-    "64 bad arguments.\n";
-
-// The start checks' reasons in the words of the window's messages (UTF-8,
-// whatever the job's code page).
-const char* StartProblemText(StartProblem problem) {
-  switch (problem) {
-    case StartProblem::kNoSource: return "Не указан каталог, где находятся файлы";
-    case StartProblem::kNoTarget: return "Не указано имя конечного файла для списка";
-    case StartProblem::kNoBasename: return "Не указано имя файла для списков по каталогам";
-    case StartProblem::kBadBasename:
-      return "Имя файла для списков по каталогам не должно содержать \\ и /";
-    case StartProblem::kNoTemplate: return "Не создан шаблон для файлов";
-  }
-  return "";
-}
-
+// The signal that asked the run to stop; 0 while none has.
 volatile std::sig_atomic_t g_cancel = 0;
 
-extern "C" void OnInterrupt(int) { g_cancel = 1; }
+extern "C" void OnInterrupt(int signal) { g_cancel = signal; }
 
 // Ctrl-C and SIGTERM cancel the run; a second one ends the process at once.
 // Interrupted system calls go on (a blocking open must not fail with EINTR).
@@ -80,6 +43,15 @@ void InstallCancelHandlers() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+}
+
+// One line of standard error, after the program's name.
+void Say(const std::string& line) { std::cerr << kPrefix << line << '\n'; }
+
+int UsageFailure(const std::string& line) {
+  Say(line);
+  std::cerr << run_text::Usage() << '\n';
+  return kExitUsage;
 }
 
 // A host path that cannot become a drive path of the job.
@@ -110,30 +82,36 @@ std::string EngineName(const PosixFileSystem& fs, const char* drives_source,
                        const std::string& option, const std::string& host) {
   DrivePathOfHost drive = HostToDrivePath(fs.drives(), fs.code_page(), host);
   if (drive.problem == DrivePathProblem::kNoDrive)
-    throw PathError(option + ": " + drive.absolute + " lies on no drive of " + drives_source);
+    throw PathError(run_text::OnNoDrive(option, drive.absolute, drives_source));
   if (drive.problem == DrivePathProblem::kCodePage)
-    throw PathError(option + ": " + drive.absolute + " cannot be written in the code page " +
-                    fs.code_page().name());
+    throw PathError(run_text::NotInCodePage(option, drive.absolute, fs.code_page().name()));
   return std::move(drive.name);
 }
 
-void PrintEngineText(const PosixFileSystem& fs, const std::string& text) {
-  std::cerr << EngineTextToUtf8(fs.code_page(), text) << '\n';
+// An engine path as the user knows it: its host path, or the drive path
+// itself where its drive is not mapped.
+std::string HostPath(const PosixFileSystem& fs, const std::string& name) {
+  if (std::optional<std::string> host = DriveToHostPath(fs.drives(), fs.code_page(), name))
+    return *host;
+  return EngineTextToUtf8(fs.code_page(), name);
 }
 
-// "catalix-run: SUBJECT: WHY" for a failure about SUBJECT (in UTF-8); the
-// report of `e` where `why` is empty.
-void PrintFailure(const PosixFileSystem& fs, const std::string& subject, const std::string& why,
-                  const Error& e) {
-  std::cerr << "catalix-run: " << subject << ": "
-            << (why.empty() ? EngineTextToUtf8(fs.code_page(), ErrorReport(e.what())) : why)
-            << '\n';
+// The error report of `e` with the path it names as a host path.
+std::string Report(const PosixFileSystem& fs, const std::exception& e) {
+  return ReportWithHostPath(&fs.drives(), fs.code_page(), ReportOf(e));
 }
 
-// PrintFailure for a file of this machine: a file whose folder is missing
+// "SUBJECT: WHY" for a failure about SUBJECT (in UTF-8); the report of `e`
+// where `why` is empty.
+void SayFailure(const PosixFileSystem& fs, const std::string& subject, const std::string& why,
+                const Error& e) {
+  Say(subject + ": " + (why.empty() ? EngineTextToUtf8(fs.code_page(), ErrorReport(e.what())) : why));
+}
+
+// SayFailure for a file of this machine: a file whose folder is missing
 // says so.
-void PrintHostFailure(const PosixFileSystem& fs, const std::string& host, const Error& e) {
-  PrintFailure(fs, host, PosixFileSystem::WhyHostUnreachable(host, false), e);
+void SayHostFailure(const PosixFileSystem& fs, const std::string& host, const Error& e) {
+  SayFailure(fs, host, PosixFileSystem::WhyHostUnreachable(host, false), e);
 }
 
 // The file system of the run, from the options or else the environment.
@@ -148,34 +126,92 @@ std::optional<PosixFileSystem> MakeFileSystem(const RunOptions& options) {
         options.codepage ? CodePage(*options.codepage) : CodePage::FromEnvironment();
     return PosixFileSystem(std::move(drives), std::move(code_page));
   } catch (const std::exception& e) {
-    std::cerr << "catalix-run: " << what << ": " << e.what() << '\n';
+    Say(std::string(what) + ": " + e.what());
     return std::nullopt;
   }
 }
 
+// Loads the project into `settings`, if one is given. A project whose bytes
+// show their code page runs in it, unless the code page was chosen; then its
+// texts are converted into the one chosen. False after saying what failed.
+bool LoadProjectFile(const RunOptions& options, PosixFileSystem& fs, TJobSettings& settings) {
+  if (!options.project) return true;
+  try {
+    std::unique_ptr<TextReader> in = fs.OpenHostText(*options.project);
+    const ProjectText project(*in);
+    if (project.code_page() && !CodePageChosen(options) &&
+        *project.code_page() != fs.code_page().name())
+      fs.SetCodePage(CodePage(*project.code_page()));
+    SettingsSink sink(settings);
+    project.Read(fs.code_page(), sink);
+  } catch (const Error& e) {
+    SayHostFailure(fs, *options.project, e);
+    return false;
+  }
+  return true;
+}
+
+// Puts the options into the loaded job: the settings, then --source (or
+// DIR) and --output. Throws PathError for a value the job cannot hold.
+void ApplyOptions(const RunOptions& options, const PosixFileSystem& fs, TJobSettings& settings) {
+  if (std::optional<std::string> problem =
+          ApplySettingValues(options.settings, fs.code_page(), settings))
+    throw PathError(*problem);
+  const char* const drives_source = DrivesSource(options);
+  if (options.source) settings.startfrom = EngineName(fs, drives_source, "--source", *options.source);
+  if (options.output && !options.ToStandardOutput())
+    settings.singlename = EngineName(fs, drives_source, "--output", *options.output);
+}
+
+bool PerFolderLists(const TJobSettings& settings) {
+  return settings.subdir && settings.list4dir1;
+}
+
+// Whether the list goes to standard output: asked for with "--output -", or
+// a job without a project that names no list file and writes one list.
+bool ListToStandardOutput(const RunOptions& options, const TJobSettings& settings) {
+  if (options.ToStandardOutput()) return true;
+  return !options.project && settings.singlename.empty() && !PerFolderLists(settings);
+}
+
+bool SaveJob(const RunOptions& options, PosixFileSystem& fs, const TJobSettings& settings) {
+  try {
+    std::unique_ptr<TextWriter> out = fs.ReplaceHostText(*options.save);
+    WriteProject(settings, *out);
+    out->Close();
+  } catch (const Error& e) {
+    SayHostFailure(fs, *options.save, e);
+    return false;
+  }
+  return true;
+}
+
 // Runs the checked job through `stack` and prints what failed; the exit code.
-int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, const RunPlan& plan,
-                      RunStack& stack, ProgressLine& progress) {
+int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, bool to_stdout,
+                      const RunPlan& plan, RunStack& stack, ProgressLine& progress) {
   try {
     RunJob(plan, stack.fs(), progress);
-  } catch (const RunCancelled& e) {
-    PrintEngineText(fs, ErrorReport(e.what()));
-    return kExitFailed;
+  } catch (const RunCancelled&) {
+    Say(run_text::Cancelled(g_cancel == SIGTERM));
+    return g_cancel == SIGTERM ? kExitTerminated : kExitInterrupted;
   } catch (const Error& e) {
     // A list or directory that could not be reached is named, with the cause
     // where it is a missing drive or folder.
     const FailureNamingFileSystem::Failure* failure = stack.FailureOf(std::current_exception());
     if (!failure) {
-      std::cerr << "catalix-run: ";
-      PrintEngineText(fs, ErrorReport(e.what()));
+      Say(Report(fs, e));
       return kExitFailed;
     }
     std::string why = fs.WhyUnreachable(failure->name, failure->what == "directory");
     if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
-    PrintFailure(fs, failure->what + ' ' + EngineTextToUtf8(fs.code_page(), failure->name), why, e);
+    const std::string subject = failure->what == "list" && to_stdout &&
+                                        failure->name == kStandardOutput
+                                    ? std::string("standard output")
+                                    : failure->what + ' ' + HostPath(fs, failure->name);
+    SayFailure(fs, subject, why, e);
     return kExitFailed;
   } catch (const std::exception& e) {
-    std::cerr << "catalix-run: " << e.what() << '\n';
+    Say(e.what());
     return kExitFailed;
   }
   return kExitDone;
@@ -186,16 +222,13 @@ int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, cons
 int RunCatalix(const std::vector<std::string>& args) {
   std::string error;
   const std::optional<RunOptions> options = ParseRunOptions(args, error);
-  if (!options) {
-    std::cerr << "catalix-run: " << error << '\n' << kUsage << '\n';
-    return kExitUsage;
-  }
+  if (!options) return UsageFailure(error);
   if (options->help) {
-    std::cout << kUsage << "\n\n" << kHelp;
+    std::cout << run_text::Help();
     return kExitDone;
   }
   if (options->version) {
-    std::cout << "catalix-run " << CATALIX_VERSION << '\n';
+    std::cout << run_text::Version(CATALIX_VERSION) << '\n';
     return kExitDone;
   }
 
@@ -204,72 +237,65 @@ int RunCatalix(const std::vector<std::string>& args) {
   const char* const drives_source = DrivesSource(*options);
 
   // The project file and --save are read and written by their host paths.
-  // A project whose bytes show their code page runs in it, unless the code
-  // page was chosen; then its texts are converted into the one chosen.
   TJobSettings settings;
+  if (!LoadProjectFile(*options, *fs, settings)) return kExitFailed;
   try {
-    std::unique_ptr<TextReader> in = fs->OpenHostText(options->project);
-    const ProjectText project(*in);
-    if (project.code_page() && !CodePageChosen(*options) &&
-        *project.code_page() != fs->code_page().name())
-      fs->SetCodePage(CodePage(*project.code_page()));
-    SettingsSink sink(settings);
-    project.Read(fs->code_page(), sink);
-  } catch (const Error& e) {
-    PrintHostFailure(*fs, options->project, e);
-    return kExitFailed;
-  }
-
-  std::optional<std::string> source, output;
-  try {
-    if (options->source) source = EngineName(*fs, drives_source, "--source", *options->source);
-    if (options->output) output = EngineName(*fs, drives_source, "--output", *options->output);
+    ApplyOptions(*options, *fs, settings);
   } catch (const PathError& e) {
-    std::cerr << "catalix-run: " << e.what() << '\n' << kUsage << '\n';
-    return kExitUsage;
+    return UsageFailure(e.what());
   }
-  if (source) settings.startfrom = *source;
-  if (output) settings.singlename = *output;
-  if (options->save) {
-    try {
-      std::unique_ptr<TextWriter> out = fs->ReplaceHostText(*options->save);
-      WriteProject(settings, *out);
-      out->Close();
-    } catch (const Error& e) {
-      PrintHostFailure(*fs, *options->save, e);
-      return kExitFailed;
-    }
-  }
+  const bool to_stdout = ListToStandardOutput(*options, settings);
+  if (options->ToStandardOutput() && PerFolderLists(settings))
+    return UsageFailure(run_text::PerFolderToStandardOutput());
+  if (options->save && !SaveJob(*options, *fs, settings)) return kExitFailed;
   if (options->no_run) return kExitDone;
 
-  const std::vector<StartProblem> problems = CheckStart(settings);
+  // The list of standard output is the one named "-" in the run.
+  TJobSettings run_settings = settings;
+  if (to_stdout) run_settings.singlename = std::string(kStandardOutput);
+  const std::vector<StartProblem> problems = CheckStart(run_settings);
   if (!problems.empty()) {
-    for (const StartProblem problem : problems) std::cerr << StartProblemText(problem) << '\n';
+    for (const StartProblem problem : problems) Say(run_text::StartProblemText(problem));
     return kExitCheckFailed;
   }
 
   InstallCancelHandlers();
-  ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->code_page(),
-                        &g_cancel);
-  const RunPlan plan = PlanRun(settings);
-  RunStack stack(plan, *fs, options->jobs.value_or(DefaultJobs()));
-  const int code = RunNamingFailures(*fs, drives_source, plan, stack, progress);
-  for (const std::string& list : progress.left())
-    std::cerr << "catalix-run: list " << EngineTextToUtf8(fs->code_page(), list)
-              << " is left as it was\n";
+  const auto start = std::chrono::steady_clock::now();
+  ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->drives(),
+                        fs->code_page(), &g_cancel);
+  // The list of standard output is written by a layer of its own.
+  std::optional<StandardOutputList> piped;
+  RunStack::ListLayer pipe;
+  if (to_stdout)
+    pipe = [&](FileSystem& below) -> FileSystem& {
+      return piped.emplace(below, std::string(kStandardOutput), STDOUT_FILENO);
+    };
+  const RunPlan plan = PlanRun(run_settings);
+  RunStack stack(plan, *fs, options->jobs.value_or(DefaultJobs()), pipe);
+  const int code = RunNamingFailures(*fs, drives_source, to_stdout, plan, stack, progress);
+  for (const std::string& list : progress.left()) {
+    if (to_stdout && list == kStandardOutput)
+      Say(run_text::StandardOutputIncomplete());
+    else if (fs->GetFacts(list))  // a list that was not there before is not there now either
+      Say(run_text::ListLeftAsItWas(HostPath(*fs, list)));
+  }
   if (code != kExitDone) return code;
+  const RunSummary& summary = progress.summary();
+  // What the walk passed over is named, and a folder it could not read
+  // fails the run, as a copy that could not copy every file does.
+  const bool unreadable = PrintPassedOver(std::cerr, *fs, summary);
   // Names the code page could not hold were listed with "?" (or U+FFFD for
   // bytes that are no UTF-8): the lists are complete, but say so.
-  if (const int64_t inexact = progress.summary().inexact_names)
-    std::cerr << "catalix-run: " << inexact << (inexact == 1 ? " name" : " names")
-              << " written inexactly: the code page " << fs->code_page().name()
-              << " cannot hold every character\n";
+  if (summary.inexact_names) Say(run_text::InexactNames(summary.inexact_names, fs->code_page().name()));
   // Lists left out of a run with a list per directory fail it, named one a
   // line, as a copy that could not copy every file does.
-  for (const std::string& skipped : progress.summary().skipped_lists)
-    std::cerr << "catalix-run: list left out: "
-              << EngineTextToUtf8(fs->code_page(), ErrorReport(skipped)) << '\n';
-  if (!progress.summary().skipped_lists.empty()) return kExitFailed;
+  for (const std::string& skipped : summary.skipped_lists)
+    Say(run_text::ListLeftOut(EngineTextToUtf8(fs->code_page(), ErrorReport(skipped))));
+  if (unreadable || !summary.skipped_lists.empty()) return kExitFailed;
+  if (!options->quiet) {
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    Say(run_text::Done(summary.files, summary.folders, summary.lists, took.count()));
+  }
   return kExitDone;
 }
 

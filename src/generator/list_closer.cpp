@@ -24,6 +24,7 @@ class ListCloser::Writer : public TextWriter {
     if (lines_.text.size() > kMostHeldBytes) {
       // Too long to hold: made from here on as it is written.
       list_ = closer_.run_fs_.ReplaceTextUnsynced(name_);
+      list_->SetLineEnd(line_end());
       WriteHeld(lines_, *list_);
       lines_ = {};
     }
@@ -34,7 +35,11 @@ class ListCloser::Writer : public TextWriter {
   void Close() override {
     if (closed_) return;
     closed_ = true;
-    closer_.HandOver({0, std::move(name_), std::move(lines_), std::move(list_)});
+    closer_.HandOver({0, std::move(name_), line_end(), std::move(lines_), std::move(list_)});
+  }
+  void SetLineEnd(LineEnd end) override {
+    TextWriter::SetLineEnd(end);
+    if (list_) list_->SetLineEnd(end);
   }
 
  private:
@@ -96,6 +101,7 @@ std::vector<FailedList> ListCloser::Finish() {
 void ListCloser::Make(FileSystem& fs, Handed& handed) {
   if (!handed.list) {
     handed.list = fs.ReplaceTextUnsynced(handed.name);
+    handed.list->SetLineEnd(handed.line_end);
     WriteHeld(handed.lines, *handed.list);
   }
   handed.list->Close();

@@ -64,6 +64,7 @@ class ListCloser {
   struct Handed {
     uint64_t order;
     std::string name;
+    LineEnd line_end;
     Lines lines;
     std::unique_ptr<TextWriter> list;  // the list already made, when it was long
   };

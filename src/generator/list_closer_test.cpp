@@ -44,7 +44,8 @@ std::string ListName(int i) { return "T:\\d" + std::to_string(i) + "\\index.txt"
 // Lists are made on the threads with the lines written, a list too long to
 // hold is made on the run's file system as it is written, and one never
 // closed stays as it was; what is handed over is made by the end, Finish()
-// or not.
+// or not. Each keeps the line end it was given (LF for the odd ones and the
+// long one).
 TEST(ListCloserTest, ListsAreMadeWholeOnTheThreadsAndLongOnesAsTheyAreWritten) {
   MemoryFileSystem memory;
   constexpr int kLists = 40;
@@ -61,6 +62,7 @@ TEST(ListCloserTest, ListsAreMadeWholeOnTheThreadsAndLongOnesAsTheyAreWritten) {
     never_closed->WriteLine("new");
     for (int i = 2; i < kLists; ++i) {
       std::unique_ptr<TextWriter> list = closer.NewList(ListName(i));
+      if (i % 2) list->SetLineEnd(LineEnd::kLf);
       list->WriteLine("list " + std::to_string(i));
       list->WriteLine("");
       list->Close();
@@ -69,11 +71,14 @@ TEST(ListCloserTest, ListsAreMadeWholeOnTheThreadsAndLongOnesAsTheyAreWritten) {
       }
     }
     std::unique_ptr<TextWriter> long_list = closer.NewList(ListName(0));
+    long_list->SetLineEnd(LineEnd::kLf);
     for (size_t held = 0; held <= ListCloser::kMostHeldBytes; held += long_line.size()) {
       EXPECT_EQ(on_run, 0);
       long_list->WriteLine(long_line);
-      long_text += long_line + "\r\n";
+      long_text += long_line + "\n";
     }
+    long_list->WriteLine(long_line);
+    long_text += long_line + "\n";
     EXPECT_EQ(on_run, 1);  // made as it is written from here on
     EXPECT_EQ(memory.Contents(ListName(0)), "old\r\n");
     long_list->Close();
@@ -82,7 +87,8 @@ TEST(ListCloserTest, ListsAreMadeWholeOnTheThreadsAndLongOnesAsTheyAreWritten) {
   EXPECT_EQ(on_threads, kLists - 2);
   EXPECT_EQ(on_run, 1);
   for (int i = 2; i < kLists; ++i)
-    EXPECT_EQ(memory.Contents(ListName(i)), "list " + std::to_string(i) + "\r\n\r\n");
+    EXPECT_EQ(memory.Contents(ListName(i)),
+              "list " + std::to_string(i) + (i % 2 ? "\n\n" : "\r\n\r\n"));
   EXPECT_EQ(memory.Contents(ListName(0)), long_text);
   EXPECT_EQ(memory.Contents(ListName(1)), "old\r\n");
 }

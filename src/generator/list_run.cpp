@@ -104,7 +104,8 @@ void ListRun::SingledirBody() {
   CreateList(settings_.singlename);
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
-  const std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
+  std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
+  OwnLists(settings_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -113,7 +114,7 @@ void ListRun::SingledirBody() {
     FileLine(0, start_path_, item, start_path_, name);
     if (!line_.empty()) {
       WriteEntry(line_);
-      CountFile(item);
+      CountFile(item, start_path_);
     }
   }
   summary_.folders = 1;
@@ -134,7 +135,9 @@ void ListRun::RecursDirBody() {
       WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_));
   }
 
-  ScanDir(start_path_, 0, 1);
+  own_lists_.emplace(settings_, fs_);
+  start_id_ = fs_.IdentifyDir(DirName(start_path_));
+  ScanDir(start_path_, 0, 1, start_id_);
   GetDirs(start_path_, 0);
   if (PerDirectoryLists()) TakeFinishedLists();
 
@@ -148,12 +151,14 @@ void ListRun::RecursDirBody() {
   }
 }
 
-void ListRun::ScanDir(const std::string& path, int depth, int level) {
+bool ListRun::ScanDir(const std::string& path, int depth, int level,
+                      const std::optional<DirId>& id) {
   CheckCancel();
   if (settings_.cntdir) counter_ = StrToInt(settings_.cntstart);
   const std::string dir = DirName(path);
   std::vector<std::string>& items = items_;  // their storage serves the next directory
-  fs_.ListFilesInto(dir, plan_.masks, items);
+  if (!ListFolder(dir, depth, items)) return false;
+  own_lists_->DropFrom(id, items);
   // The path as the list shows it: the same string unless a name on it is
   // one the code page cannot hold.
   const std::string& shown = Shown(path, shown_path_);
@@ -161,10 +166,10 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
                       SetExclu(settings_, &shown == &path ? dir : DirName(shown));
   if (!settings_.list4dir1) {
     if (listed) WriteDirEntries(path, shown, depth, level);
-    return;
+    return true;
   }
   // The start directory always gets its list, with the title at least.
-  if (!listed && depth != 0) return;
+  if (!listed && depth != 0) return true;
   CreateList(DirList(path));
   for (const std::string& line : settings_.titlememo)
     WriteText(FooterTag(settings_, line, drive_, shown, 0, 0, charset_));
@@ -174,13 +179,30 @@ void ListRun::ScanDir(const std::string& path, int depth, int level) {
       WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_));
   }
   CloseList();
+  return true;
+}
+
+bool ListRun::ListFolder(const std::string& dir, int depth, std::vector<std::string>& items) {
+  // The start folder that cannot be listed ends the run; a folder below it
+  // is passed over and named, and the walk goes on.
+  if (depth == 0) {
+    fs_.ListFilesInto(dir, plan_.masks, items);
+    return true;
+  }
+  try {
+    fs_.ListFilesInto(dir, plan_.masks, items);
+    return true;
+  } catch (const IoError& e) {
+    summary_.passed_over.push_back({dir, PassedOverReason::kUnreadableFolder, e.what()});
+    return false;
+  }
 }
 
 void ListRun::WriteDirEntries(const std::string& path, const std::string& shown, int depth,
                               int level) {
   Write1Dir(shown, depth, level);
   ++summary_.folders;
-  if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) ++summary_.inexact_names;
+  if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) CountInexact(DirName(path));
   for (const std::string& item : items_) Write1File(item, path, shown, depth + 1);
 }
 
@@ -196,11 +218,9 @@ void ListRun::GetDirs(const std::string& path, int depth) {
   const std::string dir = DirName(path);
   // No directory is walked twice, whatever way leads to it again.
   std::set<std::pair<uint64_t, uint64_t>> walked;
-  const std::optional<DirId> start = fs_.IdentifyDir(dir);
-  if (start) walked.emplace(start->device, start->inode);
+  if (start_id_) walked.emplace(start_id_->device, start_id_->inode);
   stack.push_back({path, depth, fs_.ListSubdirs(dir)});
 
-  std::string shown;
   while (!stack.empty()) {
     Frame& top = stack.back();
     if (top.next == top.subdirs.size()) {
@@ -208,24 +228,44 @@ void ListRun::GetDirs(const std::string& path, int depth) {
       continue;
     }
     const Subdir& sub = top.subdirs[top.next++];
-    if (!Walkable(Shown(sub.name, shown), top.depth + 1) ||
-        !walked.emplace(sub.id.device, sub.id.inode).second)
-      continue;
-
     std::string child = top.path;
     child += '\\';
     child += sub.name;
+    if (sub.link) {
+      PassOverLink(child, top.depth + 1);
+      continue;
+    }
+    if (!Walkable(sub, top.depth + 1) || !walked.emplace(sub.id.device, sub.id.inode).second)
+      continue;
+
     const int child_depth = top.depth + 1;
-    ScanDir(child, child_depth, child_depth + 1);
+    if (!ScanDir(child, child_depth, child_depth + 1, sub.id)) continue;
     std::vector<Subdir> subdirs = fs_.ListSubdirs(DirName(child));
     stack.push_back({std::move(child), child_depth, std::move(subdirs)});
   }
 }
 
-bool ListRun::Walkable(const std::string& name, int level) {
-  if (name.find('.') < 2) return false;
+bool ListRun::Walkable(const Subdir& sub, int level) {
+  return WalkableSubdir(sub, level, MaxLevel());
+}
+
+int32_t ListRun::MaxLevel() {
   // A limit that is no number fails here, where the walk first needs it.
-  return WalkableSubdir(name, level, plan_.maxlev ? *plan_.maxlev : StrToInt(settings_.maxlev));
+  return plan_.maxlev ? *plan_.maxlev : StrToInt(settings_.maxlev);
+}
+
+void ListRun::PassOverLink(const std::string& path, int level) {
+  // Only a link the walk would have entered is named: not one below the
+  // level limit, nor one the user's exclusions leave out.
+  if (!WithinLevelLimit(level, MaxLevel())) return;
+  std::string dir = DirName(path);
+  if (!settings_.excl1box.empty() && !SetExclu(settings_, Shown(dir, scratch_))) return;
+  summary_.passed_over.push_back({std::move(dir), PassedOverReason::kFolderLink, {}});
+}
+
+void ListRun::CountInexact(std::string name) {
+  ++summary_.inexact_names;
+  summary_.passed_over.push_back({std::move(name), PassedOverReason::kInexactName, {}});
 }
 
 void ListRun::Write1Dir(const std::string& shown_path, int depth, int level) {
@@ -235,7 +275,7 @@ void ListRun::Write1Dir(const std::string& shown_path, int depth, int level) {
     line = DirSimpleTag(
         DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
                    shown_path),
-        drive_, shown_path);
+        drive_, shown_path, ListLineEnd(settings_));
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
@@ -258,13 +298,13 @@ void ListRun::Write1File(const std::string& item, const std::string& path,
   FileLine(TemplateIndex(settings_.filebox1, level), path, item, shown_path, name);
   if (!line_.empty()) {
     WriteIndented(level, line_);
-    CountFile(item);
+    CountFile(item, path);
   }
 }
 
-void ListRun::CountFile(const std::string& item) {
+void ListRun::CountFile(const std::string& item, const std::string& path) {
   ++summary_.files;
-  if (HoldsHostName(item)) ++summary_.inexact_names;
+  if (HoldsHostName(item)) CountInexact(DirName(path) + '\\' + item);
 }
 
 const std::string& ListRun::Shown(const std::string& text, std::string& scratch) const {
@@ -350,8 +390,10 @@ void ListRun::CreateList(const std::string& name) {
   last_list_ = name;
   // The many lists of a per-directory run are not each waited for on the
   // disk: that would cost several times the run.
-  OnList(
-      [&] { list_ = PerDirectoryLists() ? fs_.ReplaceTextUnsynced(name) : fs_.ReplaceText(name); });
+  OnList([&] {
+    list_ = PerDirectoryLists() ? fs_.ReplaceTextUnsynced(name) : fs_.ReplaceText(name);
+    list_->SetLineEnd(ListLineEnd(settings_));
+  });
 }
 
 void ListRun::WriteText(std::string_view line) {

@@ -8,9 +8,8 @@
 // single and the common list replace the old one at the end of the run, a
 // per-directory list (ReplaceTextUnsynced) when its directory is written. A
 // failure or a cancel leaves the list being written as it was before the run
-// and tells the observer which (ListLeft). A list inside the listed tree is
-// listed as the file that is there when its directory is listed: the old
-// list, or none.
+// and tells the observer which (ListLeft). A run never lists its own lists
+// (OwnLists), whatever the mode.
 //
 // With a list per directory, a list that cannot be written (a link, a FIFO or
 // a folder in its place, a folder that refuses it, a full disk) is left out
@@ -21,19 +20,22 @@
 // (FileSystem::FinishLists); their failures are named the same way. Any
 // other failure, and every failure of a single or common list, ends the run.
 //
-// Walk rules: subdirectories come in the order of FileSystem::ListSubdirs
-// (names without regard to case), which leaves out links to directories, so
-// the walk stays in the start directory's real tree; a name with a "."
-// among its first two characters is not walked; nor is a level beyond
-// `maxlev` (unless 0); nor a directory already walked in this run (reached
-// again through a mount): that one is skipped as if absent. The walk keeps
-// its own stack, so the depth of a tree is bounded by memory, not by the
-// call stack.
+// Walk rules (walk_rules.h): subdirectories come in the order of
+// FileSystem::ListSubdirs (names without regard to case); a link to a
+// directory is not walked, so the walk stays in the start directory's real
+// tree, and is named in the summary's passed_over; a hidden name is not
+// walked (a name with a dot further on, "R.E.M.", is); nor is a level
+// beyond `maxlev` (unless 0); nor a directory already walked in this run
+// (reached again through a mount): that one is skipped as if absent. A
+// folder below the start folder that cannot be listed is passed over and
+// named with the error. The walk keeps its own stack, so the depth of a
+// tree is bounded by memory, not by the call stack.
 //
-// A name the job's code page cannot hold never stops a run: the walk and
-// every read use the file system's own name for it, the lines show it with
-// "?" (or U+FFFD) where the code page falls short, and the summary counts
-// such names (inexact_names).
+// A name the job's code page cannot hold, or one holding a "\" or a control
+// character, never stops a run: the walk and every read use the file
+// system's own name for it, the lines show it with "?" (or U+FFFD) where the
+// line cannot hold it, and the summary counts such names (inexact_names)
+// and names each in passed_over.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/own_lists.h"
 #include "generator/run_observer.h"
 #include "generator/run_plan.h"
 #include "platform/file_system.h"
@@ -72,7 +75,13 @@ class ListRun {
   // Paths and names are the file system's (platform/host_name.h); `shown`
   // ones are as the list shows them, the very same string where the two
   // agree.
-  void ScanDir(const std::string& path, int depth, int level);
+  // False when the folder could not be listed (below the start folder: it
+  // is passed over and named, and nothing below it is walked).
+  // `id` is the folder's identity, by which the run's own lists are known.
+  bool ScanDir(const std::string& path, int depth, int level, const std::optional<DirId>& id);
+  // Lists the files of the folder `dir` at `depth` into `items`; false when
+  // a folder below the start folder cannot be listed (named as passed over).
+  bool ListFolder(const std::string& dir, int depth, std::vector<std::string>& items);
   // The directory line and the file lines of the directory just listed.
   void WriteDirEntries(const std::string& path, const std::string& shown, int depth, int level);
   // Walks the subdirectories below the directory `path` at `depth`.
@@ -80,8 +89,13 @@ class ListRun {
   void Write1Dir(const std::string& shown_path, int depth, int level);
   void Write1File(const std::string& item, const std::string& path, const std::string& shown_path,
                   int level);
-  // Counts the file line of a listed item.
-  void CountFile(const std::string& item);
+  // Counts the file line of a listed item of the folder `path`.
+  void CountFile(const std::string& item, const std::string& path);
+  // Counts the entry `name` (a drive path) written inexactly, and names it.
+  void CountInexact(std::string name);
+  // Names the link to a folder at `path`, at `level`, as passed over, unless
+  // the level limit or the user's exclusions leave it out anyway.
+  void PassOverLink(const std::string& path, int level);
   // `text` as a list shows it: `text` itself, or its shown form in
   // `scratch` when it holds a name the code page cannot hold.
   const std::string& Shown(const std::string& text, std::string& scratch) const;
@@ -93,9 +107,11 @@ class ListRun {
   // Announces an entry; throws RunCancelled when a cancel was asked for.
   void Progress(const std::string& path, std::string_view name);
   void CheckCancel();
-  // True when the subdirectory `name` of a directory at `level` is walked by
-  // its name and the level limit.
-  bool Walkable(const std::string& name, int level);
+  // True when the subdirectory `sub` of a directory at `level` is walked by
+  // the walk's rules (walk_rules.h).
+  bool Walkable(const Subdir& sub, int level);
+  // The level limit (0: none); throws ConvertError when it is no number.
+  int32_t MaxLevel();
 
   // The open list: CreateList starts its replacement, WriteText writes a
   // line, WriteEntry an entry line, WriteIndented one after `count` indent
@@ -134,6 +150,8 @@ class ListRun {
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;
+  std::optional<OwnLists> own_lists_;  // made as the run begins
+  std::optional<DirId> start_id_;      // the start directory's identity
 
   // The file templates compiled for the run (nullopt: the steps make the
   // lines), the counter step once converted, the line being made.

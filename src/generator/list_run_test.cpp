@@ -63,9 +63,12 @@ class ListRunTest : public ::testing::Test {
     s_.startfrom = "T:\\src";
     s_.singlename = "T:\\list.txt";
     s_.filebox1 = {"<NAME>.<EXT>"};
-    // The lines below pin the backslash paths of the drive form.
+    // The lines below pin the backslash paths of the drive form, and the
+    // CR LF line ends of the Windows-1251 program (LfLinesOfAFreshJob is
+    // the fresh job's).
     s_.slash1 = true;
     s_.slash2 = false;
+    s_.crlf = true;
   }
 
   void Run() { RunJob(s_, fs_, observer_); }
@@ -313,10 +316,12 @@ TEST_F(ListRunTest, TreeSkipsEmptyDirectoriesButWalksBelowThem) {
   EXPECT_EQ(List(), CrLfLines({"\\src", "\\src\\empty", "\\src\\empty\\inner", "x.txt"}));
 }
 
-TEST_F(ListRunTest, TreeLeavesOutDottedNamesHiddenDirectoriesAndExclusions) {
+// Hidden folders and the user's exclusions are left out without a word; a
+// folder with a dot further on in its name is walked like any other.
+TEST_F(ListRunTest, TreeLeavesOutHiddenDirectoriesAndExclusionsAndWalksDottedNames) {
   tmp_.Write("src/.git/x.txt", "");
   tmp_.Write("src/x.y/x.txt", "");
-  tmp_.Write("src/ab.c/x.txt", "");
+  tmp_.Write("src/R.E.M./x.txt", "");
   tmp_.Write("src/tmp/x.txt", "");
   tmp_.Write("src/tmp/below/x.txt", "");
   tmp_.Write("src/keep/tmpfile.txt", "");
@@ -325,7 +330,9 @@ TEST_F(ListRunTest, TreeLeavesOutDottedNamesHiddenDirectoriesAndExclusions) {
   s_.indent = false;
   s_.excl1box = {"tmp"};
   Run();
-  EXPECT_EQ(List(), CrLfLines({"\\src\\ab.c", "x.txt", "\\src\\keep", "other.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src\\keep", "other.txt", "\\src\\R.E.M.", "x.txt",
+                               "\\src\\x.y", "x.txt"}));
+  EXPECT_TRUE(observer_.summary.passed_over.empty());
 }
 
 TEST_F(ListRunTest, TreeCounterPerDirectoryOrThroughout) {
@@ -451,6 +458,53 @@ TEST_F(ListRunTest, TreePerDirectoryListsWithTitleLineFilesAndFooter) {
 // A nightly run over a tree that has not changed writes nothing: every list
 // keeps its file and its date, and only the lists whose text changed are
 // replaced.
+// A fresh job ends its lines with LF, an <EOL> too: the lists are the CR LF
+// lists of the same job with every CR LF an LF, the common list and those of
+// every folder. A list that holds that text is left as it is; the same lines
+// with the other line end are a change.
+TEST_F(ListRunTest, LfLinesOfAFreshJob) {
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/s1/b.txt", "");
+  const auto lf = [](std::string text) {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+  };
+  const auto mtime = [&](const std::string& list) {
+    struct stat st;
+    EXPECT_EQ(::stat((tmp_ / list).c_str(), &st), 0) << list;
+    return st.st_mtim.tv_sec;
+  };
+  s_.titlememo = {"t <PATH>"};
+  s_.filebox1 = {"#<NAME><EOL><NAME>.<EXT>"};
+  s_.footermemo = {"f <#>"};
+  for (const bool per_directory : {false, true}) {
+    if (per_directory) PerDirectory("index.txt");
+    const std::vector<std::string> lists =
+        per_directory ? std::vector<std::string>{"src/index.txt", "src/s1/index.txt"}
+                      : std::vector<std::string>{"list.txt"};
+    s_.crlf = true;
+    Run();
+    std::vector<std::string> crlf;
+    for (const std::string& list : lists) crlf.push_back(List(list));
+    s_.crlf = false;
+    Run();
+    for (size_t i = 0; i < lists.size(); ++i) {
+      EXPECT_EQ(List(lists[i]).find('\r'), std::string::npos) << lists[i];
+      EXPECT_EQ(List(lists[i]), lf(crlf[i])) << lists[i];
+      struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, (tmp_ / lists[i]).c_str(), past, 0), 0);
+    }
+    Run();
+    for (const std::string& list : lists) EXPECT_EQ(mtime(list), 1000000000) << list;
+    s_.crlf = true;
+    Run();
+    for (size_t i = 0; i < lists.size(); ++i) {
+      EXPECT_EQ(List(lists[i]), crlf[i]);
+      EXPECT_NE(mtime(lists[i]), 1000000000) << lists[i];
+    }
+  }
+}
+
 TEST_F(ListRunTest, ListsWhoseTextIsUnchangedAreLeftUntouched) {
   tmp_.Write("src/a.txt", "");
   tmp_.Write("src/s1/b.txt", "");
@@ -509,26 +563,36 @@ TEST_F(ListRunTest, TreePerDirectoryStartListKeepsItsTitleWhenTheStartIsSkipped)
   Run();
   EXPECT_EQ(List("src/index.txt"), CrLfLines({"title"}));
   EXPECT_EQ(List("src/sub/index.txt"), CrLfLines({"title", "\\src\\sub", "b.dat", "footer"}));
-  // With every file included, the start list written first makes its
-  // directory non-empty.
+  // With every file included, the start list the first run wrote is none of
+  // its files: the start directory stays empty, run after run.
   s_.mask1box.clear();
   Run();
-  EXPECT_EQ(List("src/index.txt"), CrLfLines({"title", "\\src", "footer"}));
+  EXPECT_EQ(List("src/index.txt"), CrLfLines({"title"}));
 }
 
-TEST_F(ListRunTest, TheCommonListInsideTheTreeIsListedAsTheFileThatIsThere) {
+// A run never lists the list it writes, however its path is spelt, in every
+// mode, and counts nothing for it: a second run writes what the first did.
+TEST_F(ListRunTest, TheListARunWritesIsNeverOneOfItsEntries) {
   tmp_.Write("src/a.txt", "x");
-  TreeMode();
-  s_.singlename = "T:\\src\\list.txt";
+  tmp_.Write("src/sub/list.txt", "another folder's, listed");
   s_.dirbox1.clear();
   s_.indent = false;
-  s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
-  // The first run finds no list; the second the one the first wrote (2 + 9
-  // bytes), not the one it is writing.
-  Run();
-  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1"}));
-  Run();
-  EXPECT_EQ(List("src/list.txt"), CrLfLines({"", "a.txt 1", "list.txt 11"}));
+  s_.filebox1 = {"<#> <NAME>.<EXT>"};
+  for (const char* name : {"T:\\src\\list.txt", "T:\\src\\sub\\..\\list.txt"}) {
+    for (const bool tree : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (tree ? " tree" : " single"));
+      s_.subdir = tree;
+      s_.singlename = name;
+      fs::remove(tmp_ / "src/list.txt");
+      const std::string first = tree ? CrLfLines({"", "0 a.txt", "", "1 list.txt"})
+                                     : CrLfLines({"0 a.txt"});
+      Run();
+      EXPECT_EQ(List("src/list.txt"), first);
+      Run();
+      EXPECT_EQ(List("src/list.txt"), first);
+      EXPECT_EQ(observer_.summary.files, tree ? 2 : 1);
+    }
+  }
 }
 
 // --- hostile trees and failures ---
@@ -546,6 +610,21 @@ TEST_F(ListRunTest, DirectoryLinksAreNotWalkedAndNoListIsWrittenThroughThem) {
   s_.skipempty = false;
   Run();
   EXPECT_EQ(List(), CrLfLines({"\\src", "\\src\\a", "f.txt", "\\src\\b", "g.txt"}));
+  // Each link is named as passed over; one the exclusions leave out is not.
+  auto links = [&] {
+    std::vector<std::string> named;
+    for (const PassedOver& entry : observer_.summary.passed_over) {
+      EXPECT_EQ(entry.reason, PassedOverReason::kFolderLink);
+      named.push_back(entry.path);
+    }
+    return named;
+  };
+  EXPECT_EQ(links(), (std::vector<std::string>{"T:\\src\\a\\self", "T:\\src\\a\\up",
+                                               "T:\\src\\b\\out", "T:\\src\\b\\toa"}));
+  s_.excl1box = {"\\out"};
+  Run();
+  EXPECT_EQ(links().size(), 3u);
+  s_.excl1box.clear();
 
   PerDirectory("index.txt");
   Run();
@@ -645,14 +724,25 @@ TEST_F(ListRunTest, ATreeDeeperThanAPathTheKernelTakesWhole) {
   EXPECT_EQ(deepest->ReadLine(), std::string(21, ' ') + "bottom.txt 3");
 }
 
-TEST_F(ListRunTest, NamesWithLineFeedsAreNotListed) {
+// A name holding a line feed or a backslash is listed by its host name,
+// shown with "?", counted and named; its facts are its own.
+TEST_F(ListRunTest, NamesWithControlCharactersOrBackslashesAreListedWithQuestionMarks) {
   tmp_.Write("src/ok.txt", "");
-  tmp_.Write("src/bad\nname.txt", "");
+  tmp_.Write("src/bad\nname.txt", "12");
+  tmp_.Write("src/back\\slash.txt", "123");
   tmp_.Write("src/bad\ndir/x.txt", "");
   TreeMode();
   s_.indent = false;
+  s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
   Run();
-  EXPECT_EQ(List(), CrLfLines({"\\src", "ok.txt"}));
+  EXPECT_EQ(List(), CrLfLines({"\\src", "back?slash.txt 3", "bad?name.txt 2", "ok.txt 0",
+                               "\\src\\bad?dir", "x.txt 0"}));
+  EXPECT_EQ(observer_.summary.inexact_names, 3);
+  ASSERT_EQ(observer_.summary.passed_over.size(), 3u);
+  for (const PassedOver& entry : observer_.summary.passed_over)
+    EXPECT_EQ(entry.reason, PassedOverReason::kInexactName);
+  EXPECT_EQ(fs_.HostPath(observer_.summary.passed_over[0].path), tmp_ / "src/back\\slash.txt");
+  EXPECT_EQ(fs_.HostPath(observer_.summary.passed_over[2].path), tmp_ / "src/bad\ndir");
 }
 
 TEST_F(ListRunTest, AThousandLevelDeepTree) {
@@ -684,9 +774,13 @@ TEST_F(ListRunTest, ABasenameWithASeparatorIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(Entries(tmp_ / "src"), 1);
 }
 
-TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
+// A folder that cannot be read is passed over and named with the reason;
+// the rest of the tree is listed. The start folder that cannot be read
+// ends the run.
+TEST_F(ListRunTest, AnUnreadableSubdirectoryIsPassedOverAndNamed) {
   tmp_.Write("src/a.txt", "");
   tmp_.Write("src/locked/b.txt", "");
+  tmp_.Write("src/z/c.txt", "");
   fs::permissions(tmp_.path(), fs::perms::all);  // the list may be written by anyone
   fs::permissions(tmp_ / "src/locked", fs::perms::none);
   TreeMode();
@@ -696,8 +790,15 @@ TEST_F(ListRunTest, AnUnreadableSubdirectoryEndsTheRunWithAccessDenied) {
   // its rights to those of "nobody".
   tmp_.Write("list.txt", "old");
   ExpectAsUnprivilegedUser([&] {
-    return ErrorReport(RunError()) == "File access denied." && List() == "old" &&
-           Entries(tmp_.path()) == 2;
+    const bool walked = RunError() == "no error" &&
+                        List() == CrLfLines({"\\src", "a.txt", "\\src\\z", "c.txt", "footer"}) &&
+                        observer_.summary.passed_over ==
+                            std::vector<PassedOver>{{"T:\\src\\locked",
+                                                     PassedOverReason::kUnreadableFolder,
+                                                     "File access denied"}};
+    s_.startfrom = "T:\\src\\locked";
+    tmp_.Write("list.txt", "old");
+    return walked && ErrorReport(RunError()) == "File access denied." && List() == "old";
   });
 }
 
@@ -717,8 +818,8 @@ class ListRunFaultTest : public ListRunTest {
   MemoryFileSystem fs_;
 };
 
-// Names a host may give but no drive path or list line can hold are left
-// out; a file deleted between the listing and the look at its facts still
+// Names a host may give but no drive path or list line can hold as they are
+// are listed with "?"; a file deleted between the listing and the look at its facts still
 // has its line, with the size of a file not found (-1) and no date.
 TEST_F(ListRunFaultTest, NamesNoLineCanHoldAndAFileThatVanishes) {
   fs_.AddFileIn("T:\\src", "back\\slash.txt", "x");
@@ -727,7 +828,7 @@ TEST_F(ListRunFaultTest, NamesNoLineCanHoldAndAFileThatVanishes) {
   fs_.VanishAfterListing("T:\\src\\b.txt");
   s_.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
   EXPECT_EQ(RunError(), "no error");
-  EXPECT_EQ(List(), CrLfLines({"a.txt 0 ", "b.txt -1 "}));
+  EXPECT_EQ(List(), CrLfLines({"a.txt 0 ", "b.txt -1 ", "back?slash.txt 1 ", "tab?here.txt 1 "}));
 }
 
 // A failure or a cancel leaves the list being written as it was before the
@@ -744,7 +845,7 @@ TEST_F(ListRunFaultTest, AFailureOrACancelLeavesTheListBeingWrittenAsItWas) {
     std::function<void(MemoryFileSystem&)> fault;
     std::string error;
   } cases[] = {
-      {"listing", [](MemoryFileSystem& fs) { fs.FailOn(Op::kListFiles, "T:\\src\\sub", 5); },
+      {"listing", [](MemoryFileSystem& fs) { fs.FailOn(Op::kListFiles, "T:\\src", 5); },
        "File access denied"},
       {"writing", [](MemoryFileSystem& fs) { fs.FailAtCall(Op::kWriteLine, 3, 101); }, "Disk full"},
       {"closing", [](MemoryFileSystem& fs) { fs.FailOn(Op::kClose, "T:\\list.txt", 101); },

@@ -245,9 +245,7 @@ void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
   if (dir->key.empty() && dir->id) FirstWay(*dir->id, dir->key);
   for (size_t i = 0; i < dir->subdirs.size(); ++i) {
     const Subdir& sub = dir->subdirs[i];
-    // A name the code page cannot hold passes the rule here and may not in
-    // the run, which takes it as shown: a folder read ahead in vain.
-    if (!WalkableSubdir(sub.name, depth, *plan_.maxlev)) continue;
+    if (!WalkableSubdir(sub, depth, *plan_.maxlev)) continue;
     Key key = dir->key;
     key.push_back(static_cast<uint32_t>(i + 1));
     if (!FirstWay(sub.id, key)) continue;

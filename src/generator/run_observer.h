@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/passed_over.h"
 #include "platform/errors.h"
 
 namespace catalix {
@@ -23,6 +24,8 @@ struct RunSummary {
   // The lists a run had to leave out (drive paths), each with the reason:
   // "T:\site\sub\index.html: A symbolic link, not a regular file".
   std::vector<std::string> skipped_lists;
+  // Every entry passed over, or written inexactly, in walk order.
+  std::vector<PassedOver> passed_over;
 };
 
 class RunObserver {

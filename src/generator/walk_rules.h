@@ -3,16 +3,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+#include "platform/file_system.h"
 
 namespace catalix {
 
-// True when the subdirectory `name` of a directory at `level` is walked: a
-// name with a "." among its first two characters is not, nor a level beyond
-// `maxlev` (unless that is 0).
-inline bool WalkableSubdir(std::string_view name, int level, int32_t maxlev) {
-  if (name.find('.') < 2) return false;
-  return maxlev == 0 || maxlev >= level + 1;
+// True when a subdirectory of a directory at `level` lies within `maxlev`
+// (0: no limit).
+inline bool WithinLevelLimit(int level, int32_t maxlev) { return maxlev == 0 || maxlev >= level + 1; }
+
+// True when the subdirectory `sub` of a directory at `level` is walked: a
+// link to a directory is not, nor a hidden name ("." and ".." among them),
+// nor a level beyond `maxlev` (unless that is 0). A name with a dot further
+// on ("R.E.M.", "v1.2") is walked like any other.
+inline bool WalkableSubdir(const Subdir& sub, int level, int32_t maxlev) {
+  if (sub.link || sub.name.empty() || sub.name[0] == '.') return false;
+  return WithinLevelLimit(level, maxlev);
 }
 
 }  // namespace catalix

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string_view>
 
+#include "media/asf_header.h"
+#include "media/header_reader.h"
 #include "media/taglib_stream.h"
 
 namespace catalix {
@@ -136,9 +138,15 @@ void TagFields(const TagLib::Tag* tag, const CodePage& code_page, AudioFacts& fa
 }  // namespace
 
 AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const CodePage& code_page) {
+  AudioFacts facts;
+  {
+    HeaderReader reader(stream);
+    const bool fits = AsfCountsFit(reader);
+    reader.Rethrow();
+    if (!fits) return facts;
+  }
   InstallId3v1Handler();
   TagLibStream io(stream, name);
-  AudioFacts facts;
   id3v1_code_page = &code_page;
   struct Reset {
     ~Reset() { id3v1_code_page = nullptr; }
@@ -150,7 +158,10 @@ AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const Cod
   {
     const TagLib::FileRef file(&io, false);
     io.RethrowFailure();
-    if (file.isNull()) return facts;
+    if (file.isNull()) {
+      facts.past_probe_limit = io.past_limit();
+      return facts;
+    }
     auto* mpeg_file = dynamic_cast<TagLib::MPEG::File*>(file.file());
     // An MPEG file with an ID3v1 tag alone gives its fields straight from
     // it: what the union of its tags would give, without a search of the
@@ -179,8 +190,13 @@ AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const Cod
                properties->channels()};
     }
   }
+  if (io.past_limit()) {
+    facts = AudioFacts();
+    facts.past_probe_limit = true;
+    return facts;
+  }
   if (facts.has_audio) {
-    facts.seconds = audio.milliseconds / 1000;
+    facts.seconds = static_cast<int>(audio.milliseconds / 1000);
     facts.bitrate = audio.bitrate;
     facts.rate = audio.rate;
     facts.channels = audio.channels;

@@ -22,11 +22,15 @@ struct AudioFacts {
   int bitrate = 0;  // kbit/s
   int rate = 0;     // Hz
   int channels = 0;
+  // The reader stopped at a probe limit (media/probe_stream.h): the file is
+  // no audio file a reader could read within it, and every fact is empty.
+  bool past_probe_limit = false;
 };
 
 // The facts of the file in `stream`. `name` (its full name) serves the
 // choice by extension. A file that is no audio file TagLib knows gives
-// empty facts. ID3v1 texts, which name no encoding, are taken as the job
+// empty facts; so does one the reader cannot read within the probe limits,
+// marked past_probe_limit. ID3v1 texts, which name no encoding, are taken as the job
 // code page, as the <mp3...> tags take them. Throws what a read of `stream`
 // throws.
 AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const CodePage& code_page);

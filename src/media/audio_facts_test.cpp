@@ -119,6 +119,47 @@ TEST(AudioFactsTest, FilesWithoutAudioGiveEmptyFacts) {
   }
 }
 
+std::string Le16(size_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string Le64(size_t v) { return Le16(v) + Le16(v >> 16) + Le16(v >> 32) + Le16(v >> 48); }
+std::string AsfObject(const char* guid, const std::string& data) {
+  return std::string(guid, 16) + Le64(24 + data.size()) + data;
+}
+// An ASF header holding a content description titled "Hi" and `more`.
+std::string Asf(const std::string& more, int objects) {
+  const std::string title("H\0i\0\0\0", 6);
+  const std::string description =
+      AsfObject("\x33\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C",
+                Le16(title.size()) + Le16(0) + Le16(0) + Le16(0) + Le16(0) + title);
+  // The file's and the stream's properties, which TagLib requires.
+  const std::string properties =
+      AsfObject("\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65",
+                std::string(80, '\0')) +
+      AsfObject("\x91\x07\xDC\xB7\xB7\xA9\xCF\x11\x8E\xE6\x00\xC0\x0C\x20\x53\x65",
+                std::string(80, '\0'));
+  const std::string body = properties + description + more;
+  return std::string("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16) +
+         Le64(30 + body.size()) + Le16(objects) + Le16(0) + "\x01\x02" + body;
+}
+
+// An ASF description whose attribute count the file cannot hold (65535 in
+// a few bytes; TagLib made them all, 66 MB) is refused before TagLib reads
+// it, as is a header claiming more objects than it holds.
+TEST(AudioFactsTest, AsfHeadersWhoseCountsDoNotFitAreRefused) {
+  const char* extended = "\x40\xA4\xD0\xD2\x07\xE3\xD2\x11\x97\xF0\x00\xA0\xC9\x5E\xA8\x50";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* title;
+  } cases[] = {
+      {"fits", Asf("", 3), "Hi"},
+      {"65535 attributes", Asf(AsfObject(extended, Le16(65535)), 4), ""},
+      {"more objects", Asf("", 5), ""},
+      {"cut", Asf("", 3).substr(0, 200), ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Read(c.bytes, "C:\\a.wma", "UTF-8").title, c.title) << c.what;
+}
+
 TEST(AudioFactsTest, LengthFormat) {
   EXPECT_EQ(AudioLength(0), "0:00");
   EXPECT_EQ(AudioLength(59), "0:59");

@@ -5,7 +5,7 @@
 
 namespace catalix {
 
-HeaderReader::HeaderReader(ByteStream& stream) : stream_(stream) {
+HeaderReader::HeaderReader(ByteStream& stream) : stream_(stream, kProbeLimit) {
   try {
     size_ = stream_.Size();
   } catch (...) {

@@ -1,7 +1,8 @@
 // HeaderReader: the bytes of a stream read ahead in chunks, for the many
 // small reads and seeks of a header parser (libjpeg, libpng, giflib, libtiff,
 // libexif). A failed read is kept and ends the data, since it cannot pass
-// through those C libraries; Rethrow raises it once the parser is done.
+// through those C libraries; Rethrow raises it once the parser is done. The
+// stream is read through a ProbeStream of kProbeLimit bytes.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "media/probe_stream.h"
 #include "platform/byte_stream.h"
 
 namespace catalix {
@@ -28,6 +30,8 @@ class HeaderReader {
 
   // Throws the failure of a read, if one failed.
   void Rethrow() const;
+  // A read was cut short by the probe limit.
+  bool past_limit() const { return stream_.past_limit(); }
 
  private:
   // Headers are small: most pictures need one read of a chunk. It is held
@@ -37,7 +41,7 @@ class HeaderReader {
   // Reads the chunk at the position; false at the end or on a failure.
   bool Fill();
 
-  ByteStream& stream_;
+  ProbeStream stream_;
   int64_t size_ = 0;
   int64_t position_ = 0;
   int64_t start_ = 0;

@@ -65,6 +65,10 @@ ImageFacts ReadImageFacts(ByteStream& stream, bool size, bool taken) {
   }
   if (taken) facts.taken = header.exif.empty() ? header.taken : exif.taken;
   reader.Rethrow();
+  if (reader.past_limit()) {
+    facts = ImageFacts();
+    facts.past_probe_limit = true;
+  }
   return facts;
 }
 

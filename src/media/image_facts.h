@@ -18,6 +18,9 @@ struct ImageFacts {
   int width = 0, height = 0;  // as stored; both 0 when the file is no picture of a known format
   int orientation = 0;        // EXIF's 1 to 8; 0 when the picture names none
   std::string taken;          // "YYYY/MM/DD HH:MM:SS", empty when absent or malformed
+  // The header reader stopped at the probe limit (media/probe_stream.h):
+  // every fact is empty.
+  bool past_probe_limit = false;
 
   // The size as the picture is shown, its orientation applied: orientations
   // 5 to 8 turn it a quarter, which swaps width and height.

@@ -6,9 +6,9 @@
 namespace catalix {
 
 TagLibStream::TagLibStream(ByteStream& stream, std::string name)
-    : stream_(stream), name_(std::move(name)) {
+    : probe_(stream, kBlockLimit), name_(std::move(name)) {
   try {
-    size_ = stream_.Size();
+    size_ = probe_.Size();
   } catch (...) {
     failure_ = std::current_exception();
   }
@@ -22,12 +22,16 @@ bool TagLibStream::LoadChunk(int64_t position) {
   const bool tail = size_ > kChunk && position >= size_ - kTail;
   const int64_t start = tail ? size_ - kTail : position - position % kChunk;
   if (start == chunk_start_) return true;
+  if (!block_read_ && search_bytes_ >= kProbeLimit) {
+    past_search_limit_ = true;
+    return false;
+  }
   const auto want = static_cast<size_t>(std::min(tail ? kTail : kChunk, size_ - start));
   chunk_size_ = 0;
   try {
-    stream_.Seek(start);
+    probe_.Seek(start);
     while (chunk_size_ < want) {
-      const size_t n = stream_.Read(chunk_.data() + chunk_size_, want - chunk_size_);
+      const size_t n = probe_.Read(chunk_.data() + chunk_size_, want - chunk_size_);
       if (n == 0) break;  // the file shrank since it was opened
       chunk_size_ += n;
     }
@@ -37,11 +41,13 @@ bool TagLibStream::LoadChunk(int64_t position) {
     return false;
   }
   chunk_start_ = start;
+  if (!block_read_) search_bytes_ += static_cast<int64_t>(chunk_size_);
   return true;
 }
 
 TagLib::ByteVector TagLibStream::readBlock(unsigned long length) {
   TagLib::ByteVector block;
+  block_read_ = length > static_cast<unsigned long>(kChunk);
   while (length > 0 && position_ < size_) {
     if (!LoadChunk(position_)) break;
     const auto at = static_cast<size_t>(position_ - chunk_start_);

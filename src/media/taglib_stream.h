@@ -7,6 +7,12 @@
 // bytes for the tags at its end. A failing read cannot pass through TagLib: it
 // is kept, TagLib sees the end of the data, and the caller rethrows it with
 // RethrowFailure once TagLib is done.
+//
+// TagLib searches (frame syncs, tag headers) in small reads: those read at
+// most kProbeLimit bytes of the file together; the blocks it reads whole (a
+// tag, a cover picture, whose size the file gives) count against kBlockLimit
+// with the rest. Past a limit TagLib sees the end of the data, and
+// past_limit() says so.
 #pragma once
 
 #include <taglib/tiostream.h>
@@ -15,6 +21,7 @@
 #include <exception>
 #include <string>
 
+#include "media/probe_stream.h"
 #include "platform/byte_stream.h"
 
 namespace catalix {
@@ -39,6 +46,8 @@ class TagLibStream : public TagLib::IOStream {
 
   // Throws the failure of a read, if one failed.
   void RethrowFailure() const;
+  // A read was cut short by a probe limit.
+  bool past_limit() const { return past_search_limit_ || probe_.past_limit(); }
 
   // A small file is read at once, a large one where TagLib looks: chunks of
   // kChunk from the start (tags, the first frames) and the last kTail bytes
@@ -51,7 +60,7 @@ class TagLibStream : public TagLib::IOStream {
   // Loads the chunk that holds `position`; false when that read failed.
   bool LoadChunk(int64_t position);
 
-  ByteStream& stream_;
+  ProbeStream probe_;
   std::string name_;
   int64_t size_ = 0;
   int64_t position_ = 0;
@@ -59,6 +68,9 @@ class TagLibStream : public TagLib::IOStream {
   size_t chunk_size_ = 0;           // this many
   int64_t chunk_start_ = -1;        // -1: nothing loaded
   std::exception_ptr failure_;      // the first read that failed
+  bool block_read_ = false;         // a read of more than a chunk is under way
+  int64_t search_bytes_ = 0;        // the bytes loaded for reads of a chunk or less
+  bool past_search_limit_ = false;
 };
 
 }  // namespace catalix

@@ -42,7 +42,8 @@ struct DirId {
 
 struct Subdir {
   std::string name;  // as the directory stores it, in the job code page
-  DirId id;
+  DirId id;          // of the directory itself (for a link, of the link's target)
+  bool link = false;  // a link to a directory: never walked, named as passed over
 };
 
 // A per-directory list that failed as it was made on another thread, with the
@@ -75,9 +76,10 @@ class FileSystem {
     items = ListFiles(dir, masks);
   }
 
-  // The subdirectories of `dir`, hidden ones and links to directories left
-  // out (a walk never leaves the real tree by a link), sorted by NameLess of
-  // the names as shown. Empty when `dir` cannot be enumerated.
+  // The subdirectories of `dir`, hidden ones left out, sorted by NameLess of
+  // the names as shown. Links to directories are among them with `link` set:
+  // a walk never leaves the real tree by one, and names it. Empty when `dir`
+  // cannot be enumerated.
   virtual std::vector<Subdir> ListSubdirs(const std::string& dir) = 0;
 
   // The identity of directory `dir`; nullopt when it is not one.

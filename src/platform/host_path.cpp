@@ -41,7 +41,7 @@ std::optional<std::string> DriveToHostPath(const DriveMap& drives, const CodePag
                                            std::string_view name) {
   if (!IsDrivePath(name)) return std::nullopt;
   try {
-    return drives.ToHost(EngineTextToUtf8(code_page, name));
+    return HostPathUnescaped(drives.ToHost(EngineTextToEscapedUtf8(code_page, name)));
   } catch (const IoError&) {
     return std::nullopt;
   }

@@ -14,15 +14,10 @@ namespace catalix {
 // name without a dot).
 bool MatchesMask(std::string_view name, std::string_view pattern);
 
-// A name beginning with "." is hidden; one with a backslash or a control
-// character in it is one a list line or a drive path could not hold. Neither
-// is listed.
-inline bool IsListedName(std::string_view name) {
-  if (name.empty() || name[0] == '.') return false;
-  for (const char c : name)
-    if (c == '\\' || static_cast<unsigned char>(c) < 32) return false;
-  return true;
-}
+// A name beginning with "." is hidden and not listed. (A name with a
+// backslash or a control character in it is listed by its marked host name:
+// platform/host_name.h.)
+inline bool IsListedName(std::string_view name) { return !name.empty() && name[0] != '.'; }
 
 // The patterns of `masks`, separated by ";" (views into `masks`).
 std::vector<std::string_view> SplitMasks(std::string_view masks);

@@ -6,7 +6,9 @@
 #include <cerrno>
 
 #include "platform/errors.h"
+#include "platform/host_name.h"
 #include "platform/listing_rules.h"
+#include "platform/shown_order.h"
 #include "text/ascii_case.h"
 #include "text/name_order.h"
 
@@ -32,9 +34,15 @@ std::vector<std::string> PartsOf(const std::string& name) {
       continue;
     }
     if (parts.empty() && part.size() == 2 && part[1] == ':') part[0] = AsciiUpper(part[0]);
-    parts.push_back(std::move(part));
+    parts.push_back(HoldsHostName(part) ? HostNameOfPart(part) : std::move(part));
   }
   return parts;
+}
+
+// The engine name of a child: a name no list line can hold is marked, as
+// a host listing marks it.
+std::string EngineName(const std::string& name) {
+  return HoldsUnwritableByte(name) ? MarkedHostName(name) : name;
 }
 
 // One spelling of each name: its parts joined by "\".
@@ -107,7 +115,7 @@ class MemoryFileSystem::Writer : public TextWriter {
     if (const int code = fs_.Enter(Op::kWriteLine, name_)) throw IoError(code);
     std::lock_guard lock(fs_.mutex_);
     std::string& out = replace_ ? copy_ : *file_;
-    out.append(line).append("\r\n");
+    out.append(line).append(line_end_bytes());
   }
   void Flush() override {}
   void Close() override {
@@ -356,10 +364,10 @@ std::vector<std::string> MemoryFileSystem::ListFiles(const std::string& dir,
     if (!IsListedName(name)) continue;
     const Node* entry = child->kind == Node::Kind::kLink ? Find(child->target) : child.get();
     if (!entry || entry->kind != Node::Kind::kFile) continue;
-    items.insert(items.end(), CountMaskMatches(name, patterns), name);
+    items.insert(items.end(), CountMaskMatches(name, patterns), EngineName(name));
   }
   DropVanished(*node, dir);
-  SortByName(items, [](const std::string& item) -> const std::string& { return item; });
+  SortShown(nullptr, items, true, [](const std::string& item) -> const std::string& { return item; });
   return items;
 }
 
@@ -371,11 +379,16 @@ std::vector<Subdir> MemoryFileSystem::ListSubdirs(const std::string& dir) {
   if (!node || node->kind != Node::Kind::kDir) return subdirs;
   for (const auto& [name, child] : node->children) {
     if (!IsListedName(name)) continue;
-    // A link to a directory is not one of them: the walk stays in the real tree.
-    if (child->kind == Node::Kind::kDir) subdirs.push_back({name, DirId{1, child->id}});
+    // A link to a directory is listed as one: the walk names it and stays in
+    // the real tree.
+    if (child->kind == Node::Kind::kDir) subdirs.push_back({EngineName(name), DirId{1, child->id}});
+    if (child->kind != Node::Kind::kLink) continue;
+    const Node* target = Find(child->target);
+    if (target && target->kind == Node::Kind::kDir)
+      subdirs.push_back({EngineName(name), DirId{1, target->id}, true});
   }
   DropVanished(*node, dir);
-  SortByName(subdirs, [](const Subdir& sub) -> const std::string& { return sub.name; });
+  SortShown(nullptr, subdirs, true, [](const Subdir& sub) -> const std::string& { return sub.name; });
   return subdirs;
 }
 

@@ -67,7 +67,7 @@ class MemoryFileSystem : public FileSystem {
   // (a "\", a control character): a name a host could give a file.
   void AddFileIn(const std::string& dir, const std::string& base, std::string bytes = {});
   // A link at `name` to the entry `target` (a full name); followed by every
-  // call but ListSubdirs, which leaves a directory link out, and the writers, which refuse it
+  // call but ListSubdirs, which lists a directory link as a link, and the writers, which refuse it
   // (NotRegularFileError), as they refuse a directory or a system entry at the name written.
   void AddLink(const std::string& name, const std::string& target);
   // An entry that is neither a file nor a directory (a pipe, a device).

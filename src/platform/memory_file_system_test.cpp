@@ -67,15 +67,18 @@ TEST(MemoryFileSystemTest, ListsAsTheHostDoes) {
   }
 }
 
-// Names a host may hold but a drive path cannot spell are held and left out
-// of listings; bytes invalid in any code page are names like others.
+// Names a host may hold but a drive path cannot spell are listed by their
+// marked host names, which lead back to them; bytes invalid in any code page
+// are names like others.
 TEST(MemoryFileSystemTest, HoldsNamesNoListLineCanHold) {
   MemoryFileSystem fs;
-  fs.AddFileIn("T:\\d", "back\\slash.txt");
+  fs.AddFileIn("T:\\d", "back\\slash.txt", "b");
   fs.AddFileIn("T:\\d", "tab\there.txt");
   fs.AddFile("T:\\d\\\xFF\xFE.txt", "raw");
   fs.AddDir("T:\\d\\\x98");
-  EXPECT_EQ(fs.ListFiles("T:\\d", "*.*"), (Names{"\xFF\xFE.txt"}));
+  const Names items = fs.ListFiles("T:\\d", "*.*");
+  EXPECT_EQ(items, (Names{"\x01" "back\x03\x1Cslash.txt\x02", "\x01tab\there.txt\x02", "\xFF\xFE.txt"}));
+  EXPECT_EQ(fs.GetFacts("T:\\d\\" + items[0])->size, 1);
   EXPECT_EQ(SubdirNames(fs, "T:\\d"), (Names{"\x98"}));
   EXPECT_EQ(fs.GetFacts("t:\\d\\.\\\x98\\..\\\xFF\xFE.txt")->size, 3);
 }

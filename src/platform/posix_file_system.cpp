@@ -16,6 +16,7 @@
 #include "platform/host_name.h"
 #include "platform/listing_rules.h"
 #include "platform/read_check.h"
+#include "platform/shown_order.h"
 #include "text/ascii_case.h"
 #include "text/byte_scan.h"
 #include "text/name_order.h"
@@ -101,9 +102,9 @@ int OpenDirectory(const std::string& host) {
 }
 
 // The kind of a directory entry: 'f' a regular file (links followed), 'd' a
-// directory, 0 anything else or gone. A link to a directory is 0: the walk
+// directory, 'l' a link to a directory, 0 anything else or gone. The walk
 // never leaves the real tree it lists by a link, nor meets a folder twice
-// through one.
+// through one: it names a link to a directory and passes it over.
 char EntryKind(int dir_fd, const dirent* entry) {
   if (entry->d_type == DT_REG) return 'f';
   if (entry->d_type == DT_DIR) return 'd';
@@ -116,7 +117,7 @@ char EntryKind(int dir_fd, const dirent* entry) {
     if (!S_ISLNK(st.st_mode)) return 0;
   }
   if (::fstatat(dir_fd, entry->d_name, &st, 0) != 0) return 0;
-  return S_ISREG(st.st_mode) ? 'f' : 0;
+  return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'l' : 0;
 }
 
 class PosixTextWriter : public TextWriter {
@@ -133,7 +134,7 @@ class PosixTextWriter : public TextWriter {
 
   void WriteLine(std::string_view line) override {
     buffer_.append(line);
-    buffer_.append("\r\n", 2);
+    buffer_.append(line_end_bytes());
     if (buffer_.size() >= kCapacity) Flush();
   }
 
@@ -300,6 +301,10 @@ class ReplacingTextWriter : public TextWriter {
   void Flush() override {
     if (copy_) copy_->Flush();
   }
+  void SetLineEnd(LineEnd end) override {
+    TextWriter::SetLineEnd(end);
+    if (copy_) copy_->SetLineEnd(end);
+  }
   void Close() override {
     if (closed_) return;
     try {
@@ -346,6 +351,7 @@ class ReplacingTextWriter : public TextWriter {
       }
     }
     copy_ = std::make_unique<PosixTextWriter>(fd);
+    copy_->SetLineEnd(line_end());
     if (old_) {
       static const uid_t kUser = ::geteuid();
       static const gid_t kGroup = ::getegid();
@@ -360,7 +366,7 @@ class ReplacingTextWriter : public TextWriter {
   // them if so.
   bool Matches(std::string_view line) {
     uint64_t at = matched_;
-    if (!Follows(at, line) || !Follows(at, "\r\n")) return false;
+    if (!Follows(at, line) || !Follows(at, line_end_bytes())) return false;
     matched_ = at;
     return true;
   }
@@ -571,25 +577,6 @@ int OpenForWriting(const std::string& host, int flags) {
   return fd;
 }
 
-// Sorts listed entries by NameLess of their names (`name_of`) as they are
-// shown; `marked` when a name the code page cannot hold is among them. Names
-// shown alike keep the order of their host names, so that every listing of
-// a folder gives the same order.
-template <typename T, typename NameOf>
-void SortShown(const CodePage& code_page, std::vector<T>& items, bool marked, NameOf name_of) {
-  if (!marked) return SortByName(items, name_of);
-  std::vector<std::pair<std::string, T>> keyed;
-  keyed.reserve(items.size());
-  for (T& item : items) keyed.emplace_back(ShownText(&code_page, name_of(item)), std::move(item));
-  SortByName(keyed, [](const auto& entry) -> const std::string& { return entry.first; });
-  for (size_t begin = 0, end; begin < keyed.size(); begin = end) {
-    for (end = begin + 1; end < keyed.size() && keyed[end].first == keyed[begin].first;) ++end;
-    std::sort(keyed.begin() + begin, keyed.begin() + end,
-              [&](const auto& a, const auto& b) { return name_of(a.second) < name_of(b.second); });
-  }
-  for (size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
-}
-
 }  // namespace
 
 PosixFileSystem::PosixFileSystem(DriveMap drives, CodePage code_page)
@@ -639,7 +626,7 @@ PosixFileSystem PosixFileSystem::FromEnvironment() {
 }
 
 std::string PosixFileSystem::HostPath(const std::string& name) const {
-  return drives_.ToHost(EngineTextToUtf8(code_page_, name));
+  return HostPathUnescaped(drives_.ToHost(EngineTextToEscapedUtf8(code_page_, name)));
 }
 
 std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
@@ -686,8 +673,8 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
   while (const dirent* entry = ::readdir(handle)) {
     if (!IsListedName(entry->d_name)) continue;
     const char kind = EntryKind(fd, entry);
-    if (kind == 'd') {
-      listed_.subdirs.emplace_back(entry->d_name, entry->d_type);
+    if (kind == 'd' || kind == 'l') {
+      listed_.subdirs.emplace_back(entry->d_name, kind);
       continue;
     }
     if (kind != 'f') continue;
@@ -708,7 +695,7 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
   }
   items.resize(count);
   SortShown(
-      code_page_, items, marked, [](const std::string& item) -> auto& { return item; });
+      &code_page_, items, marked, [](const std::string& item) -> auto& { return item; });
 }
 
 std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
@@ -720,16 +707,20 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     return subdirs;
   }
   bool marked = false;
-  auto add = [&](int dir_fd, const char* name) {
+  // `kind` is EntryKind's: 'd' or 'l'.
+  auto add = [&](int dir_fd, const char* name, char kind) {
     struct stat st;
-    if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return;
+    const bool link = kind == 'l';
+    if (::fstatat(dir_fd, name, &st, link ? 0 : AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
+      return;
     Subdir& sub = subdirs.emplace_back();
     marked |= !EngineNameOfHost(code_page_, name, sub.name);
     sub.id = DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    sub.link = link;
   };
 
   if (listed_.subdirs_kept && listed_.host == host) {
-    for (const auto& entry : listed_.subdirs) add(listed_.fd, entry.first.c_str());
+    for (const auto& entry : listed_.subdirs) add(listed_.fd, entry.first.c_str(), entry.second);
     listed_.subdirs.clear();
     listed_.subdirs_kept = false;
   } else {
@@ -741,12 +732,13 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     }
     while (const dirent* entry = ::readdir(handle)) {
       if (!IsListedName(entry->d_name)) continue;
-      if (EntryKind(fd, entry) == 'd') add(fd, entry->d_name);
+      const char kind = EntryKind(fd, entry);
+      if (kind == 'd' || kind == 'l') add(fd, entry->d_name, kind);
     }
     ::closedir(handle);
   }
   SortShown(
-      code_page_, subdirs, marked, [](const Subdir& sub) -> auto& { return sub.name; });
+      &code_page_, subdirs, marked, [](const Subdir& sub) -> auto& { return sub.name; });
   return subdirs;
 }
 

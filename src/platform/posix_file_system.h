@@ -7,11 +7,12 @@
 // an unnamed one (O_TMPFILE) where none was there (the directory held open
 // from the check of the target to the rename), never written through a link.
 //
-// Host names that Windows could not hold (a "\" or a control character in
-// them) are not listed; names beginning with "." are hidden; a link to a
-// directory is no subdirectory, and anything that is neither a regular file
-// (after following links) nor a directory is a system entry: neither is
-// listed. Paths of any length are reached, those past PATH_MAX by opening
+// Host names that a list line could not hold (a "\" or a control character
+// in them) are listed by their marked host names (platform/host_name.h);
+// names beginning with "." are hidden; a link to a directory is listed as a
+// link, for the walk to pass over and name; anything that is neither a
+// regular file (after following links) nor a directory is a system entry,
+// not listed. Paths of any length are reached, those past PATH_MAX by opening
 // their folders piece by piece.
 #pragma once
 
@@ -93,9 +94,9 @@ class PosixFileSystem : public FileSystem {
     std::string host;       // its host path
     DIR* stream = nullptr;  // the stream the entries were read from
     int fd = -1;            // its descriptor, for the lookups of its files
-    // Entries that may be subdirectories (host name, d_type), until the
-    // ListSubdirs of this directory takes them.
-    std::vector<std::pair<std::string, unsigned char>> subdirs;
+    // Entries that may be subdirectories (host name, EntryKind 'd' or 'l'),
+    // until the ListSubdirs of this directory takes them.
+    std::vector<std::pair<std::string, char>> subdirs;
     bool subdirs_kept = false;
   };
   // When `name` is a file of the directory listed last: that directory's

@@ -47,8 +47,14 @@ TEST_F(PosixFileSystemTest, ListsRegularFilesOnlySortedWithoutRegardToCase) {
   tmp_.Write("line\nfeed.txt", "x");
   tmp_.Write("back\\slash.txt", "x");
 
-  EXPECT_EQ(fs_.ListFiles("T:", "*.*"), (Names{"_under", "A.TXT", "b.txt", "link.txt", "noext"}));
-  EXPECT_EQ(fs_.ListFiles("T:\\", "*.txt"), (Names{"A.TXT", "b.txt", "link.txt"}));
+  // Names no list line can hold as they are come by their marked host names,
+  // ordered as they are shown ("back?slash.txt").
+  EXPECT_EQ(fs_.ListFiles("T:", "*.*"),
+            (Names{"_under", "A.TXT", "b.txt", "\x01" "back\x03\x1Cslash.txt\x02",
+                   "\x01line\nfeed.txt\x02", "link.txt", "noext"}));
+  EXPECT_EQ(fs_.ListFiles("T:\\", "*.TXT").size(), 5u);
+  EXPECT_EQ(fs_.HostPath("T:\\\x01" "back\x03\x1Cslash.txt\x02"), tmp_ / "back\\slash.txt");
+  EXPECT_EQ(fs_.GetFacts("T:\\\x01line\nfeed.txt\x02")->size, 1);
   EXPECT_EQ(fs_.ListFiles("T:\\sub", "*.*"), (Names{"inner.txt"}));
 }
 
@@ -205,11 +211,14 @@ TEST_F(PosixFileSystemTest, SubdirectoriesWithIdentities) {
 
   const auto subdirs = fs_.ListSubdirs("T:");
   Names names;
-  for (const auto& s : subdirs) names.push_back(s.name);
-  // Dotted names are the walk's to judge; the link c is no subdirectory.
-  EXPECT_EQ(names, (Names{"A", "b", "x.y"}));
+  for (const auto& s : subdirs) names.push_back(s.name + (s.link ? " (link)" : ""));
+  // Hidden names are left out; the link c is listed as a link, for the walk
+  // to name; a line feed is held by the marked host name.
+  EXPECT_EQ(names, (Names{"A", "b", "c (link)", "\x01new\nline\x02", "x.y"}));
   EXPECT_EQ(fs_.IdentifyDir("T:\\A"), subdirs[0].id);
+  EXPECT_EQ(subdirs[2].id, subdirs[0].id);
   EXPECT_FALSE(subdirs[0].id == subdirs[1].id);
+  EXPECT_EQ(fs_.IdentifyDir("T:\\" + subdirs[3].name), subdirs[3].id);
   EXPECT_FALSE(fs_.IdentifyDir("T:\\file").has_value());
 }
 
@@ -228,11 +237,12 @@ TEST_F(PosixFileSystemTest, WhatAListingKeepsServesItsDirectoryOnly) {
 
   ASSERT_EQ(fs_.ListFiles("T:\\a", "*.*"), Names{"x.txt"});
   const auto kept = fs_.ListSubdirs("T:\\a");  // from the entries the listing read
-  EXPECT_EQ(names(kept), Names{"sub"});        // the link up is none
+  EXPECT_EQ(names(kept), (Names{"sub", "up"}));
+  EXPECT_TRUE(kept[1].link);
   ASSERT_EQ(kept.size(), fresh.size());
   for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].id, fresh[i].id);
   EXPECT_EQ(kept[0].id, fs_.IdentifyDir("T:\\a\\sub"));
-  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), Names{"sub"});  // and read again
+  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), (Names{"sub", "up"}));  // and read again
 
   // Facts relative to the listed directory, and by full path elsewhere.
   EXPECT_EQ(fs_.GetFacts("T:\\a\\x.txt")->size, 2);
@@ -242,7 +252,7 @@ TEST_F(PosixFileSystemTest, WhatAListingKeepsServesItsDirectoryOnly) {
 
   // A later listing of another directory replaces what was kept.
   ASSERT_EQ(fs_.ListFiles("T:\\b", "*.*"), Names{"x.txt"});
-  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), Names{"sub"});
+  EXPECT_EQ(names(fs_.ListSubdirs("T:\\a")), (Names{"sub", "up"}));
   EXPECT_TRUE(fs_.ListSubdirs("T:\\b").empty());
   std::filesystem::remove(tmp_ / "b/x.txt");
   EXPECT_FALSE(fs_.GetFacts("T:\\b\\x.txt").has_value());

@@ -10,10 +10,10 @@
 
 namespace catalix {
 
-// Collects everything a TextWriter is given, CR LF after each line.
+// Collects everything a TextWriter is given, the line end after each line.
 class StringWriter : public TextWriter {
  public:
-  void WriteLine(std::string_view line) override { text.append(line).append("\r\n"); }
+  void WriteLine(std::string_view line) override { text.append(line).append(line_end_bytes()); }
   void Flush() override {}
   void Close() override {}
   std::string text;

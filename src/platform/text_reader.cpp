@@ -70,4 +70,15 @@ bool TextReader::ReadLinePart(std::string& out, size_t limit) {
   return true;
 }
 
+std::string TextReader::ReadRest() {
+  std::string rest;
+  while (Fill() && pos_ != end_of_data_) {
+    const size_t end = std::min(buffer_.size(), end_of_data_);
+    rest.append(buffer_, pos_, end - pos_);
+    pos_ = end;
+  }
+  if (pos_ == end_of_data_) ended_ = true;
+  return rest;
+}
+
 }  // namespace catalix

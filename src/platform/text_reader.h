@@ -35,6 +35,10 @@ class TextReader {
   // bounded memory.
   bool ReadLinePart(std::string& out, size_t limit);
 
+  // Reads the rest of the data, up to the physical end or a byte 26, as the
+  // bytes it is, line ends included. Throws IoError as ReadLine does.
+  std::string ReadRest();
+
  private:
   // Makes sure at least one byte is buffered; false at the physical end.
   bool Fill();

@@ -80,5 +80,18 @@ TEST(TextReaderTest, ReadLinePartKeepsMemoryBounded) {
   EXPECT_TRUE(reader.Eof());
 }
 
+TEST(TextReaderTest, ReadRestGivesTheBytesUpToTheEndOfData) {
+  TextReader reader(std::make_unique<MemoryStream>("a\r\nb\nc\r"));
+  EXPECT_EQ(reader.ReadLine(), "a");
+  EXPECT_EQ(reader.ReadRest(), "b\nc\r");
+  EXPECT_TRUE(reader.Eof());
+  EXPECT_EQ(reader.ReadRest(), "");
+  // Across blocks, up to a byte 26 in a later one.
+  const std::string big(200000, 'x');
+  TextReader cut(std::make_unique<MemoryStream>(big + "\n\032after"));
+  EXPECT_EQ(cut.ReadRest(), big + "\n");
+  EXPECT_TRUE(cut.Eof());
+}
+
 }  // namespace
 }  // namespace catalix

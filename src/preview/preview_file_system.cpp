@@ -48,7 +48,7 @@ class PreviewFileSystem::Writer : public TextWriter {
   void WriteLine(std::string_view line) override {
     std::string& bytes = replace_ ? pending_ : file_.bytes;
     bytes += line;
-    bytes += "\r\n";
+    bytes += line_end_bytes();
     file_.lines.emplace_back(line);
     if (!replace_) file_.modified = ::time(nullptr);
   }

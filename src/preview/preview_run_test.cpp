@@ -69,6 +69,7 @@ TJobSettings Job() {
   s.filebox1 = {"<NAME>.<EXT>"};
   s.slash1 = true;  // the backslash paths of the drive form
   s.slash2 = false;
+  s.crlf = true;  // and the CR LF line ends of the Windows-1251 program
   return s;
 }
 
@@ -337,7 +338,9 @@ TEST_F(PreviewRunTest, AFailedRunShowsTheLinesBeforeItAndTheReport) {
   }
 }
 
-TEST_F(PreviewRunTest, AnUnreadableFolderShowsTheLinesBeforeItAndAccessDenied) {
+// An unreadable folder below the start is passed over as a run passes it
+// over; an unreadable start folder shows access denied.
+TEST_F(PreviewRunTest, AnUnreadableFolderIsPassedOverAndAnUnreadableStartShowsAccessDenied) {
   tmp_.Write("src/a.txt", "");
   tmp_.Write("src/locked/b.txt", "");
   tmp_.Write("src/z/c.txt", "");
@@ -353,18 +356,13 @@ TEST_F(PreviewRunTest, AnUnreadableFolderShowsTheLinesBeforeItAndAccessDenied) {
   // drops its rights to those of "nobody".
   ExpectAsUnprivilegedUser([&] {
     const PreviewResult preview = Preview();
-    return preview.end == PreviewEnd::kFailed && preview.error.text == "File access denied." &&
-           preview.lines == std::vector<std::string>{"title", "\\src", "a.txt"};
-  });
-  // With one list per directory the start directory's list is whole before
-  // the walk goes below it: the preview stops there and meets no error.
-  s_.list4dir0 = false;
-  s_.list4dir1 = true;
-  s_.basename = "index.txt";
-  ExpectAsUnprivilegedUser([&] {
-    const PreviewResult preview = Preview();
-    return preview.end == PreviewEnd::kComplete && preview.start_directory_list &&
-           preview.lines == std::vector<std::string>{"title", "\\src", "a.txt", "footer"};
+    const bool passed = preview.end == PreviewEnd::kComplete &&
+                        preview.lines == std::vector<std::string>{"title", "\\src", "a.txt",
+                                                                  "\\src\\z", "c.txt", "footer"};
+    s_.startfrom = "T:\\src\\locked";
+    const PreviewResult start = Preview();
+    return passed && start.end == PreviewEnd::kFailed &&
+           start.error.text == "File access denied." && start.lines == std::vector<std::string>{"title"};
   });
   EXPECT_EQ(Take(tmp_.path()), before);
 }

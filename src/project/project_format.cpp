@@ -12,6 +12,15 @@ constexpr bool LongestHeaderHolds() {
 }
 static_assert(LongestHeaderHolds());
 
+// A section after "[footer]" holds values, and a value for each of them
+// where it is not named.
+constexpr bool AdditionsAreWhole() {
+  for (const ProjectSection& section : kProjectSections)
+    if (section.IsAddition() && section.lines.size() != section.unnamed.size()) return false;
+  return true;
+}
+static_assert(AdditionsAreWhole());
+
 }  // namespace
 
 const ProjectSection* FindSection(std::string_view line) {

@@ -13,8 +13,9 @@
 // before, and that section's values would be lost without a word. A new
 // value goes into a new section after "[footer]", the last one; a reader
 // that does not know a header skips it and its lines, so older readers load
-// newer files, and a file without the section leaves the value as a fresh
-// job holds it. ReadProjectTest pins today's layout.
+// newer files. A file without such a section is read with the value the
+// Windows-1251 program behaves by (ProjectSection::unnamed), which a fresh
+// job may differ from. ReadProjectTest pins today's layout.
 #pragma once
 
 #include <cstddef>
@@ -32,8 +33,15 @@ struct ProjectSection {
   std::string_view header;         // e.g. "[tree]", compared exactly
   std::span<const Setting> lines;  // a fixed section's value lines in file order
   Setting list;                    // a list section's list (when `lines` is empty)
+  // For a section after "[footer]": the value lines that a project which
+  // does not name it is read with, the behaviour of the Windows-1251 program.
+  // Such a section is written only when its values differ from these, so
+  // that every project of that program is saved back byte for byte. Empty
+  // for the fourteen sections of that program.
+  std::span<const std::string_view> unnamed = {};
 
-  bool IsList() const { return lines.empty(); }
+  constexpr bool IsList() const { return lines.empty(); }
+  constexpr bool IsAddition() const { return !unnamed.empty(); }
 };
 
 // "[tree]" may also come without its last line, `maxlev`: a line in its
@@ -49,6 +57,10 @@ inline constexpr Setting kCounterLines[] = {Setting::cntstart, Setting::cntstep,
                                             Setting::cntdir};
 inline constexpr Setting kSlashLines[] = {Setting::slash1, Setting::slash2, Setting::doubleslash};
 inline constexpr Setting kFilecutLines[] = {Setting::cutstart, Setting::cutend};
+
+// The sections after "[footer]", each with the values a project without it reads as.
+inline constexpr Setting kLineEndLines[] = {Setting::crlf};
+inline constexpr std::string_view kLineEndUnnamed[] = {kSwitchOn};  // CR LF
 
 // Every section in the order the writer produces them.
 inline constexpr ProjectSection kProjectSections[] = {
@@ -66,6 +78,7 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[exclude]", {}, Setting::excl1box},
     {"[title]", {}, Setting::titlememo},
     {"[footer]", {}, Setting::footermemo},
+    {"[lineend]", kLineEndLines, {}, kLineEndUnnamed},
 };
 
 // No header is longer than this; a longer line is never a header.

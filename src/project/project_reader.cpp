@@ -88,6 +88,21 @@ bool ReadList(TextReader& in, Setting list, ProjectSink& sink, std::string& line
   return false;
 }
 
+// Gives the settings of every section after "[footer]" the values a
+// project that does not name the section is read with.
+void ApplyUnnamed(ProjectSink& sink) {
+  for (const ProjectSection& section : kProjectSections) {
+    if (!section.IsAddition()) continue;
+    for (size_t i = 0; i < section.lines.size(); ++i) {
+      const Setting s = section.lines[i];
+      if (KindOf(s) == SettingKind::kSwitch)
+        sink.SetSwitch(s, section.unnamed[i] == kSwitchOn);
+      else
+        sink.SetText(s, std::string(section.unnamed[i]));
+    }
+  }
+}
+
 }  // namespace
 
 ProjectTooLargeError::ProjectTooLargeError()
@@ -95,6 +110,7 @@ ProjectTooLargeError::ProjectTooLargeError()
 
 void ReadProject(TextReader& in, ProjectSink& sink) {
   if (in.Size() > kMaxProjectBytes) throw ProjectTooLargeError();
+  ApplyUnnamed(sink);
   if (in.Eof()) return;
   std::string line = ReadCut(in, kLongestHeader);
   // `line` is the current line; it is the file's last line once in.Eof().
@@ -153,13 +169,18 @@ void SettingsSink::AppendToList(Setting s, const std::string& entry) {
 
 ProjectText::ProjectText(TextReader& in) {
   if (in.Size() > kMaxProjectBytes) throw ProjectTooLargeError();
-  // Lines are rejoined with CR LF, which the line reader reads back as the
-  // same lines: a line holds no CR, and an LF at its start stays its own.
-  std::string part;
-  while (!in.Eof()) {
-    while (!in.ReadLinePart(part, 64 * 1024)) bytes_ += part;
-    bytes_ += part;
-    bytes_ += "\r\n";
+  bytes_ = in.ReadRest();
+  // A file holding no CR at all cannot come from a program that ends its
+  // lines with CR LF: an editor saved it with LF line ends, which the line
+  // rule would read as one single line. Its LFs are taken for line ends.
+  if (bytes_.find('\r') == std::string::npos) {
+    std::string lines;
+    lines.reserve(bytes_.size() + bytes_.size() / 8);
+    for (const char c : bytes_) {
+      if (c == '\n') lines += '\r';
+      lines += c;
+    }
+    bytes_ = std::move(lines);
   }
   code_page_ = DetectCodePage(bytes_);
 }
@@ -171,8 +192,11 @@ void ProjectText::Read(const CodePage& job, ProjectSink& sink) const {
 
 void LoadProject(FileSystem& fs, const std::string& file_name, TJobSettings& settings) {
   std::unique_ptr<TextReader> in = fs.OpenText(file_name);
+  const ProjectText project(*in);
+  // Its texts are kept as the bytes they are.
+  const CodePage bytes_as_they_are(project.code_page().value_or("WINDOWS-1251"));
   SettingsSink sink(settings);
-  ReadProject(*in, sink);
+  project.Read(bytes_as_they_are, sink);
 }
 
 }  // namespace catalix

@@ -8,7 +8,9 @@
 // text "1" turns a switch on. A list ends at a line that starts with "[" or
 // ends with "]", which is then read as the next line to handle. The file's
 // last line, when it is not read as a value or list entry, counts only if it
-// is a list header: that list is emptied. Nothing is reset first.
+// is a list header: that list is emptied. Nothing is reset first, except
+// that the settings of the sections after "[footer]" first take the values a
+// project that does not name them is read with (ProjectSection::unnamed).
 #pragma once
 
 #include <cstdint>
@@ -92,7 +94,8 @@ class SettingsSink : public ProjectSink {
 // reads the same in every code page.
 class ProjectText {
  public:
-  // Reads `in` to its end. Throws ProjectTooLargeError (nothing read) for
+  // Reads `in` to its end; a file holding no CR at all is read with its LFs
+  // as line ends. Throws ProjectTooLargeError (nothing read) for
   // more than kMaxProjectBytes, the IoError of a failing read.
   explicit ProjectText(TextReader& in);
 
@@ -104,7 +107,7 @@ class ProjectText {
   void Read(const CodePage& job, ProjectSink& sink) const;
 
  private:
-  std::string bytes_;  // every line, each ended by CR LF
+  std::string bytes_;  // the data read, a file without CR given CR LF line ends
   std::optional<std::string> code_page_;
 };
 

@@ -28,10 +28,11 @@ TextReader ReaderOf(std::string bytes) {
   return TextReader(std::make_unique<MemoryStream>(std::move(bytes)));
 }
 
+// Reads `text` as both front ends do, through ProjectText.
 void Read(const std::string& text, TJobSettings& settings) {
   TextReader in = ReaderOf(text);
   SettingsSink sink(settings);
-  ReadProject(in, sink);
+  ProjectText(in).Read(CodePage(), sink);
 }
 
 std::string Written(const TJobSettings& settings) {
@@ -75,16 +76,19 @@ TJobSettings Changed() {
   s.footermemo = {"</html>"};
   s.tagscomm1 = true;
   s.tagscomm = true;
+  s.crlf = true;
   return s;
 }
 
 const std::string kDefaultFile = Written(TJobSettings{});
 
-// Changed() in the settings of today's fourteen sections, a fresh record in
-// any setting added after them.
+// Changed() in the settings of today's fourteen sections; in a setting added
+// after them, what a project that does not name it is read with (an empty
+// file is such a project).
 TJobSettings ChangedInTodaysSections() {
   const TJobSettings changed = Changed();
   TJobSettings s;
+  Read("", s);
   for (const ProjectSection& section : std::span(kProjectSections).first(14)) {
     if (section.IsList()) s.*ListMember(section.list) = changed.*ListMember(section.list);
     for (Setting line : section.lines) {
@@ -292,8 +296,21 @@ INSTANTIATE_TEST_SUITE_P(
                    s.cntall = false;
                    s.cntdir = false;
                  }},
-        LoadCase{"LfLineEndsMakeOneLine", "[source]\nD:\\x\n[footer]\n",
+        LoadCase{"FileWithoutCrReadsItsLfsAsLineEnds",
+                 "[source]\nD:\\x\n[title]\n{\"files\":[\n\n[filepattern]\n"
+                 "{\"name\":\"<NAME>\"},\n[footer]\n]}\n",
+                 [](TJobSettings& s) {
+                   s.startfrom = "D:\\x";
+                   s.titlememo = {"{\"files\":[", ""};
+                   s.filebox1 = {"{\"name\":\"<NAME>\"},"};
+                   s.footermemo = {"]}"};
+                 }},
+        LoadCase{"FileWithoutCrAndWithoutFinalLf", "[exclude]\na\nb",
+                 [](TJobSettings& s) { s.excl1box = {"a", "b"}; }},
+        LoadCase{"AnyCrKeepsLfAnOrdinaryCharacter", "[source]\nD:\\x\n[footer]\r",
                  [](TJobSettings&) {}},
+        LoadCase{"CrAfterByte26StillCountsForNothing", "[source]\nD:\\y\032\r\n",
+                 [](TJobSettings& s) { s.startfrom = "D:\\y"; }},
         LoadCase{"LfInsideALineIsACharacter", "[source]\r\nD:\\a\nb\r\n",
                  [](TJobSettings& s) { s.startfrom = "D:\\a\nb"; }},
         LoadCase{"Byte26EndsTheData",
@@ -383,6 +400,7 @@ TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
   RecordingSink sink;
   ReadProject(in, sink);
   const std::vector<std::string> expected = {
+      "crlf on",  // before the file: what a project that does not name it gets
       "mask1box clear", "mask1box +*.a", "subdir on",     "list4dir0 off", "list4dir1 on",
       "skipempty on",   "tagscomm on",   "tagscomm1 off", "maxlev =-4",    "maxlevud -4",
       "mask1box clear", "cntstart =1",   "cntstep =2",    "cntall off",    "cntdir off"};

@@ -58,9 +58,12 @@ TEST(WriteProjectTest, FreshSettingsGiveThe38LineFile) {
       "[exclude]",
       "[title]",
       "[footer]",
+      // After the 38 lines, the sections of this platform's defaults.
+      "[lineend]",
+      "0",  // crlf
   });
   EXPECT_EQ(Written(TJobSettings{}), expected);
-  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 38);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 38 + 2);
 }
 
 TEST(WriteProjectTest, WritesEveryValueExactlyAsHeld) {
@@ -94,6 +97,8 @@ TEST(WriteProjectTest, WritesEveryValueExactlyAsHeld) {
   s.mask1box = {"*.mp3", "*.ogg"};
   s.titlememo = {"<html>", "[x]"};  // written, though it would not load back
   s.footermemo = {"</html>"};
+  // What a project without "[lineend]" is read with: that section is not written.
+  s.crlf = true;
   EXPECT_EQ(Written(s), CrLfLines({
                             "[tree]",
                             "1",   // subdir

@@ -37,7 +37,7 @@ constexpr Info kInfo[] = {
     CATALIX_TEXT(cntstep),     CATALIX_TEXT(cutstart),    CATALIX_TEXT(cutend),
     CATALIX_LIST(dirbox1),     CATALIX_LIST(filebox1),    CATALIX_LIST(repl0box),
     CATALIX_LIST(repl1box),    CATALIX_LIST(mask1box),    CATALIX_LIST(excl1box),
-    CATALIX_LIST(titlememo),   CATALIX_LIST(footermemo),
+    CATALIX_LIST(titlememo),   CATALIX_LIST(footermemo),  CATALIX_SWITCH(crlf),
 };
 
 #undef CATALIX_SWITCH
@@ -76,6 +76,12 @@ SettingKind KindOf(Setting s) {
 }
 
 std::string_view NameOf(Setting s) { return InfoOf(s).name; }
+
+std::optional<Setting> SettingNamed(std::string_view name) {
+  for (const Info& info : kInfo)
+    if (info.name == name) return info.setting;
+  return std::nullopt;
+}
 
 std::span<const Setting> RadioGroupOf(Setting s) {
   for (std::span<const Setting> group :

@@ -4,6 +4,7 @@
 // can receive loaded values control by control (ProjectSink).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,17 +49,24 @@ enum class Setting {
   excl1box,
   titlememo,
   footermemo,
+  // Beyond the fourteen sections of the Windows-1251 program, each in a
+  // section of its own after "[footer]".
+  crlf,
   // Not a setting: the number of settings, so that a loop over them takes in
   // one appended anywhere before it.
   kCount,
 };
 
-// Every setting, in the order of the enumeration (switches, texts, lists).
+// Every setting, in the order of the enumeration (switches, texts, lists,
+// then those after the fourteen sections).
 std::span<const Setting> AllSettings();
 
 enum class SettingKind { kSwitch, kText, kList };
 
 SettingKind KindOf(Setting s);
+
+// The setting whose control is named `name` exactly; nullopt when none is.
+std::optional<Setting> SettingNamed(std::string_view name);
 
 // The control's name, e.g. "list4dir0".
 std::string_view NameOf(Setting s);

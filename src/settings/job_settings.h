@@ -63,6 +63,11 @@ struct TJobSettings {
   bool tagscomm1 = false;  // comment form of title/footer tags; always equal
   bool tagscomm = false;   // to each other in the window; the generator reads tagscomm
 
+  // Settings beyond those of the program's Windows-1251 form: a fresh job
+  // takes this platform's choice, a project that does not name one gets the
+  // behaviour of that program (project_format.h).
+  bool crlf = false;  // lists end their lines with CR LF, not LF
+
   bool operator==(const TJobSettings&) const = default;
 };
 

@@ -277,7 +277,7 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     if (columns_ || line_ends_) data_.Add(value_begin, static_cast<size_t>(at - begin));
   }
   if (columns_) ApplyColumnTags(out, data_);
-  if (line_ends_) ReplaceLineEnds(out, data_);
+  if (line_ends_) ReplaceLineEnds(out, data_, ListLineEnd(settings));
   return true;
 }
 

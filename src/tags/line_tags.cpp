@@ -242,7 +242,7 @@ std::string UrlPath(const CodePage& code_page, std::string_view path) {
   return PercentEncoded(code_page.ToUtf8(slashed), true);
 }
 
-void ReplaceLineEnds(std::string& line, const DataSpans& data) {
+void ReplaceLineEnds(std::string& line, const DataSpans& data, LineEnd end) {
   constexpr std::string_view kEol = "<EOL>";
   size_t at = data.FindInTemplate(line, kEol);
   if (at == std::string::npos) return;
@@ -250,7 +250,7 @@ void ReplaceLineEnds(std::string& line, const DataSpans& data) {
   out.reserve(line.size());
   size_t from = 0;
   for (; at != std::string::npos; at = data.FindInTemplate(line, kEol, from)) {
-    out.append(line, from, at - from).append("\r\n");
+    out.append(line, from, at - from).append(LineEndBytes(end));
     from = at + kEol.size();
   }
   out.append(line, from);
@@ -334,11 +334,12 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
   DataSpans data = line.data();
   std::string out = line.Take();
   if (columns) ApplyColumnTags(out, data);
-  if (line_ends) ReplaceLineEnds(out, data);
+  if (line_ends) ReplaceLineEnds(out, data, ListLineEnd(settings));
   return out;
 }
 
-std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path) {
+std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
+                         LineEnd end) {
   ReplaceDirNames(line, path);
   line.ReplaceBy("!\\", [&] { return path + '\\'; });
   line.ReplaceBy(".!", [&] { return DirName(path, 1); });
@@ -350,7 +351,7 @@ std::string DirSimpleTag(TagLine line, const std::string& drive, const std::stri
   if (!line.Follows('E')) return line.Take();
   const DataSpans data = line.data();
   std::string out = line.Take();
-  ReplaceLineEnds(out, data);
+  ReplaceLineEnds(out, data, end);
   return out;
 }
 

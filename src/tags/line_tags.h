@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "platform/text_writer.h"
 #include "settings/job_settings.h"
 #include "tags/tag_step.h"
 
@@ -36,12 +37,18 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
 // `data` marks the data of `line` and follows the cuts.
 void ApplyColumnTags(std::string& line, DataSpans& data);
 
+// The line end of a job's lists, which "<EOL>" writes too: CR LF with
+// `crlf`, else LF.
+inline LineEnd ListLineEnd(const TJobSettings& settings) {
+  return settings.crlf ? LineEnd::kCrLf : LineEnd::kLf;
+}
+
 // The line ends of an entry's line, in place: every "<EOL>" (ASCII case
-// ignored) of the template text becomes CR LF, so one entry writes several
-// lines; `data` marks the data of `line`, which keeps its "<EOL>". The last
-// step of a file or directory line, after the columns: the separator steps
-// of the run that follow change backslashes alone.
-void ReplaceLineEnds(std::string& line, const DataSpans& data);
+// ignored) of the template text becomes the line end `end`, so one entry
+// writes several lines; `data` marks the data of `line`, which keeps its
+// "<EOL>". The last step of a file or directory line, after the columns:
+// the separator steps of the run that follow change backslashes alone.
+void ReplaceLineEnds(std::string& line, const DataSpans& data, LineEnd end);
 
 // The folder `path` (of drive path `startfrom`'s drive) relative to the
 // start directory `startfrom`: every name below it followed by `separator`
@@ -51,8 +58,10 @@ std::string RelativePath(std::string_view startfrom, std::string_view path, char
 // bytes of the rest percent-encoded.
 std::string UrlPath(const CodePage& code_page, std::string_view path);
 
-// The directory line of the directory drive ":" path; reads nothing else.
-std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path);
+// The directory line of the directory drive ":" path, its "<EOL>" the line
+// end `end`; reads nothing else.
+std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
+                         LineEnd end);
 
 // dir(n), n = 1 to 9: the n-th directory name counted from the end of
 // `path`. dir(1) is the text after the last backslash (the whole path when it

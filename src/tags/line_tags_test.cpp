@@ -72,7 +72,7 @@ TEST(DirSimpleTagTest, WorkedExamplesAndFileTagsStayText) {
       {"", "\\a", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(DirSimpleTag(TagLine(c.line), "C", c.path), c.expected) << c.line;
+    EXPECT_EQ(DirSimpleTag(TagLine(c.line), "C", c.path, LineEnd::kCrLf), c.expected) << c.line;
 }
 
 TEST(LevelValuesTest, DirNameAndCutDir) {
@@ -424,7 +424,7 @@ TEST(NewsSimpleTagTest, FileNamedAfterATag) {
 }
 
 TEST(DirSimpleTagTest, NamesInThePathAreData) {
-  EXPECT_EQ(DirSimpleTag(TagLine("<PATH>|.!|<1DIR>"), "C", "\\a!\\<DRIVE>!/"),
+  EXPECT_EQ(DirSimpleTag(TagLine("<PATH>|.!|<1DIR>"), "C", "\\a!\\<DRIVE>!/", LineEnd::kCrLf),
             "\\a!\\<DRIVE>!/|<DRIVE>!/|<DRIVE>!/");
 }
 
@@ -529,7 +529,7 @@ TEST(MediaTagsTest, TheFileIsOpenedOnlyForTheTagsAndFailuresEndTheRun) {
   EXPECT_THROW(line("<imgTAKEN>", "missing", "jpg"), StreamOpenError);
 }
 
-TEST(ReplaceLineEndsTest, EveryEolBecomesCrLf) {
+TEST(ReplaceLineEndsTest, EveryEolBecomesTheListsLineEnd) {
   static const struct {
     const char* line;
     const char* expected;
@@ -542,15 +542,20 @@ TEST(ReplaceLineEndsTest, EveryEolBecomesCrLf) {
   };
   for (const auto& c : cases) {
     std::string line = c.line;
-    ReplaceLineEnds(line, DataSpans());
+    ReplaceLineEnds(line, DataSpans(), LineEnd::kCrLf);
     EXPECT_EQ(line, c.expected) << c.line;
   }
   // A name is data: its "<EOL>" stays, in the steps and in the compiled line.
+  // A job's <EOL> is the line end of its lists: LF in a fresh one.
   MemoryFileSystem fs;
-  const TJobSettings settings;
+  TJobSettings settings;
+  EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine("<NAME><EOL><eol>x"), "C", "", "a<EOL>", "", 1),
+            "a<EOL>\n\nx");
+  settings.crlf = true;
   EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine("<NAME><EOL><eol>x"), "C", "", "a<EOL>", "", 1),
             "a<EOL>\r\n\r\nx");
-  EXPECT_EQ(DirSimpleTag(TagLine("<1DIR><EOL>"), "C", "\\<EOL>"), "<EOL>\r\n");
+  EXPECT_EQ(DirSimpleTag(TagLine("<1DIR><EOL>"), "C", "\\<EOL>", LineEnd::kCrLf), "<EOL>\r\n");
+  EXPECT_EQ(DirSimpleTag(TagLine("<1DIR><EOL>"), "C", "\\<EOL>", LineEnd::kLf), "<EOL>\n");
 }
 
 }  // namespace

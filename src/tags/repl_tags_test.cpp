@@ -29,7 +29,7 @@ std::string FileLine(const TJobSettings& settings, const std::string& line,
 
 std::string DirLine(const TJobSettings& settings, const std::string& line,
                     const std::string& path = "\\music\\rock") {
-  return DirSimpleTag(DirReplTag(settings, line, "C", path), "C", path);
+  return DirSimpleTag(DirReplTag(settings, line, "C", path), "C", path, ListLineEnd(settings));
 }
 
 TEST(ReplTagsTest, WorkedExamples) {

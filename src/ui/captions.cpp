@@ -20,6 +20,8 @@ const QList<ControlCaption>& EnglishCaptions() {
       {QStringLiteral("GroupBox9"), QStringLiteral("Источник"), QStringLiteral("Source")},
       {QStringLiteral("singlelist"), QStringLiteral("Записать в"), QStringLiteral("Write to")},
       {QStringLiteral("baselabel"), QStringLiteral("Имя файлов"), QStringLiteral("Files name")},
+      {QStringLiteral("crlf"), QStringLiteral("Концы строк CR LF (Windows)"),
+       QStringLiteral("CR LF line ends (Windows)")},
       {QStringLiteral("cntgroup"), QStringLiteral("Счетчик"), QStringLiteral("Counter")},
       {QStringLiteral("Label16"), QStringLiteral("Начальное значение"),
        QStringLiteral("Start from")},
@@ -338,6 +340,33 @@ QString StatusInexact(qint64 names, bool english) {
 QString StatusSkipped(qint64 lists, bool english) {
   return english ? QStringLiteral("%1 lists skipped").arg(lists)
                  : QStringLiteral("пропущено списков: %1").arg(lists);
+}
+QString PassedOverCaption(qint64 entries, bool english) {
+  return english ? QStringLiteral("%1 passed over or inexact").arg(entries)
+                 : QStringLiteral("пропущено или неточно: %1").arg(entries);
+}
+QString PassedOverHead(bool english) {
+  return english ? QStringLiteral("What the run passed over or wrote inexactly:")
+                 : QStringLiteral("Что прогон пропустил или записал неточно:");
+}
+QString PassedOverTooltip(bool english) {
+  return english ? QStringLiteral("Show every entry passed over or written inexactly, and why")
+                 : QStringLiteral("Показать всё пропущенное или записанное неточно и почему");
+}
+QString PassedOverReasonText(PassedOverReason reason, const QString& error, bool english) {
+  switch (reason) {
+    case PassedOverReason::kUnreadableFolder:
+      return (english ? QStringLiteral("folder passed over, it cannot be read: ")
+                      : QStringLiteral("папка пропущена, её нельзя прочесть: ")) +
+             error;
+    case PassedOverReason::kFolderLink:
+      return english ? QStringLiteral("a link to a folder, not walked")
+                     : QStringLiteral("ссылка на папку, не обходится");
+    case PassedOverReason::kInexactName:
+      return english ? QStringLiteral("written with ? where the code page cannot hold it")
+                     : QStringLiteral("записано со знаком ? там, где кодовая страница не может");
+  }
+  return {};
 }
 QString StatusFailed(const QString& error, bool english) {
   return (english ? QStringLiteral("Failed: ") : QStringLiteral("Ошибка: ")) + error;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "generator/passed_over.h"
+
 #include "generator/start_checks.h"
 
 namespace catalix {
@@ -122,6 +124,13 @@ QString StatusRunning(qint64 entries, const QString& folder, bool english);
 QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds, bool english);
 QString StatusInexact(qint64 names, bool english);  // names written with "?"
 QString StatusSkipped(qint64 lists, bool english);  // lists a run left out
+// The button that opens the entries a run passed over or wrote inexactly,
+// the head of their list, and the reason of one of them (`error` for a folder
+// that cannot be read).
+QString PassedOverCaption(qint64 entries, bool english);
+QString PassedOverHead(bool english);
+QString PassedOverTooltip(bool english);
+QString PassedOverReasonText(PassedOverReason reason, const QString& error, bool english);
 QString StatusFailed(const QString& error, bool english);
 QString StatusCancelled(bool english);
 QString StopCaption(bool english);

@@ -9,6 +9,7 @@
 
 #include "platform/host_path.h"
 #include "ui/captions.h"
+#include "ui/job_controls.h"
 
 namespace catalix {
 
@@ -33,6 +34,10 @@ std::string JobText::PathToJob(const QString& text) const {
     if (drive.problem == DrivePathProblem::kNone) return std::move(drive.name);
   }
   return ToJob(text);
+}
+
+QString JobText::ErrorText(const Error& e) const {
+  return QString::fromStdString(ReportWithHostPath(drives_, code_page_, ReportOf(e)));
 }
 
 bool JobText::CanHold(const QString& text) const { return code_page_.CanHold(text.toStdString()); }
@@ -93,6 +98,18 @@ void JobText::Guard(QLineEdit* edit) const {
 }
 
 JobMemo::JobMemo(const JobText& text, QWidget* parent) : QPlainTextEdit(parent), text_(text) {}
+
+void JobMemo::SetLoadedLines(const std::vector<std::string>& lines) {
+  clear();
+  QString refused;
+  for (const std::string& line : lines) {
+    QString line_refused;
+    AppendMemoLine(*this, text_.Holdable(QString::fromStdString(line), line_refused));
+    for (const QChar c : line_refused)
+      if (!refused.contains(c)) refused += c;
+  }
+  if (!refused.isEmpty()) text_.ShowRefusal(this, refused);
+}
 
 QString JobMemo::Filter(const QString& text) {
   QString refused;

@@ -10,9 +10,11 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
+#include "platform/errors.h"
 
 class QLineEdit;
 
@@ -35,6 +37,9 @@ class JobText {
   // job as its drive path (one no drive holds as it is).
   QString PathFromJob(std::string_view bytes) const;
   std::string PathToJob(const QString& text) const;
+  // The report of the failure `e` as the user reads it, the path it names
+  // shown as its host path.
+  QString ErrorText(const Error& e) const;
   // True when the code page holds every character of `text`.
   bool CanHold(const QString& text) const;
   // `text` without the characters the code page cannot hold; those go to
@@ -58,6 +63,11 @@ class JobMemo : public QPlainTextEdit {
 
  public:
   JobMemo(const JobText& text, QWidget* parent = nullptr);
+
+  // Replaces the memo's lines by `lines` (UTF-8, as a title or footer file
+  // is read), without the characters the code page cannot hold; those are
+  // shown refused beside the memo.
+  void SetLoadedLines(const std::vector<std::string>& lines);
 
  signals:
   // Characters were refused (also shown beside the memo).

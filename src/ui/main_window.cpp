@@ -7,11 +7,14 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -19,21 +22,25 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/host_path.h"
+#include "platform/text_file_lines.h"
 #include "project/project_reader.h"
-#include "project/project_writer.h"
 #include "ui/assistant.h"
 #include "ui/captions.h"
-#include "ui/file_dialog.h"
+#include "ui/english_captions.h"
+#include "ui/help_file.h"
+#include "ui/language_marker.h"
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
+#include "ui/pickers.h"
+#include "ui/preview_dock.h"
 #include "ui/preview_pane.h"
+#include "ui/project_session.h"
 #include "ui/run_controller.h"
 #include "ui/source_dir_dialog.h"
 #include "ui/status_line.h"
@@ -43,8 +50,23 @@ namespace catalix {
 namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
-const QString kSaveFolderKey = QStringLiteral("dialogs/save");
-const QString kOpenFolderKey = QStringLiteral("dialogs/open");
+
+// The item shown in the picker `name` of `window`: the one picked last.
+QString Picked(const QWidget& window, const QString& name) {
+  return window.findChild<QComboBox*>(name)->currentText();
+}
+
+// The one local file or folder a drag carries; empty for anything else.
+QString DroppedPath(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return QString();
+  const QUrl url = data->urls().first();
+  if (!url.isLocalFile()) return QString();
+  const QFileInfo info(url.toLocalFile());
+  if (info.isDir()) return info.absoluteFilePath();
+  if (info.isFile() && info.suffix().compare(text::ProjectSuffix(), Qt::CaseInsensitive) == 0)
+    return info.absoluteFilePath();
+  return QString();
+}
 
 }  // namespace
 
@@ -68,24 +90,21 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   setMinimumSize(400, 270);
 
   BuildPages();
-
-  SaveDialog1_ = new FileDialog(this, QFileDialog::AcceptSave);
-  SaveDialog1_->setObjectName(QStringLiteral("SaveDialog1"));
-  OpenDialog1_ = new FileDialog(this, QFileDialog::AcceptOpen);
-  OpenDialog1_->setObjectName(QStringLiteral("OpenDialog1"));
-  OpenDialog1_->SetFilter(text::OpenFilter(), 0);
-  OpenDialog1_->setDefaultSuffix(text::ProjectSuffix());
-  OpenDialog1_->setWindowTitle(text::OpenTitle());
-
+  dialogs_ = std::make_unique<WindowDialogs>(this);
   run_ = new RunController(run_fs ? *run_fs : fs_, code_page_, &fs_.drives(), this);
   FormE_ = new TFormE(this);
-  preview_ = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
-                             centralWidget());
-  preview_->setObjectName(QStringLiteral("previewPane"));
-  preview_->SetDrives(&fs_.drives());
-  static_cast<QSplitter*>(centralWidget())->addWidget(preview_);
+  auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
+                               centralWidget());
+  pane->setObjectName(QStringLiteral("previewPane"));
+  pane->SetDrives(&fs_.drives());
+  preview_ = new PreviewDock(*this, *static_cast<QSplitter*>(centralWidget()), *PageControl1_,
+                             *previewButton_, pane, [this] { return Settings(); });
   status_ = new StatusLine(statusBar(), [this](const QUrl& url) { return OpenUrl(url); });
-  BuildRecentMenu();
+  status_->SetPathText([this](const std::string& path) { return run_->HostPathText(path); });
+  session_ = new ProjectSession(
+      *this, [this] { return Settings(); },
+      [this](const ProjectText& project) { ApplyProject(project); }, fs_, text_, *dialogs_);
+  session_->AddRecentMenu(findChild<QToolButton*>(QStringLiteral("SpeedButton1")));
   BuildNewMenu();
   ConnectHandlers();
   ConnectKeys();
@@ -102,7 +121,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   for (int i = 0; i < PageControl1_->count(); ++i) TabShow(PageControl1_->widget(i));
   open_url_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   setAcceptDrops(true);
-  MarkSaved(QString());
+  session_->MarkSaved(QString());
 
   // Centred at 400 x 270 unless the user's last size and place are known.
   resize(400, 270);
@@ -187,15 +206,41 @@ void TForm1::ConnectHandlers() {
   cancel_key_->setContext(Qt::WindowShortcut);
   cancel_key_->setEnabled(false);
   connect(cancel_key_, &QShortcut::activated, run_, &RunController::Cancel);
-  connect(this, &TForm1::jobChanged, this, [this] {
-    // Once the changes of the moment are done.
-    if (title_scheduled_) return;
-    title_scheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
-      title_scheduled_ = false;
-      UpdateTitle();
-    });
-  });
+  connect(this, &TForm1::jobChanged, session_, &ProjectSession::JobChanged);
+  connect(session_, &ProjectSession::titleChanged, this, &TForm1::UpdateTitle);
+  connect(session_, &ProjectSession::canStart, this, &TForm1::CanStart);
+
+  auto picker = [this](const QString& name, void (TForm1::*handler)()) {
+    // Every pick acts, by the mouse or by the arrow keys on the closed list.
+    connect(findChild<QComboBox*>(name), &QComboBox::activated, this, handler);
+  };
+  picker(QStringLiteral("ReadyDir"), &TForm1::ReadyDirClick);
+  picker(QStringLiteral("ReadyFile"), &TForm1::ReadyFileClick);
+  picker(QStringLiteral("dirtags"), &TForm1::dirtagsClick);
+  picker(QStringLiteral("filetags"), &TForm1::filetagsClick);
+  picker(QStringLiteral("inclhelp"), &TForm1::inclhelpClick);
+  for (const char* name : {"titleload", "footerload"}) {
+    auto* b = findChild<QToolButton*>(QLatin1String(name));
+    connect(b, &QToolButton::clicked, this, [this, b] { LoadColont(b); });
+  }
+}
+
+void TForm1::ConnectAids() {
+  // The flag: English captions now, or Russian from the next start.
+  connect(SpeedButton4_, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+  // The face with glasses: shows or hides the assistant.
+  connect(bexpert_, &QToolButton::clicked, this, &TForm1::bexpertClick);
+  connect(FormE_, &TFormE::closedByUser, this, [this] { bexpert_->setChecked(false); });
+  // The book: opens the help.
+  connect(findChild<QToolButton*>(QStringLiteral("SpeedButton5")), &QToolButton::clicked, this,
+          &TForm1::Button5Click);
+  // Changes of the job from now on reach the preview (the start state is no
+  // change).
+  connect(this, &TForm1::jobChanged, preview_, &PreviewDock::Schedule);
+}
+
+void TForm1::FormCreate() {
+  if (LanguageMarker(exe_dir_).Present()) seteng();
 }
 
 void TForm1::ConnectKeys() {
@@ -311,7 +356,7 @@ bool TForm1::SwitchCodePage(const std::string& name, bool refuse_unholdable) {
   code_page_ = std::move(next);
   fs_.SetCodePage(CodePage(name));
   run_->SetCodePage(name);
-  preview_->SetFileSystemFactory(PreviewPane::PosixFiles(fs_.drives(), name));
+  preview_->pane().SetFileSystemFactory(PreviewPane::PosixFiles(fs_.drives(), name));
   ShowCodePage();
   emit jobChanged();
   return true;
@@ -340,27 +385,6 @@ std::optional<std::string> TForm1::EngineName(const QString& host_file) {
   return std::move(drive.name);
 }
 
-std::string TForm1::HostName(const QString& host_file) {
-  return QFileInfo(host_file).absoluteFilePath().toStdString();
-}
-
-bool TForm1::RunFileDialog(FileDialog& dialog, const QString& folder, const QString& folder_key,
-                           const QString& file_name) {
-  QSettings settings;
-  dialog.setDirectory(folder.isEmpty() ? settings.value(folder_key).toString() : folder);
-  dialog.selectFile(file_name);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  settings.setValue(folder_key, QFileInfo(dialog.ChosenFile()).absolutePath());
-  return true;
-}
-
-bool TForm1::RunOpenDialog() {
-  // In the folder used last, else in the user's home.
-  const QString last = QSettings().value(kOpenFolderKey).toString();
-  const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
-  return RunFileDialog(*OpenDialog1_, folder, kOpenFolderKey, QString());
-}
-
 void TForm1::SpeedButton9Click() {
   const std::optional<QString> chosen =
       SourceDirDialog::Choose(this, fs_.drives(), code_page_, HostDir(startfrom_->text()));
@@ -387,78 +411,48 @@ bool TForm1::OpenArgument(const QString& arg) {
   return LoadProjectFile(arg);
 }
 
-bool TForm1::RunSaveDialog(const QString& filter, const QString& suffix, const QString& title) {
-  FileDialog& d = *SaveDialog1_;
-  d.SetFilter(filter, save_filter_index_);
-  d.setDefaultSuffix(suffix);
-  d.setWindowTitle(title);
-  if (!RunFileDialog(d, save_folder_, kSaveFolderKey, text::UntitledName())) return false;
-  save_filter_index_ = d.FilterIndex();
-  return true;
-}
-
 void TForm1::SpeedButton3Click() {
-  save_folder_ = HostDir(startfrom_->text());
-  if (RunSaveDialog(text::ListFilter(), text::ListDefaultSuffix(), text::ListSaveTitle()))
-    if (std::optional<std::string> name = EngineName(SaveDialog1_->ChosenFile()))
+  if (const std::optional<QString> file = dialogs_->ChooseList(HostDir(startfrom_->text())))
+    if (std::optional<std::string> name = EngineName(*file))
       singlename_->setText(text_.PathFromJob(*name));
   CanStart();
 }
 
-// ---- Project save and load ----
+// ---- Projects ----
 
-void TForm1::Button7Click() {
-  // A failed write leaves its error box as the last word: no CanStart.
-  if (RunSaveDialog(text::ProjectSaveFilter(), text::ProjectSuffix(), text::ProjectSaveTitle()) &&
-      !SaveProjectTo(SaveDialog1_->ChosenFile()))
-    return;
-  CanStart();
+void TForm1::Button7Click() { session_->SaveChosen(); }
+
+void TForm1::Button8Click() { session_->LoadChosen(); }
+
+bool TForm1::LoadProjectFile(const QString& file) { return session_->Load(file); }
+
+QString TForm1::ProjectFile() const { return session_->File(); }
+
+bool TForm1::IsModified() const { return session_->IsModified(); }
+
+QStringList TForm1::RecentProjects() { return ProjectSession::Recent(); }
+
+void TForm1::ApplyProject(const ProjectText& project) {
+  if (project.code_page()) SwitchCodePage(*project.code_page(), false);
+  ControlsSink sink(*this, text_);
+  project.Read(code_page_, sink);
 }
 
-bool TForm1::SaveProjectAs() {
-  if (!RunSaveDialog(text::ProjectSaveFilter(), text::ProjectSuffix(), text::ProjectSaveTitle()))
-    return false;
-  return SaveProjectTo(SaveDialog1_->ChosenFile());
+void TForm1::UpdateTitle() {
+  // A run's caption stays while it goes on.
+  if (!run_->IsRunning()) setWindowTitle(session_->Title());
 }
 
-bool TForm1::SaveProjectTo(const QString& file) {
-  // A project file is a file of the user's machine, not of the job: it is
-  // written by its host path, whatever the drive map holds.
-  try {
-    std::unique_ptr<TextWriter> out = fs_.ReplaceHostText(HostName(file));
-    WriteProject(Settings(), *out);
-    out->Close();
-  } catch (const Error& e) {
-    ShowErrorReport(e);
-    return false;
-  }
-  MarkSaved(file);
-  return true;
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!run_->IsRunning() && !DroppedPath(event->mimeData()).isEmpty())
+    event->acceptProposedAction();
 }
 
-void TForm1::Button8Click() {
-  if (!RunOpenDialog()) {
-    CanStart();
-    return;
-  }
-  LoadProjectFile(OpenDialog1_->ChosenFile());
-}
-
-bool TForm1::LoadProjectFile(const QString& file) {
-  try {
-    std::unique_ptr<TextReader> in = fs_.OpenHostText(HostName(file));
-    // A project whose bytes show their code page makes it the job's.
-    const ProjectText project(*in);
-    if (project.code_page()) SwitchCodePage(*project.code_page(), false);
-    ControlsSink sink(*this, text_);
-    project.Read(code_page_, sink);
-  } catch (const Error& e) {
-    ShowErrorReport(e);
-    return false;
-  }
-  MarkSaved(file);
-  CanStart();
-  return true;
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = DroppedPath(event->mimeData());
+  if (path.isEmpty() || run_->IsRunning()) return;
+  event->acceptProposedAction();
+  OpenArgument(path);
 }
 
 void TForm1::ShowErrorReport(const std::string& what) {
@@ -466,9 +460,7 @@ void TForm1::ShowErrorReport(const std::string& what) {
 }
 
 void TForm1::ShowErrorReport(const Error& e) {
-  QMessageBox::critical(
-      this, text::MessageCaption(),
-      QString::fromStdString(ReportWithHostPath(&fs_.drives(), code_page_, ReportOf(e))));
+  QMessageBox::critical(this, text::MessageCaption(), text_.ErrorText(e));
 }
 
 // ---- The run ----
@@ -520,6 +512,109 @@ void TForm1::OnRunFinished(const QString& error, bool cancelled) {
   emit runFinished(error, cancelled);
 }
 
+// ---- Pickers, title and footer files ----
+
+void TForm1::ReadyDirClick() {
+  PutReadyTemplate(*Editor(QStringLiteral("dir")), Picked(*this, QStringLiteral("ReadyDir")));
+}
+
+void TForm1::ReadyFileClick() {
+  PutReadyTemplate(*Editor(QStringLiteral("file")), Picked(*this, QStringLiteral("ReadyFile")));
+}
+
+void TForm1::dirtagsClick() {
+  InsertPickedTag(*Editor(QStringLiteral("dir"))->edit(), Picked(*this, QStringLiteral("dirtags")),
+                  false);
+}
+
+void TForm1::filetagsClick() {
+  InsertPickedTag(*Editor(QStringLiteral("file"))->edit(),
+                  Picked(*this, QStringLiteral("filetags")), true);
+}
+
+void TForm1::inclhelpClick() {
+  Editor(QStringLiteral("mask"))->SetEntries(MaskGroup(Picked(*this, QStringLiteral("inclhelp"))));
+}
+
+void TForm1::LoadColont(QObject* sender) {
+  auto* memo = findChild<JobMemo*>(sender->objectName().contains(QLatin1String("title"))
+                                       ? QStringLiteral("titlememo")
+                                       : QStringLiteral("footermemo"));
+  const std::optional<QString> file = dialogs_->ChooseFileToOpen();
+  if (!file) return;
+  const std::optional<std::string> name = EngineName(*file);
+  if (!name) return;
+  try {
+    memo->SetLoadedLines(ReadTextFileLines(fs_, *name));
+  } catch (const Error& e) {
+    ShowErrorReport(e);
+  }
+}
+
+// ---- Interface language ----
+
+void TForm1::seteng() {
+  english_ = true;
+  ApplyTooltips();
+  status_->SetEnglish(true);
+  session_->SetEnglish(true);
+  ShowEnglishCaptions(*this);
+  SpeedButton4_->setChecked(true);  // shown pressed; its handler does not run
+}
+
+void TForm1::SpeedButton4Click() {
+  const LanguageMarker marker(exe_dir_);
+  QString error;
+  if (SpeedButton4_->isChecked()) {
+    bexpert_->setEnabled(false);
+    bexpert_->setChecked(false);  // released without its handler
+    FormE_->close();
+    raise();
+    activateWindow();
+    if (!marker.Create(error)) {
+      ShowErrorReport(text_.ToJob(error));
+      return;
+    }
+    seteng();
+  } else {
+    bexpert_->setEnabled(true);
+    if (!marker.Remove(error)) {
+      ShowErrorReport(text_.ToJob(error));
+      return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, text::MessageCaption(), text::RestartForRussian(),
+                    QMessageBox::Ok, this);
+    box.exec();
+  }
+}
+
+// ---- Assistant, help, links, preview ----
+
+void TForm1::bexpertClick() {
+  if (bexpert_->isChecked()) {
+    FormE_->FormShow(Settings());
+    FormE_->show();
+  } else {
+    FormE_->close();
+  }
+  raise();
+  activateWindow();
+}
+
+void TForm1::Button5Click() {
+  const QString help = HelpFile(exe_dir_);
+  // Said when it cannot be opened: which file, and how to open it by hand.
+  if (!QFileInfo::exists(help) || !OpenUrl(QUrl::fromLocalFile(help)))
+    QMessageBox::warning(this, text::MessageCaption(),
+                         text::HelpNotOpened(QDir::toNativeSeparators(help), english_));
+}
+
+void TForm1::Label3Click() { QDesktopServices::openUrl(QUrl(text::SupportMailLink())); }
+
+void TForm1::Image1Click() { QDesktopServices::openUrl(QUrl(text::HomePage())); }
+
+void TForm1::previewButtonClick() { preview_->Toggle(); }
+
 void TForm1::closeEvent(QCloseEvent* event) {
   if (run_->IsRunning()) {
     // Nothing is asked: the run stops after the entry at hand, the list it
@@ -528,7 +623,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     run_->Cancel();
     run_->Wait();
   }
-  if (!MayDiscardJob()) {
+  if (!session_->MayDiscard()) {
     closing_ = false;
     event->ignore();
     return;

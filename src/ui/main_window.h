@@ -12,20 +12,22 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
+#include "project/project_reader.h"
 #include "settings/job_settings.h"
 #include "ui/job_controls.h"
 #include "ui/job_text.h"
+#include "ui/window_dialogs.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QRadioButton;
 class QUrl;
 class QShortcut;
@@ -34,10 +36,10 @@ class QToolButton;
 
 namespace catalix {
 
-class FileDialog;
 class LevelSpinBox;
 class ListEditor;
-class PreviewPane;
+class PreviewDock;
+class ProjectSession;
 class RunController;
 struct ReadyJob;
 class StatusLine;
@@ -87,7 +89,7 @@ class TForm1 : public QMainWindow {
   // The project file last loaded or saved (host path; empty for a new job),
   // and whether the job differs from it (from the start state for a new
   // job).
-  QString ProjectFile() const { return project_file_; }
+  QString ProjectFile() const;
   bool IsModified() const;
   // The projects loaded or saved last, newest first (at most 10).
   static QStringList RecentProjects();
@@ -123,7 +125,7 @@ class TForm1 : public QMainWindow {
   // Refreshes the buttons of every list editor on `page`.
   void TabShow(QWidget* page);
 
-  // The pickers, the title and footer loading (main_window_aids.cpp).
+  // The pickers, the title and footer loading.
   void ReadyDirClick();
   void ReadyFileClick();
   void dirtagsClick();
@@ -153,8 +155,6 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Fits the preview to the window's height whenever the panes resize.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // A folder or a project file dropped from a file manager.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -176,36 +176,20 @@ class TForm1 : public QMainWindow {
   QWidget* BuildMemoTab(const QString& page, const QString& memo, const QString& bar,
                         const QString& load, const QString& comment, QCheckBox*& comment_box);
   void ConnectHandlers();
-  // The language test, the assistant, pickers, links and preview
-  // (main_window_aids.cpp).
+  // The language test of the start.
   void FormCreate();
   void ConnectAids();
   QWidget* BuildPicker(QWidget* bar, const QString& name, const QStringList& items, bool ready,
                        bool mono);
   QWidget* BuildLinks(QWidget* parent);
-  // Feeds the preview the job as it stands, once the changes of the moment
-  // are done.
-  void SchedulePreview();
-  // Splits the panes' height: the pages their minimum at least, the preview
-  // the height the user gave it while there is room (main_window_aids.cpp).
-  void FitPreview();
+  // Puts the values of `project` into the controls, in the code page its
+  // bytes show when they show one.
+  void ApplyProject(const ProjectText& project);
 
-  // Runs `dialog` modally in `folder` (the folder used last, remembered
-  // under `folder_key`, when empty) with `file_name` typed in; true when
-  // confirmed.
-  bool RunFileDialog(FileDialog& dialog, const QString& folder, const QString& folder_key,
-                     const QString& file_name);
-  // Runs the open dialog in the folder it confirmed last; true when confirmed.
-  bool RunOpenDialog();
-  // Runs the save dialog with `filter`, `suffix` and `title` in the output
-  // chooser's folder, Untitled typed in; true when confirmed.
-  bool RunSaveDialog(const QString& filter, const QString& suffix, const QString& title);
   // The engine name (drive path in the job code page) of a host file; an
   // error box and nullopt when no drive covers it or the code page cannot
   // hold it.
   std::optional<std::string> EngineName(const QString& host_file);
-  // The absolute host path (UTF-8) of a file chosen in a dialog.
-  static std::string HostName(const QString& host_file);
   // The host directory of a path field's text (a host path, or a drive path
   // typed in); empty when it names no directory.
   QString HostDir(const QString& path) const;
@@ -224,6 +208,8 @@ class TForm1 : public QMainWindow {
   void ShowErrorReport(const Error& e);
   void SetBusy(bool busy);
   void OnRunFinished(const QString& error, bool cancelled);
+  // The title of the project, unless a run's caption holds it.
+  void UpdateTitle();
 
   // The keyboard: shortcuts of the start group, tooltips of the icon
   // buttons in the interface language.
@@ -236,21 +222,6 @@ class TForm1 : public QMainWindow {
   QString RunListOf(const TJobSettings& job) const;
   // Opens `url` through the desktop's handler; false when nothing opened it.
   bool OpenUrl(const QUrl& url);
-
-  // Projects (main_window_projects.cpp): the unsaved mark, saving, the
-  // recent projects.
-  void BuildRecentMenu();
-  // The job as it stands is what the project `file` holds (empty: a new job).
-  void MarkSaved(const QString& file);
-  void UpdateTitle();
-  // Writes the job to the project `file`; false (after the error box) when
-  // that failed.
-  bool SaveProjectTo(const QString& file);
-  // The save dialog, then SaveProjectTo; false when cancelled or failed.
-  bool SaveProjectAs();
-  // Asks Save / Discard / Cancel about unsaved changes; true when the job
-  // may go.
-  bool MayDiscardJob();
 
   // Whole jobs (main_window_jobs.cpp): the new button and its menu of
   // ready-made jobs.
@@ -269,11 +240,12 @@ class TForm1 : public QMainWindow {
   CodePage code_page_;
   JobText text_;
   JobControls controls_;
+  std::unique_ptr<WindowDialogs> dialogs_;
   RunController* run_ = nullptr;
   TFormE* FormE_ = nullptr;
-  PreviewPane* preview_ = nullptr;
-  bool preview_scheduled_ = false;
-  int preview_height_ = 200;  // the preview's height, as the user dragged it
+  ProjectSession* session_ = nullptr;
+  StatusLine* status_ = nullptr;
+  PreviewDock* preview_ = nullptr;
 
   QTabWidget* PageControl1_ = nullptr;
   QTabWidget* PageControl2_ = nullptr;
@@ -305,23 +277,12 @@ class TForm1 : public QMainWindow {
   QToolButton* previewButton_ = nullptr;
   QComboBox* codepage_ = nullptr;
   QShortcut* cancel_key_ = nullptr;
+  QList<QShortcut*> job_keys_;  // shortcuts off during a run
   QList<ListEditor*> editors_;
 
-  FileDialog* SaveDialog1_ = nullptr;
-  FileDialog* OpenDialog1_ = nullptr;
-  int save_filter_index_ = 0;  // confirmed last, in either use of SaveDialog1
-  QString save_folder_;        // the output chooser's folder, kept for the project save
-  bool closing_ = false;       // the window was closed during a run
+  bool closing_ = false;  // the window was closed during a run
   bool english_ = false;
-
-  QList<QShortcut*> job_keys_;  // shortcuts off during a run
-  StatusLine* status_ = nullptr;
   UrlOpener open_url_;
-
-  QMenu* recent_menu_ = nullptr;
-  QString project_file_;
-  TJobSettings saved_job_;
-  bool title_scheduled_ = false;
 };
 
 }  // namespace catalix

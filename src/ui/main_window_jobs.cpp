@@ -8,6 +8,7 @@
 #include "project/project_reader.h"
 #include "ui/job_controls.h"
 #include "ui/main_window.h"
+#include "ui/project_session.h"
 #include "ui/ready_jobs.h"
 #include "ui/run_controller.h"
 
@@ -32,29 +33,19 @@ void TForm1::BuildNewMenu() {
 void TForm1::NewJob() { StartJob(nullptr); }
 
 bool TForm1::StartJob(const ReadyJob* job) {
-  if (run_->IsRunning() || !MayDiscardJob()) return false;
-  // The ready-made project is read whole before anything changes, so that a
-  // job that cannot be read leaves the job as it was.
-  std::optional<ProjectText> project;
-  if (job) {
-    try {
-      const QString file = ReadyJobsDir(exe_dir_) + QLatin1Char('/') + job->file;
-      std::unique_ptr<TextReader> in = fs_.OpenHostText(HostName(file));
-      project.emplace(*in);
-    } catch (const Error& e) {
-      ShowErrorReport(e);
-      return false;
-    }
-  }
+  if (run_->IsRunning()) return false;
+  const QString ready =
+      job ? ReadyJobsDir(exe_dir_) + QLatin1Char('/') + job->file : QString();
   // A ready-made job keeps the source folder chosen, and writes its list there.
   const QString source = job ? startfrom_->text() : QString();
-  ControlsSink sink(*this, text_);
-  SendSettings(TJobSettings{}, sink);
-  const QString code_page = job && !job->code_page.isEmpty()
-                                ? job->code_page
-                                : QString::fromStdString(CodePage::FromEnvironment().name());
-  SwitchCodePage(code_page.toStdString(), false);
-  if (project) {
+  return session_->New(ready, [&](const ProjectText* project) {
+    ControlsSink sink(*this, text_);
+    SendSettings(TJobSettings{}, sink);
+    const QString code_page = job && !job->code_page.isEmpty()
+                                  ? job->code_page
+                                  : QString::fromStdString(CodePage::FromEnvironment().name());
+    SwitchCodePage(code_page.toStdString(), false);
+    if (!project) return;
     try {
       project->Read(code_page_, sink);
     } catch (const Error& e) {
@@ -64,11 +55,7 @@ bool TForm1::StartJob(const ReadyJob* job) {
     if (!source.isEmpty() && !job->list_name.isEmpty())
       singlename_->setText(text_.PathFromJob(text_.PathToJob(source) + '\\' +
                                              job->list_name.toStdString()));
-  }
-  project_file_.clear();
-  MarkSaved(QString());
-  CanStart();
-  return true;
+  });
 }
 
 }  // namespace catalix

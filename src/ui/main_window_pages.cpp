@@ -341,6 +341,8 @@ QWidget* TForm1::BuildTabSheet4() {
   auto* arrow = Captioned<QLabel>(format, QStringLiteral("Label15"));
   arrow->setContentsMargins(kSpacing, 0, kSpacing, 0);
   exampleRow(doubleslash, {Label4_, arrow, Label13_});
+  // LF ends a list's lines on this platform; CR LF is the Windows-1251 program's.
+  v->addWidget(Captioned<QCheckBox>(format, QStringLiteral("crlf")));
   v->addStretch(1);
 
   QGroupBox* counter = Group(format, QStringLiteral("cntgroup"));

@@ -116,6 +116,7 @@ class MainWindowTest : public QObject {
     row("singlename", "QLineEdit", QString(), true);
     row("baselabel", "QLabel", QStringLiteral("Имя файлов"), false);
     row("basename", "QLineEdit", QString(), false);
+    row("crlf", "QCheckBox", QStringLiteral("Концы строк CR LF (Windows)"), true, Fresh(&TJobSettings::crlf));
     row("GroupBox2", "QGroupBox", QStringLiteral("Пуск"), true);
     row("start", "QToolButton", QString(), true);
     row("newJob", "QToolButton", QString(), true);
@@ -716,6 +717,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(job.cntstart, std::string("5"));
     QCOMPARE(job.cntstep, std::string());
     QVERIFY(!job.cntall && !job.cntdir);
+    // A project that names no line end keeps the CR LF of the Windows-1251
+    // program, which a fresh window's LF gives way to.
+    auto* crlf = Find<QCheckBox>(w, QStringLiteral("crlf"));
+    QVERIFY(crlf->isChecked() && job.crlf);
+    crlf->click();
+    QVERIFY(!w.Settings().crlf);
     // The arrows step the number from the field's value.
     auto* level = Find<QSpinBox>(w, QStringLiteral("maxlev"));
     level->stepBy(-1);

@@ -1,5 +1,6 @@
 #include "ui/pickers.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 #include "ui/list_editor.h"
@@ -144,6 +145,22 @@ QStringList MaskGroup(const QString& item) {
   const QString value = TrimControls(item.mid(p, kMaxPicked));
   if (value.isEmpty()) return {};
   return value.split(QLatin1Char(','));
+}
+
+void PutReadyTemplate(ListEditor& editor, const QString& item) {
+  editor.edit()->setText(ReadyTemplate(item));
+  editor.ItemAdd();
+}
+
+void InsertPickedTag(QLineEdit& edit, const QString& item, bool trim) {
+  const QString before = edit.text();
+  // The caret: the characters before the selection.
+  const int caret = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+  const QString after = InsertTag(before, caret, item, trim);
+  // The text after the caret, as much of it as InsertTag keeps.
+  const int rest = int(std::min<qsizetype>(before.size() - caret, kMaxPicked));
+  edit.setText(after);
+  edit.setCursorPosition(int(after.size()) - rest);
 }
 
 }  // namespace catalix

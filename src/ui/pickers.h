@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
+
 namespace catalix {
+
+class ListEditor;
 
 QStringList ReadyDirItems();
 QStringList ReadyFileItems();
@@ -27,5 +31,12 @@ QString InsertTag(const QString& text, int caret, const QString& item, bool trim
 // first "-" (at most 255 characters, blanks and control characters at the
 // ends removed), split at the commas. These replace the whole mask list.
 QStringList MaskGroup(const QString& item);
+
+// Picking an item: the ready-made template of `item` is added to the list of
+// `editor` at once (through its field, as the add button adds), so that a
+// run takes it; the tag of `item` goes in at the caret of `edit`
+// (InsertTag), and the caret after it.
+void PutReadyTemplate(ListEditor& editor, const QString& item);
+void InsertPickedTag(QLineEdit& edit, const QString& item, bool trim);
 
 }  // namespace catalix

@@ -167,6 +167,14 @@ QString RunController::ReportText(const PathReport& error,
   return text;
 }
 
+QString RunController::HostPathText(const std::string& path) const {
+  QString host = drives_ ? QString::fromStdString(ShownAsHostPath(*drives_, code_page_, path))
+                         : Text(path);
+  for (QChar& c : host)
+    if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char('?');
+  return host;
+}
+
 QString RunController::ProgressText(const std::string& bytes) const {
   if (!drives_) return Text(ProgressCaption(bytes));
   // The host path, cut at its start as ProgressCaption cuts.

@@ -57,6 +57,9 @@ class RunController : public QObject {
   // What the last run made, once finished() reported a normal end; empty
   // counts after a failure or a cancel.
   const RunSummary& summary() const { return summary_; }
+  // The drive path `path` (an engine text) as the user knows it: its host
+  // path, a control character in a name shown as "?".
+  QString HostPathText(const std::string& path) const;
 
  signals:
   void busyChanged(bool busy);

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "platform/errors.h"
 #include "ui/captions.h"
 
 namespace catalix {
@@ -48,7 +49,8 @@ StatusLine::StatusLine(QStatusBar* bar, UrlOpener open_url)
       stop_(LineButton(bar, QStringLiteral("stopButton"))),
       open_list_(LineButton(bar, QStringLiteral("openListButton"), QStringLiteral("tab-file.svg"))),
       show_folder_(
-          LineButton(bar, QStringLiteral("showFolderButton"), QStringLiteral("folder.svg"))) {
+          LineButton(bar, QStringLiteral("showFolderButton"), QStringLiteral("folder.svg"))),
+      passed_over_(LineButton(bar, QStringLiteral("passedOverButton"))) {
   bar->setObjectName(QStringLiteral("statusLine"));
   bar->setSizeGripEnabled(false);
   bar->setContentsMargins(2, 0, 2, 0);
@@ -57,19 +59,21 @@ StatusLine::StatusLine(QStatusBar* bar, UrlOpener open_url)
   text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   text_->setMinimumWidth(0);
   bar->addWidget(text_, 1);
-  for (QToolButton* b : {stop_, open_list_, show_folder_}) {
+  for (QToolButton* b : {stop_, passed_over_, open_list_, show_folder_}) {
     bar->addPermanentWidget(b);
     b->hide();
   }
   connect(stop_, &QToolButton::clicked, this, &StatusLine::stopRequested);
   connect(open_list_, &QToolButton::clicked, this, [this] { OpenList(false); });
   connect(show_folder_, &QToolButton::clicked, this, [this] { OpenList(true); });
+  connect(passed_over_, &QToolButton::clicked, this, &StatusLine::ShowPassedOver);
   SetEnglish(false);
 }
 
 void StatusLine::SetEnglish(bool english) {
   english_ = english;
   stop_->setText(text::StopCaption(english_));
+  passed_over_->setToolTip(text::PassedOverTooltip(english_));
   for (auto [b, caption] : {std::pair{open_list_, text::OpenListCaption(english_)},
                             std::pair{show_folder_, text::ShowFolderCaption(english_)}}) {
     b->setText(caption);
@@ -79,6 +83,8 @@ void StatusLine::SetEnglish(bool english) {
 
 void StatusLine::RunStarted(const QString& list) {
   list_ = list;
+  passed_.clear();
+  passed_over_->hide();
   open_list_->hide();
   show_folder_->hide();
   text_->setText(text::StatusRunning(0, QString(), english_));
@@ -104,12 +110,33 @@ void StatusLine::RunEnded(const QString& error, bool cancelled, const RunSummary
     if (!s.skipped_lists.empty())
       status +=
           QStringLiteral("; ") + text::StatusSkipped(qint64(s.skipped_lists.size()), english_);
+    passed_ = s.passed_over;
   }
+  passed_over_->setText(text::PassedOverCaption(qint64(passed_.size()), english_));
+  passed_over_->setVisible(!passed_.empty());
   text_->setText(status);
   text_->setToolTip(status);
   const bool list = !list_.isEmpty() && QFileInfo(list_).isFile();
   open_list_->setVisible(list);
   show_folder_->setVisible(list);
+}
+
+void StatusLine::ShowPassedOver() {
+  QString lines;
+  for (const PassedOver& entry : passed_) {
+    const QString path =
+        path_text_ ? path_text_(entry.path) : QString::fromStdString(entry.path);
+    lines += path + QStringLiteral(": ") +
+             text::PassedOverReasonText(
+                 entry.reason, QString::fromStdString(ErrorReport(entry.error)), english_) +
+             QLatin1Char('\n');
+  }
+  auto* box = new QMessageBox(QMessageBox::Information, text::MessageCaption(),
+                              text::PassedOverHead(english_), QMessageBox::Ok, text_->window());
+  box->setObjectName(QStringLiteral("passedOverBox"));
+  box->setDetailedText(lines);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void StatusLine::SetBusy(bool busy) { stop_->setVisible(busy); }

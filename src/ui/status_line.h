@@ -1,7 +1,9 @@
 // StatusLine: the words at the foot of the window. During a run it shows the
 // entries written and the folder at hand with a Stop button; after it what
 // was written, with two buttons that open the list and show its folder
-// through the desktop; after a failure or a cancel, what happened.
+// through the desktop, and where the run passed over entries or wrote names
+// inexactly a button that shows them all with the reasons; after a failure
+// or a cancel, what happened.
 #pragma once
 
 #include <QElapsedTimer>
@@ -31,6 +33,10 @@ class StatusLine : public QObject {
 
   // The buttons' words in English or Russian.
   void SetEnglish(bool english);
+  // How the list of passed-over entries shows an entry's drive path (an
+  // engine text): by default its bytes as they are.
+  using PathText = std::function<QString(const std::string& path)>;
+  void SetPathText(PathText path_text) { path_text_ = std::move(path_text); }
 
   // A run began that writes `list` (a host path; empty when it names none):
   // the list the open buttons offer once it exists.
@@ -52,6 +58,8 @@ class StatusLine : public QObject {
   // Opens the list, or with `folder` the folder that holds it; a message box
   // when the desktop could not.
   void OpenList(bool folder);
+  // Opens a box with every passed-over entry of the last run and its reason.
+  void ShowPassedOver();
 
   UrlOpener open_url_;
   bool english_ = false;
@@ -59,6 +67,9 @@ class StatusLine : public QObject {
   QToolButton* stop_;
   QToolButton* open_list_;
   QToolButton* show_folder_;
+  QToolButton* passed_over_;
+  PathText path_text_;
+  std::vector<PassedOver> passed_;  // of the last run that ended normally
   QString list_;
   QElapsedTimer clock_;
 };

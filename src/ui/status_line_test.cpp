@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -79,7 +80,12 @@ class StatusLineTest : public QObject {
     Window w;
     w.line->SetEnglish(true);
     w.line->RunStarted(list);
-    RunSummary s{3, 2, 1, 1, {"T:\\a\\index.html: A symbolic link, not a regular file"}};
+    RunSummary s;
+    s.files = 3;
+    s.folders = 2;
+    s.lists = 1;
+    s.inexact_names = 1;
+    s.skipped_lists = {"T:\\a\\index.html: A symbolic link, not a regular file"};
     w.line->RunEnded(QString(), false, s);
     QVERIFY2(QRegularExpression(
                  QStringLiteral("^3 files, 2 folders, 1 list, \\d+\\.\\d s; 1 name written "
@@ -98,6 +104,37 @@ class StatusLineTest : public QObject {
     w.Button("openListButton")->click();
     w.Button("showFolderButton")->click();
     QCOMPARE(w.opened, (QList<QUrl>{QUrl::fromLocalFile(list), QUrl::fromLocalFile(tmp_.path())}));
+  }
+
+  // Entries passed over or written inexactly are offered behind a button,
+  // all of them with their reasons, by their host paths.
+  void passedOverEntriesAreOfferedWhole() {
+    Window w;
+    w.line->SetEnglish(true);
+    w.line->SetPathText([](const std::string& path) {
+      return QStringLiteral("/host/") + QString::fromStdString(path.substr(3));
+    });
+    w.line->RunStarted(QString());
+    RunSummary s;
+    for (int i = 0; i < 30; ++i)
+      s.passed_over.push_back({"T:\\link" + std::to_string(i), PassedOverReason::kFolderLink, {}});
+    s.passed_over.push_back(
+        {"T:\\locked", PassedOverReason::kUnreadableFolder, "File access denied"});
+    w.line->RunEnded(QString(), false, s);
+    QToolButton* button = w.Button("passedOverButton");
+    QVERIFY(!button->isHidden());
+    QCOMPARE(button->text(), QStringLiteral("31 passed over or inexact"));
+    button->click();
+    auto* box = w.main.findChild<QMessageBox*>(QStringLiteral("passedOverBox"));
+    QVERIFY(box);
+    const QStringList lines = box->detailedText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 31);
+    QCOMPARE(lines[0], QStringLiteral("/host/link0: a link to a folder, not walked"));
+    QCOMPARE(lines[30],
+             QStringLiteral("/host/locked: folder passed over, it cannot be read: File access denied."));
+    box->close();
+    w.line->RunStarted(QString());
+    QVERIFY(button->isHidden());
   }
 
   // A failure shows its first line, a cancel that it stopped.

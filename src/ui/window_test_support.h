@@ -16,9 +16,14 @@
 namespace catalix {
 
 // The environment of a window test: drive T is `tmp`, the default job code
-// page Windows-1251 (the tests pin its bytes), and no size, place or folder remembered from an earlier run.
+// page Windows-1251 (the tests pin its bytes), and no size, place or folder
+// remembered from an earlier run.
 inline void PrepareWindowTest(const QTemporaryDir& tmp) {
   QStandardPaths::setTestModeEnabled(true);
+  // Settings of this process alone: the same test program run at the same
+  // time from another build would share the test mode's folder.
+  static QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   QSettings().clear();
   if (!tmp.isValid()) qFatal("no temporary folder");
   qputenv("CATALIX_DRIVES", "T=" + tmp.path().toUtf8());

@@ -1,0 +1,59 @@
+// Every text catalix-run shows, in one place: the usage line, the help, the
+// complaints about a command line and the lines about a run. Texts are UTF-8;
+// paths in them are host paths. The option table (run_options.cpp) holds the
+// one help line of each option.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "generator/start_checks.h"
+
+namespace catalix {
+
+// The prefix of every line catalix-run writes to standard error.
+inline constexpr std::string_view kPrefix = "catalix-run: ";
+
+namespace run_text {
+
+std::string Usage();
+// The text of --help: the usage line, the options, the settings.
+std::string Help();
+std::string Version(std::string_view version);
+
+// Command lines that are no valid one.
+std::string UnknownOption(std::string_view option);
+std::string NeedsValue(std::string_view option);
+std::string TakesNoValue(std::string_view option);
+std::string JobsRange(int most);
+std::string ReportFormats(std::string_view option);
+std::string SetNeedsNameAndValue();
+std::string NoSettingNamed(std::string_view name);
+std::string SwitchTakesOneOrZero(std::string_view name);
+std::string TwoProjects();
+std::string TwoDirectories();
+std::string NothingToRun();
+
+// A host path the job cannot hold.
+std::string OnNoDrive(std::string_view option, std::string_view path, std::string_view drives);
+std::string NotInCodePage(std::string_view what, std::string_view text, std::string_view page);
+std::string PerFolderToStandardOutput();
+
+// The start checks' reasons.
+std::string StartProblemText(StartProblem problem);
+
+// A run.
+std::string Cancelled(bool by_sigterm);
+std::string ListLeftAsItWas(std::string_view list);
+std::string StandardOutputIncomplete();
+std::string ListLeftOut(std::string_view list_and_reason);
+std::string InexactNames(int64_t count, std::string_view page);
+// "3 files in 1 folder, 1 list, 0.02 s" after a run that ended well.
+std::string Done(int64_t files, int64_t folders, int64_t lists, double seconds);
+// "1 list would be new, ..." after a dry run.
+std::string DryRunListState(std::string_view state, std::string_view list);
+
+}  // namespace run_text
+
+}  // namespace catalix

@@ -1,0 +1,64 @@
+// PreviewDock: the live preview below the pages. The eye button shows and
+// hides it (remembered from one start to the next); shown on a small window,
+// it makes the window taller. The pages keep their minimum height, the
+// preview the height the user drags it to while there is room, possibly
+// none. Every change of the job reaches the preview once the changes of the
+// moment are done, as one read of the controls.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "settings/job_settings.h"
+#include "ui/preview_pane.h"
+
+class QMainWindow;
+class QSplitter;
+class QToolButton;
+
+namespace catalix {
+
+class PreviewDock : public QObject {
+  Q_OBJECT
+
+ public:
+  // The job as the controls hold it.
+  using JobSource = std::function<TJobSettings()>;
+
+  // Puts `pane` into `panes` below `pages` (the splitter's first widget),
+  // shown as `button` was left; `window` is the window that grows.
+  // `pane` is owned by the splitter; the dock deletes it with itself when
+  // the splitter has not done so before.
+  PreviewDock(QMainWindow& window, QSplitter& panes, QWidget& pages, QToolButton& button,
+              PreviewPane* pane, JobSource job);
+  // Ends the preview thread first: what the pane reads may go after the dock.
+  ~PreviewDock() override;
+
+  PreviewPane& pane() { return *pane_; }
+
+  // The eye button was pressed: shows or hides the preview.
+  void Toggle();
+  // Previews the job as it stands once the changes of the moment are done.
+  void Schedule();
+
+ protected:
+  // Fits the preview to the window's height whenever the panes resize.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Splits the panes' height: the pages their minimum at least, the preview
+  // the height the user gave it while there is room.
+  void Fit();
+
+  QMainWindow& window_;
+  QSplitter& panes_;
+  QWidget& pages_;
+  QToolButton& button_;
+  QPointer<PreviewPane> pane_;  // gone first when the splitter dies first
+  JobSource job_;
+  bool scheduled_ = false;
+  int height_ = 200;  // the preview's height, as the user dragged it
+};
+
+}  // namespace catalix
