@@ -190,7 +190,7 @@ bool SaveJob(const RunOptions& options, PosixFileSystem& fs, const TJobSettings&
 int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, bool to_stdout,
                       const RunPlan& plan, RunStack& stack, ProgressLine& progress) {
   try {
-    RunJob(plan, stack.fs(), progress);
+    RunJob(plan, stack.io(), progress);
   } catch (const RunCancelled&) {
     Say(run_text::Cancelled(g_cancel == SIGTERM));
     return g_cancel == SIGTERM ? kExitTerminated : kExitInterrupted;
@@ -271,7 +271,8 @@ int RunCatalix(const std::vector<std::string>& args) {
       return piped.emplace(below, std::string(kStandardOutput), STDOUT_FILENO);
     };
   const RunPlan plan = PlanRun(run_settings);
-  RunStack stack(plan, *fs, options->jobs.value_or(DefaultJobs()), pipe);
+  RunStack stack(plan, *fs, [&fs] { return fs->ForAnotherThread(); },
+                 options->jobs.value_or(DefaultJobs()), pipe);
   const int code = RunNamingFailures(*fs, drives_source, to_stdout, plan, stack, progress);
   for (const std::string& list : progress.left()) {
     if (to_stdout && list == kStandardOutput)
@@ -289,8 +290,9 @@ int RunCatalix(const std::vector<std::string>& args) {
   if (summary.inexact_names) Say(run_text::InexactNames(summary.inexact_names, fs->code_page().name()));
   // Lists left out of a run with a list per directory fail it, named one a
   // line, as a copy that could not copy every file does.
-  for (const std::string& skipped : summary.skipped_lists)
-    Say(run_text::ListLeftOut(EngineTextToUtf8(fs->code_page(), ErrorReport(skipped))));
+  for (const LeftOutList& skipped : summary.skipped_lists)
+    Say(run_text::ListLeftOut(
+        EngineTextToUtf8(fs->code_page(), ErrorReport(skipped.list + ": " + skipped.reason))));
   if (unreadable || !summary.skipped_lists.empty()) return kExitFailed;
   if (!options->quiet) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
