@@ -2,6 +2,12 @@
 // bears its name; the window drives the engine's checks, run, project save
 // and load, and holds no rule of its own about them.
 //
+// The window lays out the pages (main_window_pages.cpp), keeps the enabling
+// rules and owns its parts, to which its handlers forward: the project
+// session (ProjectSession: file, saved job, unsaved mark, recent projects),
+// the file dialogs (WindowDialogs), the status line (StatusLine), the live
+// preview below the pages (PreviewDock) and the run (RunController).
+//
 // Handlers bear the names of the controls and events they serve
 // (subdirClick, SpeedButton3Click, ...) and run on every change of their
 // control's state, whether the user or the program made it, and only then.
@@ -223,10 +229,9 @@ class TForm1 : public QMainWindow {
 
   QString exe_dir_;
   PosixFileSystem fs_;
-  // The job code page of the interface thread: a run converts its names
-  // through fs_'s own on the worker thread, and a converter must not be used
-  // by two threads at once.
-  CodePage code_page_;
+  // The job code page of the interface thread is text_'s: a run converts its
+  // names through converters of its own, as a converter must not be used by
+  // two threads at once.
   JobText text_;
   JobControls controls_;
   std::unique_ptr<WindowDialogs> dialogs_;
