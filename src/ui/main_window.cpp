@@ -105,6 +105,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
       *this, [this] { return Settings(); },
       [this](const ProjectText& project) { ApplyProject(project); }, fs_, text_, *dialogs_);
   session_->AddRecentMenu(findChild<QToolButton*>(QStringLiteral("SpeedButton1")));
+  BuildNewMenu();
   ConnectHandlers();
   ConnectKeys();
   // The start state of every control of a job is that of a fresh job, set
@@ -249,6 +250,7 @@ void TForm1::ConnectKeys() {
     connect(k, &QShortcut::activated, this, handler);
     job_keys_ << k;
   };
+  key(QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewJob);
   key(QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Button8Click);
   key(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Button7Click);
   key(QKeySequence(Qt::Key_F1), &TForm1::Button5Click);

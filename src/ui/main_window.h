@@ -47,6 +47,7 @@ class ListEditor;
 class PreviewDock;
 class ProjectSession;
 class RunController;
+struct ReadyJob;
 class StatusLine;
 class TFormE;
 
@@ -126,6 +127,7 @@ class TForm1 : public QMainWindow {
   void Button4Click();       // start
   void Button7Click();       // project save
   void Button8Click();       // project load
+  void NewJob();             // the new button, Ctrl+N: the fresh job
   // Refreshes the buttons of every list editor on `page`.
   void TabShow(QWidget* page);
 
@@ -226,6 +228,15 @@ class TForm1 : public QMainWindow {
   QString RunListOf(const TJobSettings& job) const;
   // Opens `url` through the desktop's handler; false when nothing opened it.
   bool OpenUrl(const QUrl& url);
+
+  // Whole jobs (main_window_jobs.cpp): the new button and its menu of
+  // ready-made jobs.
+  void BuildNewMenu();
+  // Once unsaved changes may go: the fresh job, or with `job` the fresh job
+  // with the ready-made project on top, its code page, the source folder
+  // chosen and its list in that folder; a new, untitled job either way.
+  // False when nothing changed.
+  bool StartJob(const ReadyJob* job);
 
   QString exe_dir_;
   PosixFileSystem fs_;
