@@ -13,6 +13,7 @@
 #include "tags/file_line_steps.h"
 #include "tags/formed_text.h"
 #include "tags/list_entry_values.h"
+#include "tags/list_relative_path.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
 #include "text/utf8.h"
@@ -241,11 +242,14 @@ class EntryValues {
   std::string WebValue(LineSlot slot) const {
     const CodePage& code_page = fs_.ContentCodePage();
     switch (slot) {
-      case LineSlot::kRelPath: return RelativePath(settings_.startfrom, path_, '\\');
+      case LineSlot::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
       case LineSlot::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);
       case LineSlot::kUrlExt: return PercentEncoded(code_page.ToUtf8(ext_), false);
       case LineSlot::kUrlPath: return UrlPath(code_page, path_);
       case LineSlot::kUrlRelPath:
+        return UrlPath(code_page, ListRelativePath(settings_, drive_, path_, '/'));
+      case LineSlot::kTreePath: return RelativePath(settings_.startfrom, path_, '\\');
+      case LineSlot::kUrlTreePath:
         return UrlPath(code_page, RelativePath(settings_.startfrom, path_, '/'));
       case LineSlot::kHtmlName: return HtmlEscaped(name_);
       case LineSlot::kHtmlExt: return HtmlEscaped(ext_);
@@ -254,7 +258,7 @@ class EntryValues {
         return PercentEncoded(code_page.ToUtf8(WholeFileName(name_, ext_)), false);
       case LineSlot::kHtmlFileName: return HtmlEscaped(WholeFileName(name_, ext_));
       default:
-        return PlayListEntry(RelativePath(settings_.startfrom, path_, '\\') +
+        return PlayListEntry(ListRelativePath(settings_, drive_, path_, '\\') +
                              WholeFileName(name_, ext_));
     }
   }
