@@ -68,6 +68,11 @@ struct TJobSettings {
   // behaviour of that program (project_format.h).
   bool crlf = false;  // lists end their lines with CR LF, not LF
 
+  // The code page of the job's texts, names and lists (an iconv name such as
+  // "UTF-8" or "WINDOWS-1251"); empty: the locale's character set. No
+  // project row: a project's bytes show the code page it was saved in.
+  std::string codepage;
+
   bool operator==(const TJobSettings&) const = default;
 };
 

@@ -95,7 +95,7 @@ class EntryValues {
       return;
     }
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
-    audio_ = ReadAudioFacts(*stream, FullName(), fs_.ContentCodePage());
+    audio_ = ReadAudioFacts(*stream, FullName(), ThreadCodePage(settings_.codepage));
   }
   void ImageStep(bool size, bool taken) {
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
@@ -171,7 +171,7 @@ class EntryValues {
     return std::to_string(slot == LineSlot::kImgWidth ? image_.width : image_.height);
   }
   std::string WebValue(LineSlot slot) const {
-    const CodePage& code_page = fs_.ContentCodePage();
+    const CodePage& code_page = ThreadCodePage(settings_.codepage);
     switch (slot) {
       case LineSlot::kRelPath: return RelativePath(settings_.startfrom, path_, '\\');
       case LineSlot::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);

@@ -1,6 +1,7 @@
 // JobText: the window's border to the job code page. The engine holds every
-// text of a job as bytes of that code page (CATALIX_CODEPAGE, Windows-1251 by
-// default); the controls show them as QString. A character the code page
+// text of a job as bytes of that code page (TJobSettings::codepage: the
+// locale's character set unless CATALIX_CODEPAGE or a choice names another);
+// the controls show them as QString. A character the code page
 // cannot hold never reaches a job: the guarded controls refuse it where it is
 // typed or pasted and say so in a short message beside the control.
 #pragma once
