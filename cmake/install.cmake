@@ -18,8 +18,35 @@ add_custom_target(catalix_help ALL DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/cxh
 
 install(TARGETS catalix catalix-run RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES doc/cxhelp.html DESTINATION ${CATALIX_DATA_DIR})
-install(FILES doc/catalix-run.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES doc/catalix.1 doc/catalix-run.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/catalix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# "Open folder in Catalix" where file managers take it from a data file:
+# Dolphin's service menus, Nemo's actions, and the file-manager actions that
+# Caja and the Nautilus extension read.
+install(FILES data/file-managers/catalix-open-folder.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
+install(FILES data/file-managers/catalix.nemo_action
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/nemo/actions)
+install(FILES data/file-managers/catalix-open-folder-action.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/file-manager/actions
+        RENAME catalix-open-folder.desktop)
+
+# The AppStream metainfo, with the screenshots where they are published.
+set(CATALIX_SCREENSHOTS_URL "" CACHE STRING
+    "The web address where the files of doc/screenshots are published, for the metainfo")
+set(CATALIX_RELEASE_DATE 2027-01-04)
+set(CATALIX_METAINFO ${CMAKE_BINARY_DIR}/data/org.catalix.Catalix.metainfo.xml)
+add_custom_command(
+  OUTPUT ${CATALIX_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_SOURCE_DIR}/data/org.catalix.Catalix.metainfo.xml.in
+          -DOUTPUT=${CATALIX_METAINFO} -DVERSION=${PROJECT_VERSION} -DDATE=${CATALIX_RELEASE_DATE}
+          -DSCREENSHOTS_URL=${CATALIX_SCREENSHOTS_URL} -P ${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/org.catalix.Catalix.metainfo.xml.in
+          ${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake
+  COMMENT "Making the AppStream metainfo")
+add_custom_target(catalix_metainfo ALL DEPENDS ${CATALIX_METAINFO})
+install(FILES ${CATALIX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/catalix.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 foreach(size IN LISTS CATALIX_ICON_SIZES)
   install(FILES data/icons/hicolor/${size}x${size}/apps/catalix.png
@@ -38,4 +65,5 @@ install(SCRIPT cmake/refresh_desktop.cmake)
 # The install into a temporary DESTDIR, checked file by file, and the
 # installed catalix-run on the installed examples.
 add_test(NAME install_test
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/install/install_test ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/install/install_test ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}
+          ${PROJECT_VERSION} ${CATALIX_RELEASE_DATE})

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -815,13 +816,15 @@ TEST_F(CatalixRunTest, APerFolderRunLeavesOutTheListsItCannotWriteAndExitsWith1)
   s.indent = false;
   const Outcome o = Run({Project(s)});
   EXPECT_EQ(o.code, 1);
-  EXPECT_EQ(o.err,
-            "catalix-run: list left out: T:\\site\\dangling\\index.txt: A symbolic link, not a "
-            "regular file.\n"
-            "catalix-run: list left out: T:\\site\\dir\\index.txt: A folder, not a regular file.\n"
-            "catalix-run: list left out: T:\\site\\fifo\\index.txt: A FIFO, not a regular file.\n"
-            "catalix-run: list left out: T:\\site\\link\\index.txt: A symbolic link, not a "
-            "regular file.\n");
+  const std::string site = tmp_ / "site";
+  EXPECT_EQ(o.err, "catalix-run: list left out: " + site +
+                       "/dangling/index.txt: A symbolic link, not a regular file.\n"
+                       "catalix-run: list left out: " +
+                       site + "/dir/index.txt: A folder, not a regular file.\n" +
+                       "catalix-run: list left out: " + site +
+                       "/fifo/index.txt: A FIFO, not a regular file.\n" +
+                       "catalix-run: list left out: " + site +
+                       "/link/index.txt: A symbolic link, not a regular file.\n");
   EXPECT_EQ(ReadFile(tmp_ / "site/index.txt"), "\\site\r\na.txt\r\n");
   EXPECT_EQ(ReadFile(outside / "victim"), "victim");
   EXPECT_FALSE(fs::exists(outside / "created"));
@@ -841,9 +844,119 @@ TEST_F(CatalixRunTest, APerFolderRunLeavesOutTheListsItCannotWriteAndExitsWith1)
   const std::string project = Project(s);
   EXPECT_EQ(Wait(Start({project}, DefaultEnv(), io_ / "out", io_ / "err", -1, true)), 1);
   EXPECT_EQ(ReadFile(io_ / "err"),
-            "catalix-run: list left out: T:\\site\\ro\\index.txt: File access denied.\n");
+            "catalix-run: list left out: " + site + "/ro/index.txt: File access denied.\n");
   EXPECT_EQ(ReadFile(tmp_ / "site/index.txt"), "\\site\r\na.txt\r\n");
   EXPECT_EQ(ReadFile(tmp_ / "site/rw/index.txt"), "\\site\\rw\r\nc.txt\r\n");
+}
+
+// A tree whose lists stand in every state: site/index.txt as the run
+// makes it, site/old/index.txt with other text, none in site/new, a FIFO in
+// site/fifo's place.
+class CatalixRunDryTest : public CatalixRunTest {
+ protected:
+  CatalixRunDryTest() {
+    for (const char* f : {"a", "old/b", "new/c", "fifo/d"}) tmp_.Write(std::string("site/") + f, "");
+    args_ = {"-q", "-e", "index.txt", "-f", "<NAME>", tmp_ / "site"};
+    Run(args_);
+    tmp_.Write("site/old/index.txt", "stale\r\n");
+    fs::remove(tmp_ / "site/new/index.txt");
+    fs::remove(tmp_ / "site/fifo/index.txt");
+    ::mkfifo((tmp_ / "site/fifo/index.txt").c_str(), 0644);
+  }
+  std::vector<std::string> args_;
+};
+
+// A dry run writes nothing and says of every list what the run would do;
+// a list it would leave out fails it as it would fail the run.
+TEST_F(CatalixRunDryTest, ADryRunSaysWhatEachListWouldBecome) {
+  std::vector<std::string> args = args_;
+  args.insert(args.begin() + 1, "--dry-run");
+  const Outcome o = Run(args);
+  EXPECT_EQ(o.code, 1);
+  EXPECT_EQ(o.out, "unchanged " + tmp_ / "site/index.txt" + "\n" + "new " + tmp_ /
+                       "site/new/index.txt" + "\n" + "changed " + tmp_ / "site/old/index.txt" +
+                       "\n");
+  EXPECT_EQ(o.err, "catalix-run: list left out: " + tmp_ / "site/fifo/index.txt" +
+                       ": A FIFO, not a regular file.\n");
+  EXPECT_EQ(ReadFile(tmp_ / "site/old/index.txt"), "stale\r\n");
+  EXPECT_FALSE(fs::exists(tmp_ / "site/new/index.txt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp_ / "site/old"), fs::directory_iterator()), 2);
+
+  // Once run, every list it can write is unchanged.
+  EXPECT_EQ(Run(args_).code, 1);
+  fs::remove(tmp_ / "site/fifo/index.txt");
+  const Outcome again = Run(args);
+  EXPECT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(again.out, "unchanged " + tmp_ / "site/index.txt" + "\nnew " + tmp_ /
+                           "site/fifo/index.txt" + "\nunchanged " + tmp_ / "site/new/index.txt" +
+                           "\nunchanged " + tmp_ / "site/old/index.txt" + "\n");
+}
+
+// The JSON report as Python's json module reads it: every field named in
+// the manual page, the lists by their host paths.
+TEST_F(CatalixRunDryTest, TheJsonReportReadsInPython) {
+  tmp_.Write("site/new/\xe5\x86\x99.txt", "");  // a name WINDOWS-1251 cannot hold
+  fs::create_directory_symlink(tmp_ / "site/old", tmp_ / "site/link");
+  const std::string script = io_ / "read.py";
+  {
+    std::ofstream py(script);
+    py << "import json, sys\n"
+          "r = json.load(open(sys.argv[1]))\n"
+          "print(sorted(r))\n"
+          "print(r['version'], r['exit_code'], r['dry_run'], r['error'], r['files'],\n"
+          "      r['folders'], r['code_page'], r['inexact_name_count'],\n"
+          "      isinstance(r['seconds'], float))\n"
+          "for l in r['lists']: print(l['change'], l['path'])\n"
+          "for l in r['lists_left_out']: print('left out', l['path'], l['reason'])\n"
+          "for n in r['inexact_names']: print('inexact', n)\n"
+          "for p in r['passed_over']: print('passed over', p['path'], p['reason'])\n";
+  }
+  const std::string fields =
+      "['code_page', 'dry_run', 'error', 'exit_code', 'files', 'folders', 'inexact_name_count', "
+      "'inexact_names', 'lists', 'lists_left_out', 'passed_over', 'seconds', 'version']\n";
+  const std::string site = tmp_ / "site";
+  const std::string tail = "left out " + site + "/fifo/index.txt A FIFO, not a regular file.\n" +
+                           "inexact " + site + "/new/\xe5\x86\x99.txt\n" + "passed over " + site +
+                           "/link folder link\n";
+  static const struct {
+    bool dry;
+    const char* summary;
+    const char* changes[3];
+  } cases[] = {
+      {true, "1 1 True None 5 4 WINDOWS-1251 1 True\n", {"unchanged", "new", "changed"}},
+      {false, "1 1 False None 5 4 WINDOWS-1251 1 True\n", {"written", "written", "written"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = args_;
+    args.insert(args.begin(), {"--report-file", io_ / "report.json"});
+    if (c.dry) args.insert(args.begin(), "-n");
+    tmp_.Write("site/old/index.txt", "stale\r\n");
+    fs::remove(tmp_ / "site/new/index.txt");
+    const Outcome o = Run(args);
+    EXPECT_EQ(o.code, 1);
+    const std::string read = io_ / "read.out";
+    ASSERT_EQ(std::system(("python3 " + script + " " + io_ / "report.json" + " > " + read).c_str()),
+              0);
+    EXPECT_EQ(ReadFile(read), fields + c.summary + c.changes[0] + " " + site + "/index.txt\n" +
+                                  c.changes[1] + " " + site + "/new/index.txt\n" + c.changes[2] +
+                                  " " + site + "/old/index.txt\n" + tail);
+  }
+  // The report's run wrote the lists as a run without it does.
+  std::vector<std::string> dry = args_;
+  dry.insert(dry.begin(), "-n");
+  const std::string after = "\n" + Run(dry).out;
+  EXPECT_EQ(after.find("\nchanged "), std::string::npos) << after;
+  EXPECT_EQ(after.find("\nnew "), std::string::npos) << after;
+
+  // On standard output, where a dry run's list of standard output is "-";
+  // beside a list there, it is refused.
+  const Outcome out = Run({"-n", "--json", "-f", "<NAME>", site});
+  EXPECT_EQ(out.code, 0) << out.err;
+  EXPECT_EQ(out.out.rfind("{\n  \"version\": 1,", 0), 0u) << out.out;
+  EXPECT_NE(out.out.find("\"path\": \"-\",\n      \"change\": \"new\""), std::string::npos)
+      << out.out;
+  const Outcome both = Run({"--json", "-f", "<NAME>", site});
+  EXPECT_EQ(both.code, 64);
 }
 
 // A full disk (a small tmpfs) fails the run and keeps the old list.

@@ -138,8 +138,8 @@ std::string ListLeftAsItWas(std::string_view list) {
   return "list " + std::string(list) + " is left as it was";
 }
 std::string StandardOutputIncomplete() { return "the list on standard output is incomplete"; }
-std::string ListLeftOut(std::string_view list_and_reason) {
-  return "list left out: " + std::string(list_and_reason);
+std::string ListLeftOut(std::string_view list, std::string_view reason) {
+  return "list left out: " + std::string(list) + ": " + std::string(reason);
 }
 std::string InexactNames(int64_t count, std::string_view page) {
   return std::to_string(count) + (count == 1 ? " name" : " names") +
@@ -153,15 +153,28 @@ std::string Counted(int64_t n, const char* one, const char* many) {
 }
 }  // namespace
 
-std::string Done(int64_t files, int64_t folders, int64_t lists, double seconds) {
+std::string Done(int64_t files, int64_t folders, int64_t lists, double seconds, bool dry_run) {
   char time[32];
   std::snprintf(time, sizeof time, "%.2f s", seconds);
   return Counted(files, "file", "files") + " in " + Counted(folders, "folder", "folders") + ", " +
-         Counted(lists, "list", "lists") + ", " + time;
+         Counted(lists, "list", "lists") + ", " + time + (dry_run ? ", nothing written" : "");
 }
 
-std::string DryRunListState(std::string_view state, std::string_view list) {
-  return std::string(state) + " " + std::string(list);
+std::string ChangeName(ListChange change) {
+  switch (change) {
+    case ListChange::kNew: return "new";
+    case ListChange::kChanged: return "changed";
+    case ListChange::kUnchanged: return "unchanged";
+  }
+  return "";
+}
+
+std::string DryRunListState(std::string_view change, std::string_view list) {
+  return std::string(change) + " " + std::string(list);
+}
+
+std::string ReportAndListOnStandardOutput() {
+  return "the report and the list cannot both go to standard output: name a --report-file";
 }
 
 }  // namespace catalix::run_text

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/dry_run_lists.h"
 #include "generator/start_checks.h"
 
 namespace catalix {
@@ -47,12 +48,16 @@ std::string StartProblemText(StartProblem problem);
 std::string Cancelled(bool by_sigterm);
 std::string ListLeftAsItWas(std::string_view list);
 std::string StandardOutputIncomplete();
-std::string ListLeftOut(std::string_view list_and_reason);
+std::string ListLeftOut(std::string_view list, std::string_view reason);
 std::string InexactNames(int64_t count, std::string_view page);
 // "3 files in 1 folder, 1 list, 0.02 s" after a run that ended well.
-std::string Done(int64_t files, int64_t folders, int64_t lists, double seconds);
-// "1 list would be new, ..." after a dry run.
-std::string DryRunListState(std::string_view state, std::string_view list);
+std::string Done(int64_t files, int64_t folders, int64_t lists, double seconds, bool dry_run);
+// A dry run's word for what the run would do to a list: "new", "changed",
+// "unchanged" (also the report's).
+std::string ChangeName(ListChange change);
+// The line of a dry run about `list`: "new /srv/www/index.html".
+std::string DryRunListState(std::string_view change, std::string_view list);
+std::string ReportAndListOnStandardOutput();
 
 }  // namespace run_text
 

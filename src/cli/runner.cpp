@@ -2,17 +2,21 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 
+#include "cli/dry_run_lists.h"
 #include "cli/job_options.h"
+#include "cli/list_recorder.h"
 #include "cli/passed_over_report.h"
 #include "cli/progress_line.h"
 #include "cli/run_messages.h"
 #include "cli/run_options.h"
+#include "cli/run_report.h"
 #include "cli/standard_output_list.h"
 #include "generator/list_run.h"
 #include "generator/run_stack.h"
@@ -186,35 +190,104 @@ bool SaveJob(const RunOptions& options, PosixFileSystem& fs, const TJobSettings&
   return true;
 }
 
-// Runs the checked job through `stack` and prints what failed; the exit code.
-int RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, bool to_stdout,
-                      const RunPlan& plan, RunStack& stack, ProgressLine& progress) {
+// How a run ended: its exit code and, after a failure, the line that says
+// what failed.
+struct RunEnd {
+  int code = kExitDone;
+  std::optional<std::string> failure;
+};
+
+// Runs the checked job through `stack`; how it ended.
+RunEnd RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, bool to_stdout,
+                         const RunPlan& plan, RunStack& stack, ProgressLine& progress) {
   try {
-    RunJob(plan, stack.fs(), progress);
+    RunJob(plan, stack.io(), progress);
   } catch (const RunCancelled&) {
-    Say(run_text::Cancelled(g_cancel == SIGTERM));
-    return g_cancel == SIGTERM ? kExitTerminated : kExitInterrupted;
+    const bool term = g_cancel == SIGTERM;
+    return {term ? kExitTerminated : kExitInterrupted, run_text::Cancelled(term)};
   } catch (const Error& e) {
     // A list or directory that could not be reached is named, with the cause
     // where it is a missing drive or folder.
     const FailureNamingFileSystem::Failure* failure = stack.FailureOf(std::current_exception());
-    if (!failure) {
-      Say(Report(fs, e));
-      return kExitFailed;
-    }
+    if (!failure) return {kExitFailed, Report(fs, e)};
     std::string why = fs.WhyUnreachable(failure->name, failure->what == "directory");
     if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
+    if (why.empty()) why = EngineTextToUtf8(fs.code_page(), ErrorReport(e.what()));
     const std::string subject = failure->what == "list" && to_stdout &&
                                         failure->name == kStandardOutput
                                     ? std::string("standard output")
                                     : failure->what + ' ' + HostPath(fs, failure->name);
-    SayFailure(fs, subject, why, e);
-    return kExitFailed;
+    return {kExitFailed, subject + ": " + why};
   } catch (const std::exception& e) {
-    Say(e.what());
-    return kExitFailed;
+    return {kExitFailed, e.what()};
   }
-  return kExitDone;
+  return {};
+}
+
+// The layer a run's lists pass through: standard output's, a dry run's, or
+// one that notes them for the report.
+struct ListLayers {
+  std::optional<StandardOutputList> piped;
+  std::optional<DryRunLists> dry;
+  std::optional<ListRecorder> recorder;
+
+  // The layer for the run's stack.
+  RunStack::ListLayer For(const RunOptions& options, bool to_stdout) {
+    const std::string piped_name(kStandardOutput);
+    if (options.dry_run)
+      return [this, piped_name](FileSystem& below) -> FileSystem& {
+        return dry.emplace(below, piped_name);
+      };
+    if (to_stdout)
+      return [this, piped_name](FileSystem& below) -> FileSystem& {
+        return piped.emplace(below, piped_name, STDOUT_FILENO);
+      };
+    if (!options.report) return {};
+    return [this](FileSystem& below) -> FileSystem& { return recorder.emplace(below); };
+  }
+};
+
+// The lists of the run for the report and the dry run's lines: each by its
+// host path with what was done, or would be done, to it.
+std::vector<ReportedList> ListsOf(const PosixFileSystem& fs, const ListLayers& layers,
+                                  bool to_stdout, const RunSummary& summary) {
+  auto shown = [&](const std::string& name) {
+    return to_stdout && name == kStandardOutput ? name : HostPath(fs, name);
+  };
+  std::vector<ReportedList> lists;
+  if (layers.dry) {
+    for (const ListOutcome& o : layers.dry->outcomes())
+      lists.push_back({shown(o.name), run_text::ChangeName(o.change)});
+  } else if (layers.recorder) {
+    for (const std::string& name : layers.recorder->closed()) {
+      const bool left_out =
+          std::any_of(summary.skipped_lists.begin(), summary.skipped_lists.end(),
+                      [&](const LeftOutList& left) { return left.list == name; });
+      if (!left_out) lists.push_back({shown(name), "written"});
+    }
+  } else if (to_stdout && summary.lists > 0) {
+    lists.push_back({std::string(kStandardOutput), "written"});
+  }
+  return lists;
+}
+
+// Writes the report where it was asked for; false after saying what failed.
+bool WriteReport(const RunOptions& options, PosixFileSystem& fs, const RunReport& report) {
+  const std::string text = ReportJson(report, fs);
+  if (!options.report_file) {
+    std::cout << text << std::flush;
+    return true;
+  }
+  try {
+    // The one line's end is the file's last bytes.
+    std::unique_ptr<TextWriter> out = fs.ReplaceHostText(*options.report_file);
+    out->WriteLine(std::string_view(text).substr(0, text.size() - 1));
+    out->Close();
+  } catch (const Error& e) {
+    SayHostFailure(fs, *options.report_file, e);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -259,44 +332,54 @@ int RunCatalix(const std::vector<std::string>& args) {
     return kExitCheckFailed;
   }
 
+  if (to_stdout && options->report && !options->report_file && !options->dry_run)
+    return UsageFailure(run_text::ReportAndListOnStandardOutput());
+
   InstallCancelHandlers();
   const auto start = std::chrono::steady_clock::now();
   ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->drives(),
                         fs->code_page(), &g_cancel);
-  // The list of standard output is written by a layer of its own.
-  std::optional<StandardOutputList> piped;
-  RunStack::ListLayer pipe;
-  if (to_stdout)
-    pipe = [&](FileSystem& below) -> FileSystem& {
-      return piped.emplace(below, std::string(kStandardOutput), STDOUT_FILENO);
-    };
+  ListLayers layers;
+  const RunStack::ListLayer layer = layers.For(*options, to_stdout);
   const RunPlan plan = PlanRun(run_settings);
-  RunStack stack(plan, *fs, options->jobs.value_or(DefaultJobs()), pipe);
-  const int code = RunNamingFailures(*fs, drives_source, to_stdout, plan, stack, progress);
+  RunStack stack(plan, *fs, [&fs] { return fs->ForAnotherThread(); },
+                 options->jobs.value_or(DefaultJobs()), layer);
+  RunEnd end = RunNamingFailures(*fs, drives_source, to_stdout, plan, stack, progress);
+  if (end.failure) Say(*end.failure);
   for (const std::string& list : progress.left()) {
     if (to_stdout && list == kStandardOutput)
       Say(run_text::StandardOutputIncomplete());
     else if (fs->GetFacts(list))  // a list that was not there before is not there now either
       Say(run_text::ListLeftAsItWas(HostPath(*fs, list)));
   }
-  if (code != kExitDone) return code;
   const RunSummary& summary = progress.summary();
-  // What the walk passed over is named, and a folder it could not read
-  // fails the run, as a copy that could not copy every file does.
-  const bool unreadable = PrintPassedOver(std::cerr, *fs, summary);
-  // Names the code page could not hold were listed with "?" (or U+FFFD for
-  // bytes that are no UTF-8): the lists are complete, but say so.
-  if (summary.inexact_names) Say(run_text::InexactNames(summary.inexact_names, fs->code_page().name()));
-  // Lists left out of a run with a list per directory fail it, named one a
-  // line, as a copy that could not copy every file does.
-  for (const std::string& skipped : summary.skipped_lists)
-    Say(run_text::ListLeftOut(EngineTextToUtf8(fs->code_page(), ErrorReport(skipped))));
-  if (unreadable || !summary.skipped_lists.empty()) return kExitFailed;
-  if (!options->quiet) {
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    Say(run_text::Done(summary.files, summary.folders, summary.lists, took.count()));
+  if (end.code == kExitDone) {
+    // What the walk passed over is named, and a folder it could not read
+    // fails the run, as a copy that could not copy every file does.
+    const bool unreadable = PrintPassedOver(std::cerr, *fs, summary);
+    // Names the code page could not hold were listed with "?" (or U+FFFD
+    // for bytes that are no UTF-8): the lists are complete, but say so.
+    if (summary.inexact_names)
+      Say(run_text::InexactNames(summary.inexact_names, fs->code_page().name()));
+    // Lists left out of a run with a list per directory fail it, named one
+    // a line, as a copy that could not copy every file does.
+    for (const LeftOutList& left : summary.skipped_lists)
+      Say(run_text::ListLeftOut(HostPath(*fs, left.list),
+                                EngineTextToUtf8(fs->code_page(), ErrorReport(left.reason))));
+    if (unreadable || !summary.skipped_lists.empty()) end.code = kExitFailed;
   }
-  return kExitDone;
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  RunReport report{end.code, options->dry_run, took.count(), end.failure, summary,
+                   ListsOf(*fs, layers, to_stdout, summary)};
+  if (options->dry_run && !(options->report && !options->report_file))
+    for (const ReportedList& list : report.lists)
+      std::cout << run_text::DryRunListState(list.change, list.path) << '\n';
+  if (options->report && !WriteReport(*options, *fs, report) && end.code == kExitDone)
+    end.code = kExitFailed;
+  if (end.code == kExitDone && !options->quiet)
+    Say(run_text::Done(summary.files, summary.folders, summary.lists, took.count(),
+                       options->dry_run));
+  return end.code;
 }
 
 }  // namespace catalix

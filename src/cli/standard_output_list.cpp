@@ -53,9 +53,10 @@ class FdWriter : public TextWriter {
 
 std::unique_ptr<TextWriter> DescriptorTextWriter(int fd) { return std::make_unique<FdWriter>(fd); }
 
-std::unique_ptr<TextWriter> StandardOutputList::ReplaceText(const std::string& name) {
+std::unique_ptr<TextWriter> StandardOutputList::ReplaceText(const std::string& name,
+                                                            ReplaceSync sync) {
   if (name == name_) return DescriptorTextWriter(fd_);
-  return ForwardingFileSystem::ReplaceText(name);
+  return ForwardingFileSystem::ReplaceText(name, sync);
 }
 
 }  // namespace catalix

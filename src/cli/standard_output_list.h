@@ -18,7 +18,8 @@ class StandardOutputList : public ForwardingFileSystem {
   StandardOutputList(FileSystem& inner, std::string name, int fd)
       : ForwardingFileSystem(inner), name_(std::move(name)), fd_(fd) {}
 
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
+                                          ReplaceSync sync = ReplaceSync::kWait) override;
 
  private:
   std::string name_;

@@ -16,12 +16,9 @@ std::unique_ptr<TextWriter> FailureNamingFileSystem::CreateText(const std::strin
   return Noted("list", name, [&] { return inner().CreateText(name); });
 }
 
-std::unique_ptr<TextWriter> FailureNamingFileSystem::ReplaceText(const std::string& name) {
-  return Noted("list", name, [&] { return inner().ReplaceText(name); });
-}
-
-std::unique_ptr<TextWriter> FailureNamingFileSystem::ReplaceTextUnsynced(const std::string& name) {
-  return Noted("list", name, [&] { return inner().ReplaceTextUnsynced(name); });
+std::unique_ptr<TextWriter> FailureNamingFileSystem::ReplaceText(const std::string& name,
+                                                                 ReplaceSync sync) {
+  return Noted("list", name, [&] { return inner().ReplaceText(name, sync); });
 }
 
 std::unique_ptr<TextWriter> FailureNamingFileSystem::AppendText(const std::string& name) {

@@ -31,8 +31,8 @@ class FailureNamingFileSystem : public ForwardingFileSystem {
   void ListFilesInto(const std::string& dir, const std::string& masks,
                      std::vector<std::string>& items) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
+                                          ReplaceSync sync = ReplaceSync::kWait) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
 
  private:

@@ -23,7 +23,7 @@ class ListCloser::Writer : public TextWriter {
     lines_.ends.push_back(lines_.text.size());
     if (lines_.text.size() > kMostHeldBytes) {
       // Too long to hold: made from here on as it is written.
-      list_ = closer_.run_fs_.ReplaceTextUnsynced(name_);
+      list_ = closer_.run_fs_.ReplaceText(name_, ReplaceSync::kNoWait);
       list_->SetLineEnd(line_end());
       WriteHeld(lines_, *list_);
       lines_ = {};
@@ -63,8 +63,8 @@ ListCloser::~ListCloser() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-std::unique_ptr<TextWriter> ListCloser::NewList(std::string name) {
-  return std::make_unique<Writer>(*this, std::move(name));
+std::unique_ptr<TextWriter> ListCloser::NewList(const std::string& name) {
+  return std::make_unique<Writer>(*this, name);
 }
 
 void ListCloser::HandOver(Handed handed) {
@@ -100,7 +100,7 @@ std::vector<FailedList> ListCloser::Finish() {
 
 void ListCloser::Make(FileSystem& fs, Handed& handed) {
   if (!handed.list) {
-    handed.list = fs.ReplaceTextUnsynced(handed.name);
+    handed.list = fs.ReplaceText(handed.name, ReplaceSync::kNoWait);
     handed.list->SetLineEnd(handed.line_end);
     WriteHeld(handed.lines, *handed.list);
   }

@@ -26,11 +26,12 @@
 #include <utility>
 #include <vector>
 
+#include "generator/list_sink.h"
 #include "platform/file_system.h"
 
 namespace catalix {
 
-class ListCloser {
+class ListCloser : public ListSink {
  public:
   // Lines held for one list before it is made as it is written.
   static constexpr size_t kMostHeldBytes = 256 * 1024;
@@ -43,16 +44,16 @@ class ListCloser {
   // alike and must outlive the closer.
   ListCloser(FileSystem& run_fs, std::vector<std::unique_ptr<FileSystem>> writers);
   // Makes what was handed over, then joins the threads.
-  ~ListCloser();
+  ~ListCloser() override;
   ListCloser(const ListCloser&) = delete;
   ListCloser& operator=(const ListCloser&) = delete;
 
-  // A writer of the list `name` (ReplaceTextUnsynced) whose Close() hands
-  // its lines over to be made here. Destroyed without Close(), it leaves the
-  // list as it was, as the run would.
-  std::unique_ptr<TextWriter> NewList(std::string name);
+  // A writer of the list `name` whose Close() hands its lines over to be
+  // made here. Destroyed without Close(), it leaves the list as it was, as
+  // the run would.
+  std::unique_ptr<TextWriter> NewList(const std::string& name) override;
   // Waits until every list handed over is made; the failed ones, in order.
-  std::vector<FailedList> Finish();
+  std::vector<FailedList> Finish() override;
 
  private:
   class Writer;

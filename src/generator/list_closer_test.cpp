@@ -4,12 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/forwarding_file_system.h"
 #include "platform/memory_file_system.h"
 
 namespace catalix {
@@ -17,25 +18,10 @@ namespace {
 
 using Op = MemoryFileSystem::Op;
 
-// A file system of its own over the one tree in memory, counting the lists
-// made through it.
-class Counting : public ForwardingFileSystem {
- public:
-  Counting(MemoryFileSystem& memory, std::atomic<int>& made)
-      : ForwardingFileSystem(memory), made_(made) {}
-  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override {
-    ++made_;
-    return ForwardingFileSystem::ReplaceTextUnsynced(name);
-  }
-
- private:
-  std::atomic<int>& made_;
-};
-
-std::vector<std::unique_ptr<FileSystem>> Writers(MemoryFileSystem& memory, std::atomic<int>& made,
-                                                 int threads) {
+// File systems of their own over the one tree in memory, one per thread.
+std::vector<std::unique_ptr<FileSystem>> Writers(MemoryFileSystem& memory, int threads) {
   std::vector<std::unique_ptr<FileSystem>> writers;
-  for (int i = 0; i < threads; ++i) writers.push_back(std::make_unique<Counting>(memory, made));
+  for (int i = 0; i < threads; ++i) writers.push_back(memory.ForAnotherThread());
   return writers;
 }
 
@@ -52,12 +38,23 @@ TEST(ListCloserTest, ListsAreMadeWholeOnTheThreadsAndLongOnesAsTheyAreWritten) {
   for (int i = 0; i < kLists; ++i) memory.AddDir("T:\\d" + std::to_string(i));
   memory.AddFile(ListName(0), "old\r\n");
   memory.AddFile(ListName(1), "old\r\n");
-  std::atomic<int> on_threads = 0, on_run = 0;
-  Counting run_fs(memory, on_run);
+  // The lists made on this thread, and on the others.
+  std::mutex mutex;
+  int on_run = 0, on_threads = 0;
+  const std::thread::id run_thread = std::this_thread::get_id();
+  memory.SetHook([&](const MemoryFileSystem::Call& call) {
+    if (call.op != Op::kReplaceText) return;
+    std::lock_guard lock(mutex);
+    ++(std::this_thread::get_id() == run_thread ? on_run : on_threads);
+  });
+  const auto made = [&] {
+    std::lock_guard lock(mutex);
+    return std::pair(on_run, on_threads);
+  };
   const std::string long_line(1000, 'x');
   std::string long_text;  // what the long list holds
   {
-    ListCloser closer(run_fs, Writers(memory, on_threads, 3));
+    ListCloser closer(memory, Writers(memory, 3));
     std::unique_ptr<TextWriter> never_closed = closer.NewList(ListName(1));
     never_closed->WriteLine("new");
     for (int i = 2; i < kLists; ++i) {
@@ -73,19 +70,19 @@ TEST(ListCloserTest, ListsAreMadeWholeOnTheThreadsAndLongOnesAsTheyAreWritten) {
     std::unique_ptr<TextWriter> long_list = closer.NewList(ListName(0));
     long_list->SetLineEnd(LineEnd::kLf);
     for (size_t held = 0; held <= ListCloser::kMostHeldBytes; held += long_line.size()) {
-      EXPECT_EQ(on_run, 0);
+      EXPECT_EQ(made().first, 0);
       long_list->WriteLine(long_line);
       long_text += long_line + "\n";
     }
     long_list->WriteLine(long_line);
     long_text += long_line + "\n";
-    EXPECT_EQ(on_run, 1);  // made as it is written from here on
+    EXPECT_EQ(made().first, 1);  // made as it is written from here on
     EXPECT_EQ(memory.Contents(ListName(0)), "old\r\n");
     long_list->Close();
     never_closed.reset();
   }
-  EXPECT_EQ(on_threads, kLists - 2);
-  EXPECT_EQ(on_run, 1);
+  memory.SetHook(nullptr);
+  EXPECT_EQ(made(), std::pair(1, kLists - 2));
   for (int i = 2; i < kLists; ++i)
     EXPECT_EQ(memory.Contents(ListName(i)),
               "list " + std::to_string(i) + (i % 2 ? "\n\n" : "\r\n\r\n"));
@@ -108,8 +105,7 @@ TEST(ListCloserTest, FailuresAreNamedInTheOrderTheListsWereHandedOver) {
     if (call.op == Op::kReplaceText && call.name == ListName(3))
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
   });
-  std::atomic<int> made = 0;
-  ListCloser closer(memory, Writers(memory, made, 4));
+  ListCloser closer(memory, Writers(memory, 4));
   for (int i = 0; i < kLists; ++i) {
     std::unique_ptr<TextWriter> list = closer.NewList(ListName(i));
     list->WriteLine("list " + std::to_string(i));

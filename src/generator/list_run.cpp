@@ -50,15 +50,17 @@ void SlashStyle(const TJobSettings& s, std::string& line) {
 
 }  // namespace
 
-ListRun::ListRun(const RunPlan& plan, FileSystem& fs, RunObserver& observer)
+ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
     : plan_(plan),
       settings_(plan.job),
-      fs_(fs),
+      fs_(io.fs),
+      lists_(io.lists),
+      audio_ahead_(io.audio_ahead),
       observer_(observer),
-      code_page_(fs.JobCodePage()),
+      code_page_(io.fs.JobCodePage()),
       drive_(plan.drive),
       start_path_(plan.start_path),
-      charset_(CharsetName(fs.ContentCodePage().name())) {
+      charset_(CharsetName(io.fs.ContentCodePage().name())) {
   for (const std::string& tmpl : settings_.filebox1)
     compiled_.push_back(FileLineTemplate::Compile(tmpl, drive_));
   if (settings_.indent) {
@@ -330,7 +332,7 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
     line_ = NewsSimpleTag(
         settings_, fs_,
         NewsReplTag(settings_, settings_.filebox1[index], drive_, shown_path, base, ext), drive_,
-        shown_path, base, ext, counter_, file);
+        shown_path, base, ext, counter_, file, audio_ahead_);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);
@@ -371,15 +373,15 @@ void ListRun::LeaveOut(const Error& e) {
   // be with this one written.
   list_.reset();
   TakeFinishedLists();  // the lists closed before this one are named first
-  summary_.skipped_lists.push_back(last_list_ + ": " + e.what());
+  summary_.skipped_lists.push_back({last_list_, e.what()});
 }
 
 void ListRun::TakeFinishedLists() {
-  for (FailedList& failed : fs_.FinishLists()) {
+  for (FailedList& failed : lists_.Finish()) {
     try {
       std::rethrow_exception(failed.error);
     } catch (const Error& e) {
-      summary_.skipped_lists.push_back(failed.name + ": " + e.what());
+      summary_.skipped_lists.push_back({std::move(failed.name), e.what()});
     }
   }
 }
@@ -391,7 +393,7 @@ void ListRun::CreateList(const std::string& name) {
   // The many lists of a per-directory run are not each waited for on the
   // disk: that would cost several times the run.
   OnList([&] {
-    list_ = PerDirectoryLists() ? fs_.ReplaceTextUnsynced(name) : fs_.ReplaceText(name);
+    list_ = PerDirectoryLists() ? lists_.NewList(name) : fs_.ReplaceText(name);
     list_->SetLineEnd(ListLineEnd(settings_));
   });
 }
@@ -433,12 +435,18 @@ void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer)
 }
 
 void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer) {
+  DirectLists lists(fs);
+  RunJob(plan, {fs, lists}, observer);
+}
+
+void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer) {
+  FileSystem& fs = io.fs;
   std::vector<StartProblem> problems = CheckStart(plan.job);
   if (!problems.empty()) throw StartRefused(std::move(problems));
   // The tags count characters of the job's code page.
   const CodePage* code_page = fs.JobCodePage();
   const JobTextScope text_mode(code_page && code_page->is_utf8());
-  ListRun run(plan, fs, observer);
+  ListRun run(plan, io, observer);
   observer.BusyChanged(true);
   try {
     if (plan.tree)
@@ -452,14 +460,6 @@ void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer) {
   observer.CaptionChanged(kDoneCaption);
   observer.Finished(run.summary());
   observer.BusyChanged(false);
-}
-
-std::string SkippedListsReport(const RunSummary& summary) {
-  if (summary.skipped_lists.empty()) return {};
-  std::string report = "Lists left out, each as it was before the run:";
-  for (const std::string& list : summary.skipped_lists)
-    report.append("\n").append(ErrorReport(list));
-  return report;
 }
 
 }  // namespace catalix

@@ -6,7 +6,8 @@
 //
 // Every list is written whole or not at all (FileSystem::ReplaceText): the
 // single and the common list replace the old one at the end of the run, a
-// per-directory list (ReplaceTextUnsynced) when its directory is written. A
+// per-directory list (through the run's ListSink) when its directory is
+// written. A
 // failure or a cancel leaves the list being written as it was before the run
 // and tells the observer which (ListLeft). A run never lists its own lists
 // (OwnLists), whatever the mode.
@@ -16,8 +17,8 @@
 // and named in the summary's skipped_lists with the reason, and the walk goes
 // on. Its directory is still walked and counted, its lines only go nowhere,
 // so that every other list is what it would be with that one written. The
-// file system may close those lists on threads of its own
-// (FileSystem::FinishLists); their failures are named the same way. Any
+// sink may make those lists on threads of its own (ListSink::Finish); their
+// failures are named the same way. Any
 // other failure, and every failure of a single or common list, ends the run.
 //
 // Walk rules (walk_rules.h): subdirectories come in the order of
@@ -44,20 +45,31 @@
 #include <string>
 #include <vector>
 
+#include "generator/list_sink.h"
 #include "generator/own_lists.h"
 #include "generator/run_observer.h"
 #include "generator/run_plan.h"
+#include "media/audio_facts.h"
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 #include "tags/file_line_template.h"
 
 namespace catalix {
 
+// What a run goes through: the file system it lists, reads and writes
+// through, the sink of its per-directory lists, and the audio facts read
+// ahead of it (none: the lines read them).
+struct RunIo {
+  FileSystem& fs;
+  ListSink& lists;
+  AudioFactsAhead* audio_ahead = nullptr;
+};
+
 class ListRun {
  public:
   // The references must outlive the run. REQUIRES: CheckStart(plan.job) is
   // empty.
-  ListRun(const RunPlan& plan, FileSystem& fs, RunObserver& observer);
+  ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer);
 
   // Each writes the whole output of its mode. Throws Error (IoError,
   // ConvertError, StreamOpenError, ...) when the run fails and RunCancelled
@@ -126,8 +138,8 @@ class ListRun {
   template <typename Write>
   void OnList(Write write);
   void LeaveOut(const Error& e);
-  // Adds the per-directory lists that the file system failed to close
-  // (FileSystem::FinishLists) to the summary's skipped_lists.
+  // Adds the per-directory lists that the sink failed to make
+  // (ListSink::Finish) to the summary's skipped_lists.
   void TakeFinishedLists();
   bool PerDirectoryLists() const { return plan_.per_directory_lists; }
   // Runs `body` so that a failure or a cancel leaves the open list as it was.
@@ -140,6 +152,8 @@ class ListRun {
   const RunPlan& plan_;
   const TJobSettings& settings_;  // plan_.job
   FileSystem& fs_;
+  ListSink& lists_;
+  AudioFactsAhead* audio_ahead_;
   RunObserver& observer_;
   const CodePage* code_page_;  // the file system's, to show the names it cannot hold
 
@@ -176,13 +190,10 @@ class ListRun {
 // busy at the end in every case. Throws Error holding the check report
 // (nothing is touched) when CheckStart(settings) is not empty, and whatever
 // the run raises.
+void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer);
+// The same through `fs` alone, its per-directory lists made as they are
+// written (DirectLists).
 void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer);
-// The same for the plan of `settings`.
 void RunJob(const TJobSettings& settings, FileSystem& fs, RunObserver& observer);
-
-// The report of the lists a run left out, for a front end after it: a head
-// line and the lists with their reasons, a line each ("\n" between); empty
-// when none was left out.
-std::string SkippedListsReport(const RunSummary& summary);
 
 }  // namespace catalix

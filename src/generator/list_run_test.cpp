@@ -887,13 +887,9 @@ TEST_F(ListRunFaultTest, APerDirectoryListThatCannotBeWrittenIsLeftOut) {
   EXPECT_EQ(List("T:\\src\\sub3\\index.txt"), CrLfLines({"\\src\\sub3", "5 e.txt"}));
   EXPECT_EQ(observer_.summary.files, 5);
   EXPECT_EQ(observer_.summary.skipped_lists,
-            (std::vector<std::string>{"T:\\src\\sub\\index.txt: Disk full",
-                                      "T:\\src\\sub2\\index.txt: A folder, not a regular file"}));
+            (std::vector<LeftOutList>{{"T:\\src\\sub\\index.txt", "Disk full"},
+                                      {"T:\\src\\sub2\\index.txt", "A folder, not a regular file"}}));
   EXPECT_EQ(observer_.summary.lists, 4);
-  EXPECT_EQ(SkippedListsReport(observer_.summary),
-            "Lists left out, each as it was before the run:\n"
-            "T:\\src\\sub\\index.txt: Disk full.\n"
-            "T:\\src\\sub2\\index.txt: A folder, not a regular file.");
 }
 
 }  // namespace

@@ -73,15 +73,16 @@ struct ReadAheadFileSystem::Dir {
   size_t entries = 0, bytes = 0;  // counted in the window
 };
 
-ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, int jobs,
-                                         bool close_lists)
-    : ReadAheadFileSystem(plan, inner, jobs, close_lists, Window{}) {}
+ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
+                                         const FileSystemFactory& another, int jobs)
+    : ReadAheadFileSystem(plan, inner, another, jobs, Window{}) {}
 
-ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, int jobs,
-                                         bool close_lists, Window window)
+ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
+                                         const FileSystemFactory& another, int jobs,
+                                         Window window)
     : ForwardingFileSystem(inner), plan_(plan), window_(window) {
-  for (int i = 0; i < jobs && jobs > 1; ++i) {
-    std::unique_ptr<FileSystem> reader = inner.NewReader();
+  for (int i = 0; i < jobs && jobs > 1 && another; ++i) {
+    std::unique_ptr<FileSystem> reader = another();
     if (!reader) {
       readers_.clear();
       break;
@@ -91,14 +92,6 @@ ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
   if (readers_.empty() || plan.job.startfrom.empty()) {
     readers_.clear();
     return;
-  }
-  if (close_lists && plan.per_directory_lists) {
-    std::vector<std::unique_ptr<FileSystem>> writers;
-    for (int i = 0; i < jobs; ++i)
-      if (std::unique_ptr<FileSystem> writer = inner.NewReader())
-        writers.push_back(std::move(writer));
-    if (writers.size() == static_cast<size_t>(jobs))
-      closer_ = std::make_unique<ListCloser>(inner, std::move(writers));
   }
   need_facts_ = Reads(plan.reads, FileRead::kFacts);
   need_mp3_ = Reads(plan.reads, FileRead::kMp3);
@@ -355,16 +348,20 @@ std::vector<std::string> ReadAheadFileSystem::ListFiles(const std::string& dir,
 void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
                                         std::vector<std::string>& items) {
   current_.reset();
-  if (!active() || masks != plan_.masks) return inner().ListFilesInto(dir, masks, items);
+  const auto behind = [&] {
+    ++listings_behind_;
+    inner().ListFilesInto(dir, masks, items);
+  };
+  if (!active() || masks != plan_.masks) return behind();
   if (!started_) {
-    if (dir != plan_.root) return inner().ListFilesInto(dir, masks, items);
+    if (dir != plan_.root) return behind();
     Start();
   }
   std::unique_lock<std::mutex> lock(mutex_);
   const auto found = by_name_.find(dir);
   if (found == by_name_.end()) {
     lock.unlock();
-    return inner().ListFilesInto(dir, masks, items);
+    return behind();
   }
   const std::shared_ptr<Dir> ahead = found->second;
   const bool full = !WithinWindow();
@@ -381,8 +378,7 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   if (plan_.per_directory_lists &&
       (written_unknown_ || (id && written_dirs_.count({id->device, id->inode})))) {
     // Its facts and subdirectories still serve: lists are neither.
-    inner().ListFilesInto(dir, masks, items);
-    return;
+    return behind();
   }
   items.resize(ahead->items.size());
   std::copy(ahead->items.begin(), ahead->items.end(), items.begin());
@@ -404,18 +400,10 @@ std::unique_ptr<TextWriter> ReadAheadFileSystem::CreateText(const std::string& n
   return inner().CreateText(name);
 }
 
-std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceText(const std::string& name) {
+std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceText(const std::string& name,
+                                                             ReplaceSync sync) {
   Writing(name);
-  return inner().ReplaceText(name);
-}
-
-std::unique_ptr<TextWriter> ReadAheadFileSystem::ReplaceTextUnsynced(const std::string& name) {
-  Writing(name);
-  return closer_ ? closer_->NewList(name) : inner().ReplaceTextUnsynced(name);
-}
-
-std::vector<FailedList> ReadAheadFileSystem::FinishLists() {
-  return closer_ ? closer_->Finish() : inner().FinishLists();
+  return inner().ReplaceText(name, sync);
 }
 
 std::unique_ptr<TextWriter> ReadAheadFileSystem::AppendText(const std::string& name) {
@@ -428,8 +416,8 @@ std::vector<Subdir> ReadAheadFileSystem::ListSubdirs(const std::string& dir) {
   return inner().ListSubdirs(dir);
 }
 
-const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::Find(std::string_view dir,
-                                                                std::string_view base) {
+const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAhead(std::string_view dir,
+                                                                     std::string_view base) {
   if (!current_ || dir != current_->facts_dir) return nullptr;
   const std::vector<std::string>& items = current_->items;
   // The run asks for its files in the order of the listing.
@@ -454,42 +442,43 @@ const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::Find(std::string_view
   return &current_->files[i];
 }
 
-const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindFull(const std::string& name) {
+const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAheadFull(
+    const std::string& name) {
   const size_t slash = name.rfind('\\');
   if (slash == std::string::npos) return nullptr;
-  return Find(std::string_view(name).substr(0, slash), std::string_view(name).substr(slash + 1));
+  return FindAhead(std::string_view(name).substr(0, slash), std::string_view(name).substr(slash + 1));
 }
 
 std::optional<FileFacts> ReadAheadFileSystem::GetFacts(const std::string& name) {
-  const FileAhead* file = FindFull(name);
+  const FileAhead* file = FindAheadFull(name);
   if (file && file->facts_taken) return file->facts;
   return inner().GetFacts(name);
 }
 
 std::optional<FileFacts> ReadAheadFileSystem::GetFactsIn(const std::string& dir,
                                                          std::string_view base) {
-  const FileAhead* file = Find(dir, base);
+  const FileAhead* file = FindAhead(dir, base);
   if (file && file->facts_taken) return file->facts;
   return inner().GetFactsIn(dir, base);
 }
 
 std::unique_ptr<ByteStream> ReadAheadFileSystem::OpenStream(const std::string& name) {
-  const FileAhead* file = FindFull(name);
+  const FileAhead* file = FindAheadFull(name);
   if (!file || !file->stream_taken) return inner().OpenStream(name);
   if (file->stream_error) std::rethrow_exception(file->stream_error);
   if (!file->content) return inner().OpenStream(name);
   return std::make_unique<PrefetchedStream>(file->content, inner(), name);
 }
 
-const AudioFacts* ReadAheadFileSystem::AudioFactsAhead(const std::string& name) {
-  const FileAhead* file = FindFull(name);
-  if (!file || !file->stream_taken) return inner().AudioFactsAhead(name);
+const AudioFacts* ReadAheadFileSystem::Find(const std::string& name) {
+  const FileAhead* file = FindAheadFull(name);
+  if (!file || !file->stream_taken) return nullptr;
   if (file->stream_error) std::rethrow_exception(file->stream_error);
-  return file->audio ? &*file->audio : inner().AudioFactsAhead(name);
+  return file->audio ? &*file->audio : nullptr;
 }
 
 std::unique_ptr<TextReader> ReadAheadFileSystem::OpenText(const std::string& name) {
-  const FileAhead* file = FindFull(name);
+  const FileAhead* file = FindAheadFull(name);
   if (!file || !file->text_taken) return inner().OpenText(name);
   if (file->text_error) std::rethrow_exception(file->text_error);
   if (!file->content) return inner().OpenText(name);

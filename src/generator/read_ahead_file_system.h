@@ -8,7 +8,8 @@
 // their files and read the heads and tails of the files a line will read,
 // preferring what the run needs first, within a bounded window of
 // directories, entries and bytes. For the audio tags they also parse the
-// audio facts, so that the run takes them as they are. Every call of the run is answered from what
+// audio facts, so that the run takes them as they are (AudioFactsAhead).
+// Every call of the run is answered from what
 // was read ahead where that is the very item it asks for, and passed on to
 // the inner file system otherwise, so a wrong guess costs time, never a
 // different list.
@@ -18,13 +19,10 @@
 // name of a list of the run are never read ahead: their facts are taken when
 // the run asks, as the lines written so far make them.
 //
-// With a list in every directory, the lists are made on threads of their
-// own (ListCloser), as many as the jobs, each with a file system of its own.
-//
 // The workers start at the run's first listing (after the run has created
 // its first list) and are stopped and joined by the destructor, within one
-// system call each. With fewer than two jobs, or an inner file system that
-// makes no readers (FileSystem::NewReader), every call passes through.
+// system call each. With fewer than two jobs, or no file systems for other
+// threads, every call passes through.
 #pragma once
 
 #include <atomic>
@@ -42,8 +40,8 @@
 #include <utility>
 #include <vector>
 
-#include "generator/list_closer.h"
 #include "generator/run_plan.h"
+#include "media/audio_facts.h"
 #include "platform/forwarding_file_system.h"
 
 namespace catalix {
@@ -51,7 +49,7 @@ namespace catalix {
 // The number of reading threads a run takes when none is asked for.
 int DefaultJobs();
 
-class ReadAheadFileSystem : public ForwardingFileSystem {
+class ReadAheadFileSystem : public ForwardingFileSystem, public AudioFactsAhead {
  public:
   // The bounds of the window read ahead of the run.
   struct Window {
@@ -62,19 +60,22 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   };
 
   // `plan` and `inner` must outlive the file system; `jobs` is the number
-  // of worker threads. With `close_lists`, the per-directory lists are made
-  // on threads of their own.
-  ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, int jobs, bool close_lists);
-  ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, int jobs, bool close_lists,
-                      Window window);
+  // of worker threads, each with a file system of its own from `another`
+  // over the files of `inner`.
+  ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, const FileSystemFactory& another,
+                      int jobs);
+  ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, const FileSystemFactory& another,
+                      int jobs, Window window);
   ~ReadAheadFileSystem() override;
   ReadAheadFileSystem(const ReadAheadFileSystem&) = delete;
   ReadAheadFileSystem& operator=(const ReadAheadFileSystem&) = delete;
 
   // True when calls are answered by workers (else all pass through).
   bool active() const { return !readers_.empty(); }
-  // The listings the run took from what was read ahead.
+  // The listings the run took from what was read ahead, and those it made
+  // through the inner file system.
   size_t listings_ahead() const { return listings_ahead_; }
+  size_t listings_behind() const { return listings_behind_; }
 
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   void ListFilesInto(const std::string& dir, const std::string& masks,
@@ -84,12 +85,17 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
-  const AudioFacts* AudioFactsAhead(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
+                                          ReplaceSync sync = ReplaceSync::kWait) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
-  std::vector<FailedList> FinishLists() override;
+
+  // AudioFactsAhead: the facts the workers parsed of the file `name`.
+  const AudioFacts* Find(const std::string& name) override;
+
+  // Notes that the run writes the list `name` by another way than through
+  // this file system, before it does.
+  void Writing(const std::string& name);
 
  private:
   // The place of a task in the run's order: a directory's key is its
@@ -120,8 +126,6 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   // one the first in the walk's order is walked. True when the way `key` to
   // the directory `id` is that one as far as is known now.
   bool FirstWay(const DirId& id, const Key& key);
-  // Notes the directory a list is written into, before it is.
-  void Writing(const std::string& name);
 
   // The run moves to the directory of `key`: what lies before is dropped.
   void MoveTo(const Key& key);
@@ -129,8 +133,8 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   void WaitFor(std::unique_lock<std::mutex>& lock, const Key& key, Ready ready);
   // The file `base` of the directory the run lists now, once its part is
   // read; nullptr when it is not one read ahead.
-  const FileAhead* Find(std::string_view dir, std::string_view base);
-  const FileAhead* FindFull(const std::string& name);
+  const FileAhead* FindAhead(std::string_view dir, std::string_view base);
+  const FileAhead* FindAheadFull(const std::string& name);
 
   const RunPlan& plan_;
   const Window window_;
@@ -161,16 +165,13 @@ class ReadAheadFileSystem : public ForwardingFileSystem {
   std::shared_ptr<Dir> current_;
   size_t cursor_ = 0;
   size_t listings_ahead_ = 0;
+  size_t listings_behind_ = 0;
   // The directories the run has written a list into: a directory met again
   // by another path is listed afresh, so that the list is seen as the run
   // sees it. Unknown for a list written in a directory not read ahead.
   std::set<std::pair<uint64_t, uint64_t>> written_dirs_;
   bool written_unknown_ = false;
   int confirmed_part_ = -1;  // a part of current_ known to be read
-
-  // Makes the lists of a run with a list in every directory; declared last,
-  // so that it is done before anything else goes.
-  std::unique_ptr<ListCloser> closer_;
 };
 
 }  // namespace catalix

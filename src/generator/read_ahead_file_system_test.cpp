@@ -8,13 +8,15 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <atomic>
 #include <map>
-#include <mutex>
 #include <random>
+#include <thread>
 
 #include "text/ascii_case.h"
 
 #include "generator/list_run.h"
+#include "generator/run_stack.h"
 #include "platform/errors.h"
 #include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
@@ -37,41 +39,8 @@ class ProgressRecorder : public RunObserver {
   void Finished(const RunSummary& summary) override { skipped = summary.skipped_lists; }
 
   std::vector<std::string> progress;
-  std::vector<std::string> skipped;  // the lists left out of a run that ended normally
+  std::vector<LeftOutList> skipped;  // the lists left out of a run that ended normally
   size_t cancel_after = 0;
-};
-
-// A file system over another whose listing of one directory fails with
-// "access denied", and whose readers fail alike.
-class DenyingFileSystem : public ForwardingFileSystem {
- public:
-  DenyingFileSystem(FileSystem& inner, std::string deny)
-      : ForwardingFileSystem(inner), deny_(std::move(deny)) {}
-  DenyingFileSystem(std::unique_ptr<FileSystem> owned, std::string deny)
-      : ForwardingFileSystem(*owned), owned_(std::move(owned)), deny_(std::move(deny)) {}
-
-  void ListFilesInto(const std::string& dir, const std::string& masks,
-                     std::vector<std::string>& items) override {
-    ++listings;
-    if (dir == deny_) throw IoError(5);
-    ForwardingFileSystem::ListFilesInto(dir, masks, items);
-  }
-  std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
-    std::vector<std::string> items;
-    ListFilesInto(dir, masks, items);
-    return items;
-  }
-  int listings = 0;  // of this file system, not of its readers
-
-  std::unique_ptr<FileSystem> NewReader() const override {
-    std::unique_ptr<FileSystem> reader = (owned_ ? *owned_ : inner_const()).NewReader();
-    return reader ? std::make_unique<DenyingFileSystem>(std::move(reader), deny_) : nullptr;
-  }
-
- private:
-  const FileSystem& inner_const() const { return const_cast<DenyingFileSystem*>(this)->inner(); }
-  std::unique_ptr<FileSystem> owned_;
-  std::string deny_;
 };
 
 // An ID3v2.3 tag holding the title `title` (Latin-1) and `padding` zero
@@ -183,41 +152,40 @@ std::map<std::string, std::string> Files(const std::string& root) {
 struct Outcome {
   std::string error;  // "" after a normal end
   std::vector<std::string> progress;
-  std::vector<std::string> skipped;
+  std::vector<LeftOutList> skipped;
   std::map<std::string, std::string> files;
-  size_t listings_ahead = 0;  // listings the run took from the workers
-  int listings_behind = 0;    // listings it made itself
+  size_t listings_ahead = 0;   // listings the run took from the workers
+  size_t listings_behind = 0;  // listings it made itself
 };
 
 // Runs `settings` over the tree of `seed` (built afresh in a directory of
 // its own) in `code_page`, serially with `jobs` 1, else through a read-ahead
-// of `jobs` threads within `window`; listing `deny` fails.
+// of `jobs` threads within `window`.
 Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string& code_page,
-                  const std::string& deny, size_t cancel_after, int jobs,
-                  ReadAheadFileSystem::Window window) {
+                  size_t cancel_after, int jobs, ReadAheadFileSystem::Window window) {
   TestTempDir tmp;
   RandomTree(seed).WriteTo(tmp / "src");
   PosixFileSystem posix(DriveMap("T=" + tmp.path()), CodePage(code_page));
-  DenyingFileSystem denying(posix, deny);
   ProgressRecorder observer;
   observer.cancel_after = cancel_after;
   Outcome outcome;
   try {
     if (jobs == 1) {
-      RunJob(settings, denying, observer);
+      RunJob(settings, posix, observer);
     } else {
       const RunPlan plan = PlanRun(settings);
-      ReadAheadFileSystem ahead(plan, denying, jobs, true, window);
+      ReadAheadFileSystem ahead(plan, posix, [&posix] { return posix.ForAnotherThread(); }, jobs,
+                                window);
       EXPECT_TRUE(ahead.active());
       try {
-        RunJob(settings, ahead, observer);
+        RunJob(plan, ahead, observer);
       } catch (const Error&) {
         outcome.listings_ahead = ahead.listings_ahead();
-        outcome.listings_behind = denying.listings;
+        outcome.listings_behind = ahead.listings_behind();
         throw;
       }
       outcome.listings_ahead = ahead.listings_ahead();
-      outcome.listings_behind = denying.listings;
+      outcome.listings_behind = ahead.listings_behind();
     }
   } catch (const Error& e) {
     outcome.error = e.what();
@@ -304,16 +272,10 @@ struct RandomJob {
 TEST(ReadAheadFileSystemTest, RandomJobsOverRandomTreesGiveTheSerialRunsListsAndErrors) {
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     RandomJob job(seed);
-    const std::vector<std::string> dirs = RandomTree(seed).dirs;
-    const std::string deny =
-        job.pick(3) == 0
-            ? "T:\\src" + dirs[static_cast<size_t>(job.pick(static_cast<int>(dirs.size())))]
-            : "";
-    SCOPED_TRACE(job.Trace(seed) + ", deny " + deny);
-    const Outcome serial =
-        RunOnTree(job.s, seed, job.code_page, deny, job.cancel_after, 1, job.window);
+    SCOPED_TRACE(job.Trace(seed));
+    const Outcome serial = RunOnTree(job.s, seed, job.code_page, job.cancel_after, 1, job.window);
     const Outcome ahead =
-        RunOnTree(job.s, seed, job.code_page, deny, job.cancel_after, job.jobs, job.window);
+        RunOnTree(job.s, seed, job.code_page, job.cancel_after, job.jobs, job.window);
     EXPECT_EQ(ahead.error, serial.error);
     EXPECT_EQ(ahead.progress, serial.progress);
     EXPECT_EQ(ahead.files, serial.files);
@@ -322,29 +284,10 @@ TEST(ReadAheadFileSystemTest, RandomJobsOverRandomTreesGiveTheSerialRunsListsAnd
     // another path after the run wrote a list into them.
     EXPECT_GT(ahead.listings_ahead, 0u);
     if (job.mode != 3) {
-      EXPECT_EQ(ahead.listings_behind, 0);
+      EXPECT_EQ(ahead.listings_behind, 0u);
     }
   }
 }
-
-// A MemoryFileSystem whose readers are views of it (it may be read from
-// several threads at once). Counts the streams opened through it, not
-// through its readers.
-class SharedMemory : public ForwardingFileSystem {
- public:
-  explicit SharedMemory(MemoryFileSystem& memory) : ForwardingFileSystem(memory), memory_(memory) {}
-  std::unique_ptr<FileSystem> NewReader() const override {
-    return std::make_unique<SharedMemory>(memory_);
-  }
-  std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
-    ++streams;
-    return ForwardingFileSystem::OpenStream(name);
-  }
-  int streams = 0;
-
- private:
-  MemoryFileSystem& memory_;
-};
 
 // Packs a time as FileFacts holds it (two-second steps, no zone).
 uint32_t PackedTime(time_t seconds) {
@@ -424,17 +367,17 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
         default: break;
       }
       for (const auto& [op, list] : list_faults) memory.FailOn(op, list, 101);
-      SharedMemory shared(memory);
       ProgressRecorder observer;
       observer.cancel_after = job.cancel_after;
       Outcome outcome;
       try {
         if (jobs == 1) {
-          RunJob(job.s, shared, observer);
+          RunJob(job.s, memory, observer);
         } else {
           const RunPlan plan = PlanRun(job.s);
-          ReadAheadFileSystem ahead(plan, shared, jobs, true, job.window);
-          RunJob(job.s, ahead, observer);
+          RunStack stack(
+              plan, memory, [&memory] { return memory.ForAnotherThread(); }, jobs, {}, job.window);
+          RunJob(plan, stack.io(), observer);
         }
       } catch (const Error& e) {
         outcome.error = e.what();
@@ -475,16 +418,18 @@ TEST(ReadAheadFileSystemTest, AudioLinesTakeTheFactsParsedOnTheWorkers) {
                      Id3v2Block("Titel \xE9", i % 2 ? 20000 : 0) + "\xFF\xFB\x90\x64" +
                          std::string(413, '\0') + "\xFF\xFB\x90\x64" +
                          Id3v1Block("T", "Band \xC0", "", "", "", 1, 2));
-    SharedMemory shared(memory);
+    // The streams opened on the run's own thread.
+    const std::thread::id run_thread = std::this_thread::get_id();
+    std::atomic<int> on_run = 0;
+    memory.SetHook([&](const MemoryFileSystem::Call& call) {
+      if (call.op == MemoryFileSystem::Op::kOpenStream && std::this_thread::get_id() == run_thread)
+        ++on_run;
+    });
     ProgressRecorder observer;
-    if (jobs == 1) {
-      RunJob(s, shared, observer);
-    } else {
-      const RunPlan plan = PlanRun(s);
-      ReadAheadFileSystem ahead(plan, shared, jobs, true);
-      RunJob(s, ahead, observer);
-    }
-    streams = shared.streams;
+    RunPlanned(PlanRun(s), memory, [&memory] { return memory.ForAnotherThread(); }, jobs,
+               observer);
+    memory.SetHook(nullptr);
+    streams = on_run;
     return memory.Contents("T:\\list.txt").value_or("(none)");
   };
   int serial_streams = 0, ahead_streams = 0;
@@ -494,48 +439,6 @@ TEST(ReadAheadFileSystemTest, AudioLinesTakeTheFactsParsedOnTheWorkers) {
   EXPECT_EQ(serial_streams, 300);
   EXPECT_EQ(ahead_streams, 0);
 }
-
-// A tree in memory in which one folder is another mounted a second time: a
-// subdirectory `again` bears the identity of `first`. Counts the listings of
-// each folder on every thread, and those of this file system alone.
-class MountedTwice : public ForwardingFileSystem {
- public:
-  struct Counts {
-    std::mutex mutex;
-    std::map<std::string, int> listings;
-  };
-  MountedTwice(MemoryFileSystem& memory, std::string first, std::string again, Counts& counts)
-      : ForwardingFileSystem(memory),
-        memory_(memory),
-        first_(std::move(first)),
-        again_(std::move(again)),
-        counts_(counts) {}
-
-  void ListFilesInto(const std::string& dir, const std::string& masks,
-                     std::vector<std::string>& items) override {
-    {
-      std::lock_guard lock(counts_.mutex);
-      ++counts_.listings[dir];
-    }
-    ++own_listings;
-    ForwardingFileSystem::ListFilesInto(dir, masks, items);
-  }
-  std::vector<Subdir> ListSubdirs(const std::string& dir) override {
-    std::vector<Subdir> subdirs = ForwardingFileSystem::ListSubdirs(dir);
-    for (Subdir& sub : subdirs)
-      if (dir + "\\" + sub.name == again_) sub.id = *memory_.IdentifyDir(first_);
-    return subdirs;
-  }
-  std::unique_ptr<FileSystem> NewReader() const override {
-    return std::make_unique<MountedTwice>(memory_, first_, again_, counts_);
-  }
-  int own_listings = 0;
-
- private:
-  MemoryFileSystem& memory_;
-  std::string first_, again_;
-  Counts& counts_;
-};
 
 // The read-ahead follows the run's loop rule: of two ways to one folder the
 // first in the walk's order is walked, and the other is never read, whichever
@@ -559,32 +462,39 @@ TEST(ReadAheadFileSystemTest, AFolderMountedTwiceIsReadByTheFirstWayOfTheWalkAlo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.again);
-    auto run = [&](int jobs, MountedTwice::Counts& counts, int& own) {
+    // The listings of every folder on every thread, and those the run made
+    // itself.
+    using Listings = std::map<std::string, int>;
+    auto run = [&](int jobs, Listings& listings, size_t& own) {
       MemoryFileSystem memory;
       for (const char* dir : {"a", "b", "c"})
         for (int i = 0; i < 40; ++i)
           memory.AddFile("T:\\src\\" + std::string(dir) + "\\" + std::to_string(i) + ".txt");
       memory.AddFile("T:\\src\\a\\deep\\d.txt");
-      MountedTwice fs(memory, c.first, c.again, counts);
+      memory.Remove(c.again);
+      memory.AddMount(c.again, c.first);
       ProgressRecorder observer;
       const RunPlan plan = PlanRun(s);
       if (jobs == 1) {
-        RunJob(plan, fs, observer);
+        RunJob(plan, memory, observer);
       } else {
-        ReadAheadFileSystem ahead(plan, fs, jobs, true);
+        ReadAheadFileSystem ahead(plan, memory, [&memory] { return memory.ForAnotherThread(); },
+                                  jobs);
         RunJob(plan, ahead, observer);
+        own = ahead.listings_behind();
       }
-      own = fs.own_listings;
+      for (const MemoryFileSystem::Call& call : memory.Log())
+        if (call.op == MemoryFileSystem::Op::kListFiles) ++listings[call.name];
       return memory.Contents("T:\\list.txt").value_or("(none)");
     };
-    MountedTwice::Counts serial_counts, ahead_counts;
-    int serial_own = 0, ahead_own = 0;
-    const std::string serial = run(1, serial_counts, serial_own);
-    EXPECT_EQ(run(4, ahead_counts, ahead_own), serial);
-    EXPECT_EQ(serial_counts.listings.count(c.skipped), 0u);
-    EXPECT_EQ(serial_counts.listings[c.walked], 1);
-    EXPECT_EQ(ahead_own, 0);  // every listing of the run came from the workers
-    if (c.skipped == "T:\\src\\b") EXPECT_EQ(ahead_counts.listings.count(c.skipped), 0u);
+    Listings serial_listings, ahead_listings;
+    size_t serial_own = 0, ahead_own = 0;
+    const std::string serial = run(1, serial_listings, serial_own);
+    EXPECT_EQ(run(4, ahead_listings, ahead_own), serial);
+    EXPECT_EQ(serial_listings.count(c.skipped), 0u);
+    EXPECT_EQ(serial_listings[c.walked], 1);
+    EXPECT_EQ(ahead_own, 0u);  // every listing of the run came from the workers
+    if (c.skipped == "T:\\src\\b") EXPECT_EQ(ahead_listings.count(c.skipped), 0u);
   }
 }
 

@@ -13,6 +13,13 @@
 
 namespace catalix {
 
+// A list a run left out, as it was before the run: its drive path and why.
+struct LeftOutList {
+  std::string list;
+  std::string reason;  // the error's text
+  bool operator==(const LeftOutList&) const = default;
+};
+
 // What a run made, for the front end's report after it.
 struct RunSummary {
   int64_t files = 0;    // file lines written
@@ -21,9 +28,8 @@ struct RunSummary {
   // Names written with "?" (or U+FFFD) in place of what the job's code page
   // cannot hold.
   int64_t inexact_names = 0;
-  // The lists a run had to leave out (drive paths), each with the reason:
-  // "T:\site\sub\index.html: A symbolic link, not a regular file".
-  std::vector<std::string> skipped_lists;
+  // The lists a run had to leave out, in the order of the walk.
+  std::vector<LeftOutList> skipped_lists;
   // Every entry passed over, or written inexactly, in walk order.
   std::vector<PassedOver> passed_over;
 };

@@ -1,19 +1,35 @@
 #include "generator/run_stack.h"
 
-#include "generator/list_run.h"
-
 namespace catalix {
 
-RunStack::RunStack(const RunPlan& plan, FileSystem& system, int jobs, const ListLayer& lists) {
+RunStack::RunStack(const RunPlan& plan, FileSystem& system, const FileSystemFactory& another,
+                   int jobs, const ListLayer& lists, const ReadAheadFileSystem::Window& window) {
   FileSystem* below = &system;
-  if (jobs > 1) below = &ahead_.emplace(plan, system, jobs, /*close_lists=*/!lists);
+  if (jobs > 1 && another) below = &ahead_.emplace(plan, system, another, jobs, window);
   if (lists) below = &lists(*below);
   naming_.emplace(*below);
+  if (lists || !ahead_ || !ahead_->active() || !plan.per_directory_lists) return;
+  std::vector<std::unique_ptr<FileSystem>> writers;
+  for (int i = 0; i < jobs; ++i)
+    if (std::unique_ptr<FileSystem> writer = another()) writers.push_back(std::move(writer));
+  // The long lists are made on the run's thread, below the read-ahead.
+  if (writers.size() == static_cast<size_t>(jobs)) closer_.emplace(system, std::move(writers));
 }
 
-void RunPlanned(const RunPlan& plan, FileSystem& system, int jobs, RunObserver& observer) {
-  RunStack stack(plan, system, jobs);
-  RunJob(plan, stack.fs(), observer);
+std::unique_ptr<TextWriter> RunStack::NewList(const std::string& name) {
+  if (!closer_) return naming_->ReplaceText(name, ReplaceSync::kNoWait);
+  ahead_->Writing(name);
+  return closer_->NewList(name);
+}
+
+std::vector<FailedList> RunStack::Finish() {
+  return closer_ ? closer_->Finish() : std::vector<FailedList>{};
+}
+
+void RunPlanned(const RunPlan& plan, FileSystem& system, const FileSystemFactory& another,
+                int jobs, RunObserver& observer) {
+  RunStack stack(plan, system, another, jobs);
+  RunJob(plan, stack.io(), observer);
 }
 
 }  // namespace catalix

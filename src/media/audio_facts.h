@@ -38,4 +38,16 @@ AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const Cod
 // `seconds` as m:ss, or h:mm:ss from an hour up.
 std::string AudioLength(int seconds);
 
+// The audio facts of files parsed ahead of the lines that take them (by a
+// run's read-ahead, on its own threads).
+class AudioFactsAhead {
+ public:
+  virtual ~AudioFactsAhead() = default;
+  // The facts of the file `name` when they were parsed ahead; nullptr when
+  // they were not, and the caller reads the file itself. Throws what
+  // opening the file would throw when it could not be opened. The facts
+  // stay valid until the next call.
+  virtual const AudioFacts* Find(const std::string& name) = 0;
+};
+
 }  // namespace catalix

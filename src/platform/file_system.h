@@ -8,7 +8,7 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +21,6 @@
 #include "platform/text_writer.h"
 
 namespace catalix {
-
-struct AudioFacts;  // media/audio_facts.h
 
 // Facts of one file or directory found by name.
 struct FileFacts {
@@ -46,11 +44,16 @@ struct Subdir {
   bool link = false;  // a link to a directory: never walked, named as passed over
 };
 
-// A per-directory list that failed as it was made on another thread, with the
-// error it threw (see FileSystem::FinishLists).
-struct FailedList {
-  std::string name;
-  std::exception_ptr error;
+// Whether ReplaceText puts the new file on the disk before it is renamed in.
+enum class ReplaceSync {
+  kWait,
+  // No wait, for the many lists of a run with a list in every directory,
+  // where that wait would cost several times the run. A failure, a cancel or
+  // a killed process still leave the old file; a crash of the whole machine
+  // may leave the new file partial where the file system does not put a
+  // renamed file's data on the disk before the rename (ext4 does when the
+  // rename replaces a file).
+  kNoWait,
 };
 
 class FileSystem {
@@ -104,23 +107,12 @@ class FileSystem {
   virtual std::unique_ptr<TextWriter> CreateText(const std::string& name) = 0;
   // Like CreateText, but the file is replaced whole when Close() succeeds:
   // the lines go to a hidden copy in its folder that Close() puts on the disk
-  // and renames over it. A failure, a cancel, a writer destroyed without
-  // Close or a killed process leave the old file as it was and no copy
-  // behind. A file that already holds the new text is left untouched, with
-  // its date. Doubles without files of their own may keep this default.
-  virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name) {
-    return CreateText(name);
-  }
-  // ReplaceText without the wait for the disk before the rename, for the
-  // many lists of a run with a list in every directory, where that wait
-  // would cost several times the run. A failure, a cancel or a killed
-  // process still leave the old file; a crash of the whole machine may leave
-  // the new file partial where the file system does not put a renamed
-  // file's data on the disk before the rename (ext4 does when the rename
-  // replaces a file).
-  virtual std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) {
-    return ReplaceText(name);
-  }
+  // (as `sync` says) and renames over it. A failure, a cancel, a writer
+  // destroyed without Close or a killed process leave the old file as it
+  // was and no copy behind. A file that already holds the new text is left
+  // untouched, with its date. Every override repeats the default of `sync`.
+  virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
+                                                  ReplaceSync sync = ReplaceSync::kWait) = 0;
   // Opens the existing text file `name` for appending. Throws IoError (2 when
   // it does not exist) as CreateText does.
   virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;
@@ -144,26 +136,10 @@ class FileSystem {
     thread_local const CodePage windows_1251;
     return windows_1251;
   }
-
-  // The audio facts of the file `name` when they were parsed from its
-  // content ahead of this call (by a read-ahead's worker); nullptr when they
-  // were not, and the caller reads the file itself. Throws what
-  // OpenStream(name) would throw when the file could not be opened. The
-  // facts stay valid until the next call on this file system.
-  virtual const AudioFacts* AudioFactsAhead(const std::string& /*name*/) { return nullptr; }
-
-  // A file system of its own over the same files as this one, for use on
-  // another thread beside this one: to read ahead, and to make the lists of
-  // a run with a list in every directory; nullptr when there is none
-  // (doubles, and wrappers whose calls do more than pass on).
-  virtual std::unique_ptr<FileSystem> NewReader() const { return nullptr; }
-
-  // A file system may make the per-directory lists (ReplaceTextUnsynced) on
-  // threads of its own: a list's writer then holds the lines, and its Close()
-  // hands them over and does not fail. FinishLists waits until every list
-  // handed over is made, and returns those that failed, in the order they
-  // were handed over.
-  virtual std::vector<FailedList> FinishLists() { return {}; }
 };
+
+// Makes a file system of its own over the same files as another, for use on
+// another thread beside it; empty where there is none.
+using FileSystemFactory = std::function<std::unique_ptr<FileSystem>()>;
 
 }  // namespace catalix

@@ -1,7 +1,7 @@
 // ForwardingFileSystem: a FileSystem that passes every call on to another.
 // Wrappers that change or watch a few calls derive from it and override just
 // those; every other call, the fast forms (ListFilesInto, GetFactsIn) and
-// ReplaceText and FinishLists included, reaches the inner file system
+// ReplaceText included, reaches the inner file system
 // unchanged.
 #pragma once
 
@@ -40,11 +40,9 @@ class ForwardingFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
     return inner_.CreateText(name);
   }
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override {
-    return inner_.ReplaceText(name);
-  }
-  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override {
-    return inner_.ReplaceTextUnsynced(name);
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
+                                          ReplaceSync sync = ReplaceSync::kWait) override {
+    return inner_.ReplaceText(name, sync);
   }
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
     return inner_.AppendText(name);
@@ -55,10 +53,6 @@ class ForwardingFileSystem : public FileSystem {
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
     return inner_.OpenStream(name);
   }
-  const AudioFacts* AudioFactsAhead(const std::string& name) override {
-    return inner_.AudioFactsAhead(name);
-  }
-  std::vector<FailedList> FinishLists() override { return inner_.FinishLists(); }
 
  protected:
   FileSystem& inner() { return inner_; }

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/errors.h"
+#include "platform/forwarding_file_system.h"
 #include "platform/host_name.h"
 #include "platform/listing_rules.h"
 #include "platform/shown_order.h"
@@ -83,6 +84,7 @@ struct MemoryFileSystem::Node {
   StreamFactory open;                                     // of a file made at each opening
   int64_t size = 0;                                       // of a file made at each opening
   std::string target;                                     // of a link
+  bool mount = false;  // a link that is a second mount of the directory it leads to
 
   int64_t Size() const { return kind != Kind::kFile ? 0 : open ? size : int64_t(bytes->size()); }
 };
@@ -251,6 +253,18 @@ void MemoryFileSystem::AddLink(const std::string& name, const std::string& targe
   Put(name, std::move(node));
 }
 
+void MemoryFileSystem::AddMount(const std::string& name, const std::string& target) {
+  auto node = std::make_unique<Node>();
+  node->kind = Node::Kind::kLink;
+  node->target = target;
+  node->mount = true;
+  Put(name, std::move(node));
+}
+
+std::unique_ptr<FileSystem> MemoryFileSystem::ForAnotherThread() {
+  return std::make_unique<ForwardingFileSystem>(*this);
+}
+
 void MemoryFileSystem::AddSystemEntry(const std::string& name) {
   auto node = std::make_unique<Node>();
   node->kind = Node::Kind::kSystem;
@@ -380,12 +394,13 @@ std::vector<Subdir> MemoryFileSystem::ListSubdirs(const std::string& dir) {
   for (const auto& [name, child] : node->children) {
     if (!IsListedName(name)) continue;
     // A link to a directory is listed as one: the walk names it and stays in
-    // the real tree.
+    // the real tree. A second mount is a directory, with the identity of the
+    // directory mounted.
     if (child->kind == Node::Kind::kDir) subdirs.push_back({EngineName(name), DirId{1, child->id}});
     if (child->kind != Node::Kind::kLink) continue;
     const Node* target = Find(child->target);
     if (target && target->kind == Node::Kind::kDir)
-      subdirs.push_back({EngineName(name), DirId{1, target->id}, true});
+      subdirs.push_back({EngineName(name), DirId{1, target->id}, !child->mount});
   }
   DropVanished(*node, dir);
   SortShown(nullptr, subdirs, true, [](const Subdir& sub) -> const std::string& { return sub.name; });
@@ -437,7 +452,7 @@ std::unique_ptr<TextWriter> MemoryFileSystem::CreateText(const std::string& name
   return std::make_unique<Writer>(*this, name, FileToWrite(name, true), false);
 }
 
-std::unique_ptr<TextWriter> MemoryFileSystem::ReplaceText(const std::string& name) {
+std::unique_ptr<TextWriter> MemoryFileSystem::ReplaceText(const std::string& name, ReplaceSync) {
   if (const int code = Enter(Op::kReplaceText, name)) throw IoError(code);
   std::lock_guard lock(mutex_);
   std::string base;

@@ -70,6 +70,9 @@ class MemoryFileSystem : public FileSystem {
   // call but ListSubdirs, which lists a directory link as a link, and the writers, which refuse it
   // (NotRegularFileError), as they refuse a directory or a system entry at the name written.
   void AddLink(const std::string& name, const std::string& target);
+  // The directory `target` mounted once more at `name`: listed as a
+  // subdirectory with the identity of `target`, as a bind mount is.
+  void AddMount(const std::string& name, const std::string& target);
   // An entry that is neither a file nor a directory (a pipe, a device).
   void AddSystemEntry(const std::string& name);
   void Remove(const std::string& name);
@@ -101,13 +104,18 @@ class MemoryFileSystem : public FileSystem {
   // the call throws.
   void SetHook(std::function<void(const Call&)> hook);
 
+  // A file system over this one for another thread: a view of it (this one
+  // is safe to use from several threads), which must not outlive it.
+  std::unique_ptr<FileSystem> ForAnotherThread();
+
   // --- FileSystem.
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
+                                          ReplaceSync sync = ReplaceSync::kWait) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;

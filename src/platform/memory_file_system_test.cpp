@@ -67,6 +67,23 @@ TEST(MemoryFileSystemTest, ListsAsTheHostDoes) {
   }
 }
 
+// A second mount of a folder is a subdirectory with the identity of the
+// folder mounted, and lists its entries; a view for another thread sees the
+// same tree.
+TEST(MemoryFileSystemTest, AMountIsTheFolderItMountsAgain) {
+  MemoryFileSystem memory;
+  memory.AddFile("T:\\src\\a\\x.txt");
+  memory.AddMount("T:\\src\\again", "T:\\src\\a");
+  const std::unique_ptr<FileSystem> view = memory.ForAnotherThread();
+  const std::vector<Subdir> subdirs = view->ListSubdirs("T:\\src");
+  ASSERT_EQ(subdirs.size(), 2u);
+  EXPECT_EQ(subdirs[1].name, "again");
+  EXPECT_EQ(subdirs[1].id, subdirs[0].id);
+  EXPECT_EQ(view->ListFiles("T:\\src\\again", "*.*"), std::vector<std::string>{"x.txt"});
+  view->ReplaceText("T:\\src\\again\\l.txt")->Close();
+  EXPECT_EQ(memory.Contents("T:\\src\\a\\l.txt"), "");
+}
+
 // Names a host may hold but a drive path cannot spell are listed by their
 // marked host names, which lead back to them; bytes invalid in any code page
 // are names like others.

@@ -617,7 +617,7 @@ int PosixFileSystem::ListedFile(std::string_view base, std::string& host_base) c
   return listed_.fd;
 }
 
-std::unique_ptr<FileSystem> PosixFileSystem::NewReader() const {
+std::unique_ptr<PosixFileSystem> PosixFileSystem::ForAnotherThread() const {
   return std::make_unique<PosixFileSystem>(drives_, CodePage(code_page_.name()));
 }
 
@@ -793,12 +793,10 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name)
   return CreateHostText(HostPath(name));
 }
 
-std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name) {
-  return ReplaceHostText(HostPath(name), {.sync = true, .keep_same = true});
-}
-
-std::unique_ptr<TextWriter> PosixFileSystem::ReplaceTextUnsynced(const std::string& name) {
-  return ReplaceHostText(HostPath(name), {.sync = false, .keep_same = true});
+std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name,
+                                                         ReplaceSync sync) {
+  return ReplaceHostText(HostPath(name),
+                         {.sync = sync == ReplaceSync::kWait, .keep_same = true});
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {

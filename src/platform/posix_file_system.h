@@ -50,13 +50,14 @@ class PosixFileSystem : public FileSystem {
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceTextUnsynced(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
+                                          ReplaceSync sync = ReplaceSync::kWait) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
-  // The same drives and code page, with a listing and a time cache of its own.
-  std::unique_ptr<FileSystem> NewReader() const override;
+  // A file system for another thread: the same drives and code page, with a
+  // listing and a time cache of its own.
+  std::unique_ptr<PosixFileSystem> ForAnotherThread() const;
 
   const DriveMap& drives() const { return drives_; }
   const CodePage& code_page() const { return code_page_; }

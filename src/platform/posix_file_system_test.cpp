@@ -461,7 +461,7 @@ TEST_F(PosixFileSystemTest, ReplaceTextLeavesAFileHoldingTheSameTextUntouched) {
   for (const char* meanwhile : {"a\r\nb\r\n", "x\r\ny\r\n"}) {
     SCOPED_TRACE(meanwhile);
     tmp_.Write("list.txt", "a\r\nb\r\n");
-    auto late = fs_.ReplaceTextUnsynced("T:\\list.txt");
+    auto late = fs_.ReplaceText("T:\\list.txt", ReplaceSync::kNoWait);
     late->WriteLine("a");
     late->WriteLine("b");
     std::ofstream(tmp_ / "list.txt", std::ios::binary) << meanwhile;  // the same inode

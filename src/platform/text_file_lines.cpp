@@ -9,8 +9,8 @@ namespace catalix {
 MemoCapacityError::MemoCapacityError(const std::string& file_name)
     : Error("File ", file_name, " is larger than 16 MiB and cannot be loaded") {}
 
-TextList SplitTextLines(std::string_view bytes) {
-  TextList lines;
+std::vector<std::string> SplitTextLines(std::string_view bytes) {
+  std::vector<std::string> lines;
   while (!bytes.empty()) {
     const size_t end = bytes.find_first_of("\r\n");
     if (end == std::string_view::npos) {
@@ -24,7 +24,7 @@ TextList SplitTextLines(std::string_view bytes) {
   return lines;
 }
 
-TextList ReadTextFileLines(FileSystem& fs, const std::string& name) {
+std::vector<std::string> ReadTextFileLines(FileSystem& fs, const std::string& name) {
   const std::unique_ptr<ByteStream> stream = fs.OpenStream(name);
   std::string bytes;
   try {

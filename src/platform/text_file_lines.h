@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/file_system.h"
-#include "settings/job_settings.h"
 
 namespace catalix {
 
@@ -26,13 +26,13 @@ class MemoCapacityError : public Error {
 // The lines of `bytes`: CR LF, a lone CR and a lone LF each end a line; text
 // after the last line end is a last line, and a final line end makes no empty
 // line after it. The bytes are kept as they are (the job code page).
-TextList SplitTextLines(std::string_view bytes);
+std::vector<std::string> SplitTextLines(std::string_view bytes);
 
 // The lines of the file `name` (an engine name) read through `fs`, in UTF-8:
 // the file is read by what its bytes show (DetectCodePage), a Windows-1251
 // file converted, whatever the job's code page. Throws
 // StreamOpenError ("Cannot open file <name>") when the file cannot be opened
 // or read, MemoCapacityError when it holds more than kMaxMemoFileBytes.
-TextList ReadTextFileLines(FileSystem& fs, const std::string& name);
+std::vector<std::string> ReadTextFileLines(FileSystem& fs, const std::string& name);
 
 }  // namespace catalix

@@ -13,7 +13,7 @@ TEST(SplitTextLinesTest, EveryLineEndEndsALine) {
   static const struct {
     const char* name;
     std::string bytes;
-    TextList lines;
+    std::vector<std::string> lines;
   } cases[] = {
       {"empty file", "", {}},
       {"no line end", "a", {"a"}},
@@ -36,10 +36,10 @@ TEST(ReadTextFileLinesTest, FilesAreReadByWhatTheyAre) {
   fs.AddFile("C:\\utf8.txt", "\xe5\x86\x99\xe7\x9c\x9f\r\n\xd1\x8f");
   fs.AddFile("C:\\ascii.txt", "<b>\r\n</b>");
   EXPECT_EQ(ReadTextFileLines(fs, "C:\\title.txt"),
-            (TextList{"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "<b>\xd1\x8f</b>"}));
+            (std::vector<std::string>{"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "<b>\xd1\x8f</b>"}));
   EXPECT_EQ(ReadTextFileLines(fs, "C:\\utf8.txt"),
-            (TextList{"\xe5\x86\x99\xe7\x9c\x9f", "\xd1\x8f"}));
-  EXPECT_EQ(ReadTextFileLines(fs, "C:\\ascii.txt"), (TextList{"<b>", "</b>"}));
+            (std::vector<std::string>{"\xe5\x86\x99\xe7\x9c\x9f", "\xd1\x8f"}));
+  EXPECT_EQ(ReadTextFileLines(fs, "C:\\ascii.txt"), (std::vector<std::string>{"<b>", "</b>"}));
 }
 
 TEST(ReadTextFileLinesTest, CannotOpenOrRead) {
@@ -76,7 +76,7 @@ TEST(ReadTextFileLinesTest, HostFiles) {
   dir.Write("footer.txt", "</table>\n</body>\r\n");
   dir.MakeDir("sub");
   PosixFileSystem fs(DriveMap("T=" + dir.path()), CodePage());
-  EXPECT_EQ(ReadTextFileLines(fs, "T:\\footer.txt"), (TextList{"</table>", "</body>"}));
+  EXPECT_EQ(ReadTextFileLines(fs, "T:\\footer.txt"), (std::vector<std::string>{"</table>", "</body>"}));
   EXPECT_THROW(ReadTextFileLines(fs, "T:\\sub"), StreamOpenError);
 }
 

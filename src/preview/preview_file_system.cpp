@@ -148,7 +148,7 @@ std::unique_ptr<TextWriter> PreviewFileSystem::CreateText(const std::string& nam
   return std::make_unique<Writer>(file, false);
 }
 
-std::unique_ptr<TextWriter> PreviewFileSystem::ReplaceText(const std::string& name) {
+std::unique_ptr<TextWriter> PreviewFileSystem::ReplaceText(const std::string& name, ReplaceSync) {
   return std::make_unique<Writer>(Create(name), true);
 }
 
@@ -182,9 +182,6 @@ std::unique_ptr<ByteStream> PreviewFileSystem::OpenStream(const std::string& nam
   return std::make_unique<MemoryStream>(file->bytes);
 }
 
-const AudioFacts* PreviewFileSystem::AudioFactsAhead(const std::string& name) {
-  return Find(name) ? nullptr : real_.AudioFactsAhead(name);
-}
 
 const std::vector<std::string>& PreviewFileSystem::FirstFileLines() const {
   return files_.empty() ? kNoLines : files_.front()->lines;

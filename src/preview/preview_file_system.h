@@ -41,11 +41,11 @@ class PreviewFileSystem : public FileSystem {
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
-  std::unique_ptr<TextWriter> ReplaceText(const std::string& name) override;
+  std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
+                                          ReplaceSync sync = ReplaceSync::kWait) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
-  const AudioFacts* AudioFactsAhead(const std::string& name) override;
 
   // The lines written to the first text file created, in order (empty
   // before one is). Creating that file again starts them anew.

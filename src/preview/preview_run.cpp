@@ -61,7 +61,8 @@ class PreviewObserver : public RunObserver {
 }  // namespace
 
 PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
-                         const std::atomic<bool>& cancel, const PreviewLimits& limits) {
+                         const FileSystemFactory& another, const std::atomic<bool>& cancel,
+                         const PreviewLimits& limits) {
   PreviewResult result;
   result.start_directory_list = settings.subdir && settings.list4dir1;
   result.check_problems = CheckStart(settings);
@@ -73,11 +74,11 @@ PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
   // The lists are the preview's, in memory.
   std::optional<PreviewFileSystem> fs;
   const RunPlan plan = PlanRun(settings);
-  RunStack stack(plan, real_fs, DefaultJobs(),
+  RunStack stack(plan, real_fs, another, DefaultJobs(),
                  [&fs](FileSystem& below) -> FileSystem& { return fs.emplace(below); });
   PreviewObserver observer(*fs, cancel, limits, result.start_directory_list);
   try {
-    RunJob(plan, stack.fs(), observer);
+    RunJob(plan, stack.io(), observer);
   } catch (const RunCancelled&) {
     result.end = observer.stop();
   } catch (const std::exception& e) {

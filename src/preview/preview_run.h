@@ -43,10 +43,13 @@ struct PreviewResult {
 };
 
 // Runs the checks of `settings` and, when they pass, the job through a
-// PreviewFileSystem over `real_fs`, polling `cancel` once per entry. The
-// lines written before a failure, a limit or a cancel are kept. Never
-// throws for a failure of the run; uses `real_fs` only from this thread.
+// PreviewFileSystem over `real_fs`, polling `cancel` once per entry; the
+// tree is read ahead on threads with file systems from `another` (none: one
+// directory after another). The lines written before a failure, a limit or
+// a cancel are kept. Never throws for a failure of the run; uses `real_fs`
+// only from this thread.
 PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
-                         const std::atomic<bool>& cancel, const PreviewLimits& limits = {});
+                         const FileSystemFactory& another, const std::atomic<bool>& cancel,
+                         const PreviewLimits& limits = {});
 
 }  // namespace catalix

@@ -79,7 +79,8 @@ class PreviewRunTest : public ::testing::Test {
   PreviewRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
 
   PreviewResult Preview(const PreviewLimits& limits = {}) {
-    return RunPreview(s_, fs_, cancel_, limits);
+    return RunPreview(
+        s_, fs_, [this] { return fs_.ForAnotherThread(); }, cancel_, limits);
   }
   std::string RealRun() { return catalix::RealRun(s_, fs_); }
 
@@ -206,7 +207,8 @@ TEST(PreviewRunTableTest, ShowsWhatARealRunWritesAndWritesNothing) {
 
     const Snapshot before = Take(tmp.path());
     std::atomic<bool> cancel{false};
-    const PreviewResult preview = RunPreview(s, fs, cancel);
+    const PreviewResult preview = RunPreview(
+        s, fs, [&fs] { return fs.ForAnotherThread(); }, cancel);
     EXPECT_EQ(Take(tmp.path()), before) << c.name;
 
     ASSERT_EQ(RealRun(s, fs), "") << c.name;

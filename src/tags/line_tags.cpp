@@ -63,7 +63,7 @@ class EntryValues {
  public:
   EntryValues(const TJobSettings& settings, FileSystem& fs, const std::string& drive,
               const std::string& path, const std::string& name, const std::string& ext,
-              int32_t counter, const std::string* file)
+              int32_t counter, const std::string* file, AudioFactsAhead* audio_ahead)
       : settings_(settings),
         fs_(fs),
         drive_(drive),
@@ -71,7 +71,8 @@ class EntryValues {
         name_(name),
         ext_(ext),
         counter_(counter),
-        file_(file) {}
+        file_(file),
+        audio_ahead_(audio_ahead) {}
 
   const std::string& Drive() const { return drive_; }
 
@@ -89,7 +90,7 @@ class EntryValues {
   // readers tell the format by the file's content. Audio facts that a
   // read-ahead parsed already are taken as they are.
   void AudioStep() {
-    if (const AudioFacts* ahead = fs_.AudioFactsAhead(FullName())) {
+    if (const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(FullName()) : nullptr) {
       audio_ = *ahead;
       return;
     }
@@ -209,6 +210,7 @@ class EntryValues {
   const std::string& ext_;
   int32_t counter_;
   const std::string* file_;
+  AudioFactsAhead* audio_ahead_;
   std::string full_name_;
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
@@ -324,8 +326,8 @@ std::string FullFileName(const std::string& drive, const std::string& path, cons
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter,
-                          const std::string* file) {
-  EntryValues values(settings, fs, drive, path, name, ext, counter, file);
+                          const std::string* file, AudioFactsAhead* audio_ahead) {
+  EntryValues values(settings, fs, drive, path, name, ext, counter, file, audio_ahead);
   FileLineSteps(line, values);
   // Column numbers have no leading zero: without a "<" before a digit 1 to 9
   // the column step has nothing to do, nor the line end step without a "<E".

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "media/audio_facts.h"
 #include "platform/file_system.h"
 #include "platform/text_writer.h"
 #include "settings/job_settings.h"
@@ -25,11 +26,13 @@ namespace catalix {
 // IoError of a text read that fails once the file is open ("<CUTTEXT>").
 // `file` is the file's engine name when it is not drive ":" path "\" name
 // "." ext, where these are shown otherwise than the file system names them
-// (platform/host_name.h); null when it is.
+// (platform/host_name.h); null when it is. The audio tags take the facts
+// `audio_ahead` holds of the file, where it holds them.
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter,
-                          const std::string* file = nullptr);
+                          const std::string* file = nullptr,
+                          AudioFactsAhead* audio_ahead = nullptr);
 
 // The column step of a file line, in place: for n = 1 to 100 the first
 // "<n>" of the template text is dropped, the text before it cut or padded

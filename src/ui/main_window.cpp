@@ -92,6 +92,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   BuildPages();
   dialogs_ = std::make_unique<WindowDialogs>(this);
   run_ = new RunController(run_fs ? *run_fs : fs_, code_page_, &fs_.drives(), this);
+  if (!run_fs) run_->SetThreadFileSystems([this] { return fs_.ForAnotherThread(); });
   FormE_ = new TFormE(this);
   auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
                                centralWidget());

@@ -113,15 +113,20 @@ void PreviewPane::Submit() {
 
 void PreviewPane::Work(FileSystemFactory make_fs) {
   std::unique_ptr<FileSystem> fs;
-  PathReport fs_error;  // why there is no file system to preview with
+  FileSystemFactory another;  // the file systems of the preview's other threads
+  PathReport fs_error;        // why there is no file system to preview with
   const auto make = [&](const FileSystemFactory& factory) {
     fs.reset();
     fs_error = {};
+    another = nullptr;
     try {
       fs = factory();
     } catch (const std::exception& e) {
       fs_error = ReportOf(e);
     }
+    // The host's file system reads the tree ahead on threads of its own.
+    if (const auto* posix = dynamic_cast<const PosixFileSystem*>(fs.get()))
+      another = [posix] { return posix->ForAnotherThread(); };
   };
   make(make_fs);
   std::unique_lock<std::mutex> lock(mutex_);
@@ -140,7 +145,7 @@ void PreviewPane::Work(FileSystemFactory make_fs) {
     lock.unlock();
     PreviewResult result;
     if (fs) {
-      result = RunPreview(job, *fs, cancel_);
+      result = RunPreview(job, *fs, another, cancel_);
     } else {
       result.end = PreviewEnd::kFailed;
       result.error = fs_error;

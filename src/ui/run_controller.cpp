@@ -8,7 +8,6 @@
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
-#include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
 #include "generator/run_stack.h"
 #include "platform/errors.h"
@@ -117,7 +116,7 @@ void RunController::Start(const TJobSettings& settings) {
     PathReport error;
     bool cancelled = false;
     try {
-      RunPlanned(PlanRun(settings), fs_, DefaultJobs(), observer);
+      RunPlanned(PlanRun(settings), fs_, threads_, DefaultJobs(), observer);
     } catch (const RunCancelled&) {
       cancelled = true;
     } catch (const std::exception& e) {
@@ -156,13 +155,10 @@ QString RunController::ReportText(const PathReport& error,
     for (const std::string& list : left)
       text += QLatin1Char('\n') + shown({ErrorReport(list + " is left as it was"), list, 0});
   } else if (!summary_.skipped_lists.empty()) {
-    // Each entry is "<list>: <reason>", and no reason (an error text of a
-    // write) holds ": ".
-    const std::string report = SkippedListsReport(summary_);
-    text = Text(report.substr(0, report.find('\n')));
-    for (const std::string& entry : summary_.skipped_lists)
-      text +=
-          QLatin1Char('\n') + shown({ErrorReport(entry), entry.substr(0, entry.rfind(": ")), 0});
+    text = QStringLiteral("Lists left out, each as it was before the run:");
+    for (const LeftOutList& left_out : summary_.skipped_lists)
+      text += QLatin1Char('\n') +
+              shown({ErrorReport(left_out.list + ": " + left_out.reason), left_out.list, 0});
   }
   return text;
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "generator/run_observer.h"
@@ -40,6 +41,10 @@ class RunController : public QObject {
                 QObject* parent = nullptr);
   // Converts texts by the code page `name` from now on. REQUIRES: !IsRunning().
   void SetCodePage(const std::string& name);
+  // Reads the tree ahead on threads with file systems from `threads` (over
+  // the files of the controller's file system) from the next run on; with
+  // none, a run reads one directory after another. REQUIRES: !IsRunning().
+  void SetThreadFileSystems(FileSystemFactory threads) { threads_ = std::move(threads); }
   // Cancels a run that is still going and waits for it to end.
   ~RunController() override;
 
@@ -70,7 +75,7 @@ class RunController : public QObject {
   void captionChanged(const QString& caption);
   // The run is over: `error` is the error report (ErrorReport of the
   // failure, and a line for the list it left as it was), after a normal end
-  // the report of the lists left out (SkippedListsReport), or empty;
+  // the report of the lists left out, or empty;
   // `cancelled` when it stopped on Cancel().
   void finished(const QString& error, bool cancelled);
 
@@ -87,6 +92,7 @@ class RunController : public QObject {
   QString ProgressText(const std::string& bytes) const;
 
   FileSystem& fs_;
+  FileSystemFactory threads_;
   CodePage code_page_;
   const DriveMap* drives_;
   std::thread worker_;

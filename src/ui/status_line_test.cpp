@@ -85,7 +85,7 @@ class StatusLineTest : public QObject {
     s.folders = 2;
     s.lists = 1;
     s.inexact_names = 1;
-    s.skipped_lists = {"T:\\a\\index.html: A symbolic link, not a regular file"};
+    s.skipped_lists = {{"T:\\a\\index.html", "A symbolic link, not a regular file"}};
     w.line->RunEnded(QString(), false, s);
     QVERIFY2(QRegularExpression(
                  QStringLiteral("^3 files, 2 folders, 1 list, \\d+\\.\\d s; 1 name written "
