@@ -13,7 +13,9 @@
 #include "platform/host_name.h"
 #include "platform/int_convert.h"
 #include "platform/read_check.h"
+#include "tags/file_line_steps.h"
 #include "tags/filters.h"
+#include "tags/formed_text.h"
 #include "tags/footer_tags.h"
 #include "tags/list_entry_values.h"
 #include "tags/line_tags.h"
@@ -48,6 +50,16 @@ void SlashStyle(const TJobSettings& s, std::string& line) {
   if (s.slash2) std::replace(line.begin(), line.end(), '\\', '/');
 }
 
+// True when a template or a title or footer line may hold a form of a value.
+bool UsesForms(const TJobSettings& s) {
+  for (const TextList* texts : {&s.filebox1, &s.dirbox1, &s.titlememo, &s.footermemo})
+    for (const std::string& text : *texts)
+      for (size_t f = 1; f < std::size(kFormPrefixes); ++f)
+        if (FindIgnoreCase(text, std::string("<").append(kFormPrefixes[f])) != std::string::npos)
+          return true;
+  return false;
+}
+
 }  // namespace
 
 ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
@@ -61,8 +73,13 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
       drive_(plan.drive),
       start_path_(plan.start_path),
       charset_(CharsetName(io.fs.ContentCodePage().name())) {
+  // The forms of values are made by the steps, and their escapes' backslashes
+  // are kept from the separator steps.
+  value_forms_ = JobValueForm(settings_) != ValueForm::kPlain || UsesForms(settings_);
   for (const std::string& tmpl : settings_.filebox1)
-    compiled_.push_back(FileLineTemplate::Compile(tmpl, drive_));
+    compiled_.push_back(JobValueForm(settings_) == ValueForm::kPlain
+                            ? FileLineTemplate::Compile(tmpl, drive_)
+                            : std::nullopt);
   if (settings_.indent) {
     if (settings_.ind_space)
       indent_unit_ = " ";
@@ -82,6 +99,8 @@ void ListRun::Guarded(Body body) {
   } catch (...) {
     // The list being written stays as it was before the run; those closed
     // before are in place, as in a run that writes them one by one.
+    held_entry_.reset();
+    held_blanks_.clear();
     if (list_) {
       list_.reset();
       observer_.ListLeft(last_list_);
@@ -115,14 +134,14 @@ void ListRun::SingledirBody() {
     Progress(start_path_, name);
     FileLine(0, start_path_, item, start_path_, name);
     if (!line_.empty()) {
-      WriteEntry(line_);
+      WriteEntry(line_, false);
       CountFile(item, start_path_);
     }
   }
   summary_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
-    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_));
+    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_, Forms(start_path_)));
   CloseList();
 }
 
@@ -134,7 +153,7 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     CreateList(settings_.singlename);
     for (const std::string& line : settings_.titlememo)
-      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_));
+      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_, Forms(start_path_)));
   }
 
   own_lists_.emplace(settings_, fs_);
@@ -148,7 +167,7 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_));
+        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_, Forms(start_path_)));
     CloseList();
   }
 }
@@ -174,11 +193,11 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   if (!listed && depth != 0) return true;
   CreateList(DirList(path));
   for (const std::string& line : settings_.titlememo)
-    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0, charset_));
+    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0, charset_, Forms(path)));
   if (listed) {
     WriteDirEntries(path, shown, depth, level);
     for (const std::string& line : settings_.footermemo)
-      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_));
+      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_, Forms(path)));
   }
   CloseList();
   return true;
@@ -202,7 +221,7 @@ bool ListRun::ListFolder(const std::string& dir, int depth, std::vector<std::str
 
 void ListRun::WriteDirEntries(const std::string& path, const std::string& shown, int depth,
                               int level) {
-  Write1Dir(shown, depth, level);
+  Write1Dir(path, shown, depth, level);
   ++summary_.folders;
   if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) CountInexact(DirName(path));
   for (const std::string& item : items_) Write1File(item, path, shown, depth + 1);
@@ -270,17 +289,19 @@ void ListRun::CountInexact(std::string name) {
   summary_.passed_over.push_back({std::move(name), PassedOverReason::kInexactName, {}});
 }
 
-void ListRun::Write1Dir(const std::string& shown_path, int depth, int level) {
+void ListRun::Write1Dir(const std::string& path, const std::string& shown_path, int depth,
+                        int level) {
   Progress(shown_path, "");
   std::string line;
   if (!settings_.dirbox1.empty()) {
     line = DirSimpleTag(
         DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
                    shown_path),
-        drive_, shown_path, ListLineEnd(settings_));
+        drive_, shown_path, ListLineEnd(settings_), Forms(path));
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
+  if (value_forms_) RestoreBackslashes(line);
   WriteIndented(depth, line);
 }
 
@@ -338,6 +359,7 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   counter_ = AddWrapping(counter_, *cntstep_);
   if (settings_.doubleslash) CollapseBackslashes(line_);
   SlashStyle(settings_, line_);
+  if (value_forms_) RestoreBackslashes(line_);
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {
@@ -372,6 +394,8 @@ void ListRun::LeaveOut(const Error& e) {
   // not written, so that every other list (its counter too) is what it would
   // be with this one written.
   list_.reset();
+  held_entry_.reset();
+  held_blanks_.clear();
   TakeFinishedLists();  // the lists closed before this one are named first
   summary_.skipped_lists.push_back({last_list_, e.what()});
 }
@@ -399,26 +423,59 @@ void ListRun::CreateList(const std::string& name) {
 }
 
 void ListRun::WriteText(std::string_view line) {
+  WriteHeldEntry({});
   if (list_) OnList([&] { list_->WriteLine(line); });  // none: left out
 }
 
-void ListRun::WriteEntry(std::string_view line) {
-  WriteText(line);
+void ListRun::WriteEntry(std::string_view line, bool blank) {
   ++entries_;
+  if (settings_.entrysep.empty() || (blank && !held_entry_)) {
+    if (list_) OnList([&] { list_->WriteLine(line); });
+    return;
+  }
+  if (!list_) return;
+  // The separator follows an entry only once another comes after it; an
+  // empty directory line is no entry of its own there and waits behind it.
+  if (blank) {
+    held_blanks_.emplace_back(line);
+    return;
+  }
+  WriteHeldEntry(settings_.entrysep);
+  held_entry_.emplace(line);
+}
+
+void ListRun::WriteHeldEntry(std::string_view separator) {
+  if (!held_entry_) return;
+  held_entry_->append(separator);
+  if (list_) {
+    OnList([&] {
+      list_->WriteLine(*held_entry_);
+      for (const std::string& blank : held_blanks_) list_->WriteLine(blank);
+    });
+  }
+  held_entry_.reset();
+  held_blanks_.clear();
 }
 
 void ListRun::WriteIndented(int count, std::string_view line) {
-  if (indent_unit_.empty() || count <= 0) return WriteEntry(line);
+  if (indent_unit_.empty() || count <= 0) return WriteEntry(line, line.empty());
   indented_.clear();
   for (int i = 0; i < count; ++i) indented_ += indent_unit_;
   indented_ += line;
-  WriteEntry(indented_);
+  WriteEntry(indented_, line.empty());
 }
 
 void ListRun::CloseList() {
+  WriteHeldEntry({});
   if (!list_) return;
   OnList([&] { list_->Close(); });
   list_.reset();
+}
+
+const PathForms* ListRun::Forms(const std::string& path) {
+  if (!value_forms_) return nullptr;
+  forms_.emplace(PathForms{settings_, fs_.ContentCodePage(), path});
+  return &*forms_;
 }
 
 std::string ListRun::DirName(const std::string& path) const { return plan_.DirName(path); }

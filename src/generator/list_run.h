@@ -53,6 +53,7 @@
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 #include "tags/file_line_template.h"
+#include "tags/formed_text.h"
 
 namespace catalix {
 
@@ -98,7 +99,10 @@ class ListRun {
   void WriteDirEntries(const std::string& path, const std::string& shown, int depth, int level);
   // Walks the subdirectories below the directory `path` at `depth`.
   void GetDirs(const std::string& path, int depth);
-  void Write1Dir(const std::string& shown_path, int depth, int level);
+  void Write1Dir(const std::string& path, const std::string& shown_path, int depth, int level);
+  // What the forms of the values of a directory, title or footer line of the
+  // directory `path` need; null for a job without forms.
+  const PathForms* Forms(const std::string& path);
   void Write1File(const std::string& item, const std::string& path, const std::string& shown_path,
                   int level);
   // Counts the file line of a listed item of the folder `path`.
@@ -126,13 +130,18 @@ class ListRun {
   int32_t MaxLevel();
 
   // The open list: CreateList starts its replacement, WriteText writes a
-  // line, WriteEntry an entry line, WriteIndented one after `count` indent
+  // line, WriteEntry an entry line (followed by `entrysep` when another
+  // comes after it), WriteIndented one after `count` indent
   // units, CloseList puts it in place. A failure of any of them ends the run,
   // but for a per-directory list, which is left out (LeaveOut): the
   // directory's lines go nowhere, and the run goes on.
   void CreateList(const std::string& name);
   void WriteText(std::string_view line);
-  void WriteEntry(std::string_view line);
+  // `blank`: the entry's line is empty but for its indentation.
+  void WriteEntry(std::string_view line, bool blank);
+  // Writes the entry held back for the entry separator, if any, followed by
+  // `separator`.
+  void WriteHeldEntry(std::string_view separator);
   void WriteIndented(int count, std::string_view line);
   void CloseList();
   template <typename Write>
@@ -161,6 +170,8 @@ class ListRun {
   const std::string& start_path_;  // plan_.start_path
   std::string charset_;            // what <CHARSET> gives in titles and footers
   std::string indent_unit_;        // empty: lines are not indented
+  bool value_forms_ = false;       // lines may hold formed values (kKeptBackslash)
+  std::optional<PathForms> forms_;  // the last Forms() made
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;
@@ -178,6 +189,8 @@ class ListRun {
   std::vector<std::string> items_;       // the files of the directory being listed
 
   std::unique_ptr<TextWriter> list_;
+  std::optional<std::string> held_entry_;     // the last entry line, until the next
+  std::vector<std::string> held_blanks_;      // the empty lines that came after it
   std::string last_list_;                     // the full name of the list made last
   std::string scratch_;                       // reused for exclusion texts
   std::string progress_;                      // the progress text, drive ":" path "\" name

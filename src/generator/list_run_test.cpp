@@ -683,6 +683,66 @@ TEST_F(ListRunTest, EveryNameIsListedWithItsOwnFactsInEitherCodePage) {
   EXPECT_EQ(observer_.summary.inexact_names, 10);
 }
 
+// A JSON list: the real names escaped as JSON says in either code page (what
+// Windows-1251 lacks as "\u" escapes), the separator between entries only,
+// the directory and footer values in the same form.
+TEST_F(ListRunTest, FormedValuesShowTheRealNamesAndTheSeparatorClosesTheArray) {
+  tmp_.Write("src/a\"b<c>&.txt", "1");
+  tmp_.Write("src/中.txt", "22");
+  tmp_.Write("src/bad\xFF.txt", "333");
+  s_.slash1 = false;
+  s_.slash2 = true;
+  s_.valuefor = "json";
+  s_.entrysep = ",";
+  s_.titlememo = {"{\"files\":["};
+  s_.filebox1 = {"{\"name\":\"<NAME>.<EXT>\",\"in\":\"<PATH>\",\"size\":<SIZE>}"};
+  s_.footermemo = {"],\"folder\":\"<PATH>\",\"dir\":\"<csv1DIR>\"}"};
+  const std::string utf8_list = CrLfLines(
+      {"{\"files\":[", "{\"name\":\"a\\\"b<c>&.txt\",\"in\":\"/src\",\"size\":1},",
+       "{\"name\":\"bad\\uFFFD.txt\",\"in\":\"/src\",\"size\":3},",
+       "{\"name\":\"中.txt\",\"in\":\"/src\",\"size\":2}", "],\"folder\":\"/src\",\"dir\":\"src\"}"});
+  fs_.SetCodePage(CodePage("UTF-8"));
+  Run();
+  EXPECT_EQ(List(), utf8_list);
+
+  fs_.SetCodePage(CodePage("WINDOWS-1251"));
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"{\"files\":[", "{\"name\":\"\\u4E2D.txt\",\"in\":\"/src\",\"size\":2},",
+                               "{\"name\":\"a\\\"b<c>&.txt\",\"in\":\"/src\",\"size\":1},",
+                               "{\"name\":\"bad\\uFFFD.txt\",\"in\":\"/src\",\"size\":3}",
+                               "],\"folder\":\"/src\",\"dir\":\"src\"}"}));
+
+  // In a tree each list's entries are separated, directory lines among them;
+  // an empty directory line is no entry there. Backslashes of escapes stay
+  // through the separator steps, and a name's own backslash, tab or line
+  // feed is itself.
+  tmp_.Write("src/sub/new\nline\t\\.txt", "4444");
+  TreeMode();
+  s_.indent = false;
+  s_.slash1 = true;
+  s_.slash2 = false;
+  s_.dirbox1 = {"{\"dir\":\"<PATH>\"}", ""};
+  s_.filebox1 = {"{\"name\":\"<NAME>\"}"};
+  s_.footermemo = {"]}"};
+  fs_.SetCodePage(CodePage("UTF-8"));
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"{\"files\":[", "{\"dir\":\"\\\\src\"},", "{\"name\":\"a\\\"b<c>&\"},",
+                               "{\"name\":\"bad\\uFFFD\"},", "{\"name\":\"中\"},", "",
+                               "{\"name\":\"new\\nline\\t\\\\\"}", "]}"}));
+}
+
+// A CSV list with a header row: a quoted field holds any name.
+TEST_F(ListRunTest, QuotedCsvFieldsHoldAnyName) {
+  tmp_.Write("src/plain.txt", "1");
+  tmp_.Write("src/comma, \"quoted\".txt", "22");
+  s_.valuefor = "csv";
+  s_.titlememo = {"name,size"};
+  s_.filebox1 = {"\"<NAME>.<EXT>\",<SIZE>"};
+  fs_.SetCodePage(CodePage("UTF-8"));
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"name,size", "\"comma, \"\"quoted\"\".txt\",2", "\"plain.txt\",1"}));
+}
+
 TEST_F(ListRunTest, TheTextOfAFileTheCodePageCannotNameIsCut) {
   tmp_.Write("src/中.txt", "head <<inside>> tail");
   tmp_.Write("src/z\xFE.txt", "<<bytes>>");

@@ -61,6 +61,10 @@ inline constexpr Setting kFilecutLines[] = {Setting::cutstart, Setting::cutend};
 // The sections after "[footer]", each with the values a project without it reads as.
 inline constexpr Setting kLineEndLines[] = {Setting::crlf};
 inline constexpr std::string_view kLineEndUnnamed[] = {kSwitchOn};  // CR LF
+inline constexpr Setting kValuesLines[] = {Setting::valuefor};
+inline constexpr std::string_view kValuesUnnamed[] = {"plain"};
+inline constexpr Setting kEntrySepLines[] = {Setting::entrysep};
+inline constexpr std::string_view kEntrySepUnnamed[] = {""};
 
 // Every section in the order the writer produces them.
 inline constexpr ProjectSection kProjectSections[] = {
@@ -79,6 +83,8 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[title]", {}, Setting::titlememo},
     {"[footer]", {}, Setting::footermemo},
     {"[lineend]", kLineEndLines, {}, kLineEndUnnamed},
+    {"[values]", kValuesLines, {}, kValuesUnnamed},
+    {"[entrysep]", kEntrySepLines, {}, kEntrySepUnnamed},
 };
 
 // No header is longer than this; a longer line is never a header.

@@ -401,6 +401,7 @@ TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
   ReadProject(in, sink);
   const std::vector<std::string> expected = {
       "crlf on",  // before the file: what a project that does not name it gets
+      "valuefor =plain", "entrysep =",
       "mask1box clear", "mask1box +*.a", "subdir on",     "list4dir0 off", "list4dir1 on",
       "skipempty on",   "tagscomm on",   "tagscomm1 off", "maxlev =-4",    "maxlevud -4",
       "mask1box clear", "cntstart =1",   "cntstep =2",    "cntall off",    "cntdir off"};
@@ -443,6 +444,9 @@ class RecordMaker {
     OneOrNone({&s.ind_space, &s.ind_tab, &s.ind_user});
     OneOrNone({&s.cntall, &s.cntdir});
     OneOrNone({&s.slash1, &s.slash2});
+    static const char* const kForms[] = {"plain", "html", "xml", "json", "csv"};
+    s.valuefor = kForms[Below(std::size(kForms))];
+    s.entrysep = Coin() ? Text() : "";
     for (TextList* list : {&s.dirbox1, &s.filebox1, &s.repl0box, &s.repl1box, &s.mask1box,
                            &s.excl1box, &s.titlememo, &s.footermemo}) {
       list->resize(Below(5));
@@ -499,6 +503,28 @@ TEST(ReadProjectTest, WrittenRecordsLoadBackEqual) {
     ASSERT_EQ(Written(loaded), file) << "record " << i;
     ASSERT_TRUE(loaded == record) << "record " << i;
   }
+}
+
+TEST(ReadProjectTest, SectionsBeyondTheLayoutRoundTripAndAProjectWithoutThemGetsTheOldBehaviour) {
+  TJobSettings json;
+  json.crlf = true;  // as a project without [lineend] reads
+  json.valuefor = "json";
+  json.entrysep = ",";
+  json.titlememo = {"{\"files\":["};
+  json.footermemo = {"]}"};
+  const std::string file = Written(json);
+  EXPECT_NE(file.find("[footer]\r\n]}\r\n[values]\r\njson\r\n[entrysep]\r\n,\r\n"),
+            std::string::npos);
+  TJobSettings loaded;
+  Read(file, loaded);
+  EXPECT_TRUE(loaded == json);
+
+  // A project of the older program names neither: it loads as plain values
+  // with no separator, whatever the job held before.
+  Read(Written(TJobSettings{}), loaded);
+  EXPECT_EQ(loaded.valuefor, "plain");
+  EXPECT_EQ(loaded.entrysep, "");
+  EXPECT_EQ(Written(TJobSettings{}).find("[values]"), std::string::npos);
 }
 
 // Files on disk, through the POSIX file system with drive T: on a fresh

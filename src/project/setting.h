@@ -52,6 +52,8 @@ enum class Setting {
   // Beyond the fourteen sections of the Windows-1251 program, each in a
   // section of its own after "[footer]".
   crlf,
+  valuefor,
+  entrysep,
   // Not a setting: the number of settings, so that a loop over them takes in
   // one appended anywhere before it.
   kCount,

@@ -67,6 +67,8 @@ struct TJobSettings {
   // takes this platform's choice, a project that does not name one gets the
   // behaviour of that program (project_format.h).
   bool crlf = false;  // lists end their lines with CR LF, not LF
+  std::string valuefor = "plain";  // the form of every value tag: plain, html, xml, json or csv
+  std::string entrysep;  // written between two entry lines of a list, never after the last
 
   bool operator==(const TJobSettings&) const = default;
 };

@@ -18,16 +18,23 @@
 //       <htmlEXT>, <htmlPATH>, <urlFILENAME>, <htmlFILENAME>, <m3uENTRY>
 //   18 "<RUSNAME>"   19 "<CUTTEXT>"   20 "<SIZE>"      21 "<KSIZE>"
 //   22 "<MSIZE>"     23 "<TIME>"      24 "<DATE>"      25 "<#>"
+//   26 the forms of every value tag: "<" form name, then the tag without its
+//      "<" ("<jsonNAME>", "<csvaudioTITLE>", "<xml#>"), form by form
+//      (kFormPrefixes), each over kFormBases in order
 // then the column tags <1> to <100> (ApplyColumnTags) and, last, <EOL>
 // (ReplaceLineEnds) in the template text; the separator steps of the run
 // after them change backslashes alone, so a line end stays as it is.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "tags/tag_step.h"
+#include "text/value_forms.h"
 
 namespace catalix {
 
@@ -184,22 +191,81 @@ inline constexpr FileTag kLateTags[8] = {
 inline constexpr std::span<const FileTag> kFileTagTables[] = {kMp3Tags, kAudioTags, kImgTags,
                                                               kWebTags, kLateTags};
 
+// The names of the forms in their tags, by ValueForm; plain has none.
+inline constexpr std::string_view kFormPrefixes[] = {"", "html", "xml", "url", "json", "csv", "sh"};
+static_assert(std::size(kFormPrefixes) == static_cast<size_t>(ValueForm::kCount));
+
+// A value tag that has its forms: its name after the "<", its slot
+// (LineSlot::kCount for the drive, which is no slot) and what it reads.
+struct FormBase {
+  std::string_view name;
+  LineSlot slot;
+  FileRead reads;
+};
+// Every value tag but the web-safe ones, which are forms themselves.
+extern const std::vector<FormBase> kFormBases;
+// The text of the form `form` of kFormBases[base], e.g. "<jsonNAME>"; empty
+// where the tag is one of today's web-safe tags, which keep their own
+// meaning ("<htmlNAME>", "<urlPATH>", ...).
+std::string_view FormTag(ValueForm form, size_t base);
+
 // What the file template `tmpl` reads of every file: the reads of the tags
-// it holds (ASCII case ignored).
+// it holds, their forms included (ASCII case ignored).
 FileRead TemplateReads(std::string_view tmpl);
 
 // The MP3 tags read a file whose extension holds "MP3" (ASCII case ignored),
 // and no other.
 bool Mp3TagsRead(std::string_view ext);
 
-// Runs the file line steps 1 to 25 on `line`. `values` provides
+// The form steps over the value tags whose slot `keep(slot)` takes; each
+// value is `formed(form, slot)`, made when the line holds its tag, put in by
+// `replace(tag, make_value)` (TagLine::ReplaceBy unless given).
+template <typename Keep, typename Formed, typename Replace>
+void FormStepsOf(TagLine& line, Keep keep, Formed formed, Replace replace) {
+  if (!line.HasChar('<')) return;
+  std::string opening;
+  for (int f = 1; f < static_cast<int>(ValueForm::kCount); ++f) {
+    const auto form = static_cast<ValueForm>(f);
+    opening.assign("<").append(kFormPrefixes[f]);
+    if (!line.Holds(opening)) continue;
+    for (size_t b = 0; b < kFormBases.size(); ++b) {
+      const std::string_view tag = FormTag(form, b);
+      const LineSlot slot = kFormBases[b].slot;
+      if (!tag.empty() && keep(slot)) replace(tag, [&] { return formed(form, slot); });
+    }
+  }
+}
+template <typename Keep, typename Formed>
+void FormStepsOf(TagLine& line, Keep keep, Formed formed) {
+  FormStepsOf(line, keep, formed,
+              [&](std::string_view tag, auto&& make_value) { line.ReplaceBy(tag, make_value); });
+}
+
+// Step 26, the forms. The MP3, audio and image facts are read here when
+// only a form of their tags asks for them.
+template <typename Values>
+void FormSteps(TagLine& line, Values& values) {
+  FormStepsOf(
+      line, [](LineSlot) { return true; },
+      [&](ValueForm form, LineSlot slot) {
+        if (slot >= LineSlot::kMp3Album && slot <= LineSlot::kMp3Genre) values.Mp3Step();
+        if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioCaption) values.AudioStep();
+        if (slot >= LineSlot::kImgWidth && slot <= LineSlot::kImgTaken) values.ImageStep(true, true);
+        return values.Formed(form, slot);
+      });
+}
+
+// Runs the file line steps 1 to 26 on `line`. `values` provides
 //   Value(LineSlot) -> a text (called only when the line holds the slot's tag),
 //   Drive() -> the drive letter,
 //   Mp3Step() -> called once when the line holds "<MP3", before the MP3 tags,
 //   AudioStep() -> called once when it holds an audio tag, before them, and
 //   ImageStep(size, taken) -> called once when it holds an image tag, before
 //     them; `size` when it holds <imgWIDTH> or <imgHEIGHT>, `taken` when it
-//     holds <imgTAKEN>.
+//     holds <imgTAKEN>;
+//   Formed(form, slot) -> the value of `slot` (kCount: the drive) in `form`,
+//     called only when the line holds its tag; the MP3, audio and image steps
+//     are called again before the form steps that need them, and read once.
 template <typename Values>
 void FileLineSteps(TagLine& line, Values& values) {
   auto slot = [&](std::string_view tag, LineSlot s) {
@@ -252,6 +318,7 @@ void FileLineSteps(TagLine& line, Values& values) {
   if (line.Follows('R') || line.Follows('U') || line.Follows('H') || line.Follows('M'))
     for (const FileTag& tag : kWebTags) slot(tag.text, tag.slot);
   for (const FileTag& tag : kLateTags) slot(tag.text, tag.slot);
+  FormSteps(line, values);
 }
 
 }  // namespace catalix

@@ -28,12 +28,18 @@ class MarkerValues {
   std::string Value(LineSlot slot) const {
     return {marker_, static_cast<char>(kSlotByte + static_cast<int>(slot))};
   }
+  std::string Formed(ValueForm, LineSlot) {
+    formed_ = true;
+    return {};
+  }
   bool mp3_step() const { return mp3_step_; }
+  bool formed() const { return formed_; }
 
  private:
   char marker_;
   const std::string& drive_;
   bool mp3_step_ = false;
+  bool formed_ = false;
 };
 
 // A byte that can stand inside an angle tag: "<" and ">" aside, tags hold
@@ -97,6 +103,8 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
   TagLine line{std::string(tmpl)};
   MarkerValues markers(marker, drive);
   FileLineSteps(line, markers);
+  // The forms of values are made by the steps.
+  if (markers.formed()) return std::nullopt;
 
   FileLineTemplate compiled;
   compiled.drive_ = drive;

@@ -1,8 +1,11 @@
 #include "tags/footer_tags.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
+#include "platform/host_name.h"
+#include "tags/file_line_steps.h"
 #include "tags/line_tags.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
@@ -11,7 +14,7 @@ namespace catalix {
 
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
                       const std::string& path, int32_t counter, int level,
-                      std::string_view charset) {
+                      std::string_view charset, const PathForms* forms) {
   TagLine text(std::move(line));
   std::string form;
   // With the comment form on, a tag is searched as "<!--" tag "-->" only.
@@ -22,18 +25,50 @@ std::string FooterTag(const TJobSettings& settings, std::string line, const std:
     }
     text.ReplaceBy(tag, make_value);
   };
+  std::optional<RealPath> real;
+  // A value of the line in `value_form`, the path's from its real names.
+  auto formed = [&](ValueForm value_form, LineSlot slot) {
+    const CodePage& code_page = forms->code_page;
+    if (slot == LineSlot::kCount) return FormedJobText(value_form, drive, code_page);
+    if (slot == LineSlot::kCounter)
+      return FormedJobText(value_form, std::to_string(counter), code_page);
+    if (!real) real.emplace(code_page, forms->engine_path, settings, false);
+    const std::string value =
+        slot == LineSlot::kPath ? real->Path()
+        : slot < LineSlot::kCut1
+            ? real->DirName(static_cast<int>(slot) + 1)
+            : real->CutDir(static_cast<int>(slot) - static_cast<int>(LineSlot::kCut1) + 1);
+    return FormedJobText(value_form, value, code_page);
+  };
+  const ValueForm job_form = forms ? JobValueForm(settings) : ValueForm::kPlain;
+  auto value = [&](LineSlot slot, auto&& plain) {
+    return job_form != ValueForm::kPlain ? formed(job_form, slot) : plain();
+  };
   if (text.HasChar('<')) {  // both forms of every tag begin with "<"
-    for (int n = 1; n <= 9; ++n) replace(kDirTags[n - 1], [&] { return DirName(path, n); });
-    for (int n = 1; n <= 9; ++n) replace(kDTags[n - 1], [&] { return DirName(path, n); });
-    for (int n = 1; n <= 9; ++n) replace(kCutDirTags[n - 1], [&] { return CutDir(path, n); });
+    for (int n = 1; n <= 9; ++n)
+      replace(kDirTags[n - 1], [&] { return value(DirSlot(n), [&] { return DirName(path, n); }); });
+    for (int n = 1; n <= 9; ++n)
+      replace(kDTags[n - 1], [&] { return value(DirSlot(n), [&] { return DirName(path, n); }); });
+    for (int n = 1; n <= 9; ++n)
+      replace(kCutDirTags[n - 1],
+              [&] { return value(CutSlot(n), [&] { return CutDir(path, n); }); });
     replace("<BACKPATH>", [&] { return replicate("..\\", level - 1); });
-    replace("<PATH>", [&] { return path; });
+    replace("<PATH>", [&] { return value(LineSlot::kPath, [&] { return path; }); });
     replace("<DRIVE>", [&] { return drive; });
     replace("<#>", [&] { return std::to_string(counter); });
     replace("<CHARSET>", [&] { return std::string(charset); });
+    if (forms)
+      FormStepsOf(
+          text,
+          [](LineSlot slot) {
+            return slot < LineSlot::kPathSlash || slot == LineSlot::kPath ||
+                   slot == LineSlot::kCount || slot == LineSlot::kCounter;
+          },
+          formed, replace);
   }
   line = text.Take();
   if (settings.slash2) std::replace(line.begin(), line.end(), '\\', '/');
+  if (forms) RestoreBackslashes(line);
   return line;
 }
 

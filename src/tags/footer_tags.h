@@ -8,13 +8,16 @@
 #include <string_view>
 
 #include "settings/job_settings.h"
+#include "tags/formed_text.h"
 
 namespace catalix {
 
 // Reads `tagscomm` (comment form "<!--<TAG>-->") and `slash2` of `settings`.
 // `charset` is the name "<CHARSET>" gives (CharsetName of the job code page).
+// With `forms`, the forms of its values are made (text/value_forms.h), and
+// every value takes the job's form of values.
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
                       const std::string& path, int32_t counter, int level,
-                      std::string_view charset);
+                      std::string_view charset, const PathForms* forms = nullptr);
 
 }  // namespace catalix

@@ -1,5 +1,6 @@
 #include "tags/line_tags.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -7,8 +8,10 @@
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
 #include "mp3/audio_info.h"
+#include "platform/host_name.h"
 #include "tags/file_facts.h"
 #include "tags/file_line_steps.h"
+#include "tags/formed_text.h"
 #include "tags/list_entry_values.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
@@ -23,16 +26,16 @@ constexpr size_t kMaxNameLength = 255;
 constexpr size_t kColumnRestLength = 255;
 constexpr int kMaxColumn = 100;
 
-// The steps of the directory names, shared by file and directory lines:
-// "n!/", then "<nDIR>", then "<nD>", each for n = 1 to 9.
-void ReplaceDirNames(TagLine& line, const std::string& path) {
+// The steps of the directory names of a directory line: "n!/", then
+// "<nDIR>", then "<nD>", each for n = 1 to 9, the value dir_name(n).
+template <typename DirNameOf>
+void ReplaceDirNames(TagLine& line, DirNameOf dir_name) {
   // Whole families are passed over at once when the line cannot hold them.
   if (line.HasBang())
-    for (int n = 1; n <= 9; ++n)
-      line.ReplaceBy(kShortDirTags[n - 1], [&] { return DirName(path, n); });
+    for (int n = 1; n <= 9; ++n) line.ReplaceBy(kShortDirTags[n - 1], [&] { return dir_name(n); });
   if (!line.FollowsDigit()) return;
-  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDirTags[n - 1], [&] { return DirName(path, n); });
-  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDTags[n - 1], [&] { return DirName(path, n); });
+  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDirTags[n - 1], [&] { return dir_name(n); });
+  for (int n = 1; n <= 9; ++n) line.ReplaceBy(kDTags[n - 1], [&] { return dir_name(n); });
 }
 
 // The smallest number n >= `from` (and at most 100) whose column tag "<n>"
@@ -72,7 +75,8 @@ class EntryValues {
         ext_(ext),
         counter_(counter),
         file_(file),
-        audio_ahead_(audio_ahead) {}
+        audio_ahead_(audio_ahead),
+        form_(JobValueForm(settings)) {}
 
   const std::string& Drive() const { return drive_; }
 
@@ -81,7 +85,8 @@ class EntryValues {
   // tag's Found is not looked at: a file without a tag gives the empty texts
   // and track 0 of a fresh tag.
   void Mp3Step() {
-    if (!Mp3TagsRead(ext_)) return;
+    if (mp3_read_ || !Mp3TagsRead(ext_)) return;
+    mp3_read_ = true;
     info_.emplace();
     info_->Load(fs_, FullName());
   }
@@ -90,6 +95,8 @@ class EntryValues {
   // readers tell the format by the file's content. Audio facts that a
   // read-ahead parsed already are taken as they are.
   void AudioStep() {
+    if (audio_read_) return;
+    audio_read_ = true;
     if (const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(FullName()) : nullptr) {
       audio_ = *ahead;
       return;
@@ -98,11 +105,32 @@ class EntryValues {
     audio_ = ReadAudioFacts(*stream, FullName(), fs_.ContentCodePage());
   }
   void ImageStep(bool size, bool taken) {
+    if (image_read_) return;
+    image_read_ = true;
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
     image_ = ReadImageFacts(*stream, size, taken);
   }
 
+  // The value of `slot`, in the job's form of values unless it is a web-safe
+  // value, which has a form of its own.
   std::string Value(LineSlot slot) {
+    if (form_ != ValueForm::kPlain && !(slot >= LineSlot::kUrlName && slot <= kLastStepsSlot))
+      return Formed(form_, slot);
+    return PlainValue(slot);
+  }
+
+  // The value of `slot` (LineSlot::kCount: the drive) in `form`, made of the
+  // entry's real name where it comes from the name.
+  std::string Formed(ValueForm form, LineSlot slot) {
+    const CodePage& code_page = fs_.ContentCodePage();
+    if (slot == LineSlot::kCount) return FormedJobText(form, drive_, code_page);
+    const bool from_name = slot <= LineSlot::kFileName || slot == LineSlot::kRelPath;
+    return FormedJobText(form, from_name ? RealValue(slot) : code_page.ToUtf8(PlainValue(slot)),
+                         code_page);
+  }
+
+ private:
+  std::string PlainValue(LineSlot slot) {
     const int s = static_cast<int>(slot);
     if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioCaption) return AudioField(slot);
     if (slot >= LineSlot::kImgWidth && slot <= LineSlot::kImgTaken) return ImageField(slot);
@@ -129,7 +157,47 @@ class EntryValues {
     }
   }
 
- private:
+  // The UTF-8 of a value made of the path and the name, from their real
+  // names: the file system's own where the list shows them otherwise. The
+  // separators of a path follow the job's style here already: the
+  // backslashes of a form's escapes are no separators.
+  std::string RealValue(LineSlot slot) {
+    const CodePage& code_page = fs_.ContentCodePage();
+    if (!real_path_) {
+      std::string_view path = path_;
+      if (!file_) {
+        real_name_ = code_page.ToUtf8(name_);
+        real_ext_ = code_page.ToUtf8(ext_);
+      } else {
+        // The file's own name, split at its last dot as a listed name is.
+        const std::string_view full(*file_);
+        const size_t at = LastSeparator(full);
+        const size_t begin = std::min<size_t>(2, at);  // after drive ":"
+        path = full.substr(begin, at - begin);
+        real_name_ = EngineTextToUtf8(code_page, full.substr(at + 1));
+        const size_t dot = real_name_.rfind('.');
+        if (dot != std::string::npos) {
+          real_ext_ = real_name_.substr(dot + 1);
+          real_name_.resize(dot);
+        }
+      }
+      real_path_.emplace(code_page, path, settings_, false);
+    }
+    const int s = static_cast<int>(slot);
+    if (slot < LineSlot::kCut1) return real_path_->DirName(s - static_cast<int>(LineSlot::kDir1) + 1);
+    if (slot < LineSlot::kPathSlash)
+      return real_path_->CutDir(s - static_cast<int>(LineSlot::kCut1) + 1);
+    switch (slot) {
+      case LineSlot::kPathSlash: return real_path_->Path() + real_path_->separator();
+      case LineSlot::kPath: return real_path_->Path();
+      case LineSlot::kDotExt: return '.' + real_ext_;
+      case LineSlot::kExt: return real_ext_;
+      case LineSlot::kName: return real_name_;
+      case LineSlot::kFileName: return WholeFileName(real_name_, real_ext_);
+      default: return real_path_->Relative(settings_.startfrom);
+    }
+  }
+
   // The MP3 fields; empty (the track too) for a file that was not read.
   std::string Mp3Field(LineSlot slot) const {
     if (!info_) return {};
@@ -211,6 +279,10 @@ class EntryValues {
   int32_t counter_;
   const std::string* file_;
   AudioFactsAhead* audio_ahead_;
+  ValueForm form_;
+  bool mp3_read_ = false, audio_read_ = false, image_read_ = false;
+  std::optional<RealPath> real_path_;
+  std::string real_name_, real_ext_;  // UTF-8
   std::string full_name_;
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
@@ -341,15 +413,39 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
 }
 
 std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
-                         LineEnd end) {
-  ReplaceDirNames(line, path);
-  line.ReplaceBy("!\\", [&] { return path + '\\'; });
-  line.ReplaceBy(".!", [&] { return DirName(path, 1); });
-  line.Replace("!/", path);
-  line.Replace("<PATH>", path);
+                         LineEnd end, const PathForms* forms) {
+  const bool formed = forms && JobValueForm(forms->settings) != ValueForm::kPlain;
+  std::optional<RealPath> real;
+  // The value of a directory line's slot in the job's form, from the real
+  // path; only called for a job with a form.
+  auto form_of = [&](ValueForm form, LineSlot slot) {
+    if (slot == LineSlot::kCount) return FormedJobText(form, drive, forms->code_page);
+    if (!real) real.emplace(forms->code_page, forms->engine_path, forms->settings, true);
+    const std::string value = slot == LineSlot::kPath ? real->Path()
+                              : slot == LineSlot::kPathSlash
+                                  ? real->Path() + real->separator()
+                                  : real->DirName(static_cast<int>(slot) + 1);
+    return FormedJobText(form, value, forms->code_page);
+  };
+  auto value = [&](LineSlot slot, auto&& plain) {
+    return formed ? form_of(JobValueForm(forms->settings), slot) : plain();
+  };
+  ReplaceDirNames(line,
+                  [&](int n) { return value(DirSlot(n), [&] { return DirName(path, n); }); });
+  line.ReplaceBy("!\\", [&] { return value(LineSlot::kPathSlash, [&] { return path + '\\'; }); });
+  line.ReplaceBy(".!", [&] { return value(DirSlot(1), [&] { return DirName(path, 1); }); });
+  line.ReplaceBy("!/", [&] { return value(LineSlot::kPath, [&] { return path; }); });
+  line.ReplaceBy("<PATH>", [&] { return value(LineSlot::kPath, [&] { return path; }); });
   line.ReplaceBy("!:", [&] { return drive + ':'; });
   line.Replace("!;", drive);
   line.Replace("<DRIVE>", drive);
+  if (forms)
+    FormStepsOf(
+        line,
+        [](LineSlot slot) {
+          return slot < LineSlot::kCut1 || slot == LineSlot::kPath || slot == LineSlot::kCount;
+        },
+        form_of);
   if (!line.Follows('E')) return line.Take();
   const DataSpans data = line.data();
   std::string out = line.Take();

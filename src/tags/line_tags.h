@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/text_writer.h"
 #include "settings/job_settings.h"
+#include "tags/formed_text.h"
 #include "tags/tag_step.h"
 
 namespace catalix {
@@ -62,9 +63,10 @@ std::string RelativePath(std::string_view startfrom, std::string_view path, char
 std::string UrlPath(const CodePage& code_page, std::string_view path);
 
 // The directory line of the directory drive ":" path, its "<EOL>" the line
-// end `end`; reads nothing else.
+// end `end`; reads nothing else. With `forms`, the forms of its values are
+// made (text/value_forms.h), and every value takes the job's form of values.
 std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
-                         LineEnd end);
+                         LineEnd end, const PathForms* forms = nullptr);
 
 // dir(n), n = 1 to 9: the n-th directory name counted from the end of
 // `path`. dir(1) is the text after the last backslash (the whole path when it

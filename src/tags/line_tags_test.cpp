@@ -501,6 +501,41 @@ TEST(WebTagsTest, EscapedValuesCannotFormATagOfALaterStep) {
   EXPECT_EQ(fs.Count(), 0);
 }
 
+// Every value tag has its forms, spelt "<" form tag-without-"<"; today's web
+// tags keep their meaning, and the job's form of values reaches every value
+// tag without one.
+TEST(FormTagsTest, EveryValueHasEveryFormAndTheJobFormReachesTheBareTags) {
+  static const struct {
+    const char* valuefor;
+    const char* line;
+    const char* expected;
+  } cases[] = {
+      {"plain", "<jsonNAME>|<csvNAME>|<xmlNAME>|<shNAME>",
+       "a\\\\\\\"b<c>&|a\\\"\"b<c>&|a\\&quot;b&lt;c&gt;&amp;|'a\\\"b<c>&'"},
+      {"plain", "<htmlNAME>|<htmlRELPATH>|<urlNAME>|<url1DIR>|<jsonPATH>|<json#>",
+       "a\\&quot;b&lt;c&gt;&amp;|R&amp;B\\|a%5C%22b%3Cc%3E%26|R%26B|\\\\R&B|7"},
+      {"plain", "<xmlFILENAME>", "a\\&quot;b&lt;c&gt;&amp;.t,x"},
+      {"plain", "<JSONext>|<xmlDRIVE>|<csvSIZE>|<shCUT1DIR>", "t,x|C|0|'\\R&B'"},
+      {"json", "{\"n\":\"<NAME>.<EXT>\",\"p\":\"!\\\",\"h\":\"<htmlNAME>\"}",
+       "{\"n\":\"a\\\\\\\"b<c>&.t,x\",\"p\":\"\\\\R&B\\\\\",\"h\":\"a\\&quot;b&lt;c&gt;&amp;\"}"},
+      {"csv", "\"<NAME>\",\"<EXT>\",<xmlEXT>", "\"a\\\"\"b<c>&\",\"t,x\",t,x"},
+      {"html", "<a title=\"<NAME>\"><2DIR></a>", "<a title=\"a\\&quot;b&lt;c&gt;&amp;\"></a>"},
+  };
+  MemoryFileSystem fs;
+  fs.AddFile("C:\\R&B\\a\\\"b<c>&.t,x", "");
+  for (const auto& c : cases) {
+    TJobSettings settings;
+    settings.startfrom = "C:\\";
+    settings.slash1 = true;
+    settings.slash2 = false;
+    settings.valuefor = c.valuefor;
+    std::string line = NewsSimpleTag(settings, fs, TagLine(c.line), "C", "\\R&B", "a\\\"b<c>&",
+                                     "t,x", 7);
+    RestoreBackslashes(line);
+    EXPECT_EQ(line, c.expected) << c.line;
+  }
+}
+
 // The audio and image steps open the file only for a line that holds one of
 // their tags, and read it whatever its extension.
 TEST(MediaTagsTest, TheFileIsOpenedOnlyForTheTagsAndFailuresEndTheRun) {

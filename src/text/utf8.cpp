@@ -53,6 +53,28 @@ int CodePointWidth(long cp) {
 
 }  // namespace
 
+long DecodeUtf8(std::string_view text, size_t& length) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  if (*p < 0x80) {
+    length = 1;
+    return *p;
+  }
+  return DecodeAt(p, text.size(), length);
+}
+
+void AppendUtf8(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+    return;
+  }
+  const size_t length = cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+  static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  char bytes[4];
+  for (size_t i = length; i-- > 1; cp >>= 6) bytes[i] = static_cast<char>(0x80 | (cp & 0x3F));
+  bytes[0] = static_cast<char>(kLead[length] | cp);
+  out.append(bytes, length);
+}
+
 bool IsValidUtf8(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   size_t left = text.size();

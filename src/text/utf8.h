@@ -22,6 +22,13 @@ inline size_t Utf8SequenceLength(unsigned char lead) {
 // bytes are still to come: where a text read in chunks can be split.
 size_t Utf8CompleteLength(std::string_view text);
 
+// The code point of the well-formed UTF-8 sequence that `text` begins with,
+// its byte count in `length`; -1 with `length` 1 when the first byte begins
+// none. REQUIRES: `text` is not empty.
+long DecodeUtf8(std::string_view text, size_t& length);
+// Appends the UTF-8 sequence of the code point `cp` (at most U+10FFFF).
+void AppendUtf8(char32_t cp, std::string& out);
+
 // True when `text` is well-formed UTF-8 (no overlong forms, surrogates or
 // code points above U+10FFFF).
 bool IsValidUtf8(std::string_view text);

@@ -45,6 +45,11 @@ const QList<ControlCaption>& EnglishCaptions() {
       {QStringLiteral("Label14"), QStringLiteral("<CUTTEXT> между"),
        QStringLiteral("String from text between")},
       {QStringLiteral("Label18"), QStringLiteral("и"), QStringLiteral("and")},
+      {QStringLiteral("valuegroup"), QStringLiteral("Значения"), QStringLiteral("Values")},
+      {QStringLiteral("valueforlabel"), QStringLiteral("Пишутся для"),
+       QStringLiteral("Written for")},
+      {QStringLiteral("entryseplabel"), QStringLiteral("Между записями"),
+       QStringLiteral("Between entries")},
   };
   return captions;
 }

@@ -1,11 +1,13 @@
 #include "ui/job_controls.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
@@ -61,6 +63,7 @@ void AppendMemoLine(QPlainTextEdit& memo, const QString& line) {
 }
 
 QStringList JobControls::Texts(Setting s) const {
+  if (s == Setting::valuefor) return {Control<QComboBox>(window_, s)->currentData().toString()};
   if (KindOf(s) == SettingKind::kText)
     return {s == Setting::maxlev ? Control<LevelSpinBox>(window_, s)->Text()
                                  : Control<QLineEdit>(window_, s)->text()};
@@ -114,7 +117,11 @@ void ControlsSink::SetSwitch(Setting s, bool on) {
 }
 
 void ControlsSink::SetText(Setting s, const std::string& text) {
-  if (s == Setting::maxlev)
+  if (s == Setting::valuefor) {
+    // A form this program does not know is plain, as a run takes it.
+    auto* box = Control<QComboBox>(window_, s);
+    box->setCurrentIndex(std::max(0, box->findData(text_.FromJob(text))));
+  } else if (s == Setting::maxlev)
     Control<LevelSpinBox>(window_, s)->SetLoadedText(text_.FromJob(text));
   else
     Control<QLineEdit>(window_, s)->setText(IsPathSetting(s) ? text_.PathFromJob(text)

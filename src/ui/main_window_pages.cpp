@@ -362,6 +362,26 @@ QWidget* TForm1::BuildTabSheet4() {
   cg->setColumnStretch(1, 1);
   cg->setColumnStretch(3, 1);
   v->addWidget(counter);
+
+  // The form every value takes, and the text between two entries.
+  QGroupBox* values = Group(format, QStringLiteral("valuegroup"));
+  auto* vg = Tight(new QGridLayout(values));
+  auto* valuefor = Named(new QComboBox(values), QStringLiteral("valuefor"));
+  for (const auto& [name, shown] : {std::pair{"plain", "TXT"}, std::pair{"html", "HTML"},
+                                   std::pair{"xml", "XML"}, std::pair{"json", "JSON"},
+                                   std::pair{"csv", "CSV"}})
+    valuefor->addItem(QString::fromLatin1(shown), QString::fromLatin1(name));
+  auto* entrysep = Named(new QLineEdit(values), QStringLiteral("entrysep"));
+  auto* valueforlabel = Captioned<QLabel>(values, QStringLiteral("valueforlabel"));
+  auto* entryseplabel = Captioned<QLabel>(values, QStringLiteral("entryseplabel"));
+  valueforlabel->setBuddy(valuefor);
+  entryseplabel->setBuddy(entrysep);
+  vg->addWidget(valueforlabel, 0, 0);
+  vg->addWidget(valuefor, 0, 1);
+  vg->addWidget(entryseplabel, 0, 2);
+  vg->addWidget(entrysep, 0, 3);
+  vg->setColumnStretch(3, 1);
+  v->addWidget(values);
   return page;
 }
 

@@ -151,6 +151,11 @@ class MainWindowTest : public QObject {
     row("cntstep", "QLineEdit", Fresh(&TJobSettings::cntstep), true);
     row("cntall", "QRadioButton", QStringLiteral("Сквозной"), false, Fresh(&TJobSettings::cntall));
     row("cntdir", "QRadioButton", QStringLiteral("По каталогам"), false, Fresh(&TJobSettings::cntdir));
+    row("valuegroup", "QGroupBox", QStringLiteral("Значения"), true);
+    row("valueforlabel", "QLabel", QStringLiteral("Пишутся для"), true);
+    row("valuefor", "QComboBox", QString(), true);
+    row("entryseplabel", "QLabel", QStringLiteral("Между записями"), true);
+    row("entrysep", "QLineEdit", Fresh(&TJobSettings::entrysep), true);
     row("GroupBox8", "QGroupBox", QStringLiteral("Шаблоны для каталогов"), true);
     row("GroupBox7", "QGroupBox", QStringLiteral("Шаблоны для файлов"), true);
     row("Label14", "QLabel", QStringLiteral("<CUTTEXT> между"), true);
@@ -634,6 +639,12 @@ class MainWindowTest : public QObject {
         "<#> <SIZE>\nwith a line feed\r\n[replace0]\r\n01: a\r\n07: \xe0\r\n[replace1]\r\n"
         "01: b\r\n[include]\r\n*.mp3\r\n*.txt\r\n[exclude]\r\ntmp\r\n[title]\r\n<html>\r\n"
         "\r\na line\nfeed\r\n[footer]\r\n</html>\r\n\r\n");
+    // A JSON list: its title and footer open and close the array, the values
+    // are JSON strings and a comma stands between two entries.
+    QTest::newRow("JSON") << QByteArray::fromStdString(FreshProjectFile())
+                                 .replace("[title]\r\n", "[title]\r\n{\"files\":[\r\n")
+                                 .replace("[footer]\r\n", "[footer]\r\n]}\r\n")
+                                 .append("[values]\r\njson\r\n[entrysep]\r\n,\r\n");
     // A UTF-8 project (the window starts in Windows-1251 here): Japanese,
     // Cyrillic and an emoji, which Windows-1251 could not hold.
     QTest::newRow("UTF-8") << QByteArray::fromStdString(FreshProjectFile())

@@ -1,0 +1,136 @@
+#include "tags/formed_text.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/host_name.h"
+#include "text/utf8.h"
+
+namespace catalix {
+
+namespace {
+
+// The characters of the 256 bytes of a single-byte code page.
+class ByteRepertoire final : public Repertoire {
+ public:
+  explicit ByteRepertoire(const CodePage& code_page) {
+    for (int b = 1; b < 256; ++b) {
+      const std::string utf8 = code_page.ToUtf8(std::string(1, static_cast<char>(b)));
+      size_t length = 0;
+      const long cp = utf8.empty() ? -1 : DecodeUtf8(utf8, length);
+      if (cp >= 0 && length == utf8.size() && !(b != '?' && cp == '?'))
+        held_.push_back(static_cast<char32_t>(cp));
+    }
+    std::sort(held_.begin(), held_.end());
+  }
+  bool Holds(char32_t c) const override {
+    return std::binary_search(held_.begin(), held_.end(), c);
+  }
+
+ private:
+  std::vector<char32_t> held_;
+};
+
+}  // namespace
+
+ValueForm JobValueForm(const TJobSettings& settings) {
+  static const struct {
+    std::string_view name;
+    ValueForm form;
+  } kNames[] = {{"html", ValueForm::kHtml},
+                {"xml", ValueForm::kXml},
+                {"json", ValueForm::kJson},
+                {"csv", ValueForm::kCsv}};
+  for (const auto& n : kNames)
+    if (settings.valuefor == n.name) return n.form;
+  return ValueForm::kPlain;
+}
+
+const Repertoire& RepertoireOf(const CodePage& code_page) {
+  if (code_page.is_utf8()) return WholeRepertoire();
+  thread_local std::map<std::string, std::unique_ptr<ByteRepertoire>> made;
+  std::unique_ptr<ByteRepertoire>& repertoire = made[code_page.name()];
+  if (!repertoire) repertoire = std::make_unique<ByteRepertoire>(code_page);
+  return *repertoire;
+}
+
+std::string FormedJobText(ValueForm form, std::string_view utf8, const CodePage& code_page) {
+  std::string formed = FormValue(form, utf8, RepertoireOf(code_page));
+  if (form == ValueForm::kJson || form == ValueForm::kSh)
+    std::replace(formed.begin(), formed.end(), '\\', kKeptBackslash);
+  if (code_page.is_utf8()) {
+    // The plain form may hold bytes that are not UTF-8; every other is valid.
+    return form == ValueForm::kPlain ? WithInvalidReplaced(formed) : formed;
+  }
+  return code_page.FromUtf8(formed);
+}
+
+void RestoreBackslashes(std::string& line) {
+  std::replace(line.begin(), line.end(), kKeptBackslash, '\\');
+}
+
+RealPath::RealPath(const CodePage& code_page, std::string_view engine_path,
+                   const TJobSettings& settings, bool always_collapse)
+    : separator_(settings.slash2 ? '/' : '\\') {
+  const bool collapse = always_collapse || settings.doubleslash;
+  for (;;) {
+    const size_t at = LastSeparator(engine_path);
+    const std::string_view name =
+        at == std::string_view::npos ? engine_path : engine_path.substr(at + 1);
+    if (!(collapse && name.empty() && at != std::string_view::npos))
+      names_.push_back(EngineTextToUtf8(code_page, name));
+    if (at == std::string_view::npos) break;
+    engine_path = engine_path.substr(0, at);
+  }
+  std::reverse(names_.begin(), names_.end());
+}
+
+std::string RealPath::Path() const {
+  std::string path;
+  for (size_t i = 0; i < names_.size(); ++i) {
+    if (i > 0) path += separator_;
+    path += names_[i];
+  }
+  return path;
+}
+
+std::string RealPath::DirName(int n) const {
+  const auto k = static_cast<size_t>(n);
+  if (n == 1) return names_.back();
+  return names_.size() > k ? names_[names_.size() - k] : std::string();
+}
+
+std::string RealPath::CutDir(int n) const {
+  if (names_.size() == 1) return names_[0];  // no separator: the whole path
+  std::string cut;
+  for (size_t i = std::min(static_cast<size_t>(n), names_.size() - 1); i < names_.size(); ++i)
+    cut.append(1, separator_).append(names_[i]);
+  return cut;
+}
+
+std::string RealPath::Relative(std::string_view startfrom) const {
+  // The start directory's names: those of what follows its drive and colon.
+  size_t start_names = 1;
+  const std::string_view start = startfrom.size() <= 2 ? std::string_view() : startfrom.substr(2);
+  for (const char c : start) start_names += c == '\\';
+  if (!start.empty() && start.back() == '\\') --start_names;
+  std::string out;
+  for (size_t i = std::min(start_names, names_.size()); i < names_.size(); ++i)
+    if (!names_[i].empty()) out.append(names_[i]).append(1, separator_);
+  return out;
+}
+
+size_t LastSeparator(std::string_view path) {
+  size_t last = std::string_view::npos;
+  bool marked = false;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == kHostNameOpen) marked = true;
+    else if (path[i] == kHostNameClose) marked = false;
+    else if (path[i] == '\\' && !marked) last = i;
+  }
+  return last;
+}
+
+}  // namespace catalix
