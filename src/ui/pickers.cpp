@@ -149,7 +149,7 @@ QStringList MaskGroup(const QString& item) {
 
 void PutReadyTemplate(ListEditor& editor, const QString& item) {
   editor.edit()->setText(ReadyTemplate(item));
-  editor.edit()->setFocus();
+  editor.ItemAdd();
 }
 
 void InsertPickedTag(QLineEdit& edit, const QString& item, bool trim) {
