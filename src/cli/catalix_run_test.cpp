@@ -84,7 +84,7 @@ int Wait(pid_t pid) {
 
 class CatalixRunTest : public ::testing::Test {
  protected:
-  CatalixRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
+  CatalixRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage("WINDOWS-1251")) {}
 
   Env DefaultEnv() const {
     return {{"CATALIX_DRIVES", "T=" + tmp_.path()},

@@ -326,6 +326,8 @@ int RunCatalix(const std::vector<std::string>& args) {
   // The list of standard output is the one named "-" in the run.
   TJobSettings run_settings = settings;
   if (to_stdout) run_settings.singlename = std::string(kStandardOutput);
+  // The run is in the code page the names are read in.
+  run_settings.codepage = fs->code_page().name();
   const std::vector<StartProblem> problems = CheckStart(run_settings);
   if (!problems.empty()) {
     for (const StartProblem problem : problems) Say(run_text::StartProblemText(problem));

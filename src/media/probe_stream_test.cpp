@@ -45,7 +45,7 @@ class SparseFileTest : public testing::Test {
     return fs_.OpenStream("T:\\" + name);
   }
   TestTempDir dir_;
-  PosixFileSystem fs_{DriveMap("T=" + dir_.path()), CodePage()};
+  PosixFileSystem fs_{DriveMap("T=" + dir_.path()), CodePage("WINDOWS-1251")};
 };
 
 TEST_F(SparseFileTest, AudioReadersStopAtTheProbeLimitWithEmptyFacts) {
@@ -53,7 +53,7 @@ TEST_F(SparseFileTest, AudioReadersStopAtTheProbeLimitWithEmptyFacts) {
     SCOPED_TRACE(name);
     const std::unique_ptr<ByteStream> file = Sparse(name);
     CountingStream counted(*file);
-    const AudioFacts facts = ReadAudioFacts(counted, std::string("T:\\") + name, CodePage());
+    const AudioFacts facts = ReadAudioFacts(counted, std::string("T:\\") + name, CodePage("WINDOWS-1251"));
     EXPECT_FALSE(facts.has_audio);
     EXPECT_LE(counted.read, kBlockLimit + (1 << 20));
     if (std::string(name) == "zeros.mp3") {
@@ -94,7 +94,7 @@ TEST_F(SparseFileTest, TheReadCheckIsPolledWithinTheProbe) {
   const ScopedReadCheck check([&] {
     if (++polls == 2) throw Cancelled();
   });
-  EXPECT_THROW(ReadAudioFacts(counted, "T:\\zeros.mp3", CodePage()), Cancelled);
+  EXPECT_THROW(ReadAudioFacts(counted, "T:\\zeros.mp3", CodePage("WINDOWS-1251")), Cancelled);
   EXPECT_LE(counted.read, 3 * kReadCheckBytes);
 }
 

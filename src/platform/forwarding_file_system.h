@@ -17,7 +17,6 @@ class ForwardingFileSystem : public FileSystem {
   // `inner` must outlive the wrapper.
   explicit ForwardingFileSystem(FileSystem& inner) : inner_(inner) {}
 
-  const CodePage* JobCodePage() const override { return inner_.JobCodePage(); }
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
     return inner_.ListFiles(dir, masks);
   }

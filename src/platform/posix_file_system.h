@@ -61,7 +61,6 @@ class PosixFileSystem : public FileSystem {
 
   const DriveMap& drives() const { return drives_; }
   const CodePage& code_page() const { return code_page_; }
-  const CodePage* JobCodePage() const override { return &code_page_; }
   // Converts names by `code_page` from now on.
   void SetCodePage(CodePage code_page) { code_page_ = std::move(code_page); }
 

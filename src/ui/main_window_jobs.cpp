@@ -47,7 +47,7 @@ bool TForm1::StartJob(const ReadyJob* job) {
     SwitchCodePage(code_page.toStdString(), false);
     if (!project) return;
     try {
-      project->Read(code_page_, sink);
+      project->Read(text_.code_page(), sink);
     } catch (const Error& e) {
       ShowErrorReport(e);
     }
