@@ -53,7 +53,8 @@ TEST_F(SparseFileTest, AudioReadersStopAtTheProbeLimitWithEmptyFacts) {
     SCOPED_TRACE(name);
     const std::unique_ptr<ByteStream> file = Sparse(name);
     CountingStream counted(*file);
-    const AudioFacts facts = ReadAudioFacts(counted, std::string("T:\\") + name, CodePage("WINDOWS-1251"));
+    const AudioFacts facts =
+        ReadAudioFacts(counted, std::string("T:\\") + name, CodePage("WINDOWS-1251"));
     EXPECT_FALSE(facts.has_audio);
     EXPECT_LE(counted.read, kBlockLimit + (1 << 20));
     if (std::string(name) == "zeros.mp3") {

@@ -28,7 +28,7 @@ class VideoFactsTest : public testing::Test {
     return ReadVideoFacts(*stream);
   }
   TestTempDir dir_;
-  PosixFileSystem fs_{DriveMap("T=" + dir_.path()), CodePage()};
+  PosixFileSystem fs_{DriveMap("T=" + dir_.path()), CodePage("WINDOWS-1251")};
 };
 
 constexpr const char* kPattern = "-f lavfi -i testsrc2=size=64x48:rate=25:duration=2";
