@@ -215,7 +215,7 @@ RunEnd RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, b
     if (why.empty()) why = EngineTextToUtf8(fs.code_page(), ErrorReport(e.what()));
     const std::string subject = failure->what == "list" && to_stdout &&
                                         failure->name == kStandardOutput
-                                    ? std::string("standard output")
+                                    ? run_text::StandardOutput()
                                     : failure->what + ' ' + HostPath(fs, failure->name);
     return {kExitFailed, subject + ": " + why};
   } catch (const std::exception& e) {
@@ -263,10 +263,10 @@ std::vector<ReportedList> ListsOf(const PosixFileSystem& fs, const ListLayers& l
       const bool left_out =
           std::any_of(summary.skipped_lists.begin(), summary.skipped_lists.end(),
                       [&](const LeftOutList& left) { return left.list == name; });
-      if (!left_out) lists.push_back({shown(name), "written"});
+      if (!left_out) lists.push_back({shown(name), run_text::kWritten});
     }
   } else if (to_stdout && summary.lists > 0) {
-    lists.push_back({std::string(kStandardOutput), "written"});
+    lists.push_back({std::string(kStandardOutput), run_text::kWritten});
   }
   return lists;
 }
