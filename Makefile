@@ -4,13 +4,15 @@
 #   make test        set up, build and run every test
 #   make check-asan  the whole suite under AddressSanitizer and UBSan
 #   make install     build and install under PREFIX (default /usr/local), below DESTDIR if set
+#   make package     build the Debian package build/catalix_VERSION_ARCH.deb (its maker from
+#                    DEBFULLNAME and DEBEMAIL)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
-.PHONY: all setup build run test check-asan install clean
+.PHONY: all setup build run test check-asan install package clean
 
 all: build
 
@@ -39,6 +41,9 @@ check-asan: setup $(ASAN_BUILD)/build.ninja
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix (GNU layout), and the help
-# document beside the programs in the build tree: the window looks for
-# cxhelp.html beside its executable there, and in share/catalix once installed.
+# document and the ready-made jobs beside the programs in the build tree: the
+# window looks for cxhelp.html and jobs/ beside its executable there, and in
+# share/catalix once installed.
 include(GNUInstallDirs)
 
 set(CATALIX_DATA_DIR ${CMAKE_INSTALL_DATADIR}/catalix)
@@ -15,6 +16,20 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/doc/cxhelp.html
   COMMENT "Copying the help beside the programs")
 add_custom_target(catalix_help ALL DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/cxhelp.html)
+
+# The ready-made jobs of the window are the example projects: beside the
+# programs in the build (build/bin/jobs), in share/catalix/jobs once installed.
+file(GLOB CATALIX_EXAMPLE_PROJECTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.cxl)
+set(CATALIX_BUILD_JOBS)
+foreach(project IN LISTS CATALIX_EXAMPLE_PROJECTS)
+  get_filename_component(name ${project} NAME)
+  add_custom_command(
+    OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/jobs/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${project} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/jobs/${name}
+    DEPENDS ${project})
+  list(APPEND CATALIX_BUILD_JOBS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/jobs/${name})
+endforeach()
+add_custom_target(catalix_jobs ALL DEPENDS ${CATALIX_BUILD_JOBS})
 
 install(TARGETS catalix catalix-run RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES doc/cxhelp.html DESTINATION ${CATALIX_DATA_DIR})
@@ -53,8 +68,8 @@ foreach(size IN LISTS CATALIX_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES src/ui/icons/catalix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-file(GLOB CATALIX_EXAMPLE_PROJECTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.cxl)
 install(FILES ${CATALIX_EXAMPLE_PROJECTS} DESTINATION ${CATALIX_EXAMPLES_DIR})
+install(FILES ${CATALIX_EXAMPLE_PROJECTS} DESTINATION ${CATALIX_DATA_DIR}/jobs)
 install(PROGRAMS examples/make-sample-tree DESTINATION ${CATALIX_EXAMPLES_DIR})
 
 # Installed straight onto a system (without the DESTDIR of staged and package

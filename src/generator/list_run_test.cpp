@@ -59,7 +59,7 @@ class RecordingObserver : public RunObserver {
 // Runs jobs over the temporary directory, mapped as drive T.
 class ListRunTest : public ::testing::Test {
  protected:
-  ListRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {
+  ListRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage("WINDOWS-1251")) {
     s_.startfrom = "T:\\src";
     s_.singlename = "T:\\list.txt";
     s_.filebox1 = {"<NAME>.<EXT>"};
@@ -69,6 +69,7 @@ class ListRunTest : public ::testing::Test {
     s_.slash1 = true;
     s_.slash2 = false;
     s_.crlf = true;
+    s_.codepage = "WINDOWS-1251";  // the code page of fs_
   }
 
   void Run() { RunJob(s_, fs_, observer_); }
@@ -379,10 +380,53 @@ TEST_F(ListRunTest, EolSplitsAnEntryIntoLinesIndentedOnlyAtTheFirst) {
   s_.maxlev = "2";
   s_.slash2 = true;
   s_.dirbox1 = {"<EOL>"};
-  s_.filebox1 = {"#<NAME><EOL><RELPATH><NAME>.<EXT>"};
+  s_.filebox1 = {"#<NAME><EOL><TREEPATH><NAME>.<EXT>"};
   Run();
   EXPECT_EQ(List(), CrLfLines({"", "", " #a", "a.txt", " ", "", "  #b", "sub1/b.txt", " ", "",
                                "  #d", "Sub2/d.txt"}));
+}
+
+// <RELPATH> and its forms lead from the folder the list is written in to
+// the entry, wherever the list lies; <TREEPATH> is the path from the start
+// folder. A list in every folder finds its files beside it.
+TEST_F(ListRunTest, RelativePathsCountFromTheFolderOfTheList) {
+  MakeTree(tmp_);
+  TreeMode();
+  s_.maxlev = "2";
+  s_.indent = false;
+  s_.dirbox1.clear();
+  s_.filebox1 = {"<RELPATH><NAME>.<EXT>|<urlRELPATH>|<TREEPATH>|<m3uENTRY>"};
+  const struct {
+    const char* list;
+    const char* rel;  // its host path below the drive
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"T:\\src\\list.txt", "src/list.txt",
+       {"", "a.txt|||a.txt", "", "sub1\\b.txt|sub1/|sub1\\|sub1\\b.txt", "",
+        "Sub2\\d.txt|Sub2/|Sub2\\|Sub2\\d.txt"}},
+      {"T:\\list.txt", "list.txt",
+       {"", "src\\a.txt|src/||src\\a.txt", "", "src\\sub1\\b.txt|src/sub1/|sub1\\|src\\sub1\\b.txt",
+        "", "src\\Sub2\\d.txt|src/Sub2/|Sub2\\|src\\Sub2\\d.txt"}},
+      {"T:\\src\\sub1\\..\\Sub2\\list.txt", "src/Sub2/list.txt",
+       {"", "..\\a.txt|../||..\\a.txt", "", "..\\sub1\\b.txt|../sub1/|sub1\\|..\\sub1\\b.txt", "",
+        "d.txt||Sub2\\|d.txt"}},
+      {"T:\\out\\lists\\list.txt", "out/lists/list.txt",
+       {"", "..\\..\\src\\a.txt|../../src/||..\\..\\src\\a.txt", "",
+        "..\\..\\src\\sub1\\b.txt|../../src/sub1/|sub1\\|..\\..\\src\\sub1\\b.txt", "",
+        "..\\..\\src\\Sub2\\d.txt|../../src/Sub2/|Sub2\\|..\\..\\src\\Sub2\\d.txt"}},
+  };
+  tmp_.MakeDir("out/lists");
+  for (const auto& c : cases) {
+    s_.singlename = c.list;
+    Run();
+    std::string expected;
+    for (const std::string& line : c.lines) expected += line + "\r\n";
+    EXPECT_EQ(List(c.rel), expected) << c.list;
+    fs::remove(tmp_ / c.rel);
+  }
+  PerDirectory("index.txt");
+  Run();
+  EXPECT_EQ(List("src/sub1/index.txt"), CrLfLines({"\\src\\sub1", "b.txt||sub1\\|b.txt"}));
 }
 
 // Only a template that holds <EOL> writes line ends: a name holding the
@@ -659,6 +703,7 @@ TEST_F(ListRunTest, EveryNameIsListedWithItsOwnFactsInEitherCodePage) {
   s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
 
   fs_.SetCodePage(CodePage("UTF-8"));
+  s_.codepage = "UTF-8";
   Run();
   const std::string shown_bad = "bad\xEF\xBF\xBD\xEF\xBF\xBDname";
   EXPECT_EQ(List(),
@@ -670,6 +715,7 @@ TEST_F(ListRunTest, EveryNameIsListedWithItsOwnFactsInEitherCodePage) {
   EXPECT_EQ(observer_.summary.files, 8);
 
   fs_.SetCodePage(CodePage("WINDOWS-1251"));
+  s_.codepage = "WINDOWS-1251";
   Run();
   const std::string list = List();
   EXPECT_NE(list.find("caf?.txt 4\r\n"), std::string::npos) << list;
@@ -732,8 +778,8 @@ TEST_F(ListRunTest, FormedValuesShowTheRealNamesAndTheSeparatorClosesTheArray) {
 }
 
 // The digests of the whole content, a checksum file's escaped names (host
-// bytes, "/" between names, a backslash before an escaped line) and the
-// readable facts.
+// bytes from the list's folder, "/" between names, a backslash before an
+// escaped line) and the readable facts.
 TEST_F(ListRunTest, DigestsChecksumNamesAndReadableFacts) {
   tmp_.Write("src/abc.txt", "abc");
   tmp_.Write("src/sub/new\nline\\x\xFF.txt", "");
@@ -747,10 +793,10 @@ TEST_F(ListRunTest, DigestsChecksumNamesAndReadableFacts) {
     Run();
     EXPECT_EQ(List(), CrLfLines({"",
                                  "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  "
-                                 "abc.txt",
+                                 "src/abc.txt",
                                  "",
                                  "\\e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"
-                                 "  sub/new\\nline\\\\x\xFF.txt"}))
+                                 "  src/sub/new\\nline\\\\x\xFF.txt"}))
         << code_page;
   }
   s_.subdir = false;

@@ -71,6 +71,11 @@ struct TJobSettings {
   std::string entrysep;  // written between two entry lines of a list, never after the last
   std::string datefmt = "%Y-%m-%d %H:%M:%S";  // the strftime format of <FDATE>
 
+  // The code page of the job's texts, names and lists (an iconv name such as
+  // "UTF-8" or "WINDOWS-1251"); empty: the locale's character set. No
+  // project row: a project's bytes show the code page it was saved in.
+  std::string codepage;
+
   bool operator==(const TJobSettings&) const = default;
 };
 

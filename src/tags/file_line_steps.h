@@ -14,8 +14,9 @@
 //   17 the seven <mp3...> tags (ID3v1 of files whose extension holds "MP3")
 //   17a the thirteen <audio...> tags (TagLib), right after the MP3 step
 //   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>
-//   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <htmlNAME>,
-//       <htmlEXT>, <htmlPATH>, <urlFILENAME>, <htmlFILENAME>, <m3uENTRY>
+//   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <TREEPATH>,
+//       <urlTREEPATH>, <htmlNAME>, <htmlEXT>, <htmlPATH>, <urlFILENAME>,
+//       <htmlFILENAME>, <m3uENTRY>
 //   18 "<RUSNAME>"   19 "<CUTTEXT>"   20 "<SIZE>"      21 "<KSIZE>"
 //   22 "<MSIZE>"     23 "<TIME>"      24 "<DATE>"      25 "<#>"
 //   25a <HSIZE>, <SISIZE>, <ISODATE>, <UTCDATE>, <FDATE>, <MODE>, <OWNER>,
@@ -80,6 +81,8 @@ enum class LineSlot : uint8_t {
   kUrlExt,
   kUrlPath,
   kUrlRelPath,
+  kTreePath,
+  kUrlTreePath,
   kHtmlName,
   kHtmlExt,
   kHtmlPath,
@@ -187,12 +190,14 @@ inline constexpr FileTag kImgTags[3] = {
     {"<imgHEIGHT>", LineSlot::kImgHeight, FileRead::kImage},
     {"<imgTAKEN>", LineSlot::kImgTaken, FileRead::kImage},
 };
-inline constexpr FileTag kWebTags[11] = {
+inline constexpr FileTag kWebTags[13] = {
     {"<RELPATH>", LineSlot::kRelPath, FileRead::kNone},
     {"<urlNAME>", LineSlot::kUrlName, FileRead::kNone},
     {"<urlEXT>", LineSlot::kUrlExt, FileRead::kNone},
     {"<urlPATH>", LineSlot::kUrlPath, FileRead::kNone},
     {"<urlRELPATH>", LineSlot::kUrlRelPath, FileRead::kNone},
+    {"<TREEPATH>", LineSlot::kTreePath, FileRead::kNone},
+    {"<urlTREEPATH>", LineSlot::kUrlTreePath, FileRead::kNone},
     {"<htmlNAME>", LineSlot::kHtmlName, FileRead::kNone},
     {"<htmlEXT>", LineSlot::kHtmlExt, FileRead::kNone},
     {"<htmlPATH>", LineSlot::kHtmlPath, FileRead::kNone},
@@ -377,7 +382,8 @@ void FileLineSteps(TagLine& line, Values& values) {
                      line.Holds(kImgTags[2].text));
     for (const FileTag& tag : kImgTags) slot(tag.text, tag.slot);
   }
-  if (line.Follows('R') || line.Follows('U') || line.Follows('H') || line.Follows('M'))
+  if (line.Follows('R') || line.Follows('U') || line.Follows('T') || line.Follows('H') ||
+      line.Follows('M'))
     for (const FileTag& tag : kWebTags) slot(tag.text, tag.slot);
   for (const FileTag& tag : kLateTags) slot(tag.text, tag.slot);
   if (!line.HasChar('<')) return;

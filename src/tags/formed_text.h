@@ -58,9 +58,10 @@ class RealPath {
   // dir(n) and cut(n), as <nDIR> and <CUTnDIR> give them (line_tags.h).
   std::string DirName(int n) const;
   std::string CutDir(int n) const;
-  // Every name below the start directory `startfrom` followed by a
-  // separator, as <RELPATH> gives it.
-  std::string Relative(std::string_view startfrom) const;
+  // The path from the folder of the entry's list to it, each name followed
+  // by a separator, as <RELPATH> gives it (tags/list_relative_path.h).
+  std::string Relative(const TJobSettings& settings, std::string_view drive,
+                       const CodePage& code_page) const;
   char separator() const { return separator_; }
 
  private:

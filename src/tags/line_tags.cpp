@@ -17,6 +17,7 @@
 #include "tags/file_line_steps.h"
 #include "tags/formed_text.h"
 #include "tags/list_entry_values.h"
+#include "tags/list_relative_path.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
 #include "text/utf8.h"
@@ -108,7 +109,7 @@ class EntryValues {
       return;
     }
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
-    audio_ = ReadAudioFacts(*stream, FullName(), fs_.ContentCodePage());
+    audio_ = ReadAudioFacts(*stream, FullName(), ThreadCodePage(settings_.codepage));
   }
   // The digests of `wanted` not made yet, in one read of the whole file, or
   // as the read-ahead found them.
@@ -146,7 +147,7 @@ class EntryValues {
   // The value of `slot` (LineSlot::kCount: the drive) in `form`, made of the
   // entry's real name where it comes from the name.
   std::string Formed(ValueForm form, LineSlot slot) {
-    const CodePage& code_page = fs_.ContentCodePage();
+    const CodePage& code_page = ThreadCodePage(settings_.codepage);
     if (slot == LineSlot::kCount) return FormedJobText(form, drive_, code_page);
     const bool from_name = slot <= LineSlot::kFileName || slot == LineSlot::kRelPath;
     return FormedJobText(form, from_name ? RealValue(slot) : code_page.ToUtf8(PlainValue(slot)),
@@ -192,9 +193,10 @@ class EntryValues {
         // The path from the start folder by its host bytes, "/" between the
         // names, as a checksum program reads it back.
         RealValue(LineSlot::kName);
-        const std::string name = RealPath(fs_.ContentCodePage(), real_engine_path_, '/')
-                                     .Relative(settings_.startfrom) +
-                                 WholeFileName(real_name_, real_ext_);
+        const CodePage& code_page = ThreadCodePage(settings_.codepage);
+        const std::string name =
+            RealPath(code_page, real_engine_path_, '/').Relative(settings_, drive_, code_page) +
+            WholeFileName(real_name_, real_ext_);
         std::string escaped;
         const bool flag = ChecksumName(name, escaped);
         if (slot == LineSlot::kSumsFlag) return flag ? std::string(1, kKeptBackslash) : "";
@@ -217,7 +219,7 @@ class EntryValues {
   // separators of a path follow the job's style here already: the
   // backslashes of a form's escapes are no separators.
   std::string RealValue(LineSlot slot) {
-    const CodePage& code_page = fs_.ContentCodePage();
+    const CodePage& code_page = ThreadCodePage(settings_.codepage);
     if (!real_path_) {
       std::string_view path = path_;
       if (!file_) {
@@ -251,7 +253,8 @@ class EntryValues {
       case LineSlot::kExt: return real_ext_;
       case LineSlot::kName: return real_name_;
       case LineSlot::kFileName: return WholeFileName(real_name_, real_ext_);
-      default: return real_path_->Relative(settings_.startfrom);
+      default:
+        return real_path_->Relative(settings_, drive_, ThreadCodePage(settings_.codepage));
     }
   }
 
@@ -308,13 +311,16 @@ class EntryValues {
     return std::to_string(slot == LineSlot::kImgWidth ? image_.width : image_.height);
   }
   std::string WebValue(LineSlot slot) const {
-    const CodePage& code_page = fs_.ContentCodePage();
+    const CodePage& code_page = ThreadCodePage(settings_.codepage);
     switch (slot) {
-      case LineSlot::kRelPath: return RelativePath(settings_.startfrom, path_, '\\');
+      case LineSlot::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
       case LineSlot::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);
       case LineSlot::kUrlExt: return PercentEncoded(code_page.ToUtf8(ext_), false);
       case LineSlot::kUrlPath: return UrlPath(code_page, path_);
       case LineSlot::kUrlRelPath:
+        return UrlPath(code_page, ListRelativePath(settings_, drive_, path_, '/'));
+      case LineSlot::kTreePath: return RelativePath(settings_.startfrom, path_, '\\');
+      case LineSlot::kUrlTreePath:
         return UrlPath(code_page, RelativePath(settings_.startfrom, path_, '/'));
       case LineSlot::kHtmlName: return HtmlEscaped(name_);
       case LineSlot::kHtmlExt: return HtmlEscaped(ext_);
@@ -323,7 +329,7 @@ class EntryValues {
         return PercentEncoded(code_page.ToUtf8(WholeFileName(name_, ext_)), false);
       case LineSlot::kHtmlFileName: return HtmlEscaped(WholeFileName(name_, ext_));
       default:
-        return PlayListEntry(RelativePath(settings_.startfrom, path_, '\\') +
+        return PlayListEntry(ListRelativePath(settings_, drive_, path_, '\\') +
                              WholeFileName(name_, ext_));
     }
   }

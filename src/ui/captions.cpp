@@ -266,6 +266,8 @@ constexpr Tooltip kTooltips[] = {
     {"SpeedButton9", "Выбрать каталог-источник", "Choose the source folder", ""},
     {"SpeedButton3", "Выбрать файл списка", "Choose the list file", ""},
     {"start", "Пуск: составить список", "Start: write the list", "F5, Ctrl+Enter"},
+    {"newJob", "Новое задание; стрелка - готовые задания",
+     "New job; the arrow offers ready-made jobs", "Ctrl+N"},
     {"SpeedButton1", "Открыть проект; стрелка - недавние проекты",
      "Open a project; the arrow lists recent projects", "Ctrl+O"},
     {"SpeedButton2", "Сохранить проект", "Save the project", "Ctrl+S"},

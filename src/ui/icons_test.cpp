@@ -13,7 +13,7 @@ const char* const kIconNames[] = {
     "tab-footer", "tab-source", "tab-tree",   "tab-tools", "folder",   "save-list",
     "open",       "diskette",   "help",       "flag-uk",   "expert",   "gear",
     "decor",      "tree-small", "arrow-down", "arrow-up",  "delete",   "add",
-    "modify",     "mark-ready", "mark-tags",  "preview",   "catalix",
+    "modify",     "mark-ready", "mark-tags",  "preview",   "catalix",  "new",
 };
 
 }  // namespace

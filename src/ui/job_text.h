@@ -1,8 +1,10 @@
-// JobText: the window's border to the job code page. The engine holds every
-// text of a job as bytes of that code page (CATALIX_CODEPAGE, Windows-1251 by
-// default); the controls show them as QString. A character the code page
-// cannot hold never reaches a job: the guarded controls refuse it where it is
-// typed or pasted and say so in a short message beside the control.
+// JobText: the window's border to the job code page, and the one place the
+// window holds it. The engine holds every text of a job as bytes of that
+// code page (the locale's character set at start, CATALIX_CODEPAGE or the
+// code page box naming another); the controls show them as QString. A
+// character the code page cannot hold never reaches a job: the guarded
+// controls refuse it where it is typed or pasted and say so in a short
+// message beside the control.
 #pragma once
 
 #include <QObject>
@@ -10,6 +12,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -22,11 +25,16 @@ namespace catalix {
 
 class JobText {
  public:
-  // `code_page` (and `drives`, when given) must outlive the JobText.
-  explicit JobText(const CodePage& code_page, const DriveMap* drives = nullptr)
-      : code_page_(code_page), drives_(drives) {}
+  // Converts by `code_page`; `drives`, when given, must outlive the JobText.
+  explicit JobText(CodePage code_page, const DriveMap* drives = nullptr)
+      : code_page_(std::move(code_page)), drives_(drives) {}
 
+  // The job code page of the interface thread, the window's one: a reference
+  // stays valid across SetCodePage.
   const CodePage& code_page() const { return code_page_; }
+  // Converts by `code_page` from now on; the controls keep their texts as
+  // characters, so the next read of the job gives them in it.
+  void SetCodePage(CodePage code_page) { code_page_ = std::move(code_page); }
 
   QString FromJob(std::string_view bytes) const;
   // A character the code page cannot hold becomes "?"; the guarded controls
@@ -52,7 +60,7 @@ class JobText {
   void ShowRefusal(QWidget* widget, const QString& refused) const;
 
  private:
-  const CodePage& code_page_;
+  CodePage code_page_;
   const DriveMap* drives_;
 };
 

@@ -81,8 +81,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
     : QMainWindow(parent),
       exe_dir_(exe_dir),
       fs_(PosixFileSystem::FromEnvironment()),
-      code_page_(fs_.code_page().name()),
-      text_(code_page_, &fs_.drives()),
+      text_(CodePage(fs_.code_page().name()), &fs_.drives()),
       controls_(*this, text_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(text::WindowCaption());
@@ -91,21 +90,22 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
 
   BuildPages();
   dialogs_ = std::make_unique<WindowDialogs>(this);
-  run_ = new RunController(run_fs ? *run_fs : fs_, code_page_, &fs_.drives(), this);
+  run_ = new RunController(run_fs ? *run_fs : fs_, text_.code_page(), &fs_.drives(), this);
   if (!run_fs) run_->SetThreadFileSystems([this] { return fs_.ForAnotherThread(); });
   FormE_ = new TFormE(this);
-  auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), code_page_.name()), code_page_,
-                               centralWidget());
+  auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), text_.code_page().name()),
+                               text_.code_page(), centralWidget());
   pane->setObjectName(QStringLiteral("previewPane"));
   pane->SetDrives(&fs_.drives());
   preview_ = new PreviewDock(*this, *static_cast<QSplitter*>(centralWidget()), *PageControl1_,
-                             *previewButton_, pane, [this] { return Settings(); });
+                             *previewButton_, pane, [this] { return JobToRun(); });
   status_ = new StatusLine(statusBar(), [this](const QUrl& url) { return OpenUrl(url); });
   status_->SetPathText([this](const std::string& path) { return run_->HostPathText(path); });
   session_ = new ProjectSession(
       *this, [this] { return Settings(); },
       [this](const ProjectText& project) { ApplyProject(project); }, fs_, text_, *dialogs_);
   session_->AddRecentMenu(findChild<QToolButton*>(QStringLiteral("SpeedButton1")));
+  BuildNewMenu();
   ConnectHandlers();
   ConnectKeys();
   // The start state of every control of a job is that of a fresh job, set
@@ -250,6 +250,7 @@ void TForm1::ConnectKeys() {
     connect(k, &QShortcut::activated, this, handler);
     job_keys_ << k;
   };
+  key(QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewJob);
   key(QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Button8Click);
   key(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Button7Click);
   key(QKeySequence(Qt::Key_F1), &TForm1::Button5Click);
@@ -266,6 +267,12 @@ void TForm1::ApplyTooltips() {
 }
 
 TJobSettings TForm1::Settings() const { return controls_.Read(); }
+
+TJobSettings TForm1::JobToRun() const {
+  TJobSettings job = Settings();
+  job.codepage = text_.code_page().name();
+  return job;
+}
 
 ListEditor* TForm1::Editor(const QString& key) const {
   for (ListEditor* e : editors_)
@@ -325,7 +332,7 @@ void TForm1::TabShow(QWidget* page) {
 // ---- The code page ----
 
 void TForm1::ShowCodePage() {
-  const QString name = QString::fromStdString(code_page_.name());
+  const QString name = QString::fromStdString(text_.code_page().name());
   int index = codepage_->findData(name, Qt::UserRole, Qt::MatchFixedString);
   const QSignalBlocker blocker(codepage_);
   if (index < 0) {
@@ -341,7 +348,7 @@ void TForm1::codepageChange() {
 }
 
 bool TForm1::SwitchCodePage(const std::string& name, bool refuse_unholdable) {
-  if (name == code_page_.name()) return true;
+  if (name == text_.code_page().name()) return true;
   if (run_->IsRunning()) return false;  // the run converts by the code page it began with
   CodePage next(name);
   if (refuse_unholdable)
@@ -350,9 +357,7 @@ bool TForm1::SwitchCodePage(const std::string& name, bool refuse_unholdable) {
                            text::CodePageRefused(ControlName(*s), QString::fromStdString(name)));
       return false;
     }
-  // The controls hold the texts as characters: the next read of the job
-  // gives them in the new code page.
-  code_page_ = std::move(next);
+  text_.SetCodePage(std::move(next));
   fs_.SetCodePage(CodePage(name));
   run_->SetCodePage(name);
   preview_->pane().SetFileSystemFactory(PreviewPane::PosixFiles(fs_.drives(), name));
@@ -370,13 +375,13 @@ QString TForm1::HostDir(const QString& path) const {
 }
 
 std::optional<std::string> TForm1::EngineName(const QString& host_file) {
-  DrivePathOfHost drive = HostToDrivePath(fs_.drives(), code_page_, host_file.toStdString());
+  DrivePathOfHost drive = HostToDrivePath(fs_.drives(), text_.code_page(), host_file.toStdString());
   const QString absolute = QString::fromStdString(drive.absolute);
   QString problem;
   if (drive.problem == DrivePathProblem::kNoDrive)
     problem = text::NotOnDrive(absolute);
   else if (drive.problem == DrivePathProblem::kCodePage)
-    problem = text::NotInCodePage(absolute, QString::fromStdString(code_page_.name()));
+    problem = text::NotInCodePage(absolute, QString::fromStdString(text_.code_page().name()));
   if (!problem.isEmpty()) {
     QMessageBox::critical(this, text::MessageCaption(), problem);
     return std::nullopt;
@@ -386,7 +391,7 @@ std::optional<std::string> TForm1::EngineName(const QString& host_file) {
 
 void TForm1::SpeedButton9Click() {
   const std::optional<QString> chosen =
-      SourceDirDialog::Choose(this, fs_.drives(), code_page_, HostDir(startfrom_->text()));
+      SourceDirDialog::Choose(this, fs_.drives(), text_.code_page(), HostDir(startfrom_->text()));
   if (!chosen) return;
   startfrom_->setText(*chosen);
   CanStart();
@@ -394,7 +399,7 @@ void TForm1::SpeedButton9Click() {
 
 bool TForm1::SetSourceDir(const QString& host_dir) {
   const QString host = QDir::cleanPath(QFileInfo(host_dir).absoluteFilePath());
-  QString problem = SourceDirDialog::Refusal(fs_.drives(), code_page_, host);
+  QString problem = SourceDirDialog::Refusal(fs_.drives(), text_.code_page(), host);
   if (problem.isEmpty() && !QFileInfo(host).isDir()) problem = text::NotADirectory(host);
   if (!problem.isEmpty()) {
     QMessageBox::critical(this, text::MessageCaption(), problem);
@@ -434,7 +439,7 @@ QStringList TForm1::RecentProjects() { return ProjectSession::Recent(); }
 void TForm1::ApplyProject(const ProjectText& project) {
   if (project.code_page()) SwitchCodePage(*project.code_page(), false);
   ControlsSink sink(*this, text_);
-  project.Read(code_page_, sink);
+  project.Read(text_.code_page(), sink);
 }
 
 void TForm1::UpdateTitle() {
@@ -466,7 +471,7 @@ void TForm1::ShowErrorReport(const Error& e) {
 
 void TForm1::Button4Click() {
   if (run_->IsRunning()) return;
-  const TJobSettings job = Settings();
+  const TJobSettings job = JobToRun();
   const std::vector<StartProblem> problems = CheckStart(job);
   if (!problems.empty()) {
     QStringList lines;

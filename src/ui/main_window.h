@@ -2,6 +2,12 @@
 // bears its name; the window drives the engine's checks, run, project save
 // and load, and holds no rule of its own about them.
 //
+// The window lays out the pages (main_window_pages.cpp), keeps the enabling
+// rules and owns its parts, to which its handlers forward: the project
+// session (ProjectSession: file, saved job, unsaved mark, recent projects),
+// the file dialogs (WindowDialogs), the status line (StatusLine), the live
+// preview below the pages (PreviewDock) and the run (RunController).
+//
 // Handlers bear the names of the controls and events they serve
 // (subdirClick, SpeedButton3Click, ...) and run on every change of their
 // control's state, whether the user or the program made it, and only then.
@@ -41,6 +47,7 @@ class ListEditor;
 class PreviewDock;
 class ProjectSession;
 class RunController;
+struct ReadyJob;
 class StatusLine;
 class TFormE;
 
@@ -65,6 +72,8 @@ class TForm1 : public QMainWindow {
 
   // The job as the controls hold it.
   TJobSettings Settings() const;
+  // The same in the code page chosen, for a run or a preview.
+  TJobSettings JobToRun() const;
   // Loads the project file at the host path `file` into the window, as the
   // load button does once its dialog is confirmed: CanStart runs after a
   // load that read the whole file; a failure is shown in the error report
@@ -120,6 +129,7 @@ class TForm1 : public QMainWindow {
   void Button4Click();       // start
   void Button7Click();       // project save
   void Button8Click();       // project load
+  void NewJob();             // the new button, Ctrl+N: the fresh job
   // Refreshes the buttons of every list editor on `page`.
   void TabShow(QWidget* page);
 
@@ -221,12 +231,20 @@ class TForm1 : public QMainWindow {
   // Opens `url` through the desktop's handler; false when nothing opened it.
   bool OpenUrl(const QUrl& url);
 
+  // Whole jobs (main_window_jobs.cpp): the new button and its menu of
+  // ready-made jobs.
+  void BuildNewMenu();
+  // Once unsaved changes may go: the fresh job, or with `job` the fresh job
+  // with the ready-made project on top, its code page, the source folder
+  // chosen and its list in that folder; a new, untitled job either way.
+  // False when nothing changed.
+  bool StartJob(const ReadyJob* job);
+
   QString exe_dir_;
   PosixFileSystem fs_;
-  // The job code page of the interface thread: a run converts its names
-  // through fs_'s own on the worker thread, and a converter must not be used
-  // by two threads at once.
-  CodePage code_page_;
+  // The job code page of the interface thread is text_'s: a run converts its
+  // names through converters of its own, as a converter must not be used by
+  // two threads at once.
   JobText text_;
   JobControls controls_;
   std::unique_ptr<WindowDialogs> dialogs_;

@@ -238,6 +238,8 @@ QWidget* TForm1::BuildTabSheet2() {
   startRow->addWidget(
       Picture(startGroup, QStringLiteral("gearImage"), QStringLiteral("gear.svg"), kIconSize));
   startRow->addWidget(
+      IconButton(startGroup, QStringLiteral("newJob"), QStringLiteral("new.svg")));
+  startRow->addWidget(
       IconButton(startGroup, QStringLiteral("SpeedButton1"), QStringLiteral("open.svg")));
   startRow->addWidget(
       IconButton(startGroup, QStringLiteral("SpeedButton2"), QStringLiteral("diskette.svg")));

@@ -119,6 +119,7 @@ class MainWindowTest : public QObject {
     row("crlf", "QCheckBox", QStringLiteral("Концы строк CR LF (Windows)"), true, Fresh(&TJobSettings::crlf));
     row("GroupBox2", "QGroupBox", QStringLiteral("Пуск"), true);
     row("start", "QToolButton", QString(), true);
+    row("newJob", "QToolButton", QString(), true);
     row("SpeedButton1", "QToolButton", QString(), true);
     row("SpeedButton2", "QToolButton", QString(), true);
     row("SpeedButton5", "QToolButton", QString(), true);

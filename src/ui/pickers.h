@@ -32,10 +32,10 @@ QString InsertTag(const QString& text, int caret, const QString& item, bool trim
 // ends removed), split at the commas. These replace the whole mask list.
 QStringList MaskGroup(const QString& item);
 
-// Picking an item into an edit field: the ready-made template of `item`
-// replaces the text of `editor`'s field, which takes the focus so that Enter
-// adds it; the tag of `item` goes in at the caret of `edit` (InsertTag),
-// and the caret after it.
+// Picking an item: the ready-made template of `item` is added to the list of
+// `editor` at once (through its field, as the add button adds), so that a
+// run takes it; the tag of `item` goes in at the caret of `edit`
+// (InsertTag), and the caret after it.
 void PutReadyTemplate(ListEditor& editor, const QString& item);
 void InsertPickedTag(QLineEdit& edit, const QString& item, bool trim);
 

@@ -35,7 +35,7 @@ class PickersTest : public QObject {
                u"Список файлов короткий с счетчиком - # <FILENAME>",
                u"Ссылки на файлы - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlNAME></a><BR>",
                u"Галерея картинок - <img src=\"<urlRELPATH><urlFILENAME>\" alt=\"<htmlNAME>\"><BR>",
-               u"Список MP3 - <a href=\"<urlRELPATH><urlFILENAME>\"><mp3TITLE></a><BR>",
+               u"Список MP3 - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>",
                u"Плей-лист M3U8 - #EXTINF:<audioSECONDS>,<audioCAPTION><EOL><m3uENTRY>",
                u"Галерея с размерами - <a href=\"<urlRELPATH><urlFILENAME>\"><img src=\"<urlRELPATH><urlFILENAME>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" alt=\"<htmlNAME>\"></a>",
            });
@@ -88,18 +88,20 @@ class PickersTest : public QObject {
                u"<imgWIDTH>      - ширина картинки в точках",
                u"<imgHEIGHT>     - высота картинки в точках",
                u"<imgTAKEN>      - дата и время съемки из EXIF",
-               u"<RELPATH>       - путь папки от начальной, с косой после каждого имени",
+               u"<RELPATH>       - путь папки от папки списка, с косой после каждого имени",
                u"<urlNAME>       - имя файла для ссылки (URL)",
                u"<urlEXT>        - тип файла для ссылки (URL)",
                u"<urlPATH>       - путь для ссылки (URL), через /",
-               u"<urlRELPATH>    - путь от начальной папки для ссылки (URL)",
+               u"<urlRELPATH>    - путь от папки списка для ссылки (URL)",
+               u"<TREEPATH>      - путь папки от начальной, с косой после каждого имени",
+               u"<urlTREEPATH>   - путь от начальной папки для ссылки (URL)",
                u"<htmlNAME>      - имя файла для текста HTML",
                u"<htmlEXT>       - тип файла для текста HTML",
                u"<htmlPATH>      - путь для текста HTML",
                u"<FILENAME>      - полное имя файла, точка только при расширении",
                u"<urlFILENAME>   - полное имя файла для ссылки (URL)",
                u"<htmlFILENAME>  - полное имя файла для текста HTML",
-               u"<m3uENTRY>      - запись плей-листа: путь от начальной папки и полное имя, #1 как ./#1",
+               u"<m3uENTRY>      - запись плей-листа: путь от папки списка и полное имя, #1 как ./#1",
                u"<EOL>           - конец строки: одна запись в несколько строк",
            });
     QTest::newRow("inclhelp") << InclHelpItems()
@@ -140,7 +142,7 @@ class PickersTest : public QObject {
     QTest::addColumn<QString>("result");
     QTest::newRow("mp3 list, inner quotes kept")
         << ReadyFileItems()[5]
-        << QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><mp3TITLE></a><BR>");
+        << QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>");
     QTest::newRow("play list")
         << ReadyFileItems()[6]
         << QStringLiteral("#EXTINF:<audioSECONDS>,<audioCAPTION><EOL><m3uENTRY>");

@@ -74,15 +74,37 @@ void ProjectSession::JobChanged() {
   });
 }
 
-bool ProjectSession::Load(const QString& file) {
+std::optional<ProjectText> ProjectSession::Read(const QString& file) {
   try {
     std::unique_ptr<TextReader> in = fs_.OpenHostText(HostName(file));
-    apply_(ProjectText(*in));
+    return ProjectText(*in);
+  } catch (const Error& e) {
+    QMessageBox::critical(&window_, text::MessageCaption(), text_.ErrorText(e));
+    return std::nullopt;
+  }
+}
+
+bool ProjectSession::Load(const QString& file) {
+  const std::optional<ProjectText> project = Read(file);
+  if (!project) return false;
+  try {
+    apply_(*project);
   } catch (const Error& e) {
     QMessageBox::critical(&window_, text::MessageCaption(), text_.ErrorText(e));
     return false;
   }
   MarkSaved(file);
+  emit canStart();
+  return true;
+}
+
+bool ProjectSession::New(const QString& ready, const JobStarter& start) {
+  if (!MayDiscard()) return false;
+  std::optional<ProjectText> project;
+  if (!ready.isEmpty() && !(project = Read(ready))) return false;
+  start(project ? &*project : nullptr);
+  file_.clear();
+  MarkSaved(QString());
   emit canStart();
   return true;
 }

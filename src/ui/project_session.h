@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "platform/posix_file_system.h"
 #include "project/project_reader.h"
@@ -53,6 +54,15 @@ class ProjectSession : public QObject {
 
   // The job as it stands is what the project `file` holds (empty: a new job).
   void MarkSaved(const QString& file);
+  // Puts the job in the controls.
+  using JobStarter = std::function<void(const ProjectText* ready)>;
+  // A new job, once unsaved changes may go (MayDiscard): `start` puts it in
+  // the controls, the fresh job with the project read from the host path
+  // `ready` on top (null for none, when `ready` is empty), and the session
+  // has a new, untitled job, unmodified. A ready-made project is read whole
+  // before `start` runs: when it cannot be read, the error report box says
+  // why and nothing changes. False when nothing changed; canStart otherwise.
+  bool New(const QString& ready, const JobStarter& start);
   // Loads the project file at the host path `file`; a failure is shown in
   // the error report box, the values applied before it stay, and false is
   // returned. canStart follows a load that read the whole file.
@@ -85,6 +95,8 @@ class ProjectSession : public QObject {
   // Writes the job to the project `file`; false (after the error box) when
   // that failed.
   bool SaveTo(const QString& file);
+  // Reads the project file `file` whole; nullopt after the error box.
+  std::optional<ProjectText> Read(const QString& file);
   // The save dialog, then SaveTo; false when cancelled or failed.
   bool SaveAs();
   void FillRecentMenu(QMenu* menu);

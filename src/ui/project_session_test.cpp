@@ -29,7 +29,7 @@ class ProjectSessionTest : public QObject {
   struct Fixture {
     explicit Fixture(const QTemporaryDir& tmp)
         : fs(DriveMap("T=" + tmp.path().toStdString()), CodePage("WINDOWS-1251")),
-          text(fs.code_page(), &fs.drives()) {}
+          text(CodePage(fs.code_page().name()), &fs.drives()) {}
 
     QWidget window;
     TJobSettings job;

@@ -206,13 +206,14 @@ class WindowAidsTest : public QObject {
     ListEditor* files = w.Editor(QStringLiteral("file"));
     ListEditor* dirs = w.Editor(QStringLiteral("dir"));
 
-    // A ready-made template replaces the text and enables add; the list
-    // waits for add.
+    // A ready-made template is added to the list at once, and the assistant
+    // no longer asks for a file template.
+    files->edit()->setText(QStringLiteral("typed"));
     Pick(w, QStringLiteral("ReadyFile"), 5);
-    QCOMPARE(files->edit()->text(),
-             QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><mp3TITLE></a><BR>"));
-    QVERIFY(files->add()->isEnabled());
-    QVERIFY(files->Entries().isEmpty());
+    QCOMPARE(files->Entries(),
+             QStringList{QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>")});
+    QVERIFY(files->edit()->text().isEmpty());
+    QVERIFY(!Advice(w).join(QLatin1Char('\n')).contains(QStringLiteral("шаблон для файлов")));
 
     // A file tag goes in at the caret, trimmed; a directory tag untrimmed.
     files->edit()->setText(QStringLiteral("ab"));
@@ -226,7 +227,7 @@ class WindowAidsTest : public QObject {
     Pick(w, QStringLiteral("dirtags"), 0);
     QCOMPARE(dirs->edit()->text(), QStringLiteral("<DRIVE>"));
     Pick(w, QStringLiteral("ReadyDir"), 2);
-    QCOMPARE(dirs->edit()->text(), QStringLiteral("<2DIR>\\<1DIR>"));
+    QCOMPARE(dirs->Entries(), QStringList{QStringLiteral("<2DIR>\\<1DIR>")});
 
     // The arrow keys on the closed list insert one tag per step.
     files->edit()->clear();

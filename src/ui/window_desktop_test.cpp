@@ -281,7 +281,8 @@ class WindowDesktopTest : public QObject {
       const char* name;
       const char* shortcut;
     } keys[] = {{"start", "F5, Ctrl+Enter"}, {"SpeedButton1", "Ctrl+O"}, {"SpeedButton2", "Ctrl+S"},
-                {"SpeedButton5", "F1"},      {"file1add", "Enter"},      {"excl1del", "Delete"}};
+                {"SpeedButton5", "F1"},      {"file1add", "Enter"},      {"excl1del", "Delete"},
+                {"newJob", "Ctrl+N"}};
     for (const auto& k : keys)
       QVERIFY(Find<QToolButton>(w, QLatin1String(k.name))
                   ->toolTip()
@@ -295,8 +296,7 @@ class WindowDesktopTest : public QObject {
   }
 
   // F5 and Ctrl+Enter start, Ctrl+O loads, Ctrl+S saves, F1 opens the help;
-  // in a list editor Enter adds and Delete removes; a ready-made template
-  // is added with Enter.
+  // in a list editor Enter adds and Delete removes.
   void shortcuts() {
     TForm1 w(tmp_.path());
     QList<QUrl> opened;
@@ -330,8 +330,8 @@ class WindowDesktopTest : public QObject {
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(Path(QStringLiteral("cxhelp.html")))});
     QFile::remove(Path(QStringLiteral("cxhelp.html")));
 
-    // The file templates: a ready-made one picked, Enter adds it; Delete in
-    // the list removes the selected entry.
+    // The file templates: a ready-made one picked is added at once, Enter
+    // adds the one typed; Delete in the list removes the selected entry.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     Find<QTabWidget>(w, QStringLiteral("PageControl1"))->setCurrentIndex(2);
@@ -339,11 +339,10 @@ class WindowDesktopTest : public QObject {
     auto* ready = Find<QComboBox>(w, QStringLiteral("ReadyFile"));
     ready->setCurrentIndex(1);
     emit ready->activated(1);
-    QTRY_COMPARE(QApplication::focusWidget(), e->edit());
-    const QString picked = e->edit()->text();
-    QVERIFY(!picked.isEmpty());
-    QTest::keyClick(e->edit(), Qt::Key_Return);
+    const QString picked = QStringLiteral("<FILENAME>");
     QCOMPARE(e->Entries(), QStringList{picked});
+    e->edit()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), e->edit());
     QTest::keyClicks(e->edit(), QStringLiteral("<NAME>"));
     QTest::keyClick(e->edit(), Qt::Key_Enter);
     QCOMPARE(e->Entries(), (QStringList{picked, QStringLiteral("<NAME>")}));

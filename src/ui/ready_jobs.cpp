@@ -1,0 +1,35 @@
+#include "ui/ready_jobs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace catalix {
+
+const QList<ReadyJob>& ReadyJobs() {
+  static const QList<ReadyJob> jobs = {
+      {QStringLiteral("playlist.cxl"), QStringLiteral("Плей-лист папки (M3U8)"),
+       QStringLiteral("Play list of a folder (M3U8)"), QStringLiteral("playlist.m3u8"),
+       QStringLiteral("UTF-8")},
+      {QStringLiteral("gallery.cxl"), QStringLiteral("Галерея картинок (HTML)"),
+       QStringLiteral("Picture gallery (HTML)"), QStringLiteral("gallery.html"), QString()},
+      {QStringLiteral("html-index.cxl"), QStringLiteral("Оглавление в каждой папке (HTML)"),
+       QStringLiteral("An index in every folder (HTML)"), QString(), QString()},
+      {QStringLiteral("file-list.cxl"), QStringLiteral("Список файлов с размерами и датами"),
+       QStringLiteral("File list with sizes and dates"), QStringLiteral("files.txt"), QString()},
+      {QStringLiteral("mp3-playlist.cxl"), QStringLiteral("Список MP3 по тегам ID3v1"),
+       QStringLiteral("MP3 list from the ID3v1 tags"), QStringLiteral("mp3-list.txt"), QString()},
+  };
+  return jobs;
+}
+
+QString ReadyJobsDir(const QString& exe_dir) {
+  const QString beside = QDir(exe_dir).filePath(QStringLiteral("jobs"));
+  if (QFileInfo(beside).isDir()) return beside;
+  const QString installed = QDir(exe_dir).filePath(QStringLiteral("../share/catalix/jobs"));
+  if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
+  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("catalix/jobs"),
+                                QStandardPaths::LocateDirectory);
+}
+
+}  // namespace catalix
