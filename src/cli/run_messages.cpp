@@ -131,6 +131,7 @@ std::string StartProblemText(StartProblem problem) {
   return "";
 }
 
+std::string StandardOutput() { return "standard output"; }
 std::string Cancelled(bool by_sigterm) {
   return by_sigterm ? "run cancelled by SIGTERM" : "run cancelled by Ctrl-C";
 }

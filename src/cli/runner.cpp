@@ -215,7 +215,7 @@ RunEnd RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, b
     if (why.empty()) why = EngineTextToUtf8(fs.code_page(), ErrorReport(e.what()));
     const std::string subject = failure->what == "list" && to_stdout &&
                                         failure->name == kStandardOutput
-                                    ? std::string("standard output")
+                                    ? run_text::StandardOutput()
                                     : failure->what + ' ' + HostPath(fs, failure->name);
     return {kExitFailed, subject + ": " + why};
   } catch (const std::exception& e) {
@@ -263,10 +263,10 @@ std::vector<ReportedList> ListsOf(const PosixFileSystem& fs, const ListLayers& l
       const bool left_out =
           std::any_of(summary.skipped_lists.begin(), summary.skipped_lists.end(),
                       [&](const LeftOutList& left) { return left.list == name; });
-      if (!left_out) lists.push_back({shown(name), "written"});
+      if (!left_out) lists.push_back({shown(name), run_text::kWritten});
     }
   } else if (to_stdout && summary.lists > 0) {
-    lists.push_back({std::string(kStandardOutput), "written"});
+    lists.push_back({std::string(kStandardOutput), run_text::kWritten});
   }
   return lists;
 }
@@ -326,6 +326,8 @@ int RunCatalix(const std::vector<std::string>& args) {
   // The list of standard output is the one named "-" in the run.
   TJobSettings run_settings = settings;
   if (to_stdout) run_settings.singlename = std::string(kStandardOutput);
+  // The run is in the code page the names are read in.
+  run_settings.codepage = fs->code_page().name();
   const std::vector<StartProblem> problems = CheckStart(run_settings);
   if (!problems.empty()) {
     for (const StartProblem problem : problems) Say(run_text::StartProblemText(problem));

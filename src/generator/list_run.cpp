@@ -69,10 +69,10 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
       lists_(io.lists),
       audio_ahead_(io.audio_ahead),
       observer_(observer),
-      code_page_(io.fs.JobCodePage()),
+      code_page_(&ThreadCodePage(plan.job.codepage)),
       drive_(plan.drive),
       start_path_(plan.start_path),
-      charset_(CharsetName(io.fs.ContentCodePage().name())) {
+      charset_(CharsetName(code_page_->name())) {
   // The forms of values are made by the steps, and their escapes' backslashes
   // are kept from the separator steps.
   value_forms_ = JobValueForm(settings_) != ValueForm::kPlain || UsesForms(settings_);
@@ -474,7 +474,7 @@ void ListRun::CloseList() {
 
 const PathForms* ListRun::Forms(const std::string& path) {
   if (!value_forms_) return nullptr;
-  forms_.emplace(PathForms{settings_, fs_.ContentCodePage(), path});
+  forms_.emplace(PathForms{settings_, *code_page_, path});
   return &*forms_;
 }
 
@@ -501,8 +501,7 @@ void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer) {
   std::vector<StartProblem> problems = CheckStart(plan.job);
   if (!problems.empty()) throw StartRefused(std::move(problems));
   // The tags count characters of the job's code page.
-  const CodePage* code_page = fs.JobCodePage();
-  const JobTextScope text_mode(code_page && code_page->is_utf8());
+  const JobTextScope text_mode(ThreadCodePage(plan.job.codepage).is_utf8());
   ListRun run(plan, io, observer);
   observer.BusyChanged(true);
   try {

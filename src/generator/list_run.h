@@ -164,7 +164,7 @@ class ListRun {
   ListSink& lists_;
   AudioFactsAhead* audio_ahead_;
   RunObserver& observer_;
-  const CodePage* code_page_;  // the file system's, to show the names it cannot hold
+  const CodePage* code_page_;  // the job's, to show the names it cannot hold
 
   const std::string& drive_;       // plan_.drive
   const std::string& start_path_;  // plan_.start_path

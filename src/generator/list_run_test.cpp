@@ -59,7 +59,7 @@ class RecordingObserver : public RunObserver {
 // Runs jobs over the temporary directory, mapped as drive T.
 class ListRunTest : public ::testing::Test {
  protected:
-  ListRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {
+  ListRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage("WINDOWS-1251")) {
     s_.startfrom = "T:\\src";
     s_.singlename = "T:\\list.txt";
     s_.filebox1 = {"<NAME>.<EXT>"};
@@ -69,6 +69,7 @@ class ListRunTest : public ::testing::Test {
     s_.slash1 = true;
     s_.slash2 = false;
     s_.crlf = true;
+    s_.codepage = "WINDOWS-1251";  // the code page of fs_
   }
 
   void Run() { RunJob(s_, fs_, observer_); }
@@ -702,6 +703,7 @@ TEST_F(ListRunTest, EveryNameIsListedWithItsOwnFactsInEitherCodePage) {
   s_.filebox1 = {"<NAME>.<EXT> <SIZE>"};
 
   fs_.SetCodePage(CodePage("UTF-8"));
+  s_.codepage = "UTF-8";
   Run();
   const std::string shown_bad = "bad\xEF\xBF\xBD\xEF\xBF\xBDname";
   EXPECT_EQ(List(),
@@ -713,6 +715,7 @@ TEST_F(ListRunTest, EveryNameIsListedWithItsOwnFactsInEitherCodePage) {
   EXPECT_EQ(observer_.summary.files, 8);
 
   fs_.SetCodePage(CodePage("WINDOWS-1251"));
+  s_.codepage = "WINDOWS-1251";
   Run();
   const std::string list = List();
   EXPECT_NE(list.find("caf?.txt 4\r\n"), std::string::npos) << list;

@@ -306,7 +306,7 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
       // that fails leaves it to the run, which then meets the failure itself.
       try {
         PrefetchedStream bytes(file.content, reader, name, std::move(stream));
-        file.audio = ReadAudioFacts(bytes, name, reader.ContentCodePage());
+        file.audio = ReadAudioFacts(bytes, name, ThreadCodePage(plan_.job.codepage));
       } catch (...) {
         file.audio.reset();
       }

@@ -227,6 +227,7 @@ struct RandomJob {
     s.filebox1 = {kTemplates[pick(6)]};
     if (pick(2)) s.filebox1.push_back(kTemplates[pick(6)]);
     code_page = pick(2) ? "UTF-8" : "WINDOWS-1251";
+    s.codepage = code_page;
     s.dirbox1 = {"<PATH>"};
     s.titlememo = {"title"};
     s.footermemo = {"footer <#>"};
@@ -411,6 +412,7 @@ TEST(ReadAheadFileSystemTest, AudioLinesTakeTheFactsParsedOnTheWorkers) {
   s.subdir = true;
   s.maxlev = "0";
   s.filebox1 = {"<NAME> <audioTITLE> <audioARTIST> <audioSECONDS> <audioBITRATE>"};
+  s.codepage = "WINDOWS-1251";
   auto run = [&s](int jobs, int& streams) {
     MemoryFileSystem memory;
     for (int i = 0; i < 300; ++i)

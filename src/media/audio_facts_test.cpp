@@ -181,7 +181,7 @@ class FailingStream : public MemoryStream {
 
 TEST(AudioFactsTest, AFailingReadIsRaisedAfterTagLibIsDone) {
   FailingStream stream(Id3v2(TextFrame("TIT2", 0, "x")) + Frames(100));
-  EXPECT_THROW(ReadAudioFacts(stream, "C:\\a.mp3", CodePage()), IoError);
+  EXPECT_THROW(ReadAudioFacts(stream, "C:\\a.mp3", CodePage("WINDOWS-1251")), IoError);
 }
 
 }  // namespace

@@ -323,7 +323,7 @@ TEST(AudioInfoTest, NameIsOpenedUnchanged) {
 class AudioInfoFileTest : public testing::Test {
  protected:
   TestTempDir dir_;
-  PosixFileSystem fs_{DriveMap("T=" + dir_.path()), CodePage()};
+  PosixFileSystem fs_{DriveMap("T=" + dir_.path()), CodePage("WINDOWS-1251")};
 };
 
 TEST_F(AudioInfoFileTest, LoadsSmallFiles) {

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "platform/errors.h"
 #include "text/byte_scan.h"
@@ -37,6 +39,17 @@ CodePage::CodePage(const std::string& name) : name_(name) {
   // without a call into iconv.
   const std::string probe = "Az09 .\\/:~";
   ascii_compatible_ = Convert(to_utf8_, probe) == probe && Convert(from_utf8_, probe) == probe;
+}
+
+CodePage CodePage::ForJob(const std::string& name) {
+  return CodePage(name.empty() ? LocaleName() : name);
+}
+
+const CodePage& ThreadCodePage(const std::string& name) {
+  thread_local std::map<std::string, std::unique_ptr<const CodePage>> pages;
+  std::unique_ptr<const CodePage>& page = pages[name];
+  if (!page) page = std::make_unique<const CodePage>(CodePage::ForJob(name));
+  return *page;
 }
 
 CodePage CodePage::FromEnvironment() {

@@ -15,7 +15,10 @@ namespace catalix {
 class CodePage {
  public:
   // Throws Error when iconv does not know `name`.
-  explicit CodePage(const std::string& name = "WINDOWS-1251");
+  explicit CodePage(const std::string& name);
+  // The code page of a job that names `name` (TJobSettings::codepage): the
+  // locale's character set where it names none.
+  static CodePage ForJob(const std::string& name);
   // CATALIX_CODEPAGE when set, else the locale's character set.
   static CodePage FromEnvironment();
   // The character set of the user's locale (LC_ALL, LC_CTYPE, LANG), as
@@ -68,6 +71,12 @@ class CodePage {
   iconv_t to_utf8_;
   iconv_t from_utf8_;
 };
+
+// The calling thread's converter of the job code page `name`, as ForJob
+// takes it: every thread of a run converts with converters of its own, made
+// here once per thread and name, since a converter is not to be shared
+// between threads. Valid for the life of the thread.
+const CodePage& ThreadCodePage(const std::string& name);
 
 // The code page of text bytes handed in (projects, title and footer files,
 // the source of a cut text), which carry no mark of it: valid UTF-8 holding

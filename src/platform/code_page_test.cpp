@@ -12,7 +12,7 @@ namespace catalix {
 namespace {
 
 TEST(CodePageTest, Windows1251BothWays) {
-  const CodePage cp;
+  const CodePage cp("WINDOWS-1251");
   EXPECT_EQ(cp.name(), "WINDOWS-1251");
   EXPECT_EQ(cp.ToUtf8("\xCC\xEE\xF1\xEA\xE2\xE0 ok"), "Москва ok");
   EXPECT_EQ(cp.FromUtf8("Москва ok"), "\xCC\xEE\xF1\xEA\xE2\xE0 ok");
@@ -20,7 +20,7 @@ TEST(CodePageTest, Windows1251BothWays) {
 }
 
 TEST(CodePageTest, WhatTheCodePageCannotHoldBecomesQuestionMark) {
-  const CodePage cp;
+  const CodePage cp("WINDOWS-1251");
   // Each odd character stands between "a" and "b".
   auto between = [](const char* odd) { return std::string("a") + odd + "b"; };
   EXPECT_EQ(cp.FromUtf8(between("\xE4\xB8\xAD")), "a?b");      // a CJK character

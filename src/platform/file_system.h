@@ -4,7 +4,8 @@
 // platform/host_name.h); a full name
 // is a drive path ("C:\music\rock\a.mp3"), a name without drive is taken
 // relative to the current directory. The POSIX implementation maps drives
-// and code pages (DriveMap, CodePage); tests put doubles in its place.
+// and code pages (DriveMap, CodePage); the tests' MemoryFileSystem holds a
+// tree in memory.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "platform/byte_stream.h"
-#include "platform/code_page.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
@@ -59,10 +59,6 @@ enum class ReplaceSync {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-
-  // The job code page its names are in; null for doubles whose texts are
-  // taken as the bytes they are (Windows-1251).
-  virtual const CodePage* JobCodePage() const { return nullptr; }
 
   // The files of directory `dir` that match `masks` (wildcard patterns
   // separated by ";", "*" and "?", ASCII case ignored, "*.*" matching names
@@ -113,6 +109,12 @@ class FileSystem {
   // untouched, with its date. Every override repeats the default of `sync`.
   virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                                   ReplaceSync sync = ReplaceSync::kWait) = 0;
+  // Puts `bytes` at `name` whole, as ReplaceText puts a list (without the
+  // wait for the disk): they go to a hidden copy in its folder that is
+  // renamed over it, so that no reader sees a part of them, and a failure
+  // leaves the old file. For binary files the run makes (thumbnails). Throws
+  // IoError as CreateText does.
+  virtual void ReplaceFile(const std::string& name, std::string_view bytes) = 0;
   // Opens the existing text file `name` for appending. Throws IoError (2 when
   // it does not exist) as CreateText does.
   virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;
@@ -127,15 +129,6 @@ class FileSystem {
   // was opened and polls the thread's read check (platform/read_check.h) at
   // least every MiB; OpenText's reader does the same.
   virtual std::unique_ptr<ByteStream> OpenStream(const std::string& name) = 0;
-
-  // The code page texts read from inside files (audio tags) are converted
-  // into: JobCodePage(), or for doubles without one the calling thread's own
-  // Windows-1251 page.
-  const CodePage& ContentCodePage() const {
-    if (const CodePage* job = JobCodePage()) return *job;
-    thread_local const CodePage windows_1251;
-    return windows_1251;
-  }
 };
 
 // Makes a file system of its own over the same files as another, for use on

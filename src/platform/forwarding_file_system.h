@@ -17,7 +17,6 @@ class ForwardingFileSystem : public FileSystem {
   // `inner` must outlive the wrapper.
   explicit ForwardingFileSystem(FileSystem& inner) : inner_(inner) {}
 
-  const CodePage* JobCodePage() const override { return inner_.JobCodePage(); }
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override {
     return inner_.ListFiles(dir, masks);
   }
@@ -43,6 +42,9 @@ class ForwardingFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override {
     return inner_.ReplaceText(name, sync);
+  }
+  void ReplaceFile(const std::string& name, std::string_view bytes) override {
+    inner_.ReplaceFile(name, bytes);
   }
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
     return inner_.AppendText(name);

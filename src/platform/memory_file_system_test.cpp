@@ -32,7 +32,7 @@ Names SubdirNames(FileSystem& fs, const std::string& dir) {
 // host's listing rules.
 TEST(MemoryFileSystemTest, ListsAsTheHostDoes) {
   TestTempDir tmp;
-  PosixFileSystem posix(DriveMap("T=" + tmp.path()), CodePage());
+  PosixFileSystem posix(DriveMap("T=" + tmp.path()), CodePage("WINDOWS-1251"));
   MemoryFileSystem memory;
   for (const char* name : {"b.txt", "A.TXT", "_under", "noext", ".hidden", "a.jpg", "B.JPG",
                            "x.tar.gz", "sub/inner.txt", "Sub2/deep/z.txt", ".hid/in.txt"}) {

@@ -52,6 +52,7 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
+  void ReplaceFile(const std::string& name, std::string_view bytes) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
@@ -61,7 +62,6 @@ class PosixFileSystem : public FileSystem {
 
   const DriveMap& drives() const { return drives_; }
   const CodePage& code_page() const { return code_page_; }
-  const CodePage* JobCodePage() const override { return &code_page_; }
   // Converts names by `code_page` from now on.
   void SetCodePage(CodePage code_page) { code_page_ = std::move(code_page); }
 

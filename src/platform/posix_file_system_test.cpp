@@ -27,7 +27,7 @@ using Names = std::vector<std::string>;
 
 class PosixFileSystemTest : public ::testing::Test {
  protected:
-  PosixFileSystemTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
+  PosixFileSystemTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage("WINDOWS-1251")) {}
 
   TestTempDir tmp_;
   PosixFileSystem fs_;
@@ -503,7 +503,7 @@ TEST(PosixFileSystemDiskTest, AFullDiskLeavesTheOldFileAndNoCopy) {
   TestSmallDisk disk(64);
   if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
   disk.dir().Write("list.txt", "old\r\n");
-  PosixFileSystem fs(DriveMap("D=" + disk.dir().path()), CodePage());
+  PosixFileSystem fs(DriveMap("D=" + disk.dir().path()), CodePage("WINDOWS-1251"));
   auto out = fs.ReplaceText("D:\\list.txt");
   const int code = IoCode([&] {
     for (int i = 0; i < 10000; ++i) out->WriteLine(std::string(100, 'x'));
@@ -527,7 +527,7 @@ TEST_F(PosixFileSystemTest, NothingIsWrittenThroughALinkOrOntoAnythingButARegula
   std::filesystem::create_symlink(outside / "created", tmp_ / "dangling.txt");
   ASSERT_EQ(::mkfifo((tmp_ / "fifo.txt").c_str(), 0644), 0);
   tmp_.MakeDir("dir.txt");
-  PosixFileSystem dev(DriveMap("D=/dev"), CodePage());
+  PosixFileSystem dev(DriveMap("D=/dev"), CodePage("WINDOWS-1251"));
   const struct {
     FileSystem* fs;
     const char* name;

@@ -75,7 +75,7 @@ TEST(ReadTextFileLinesTest, HostFiles) {
   TestTempDir dir;
   dir.Write("footer.txt", "</table>\n</body>\r\n");
   dir.MakeDir("sub");
-  PosixFileSystem fs(DriveMap("T=" + dir.path()), CodePage());
+  PosixFileSystem fs(DriveMap("T=" + dir.path()), CodePage("WINDOWS-1251"));
   EXPECT_EQ(ReadTextFileLines(fs, "T:\\footer.txt"), (std::vector<std::string>{"</table>", "</body>"}));
   EXPECT_THROW(ReadTextFileLines(fs, "T:\\sub"), StreamOpenError);
 }

@@ -67,7 +67,8 @@ class PreviewFileSystem::Writer : public TextWriter {
   std::string pending_;
 };
 
-PreviewFileSystem::PreviewFileSystem(FileSystem& real) : real_(real) {}
+PreviewFileSystem::PreviewFileSystem(FileSystem& real, std::string codepage)
+    : real_(real), codepage_(std::move(codepage)) {}
 
 PreviewFileSystem::~PreviewFileSystem() = default;
 
@@ -111,7 +112,7 @@ std::vector<std::string> PreviewFileSystem::ListFiles(const std::string& dir,
     if (!*id || file->parent != **id) continue;
     const size_t matches = CountMaskMatches(file->base, patterns);
     // In the order of the names as shown, which the real listing keeps.
-    const CodePage* code_page = real_.JobCodePage();
+    const CodePage* code_page = &ThreadCodePage(codepage_);
     if (matches > 0)
       items.insert(std::upper_bound(items.begin(), items.end(), file->base,
                                     [&](const std::string& a, const std::string& b) {

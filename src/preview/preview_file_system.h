@@ -31,16 +31,18 @@ namespace catalix {
 
 class PreviewFileSystem : public FileSystem {
  public:
-  // `real` must outlive this object.
-  explicit PreviewFileSystem(FileSystem& real);
+  // `real` must outlive this object; its names are in the job code page
+  // `codepage` (TJobSettings::codepage).
+  PreviewFileSystem(FileSystem& real, std::string codepage);
   ~PreviewFileSystem() override;
 
-  const CodePage* JobCodePage() const override { return real_.JobCodePage(); }
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
+  // The preview writes no file: the bytes are dropped.
+  void ReplaceFile(const std::string&, std::string_view) override {}
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
@@ -72,6 +74,7 @@ class PreviewFileSystem : public FileSystem {
   MemoryFile& Create(const std::string& name);
 
   FileSystem& real_;
+  std::string codepage_;
   std::vector<std::unique_ptr<MemoryFile>> files_;  // the first created first
   LocalTimeCache time_cache_;
   int64_t subdir_listings_ = 0;

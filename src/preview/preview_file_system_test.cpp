@@ -20,7 +20,7 @@ std::string ReadAll(ByteStream& stream) {
 // A real directory T:\d with b.txt, seen through a PreviewFileSystem.
 class PreviewFileSystemTest : public ::testing::Test {
  protected:
-  PreviewFileSystemTest() : real_(DriveMap("T=" + tmp_.path()), CodePage()), fs_(real_) {
+  PreviewFileSystemTest() : real_(DriveMap("T=" + tmp_.path()), CodePage("WINDOWS-1251")), fs_(real_, "WINDOWS-1251") {
     tmp_.Write("d/b.txt", "bee\r\n");
   }
 

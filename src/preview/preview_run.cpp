@@ -75,7 +75,9 @@ PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
   std::optional<PreviewFileSystem> fs;
   const RunPlan plan = PlanRun(settings);
   RunStack stack(plan, real_fs, another, DefaultJobs(),
-                 [&fs](FileSystem& below) -> FileSystem& { return fs.emplace(below); });
+                 [&fs, &plan](FileSystem& below) -> FileSystem& {
+                   return fs.emplace(below, plan.job.codepage);
+                 });
   PreviewObserver observer(*fs, cancel, limits, result.start_directory_list);
   try {
     RunJob(plan, stack.io(), observer);

@@ -76,7 +76,7 @@ TJobSettings Job() {
 // A temporary directory mapped as drive T.
 class PreviewRunTest : public ::testing::Test {
  protected:
-  PreviewRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage()) {}
+  PreviewRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage("WINDOWS-1251")) {}
 
   PreviewResult Preview(const PreviewLimits& limits = {}) {
     return RunPreview(
@@ -192,7 +192,7 @@ TEST(PreviewRunTableTest, ShowsWhatARealRunWritesAndWritesNothing) {
   for (const auto& c : cases) {
     // Each case on a fresh tree: the real run writes into it.
     TestTempDir tmp;
-    PosixFileSystem fs(DriveMap("T=" + tmp.path()), CodePage());
+    PosixFileSystem fs(DriveMap("T=" + tmp.path()), CodePage("WINDOWS-1251"));
     tmp.Write("src/a.txt", "hello");
     tmp.Write("src/B.html", "<html><title>Bee page</title>\r\n");
     tmp.Write("src/song.mp3", Mp3("First Song", "Band", 1));

@@ -32,7 +32,7 @@ TextReader ReaderOf(std::string bytes) {
 void Read(const std::string& text, TJobSettings& settings) {
   TextReader in = ReaderOf(text);
   SettingsSink sink(settings);
-  ProjectText(in).Read(CodePage(), sink);
+  ProjectText(in).Read(CodePage("WINDOWS-1251"), sink);
 }
 
 std::string Written(const TJobSettings& settings) {
@@ -535,7 +535,7 @@ class ProjectFileTest : public testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "cxlXXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    fs_ = std::make_unique<PosixFileSystem>(DriveMap("T=" + dir_.string()), CodePage());
+    fs_ = std::make_unique<PosixFileSystem>(DriveMap("T=" + dir_.string()), CodePage("WINDOWS-1251"));
   }
   void TearDown() override {
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);

@@ -70,6 +70,11 @@ struct TJobSettings {
   std::string valuefor = "plain";  // the form of every value tag: plain, html, xml, json or csv
   std::string entrysep;  // written between two entry lines of a list, never after the last
 
+  // The code page of the job's texts, names and lists (an iconv name such as
+  // "UTF-8" or "WINDOWS-1251"); empty: the locale's character set. No
+  // project row: a project's bytes show the code page it was saved in.
+  std::string codepage;
+
   bool operator==(const TJobSettings&) const = default;
 };
 

@@ -141,7 +141,7 @@ std::string cuttext(FileSystem& fs, const TJobSettings& settings, const std::str
   }
   while (!reader->Eof())
     if (std::optional<std::string> text =
-            CutFromLine(*reader, start_marker, end_marker, fs.JobCodePage()))
+            CutFromLine(*reader, start_marker, end_marker, &ThreadCodePage(settings.codepage)))
       return *text;
   return {};
 }

@@ -119,10 +119,12 @@ TEST(CutTextTest, FilesAreReadByWhatTheyAreInEitherCodePage) {
   settings.cutend = "</b>";
   {
     PosixFileSystem fs(DriveMap("T=" + dir.path()), CodePage("WINDOWS-1251"));
+    settings.codepage = "WINDOWS-1251";
     EXPECT_EQ(cuttext(fs, settings, "T:\\cp1251.txt"), "\xcf\xf0\xe8\xe2\xe5\xf2");
     EXPECT_EQ(cuttext(fs, settings, "T:\\utf8.txt"), "\xcf\xf0\xe8\xe2\xe5\xf2 ?");
   }
   PosixFileSystem fs(DriveMap("T=" + dir.path()), CodePage("UTF-8"));
+  settings.codepage = "UTF-8";
   const JobTextScope mode(true);
   EXPECT_EQ(cuttext(fs, settings, "T:\\cp1251.txt"),
             "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82");

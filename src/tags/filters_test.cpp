@@ -28,7 +28,7 @@ TEST(SetFileMaskTest, JoinsTheMasks) {
 TEST(SetFileMaskTest, SelectsTheFilesOfAListing) {
   TestTempDir dir;
   for (const char* name : {"a.jpg", "b.GIF", "c.txt", "d"}) dir.Write(name, "");
-  PosixFileSystem fs(DriveMap("C=" + dir.path()), CodePage());
+  PosixFileSystem fs(DriveMap("C=" + dir.path()), CodePage("WINDOWS-1251"));
   using Names = std::vector<std::string>;
   EXPECT_EQ(fs.ListFiles("C:", SetFileMask(Masks({"*.jpg", "*.gif"}))), (Names{"a.jpg", "b.GIF"}));
   EXPECT_EQ(fs.ListFiles("C:", SetFileMask(Masks({"*.jpg", "a.*"}))), (Names{"a.jpg", "a.jpg"}));

@@ -103,7 +103,7 @@ class EntryValues {
       return;
     }
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
-    audio_ = ReadAudioFacts(*stream, FullName(), fs_.ContentCodePage());
+    audio_ = ReadAudioFacts(*stream, FullName(), ThreadCodePage(settings_.codepage));
   }
   void ImageStep(bool size, bool taken) {
     if (image_read_) return;
@@ -123,7 +123,7 @@ class EntryValues {
   // The value of `slot` (LineSlot::kCount: the drive) in `form`, made of the
   // entry's real name where it comes from the name.
   std::string Formed(ValueForm form, LineSlot slot) {
-    const CodePage& code_page = fs_.ContentCodePage();
+    const CodePage& code_page = ThreadCodePage(settings_.codepage);
     if (slot == LineSlot::kCount) return FormedJobText(form, drive_, code_page);
     const bool from_name = slot <= LineSlot::kFileName || slot == LineSlot::kRelPath;
     return FormedJobText(form, from_name ? RealValue(slot) : code_page.ToUtf8(PlainValue(slot)),
@@ -163,7 +163,7 @@ class EntryValues {
   // separators of a path follow the job's style here already: the
   // backslashes of a form's escapes are no separators.
   std::string RealValue(LineSlot slot) {
-    const CodePage& code_page = fs_.ContentCodePage();
+    const CodePage& code_page = ThreadCodePage(settings_.codepage);
     if (!real_path_) {
       std::string_view path = path_;
       if (!file_) {
@@ -240,7 +240,7 @@ class EntryValues {
     return std::to_string(slot == LineSlot::kImgWidth ? image_.width : image_.height);
   }
   std::string WebValue(LineSlot slot) const {
-    const CodePage& code_page = fs_.ContentCodePage();
+    const CodePage& code_page = ThreadCodePage(settings_.codepage);
     switch (slot) {
       case LineSlot::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
       case LineSlot::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);

@@ -457,6 +457,7 @@ TEST(WebTagsTest, EncodedAndEscapedNamesAndPathsRelativeToTheStart) {
   MemoryFileSystem fs;
   TJobSettings settings;
   settings.startfrom = "C:\\music";
+  settings.codepage = "WINDOWS-1251";
   for (const auto& c : cases)
     EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine(c.line), "C", c.path, "50% off #1 & <b>", "mp3", 1),
               c.expected)

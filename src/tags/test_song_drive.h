@@ -52,7 +52,7 @@ class SongDrive {
  public:
   static constexpr int64_t kSongSize = 5000000;
 
-  SongDrive() : fs_(DriveMap("C=" + dir_.path()), CodePage()) {
+  SongDrive() : fs_(DriveMap("C=" + dir_.path()), CodePage("WINDOWS-1251")) {
     dir_.MakeDir("music/rock");
     MakeFile("music/rock/Song.Title.mp3", kSongSize,
              Id3v1Block("Song Title", "Band", "", "", "", 4, 17));

@@ -98,7 +98,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   pane->setObjectName(QStringLiteral("previewPane"));
   pane->SetDrives(&fs_.drives());
   preview_ = new PreviewDock(*this, *static_cast<QSplitter*>(centralWidget()), *PageControl1_,
-                             *previewButton_, pane, [this] { return Settings(); });
+                             *previewButton_, pane, [this] { return JobToRun(); });
   status_ = new StatusLine(statusBar(), [this](const QUrl& url) { return OpenUrl(url); });
   status_->SetPathText([this](const std::string& path) { return run_->HostPathText(path); });
   session_ = new ProjectSession(
@@ -267,6 +267,12 @@ void TForm1::ApplyTooltips() {
 }
 
 TJobSettings TForm1::Settings() const { return controls_.Read(); }
+
+TJobSettings TForm1::JobToRun() const {
+  TJobSettings job = Settings();
+  job.codepage = text_.code_page().name();
+  return job;
+}
 
 ListEditor* TForm1::Editor(const QString& key) const {
   for (ListEditor* e : editors_)
@@ -465,7 +471,7 @@ void TForm1::ShowErrorReport(const Error& e) {
 
 void TForm1::Button4Click() {
   if (run_->IsRunning()) return;
-  const TJobSettings job = Settings();
+  const TJobSettings job = JobToRun();
   const std::vector<StartProblem> problems = CheckStart(job);
   if (!problems.empty()) {
     QStringList lines;

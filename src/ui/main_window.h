@@ -72,6 +72,8 @@ class TForm1 : public QMainWindow {
 
   // The job as the controls hold it.
   TJobSettings Settings() const;
+  // The same in the code page chosen, for a run or a preview.
+  TJobSettings JobToRun() const;
   // Loads the project file at the host path `file` into the window, as the
   // load button does once its dialog is confirmed: CanStart runs after a
   // load that read the whole file; a failure is shown in the error report

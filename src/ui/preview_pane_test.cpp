@@ -29,7 +29,7 @@ class PreviewPaneTest : public QObject {
 
  private:
   QTemporaryDir tmp_;
-  CodePage code_page_;
+  CodePage code_page_{"WINDOWS-1251"};
 
   void Write(const QString& rel, const QByteArray& bytes = {}) {
     const QString path = tmp_.filePath(rel);

@@ -108,6 +108,7 @@ RunController::~RunController() {
 
 void RunController::Start(const TJobSettings& settings) {
   Wait();  // the thread of an earlier run has posted its end already
+  code_page_ = CodePage::ForJob(settings.codepage);
   cancel_ = false;
   running_ = true;
   summary_ = RunSummary();

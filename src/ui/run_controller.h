@@ -48,8 +48,9 @@ class RunController : public QObject {
   // Cancels a run that is still going and waits for it to end.
   ~RunController() override;
 
-  // Starts RunJob on a worker thread with a copy of `settings`.
-  // REQUIRES: !IsRunning() and CheckStart(settings) is empty.
+  // Starts RunJob on a worker thread with a copy of `settings`; its texts
+  // are converted by the job's code page (TJobSettings::codepage) from now
+  // on. REQUIRES: !IsRunning() and CheckStart(settings) is empty.
   void Start(const TJobSettings& settings);
   // Asks the run to stop after the entry at hand (or the MiB being read); the
   // list being written is left as it was. Does nothing when no run goes on.

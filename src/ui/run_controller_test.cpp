@@ -98,7 +98,7 @@ class RunControllerTest : public QObject {
 
  private:
   MemoryFileSystem fs_;
-  CodePage code_page_;
+  CodePage code_page_{"WINDOWS-1251"};
 
   // The list `name` of drive T as written so far.
   std::string List(const std::string& name) const {
@@ -115,6 +115,7 @@ class RunControllerTest : public QObject {
     s.filebox1 = {"<#> <NAME>.<EXT>"};
     s.titlememo = {"title"};
     s.footermemo = {"footer <PATH>"};
+    s.codepage = "WINDOWS-1251";
     return s;
   }
 

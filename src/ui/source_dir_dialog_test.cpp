@@ -47,7 +47,7 @@ class SourceDirDialogTest : public QObject {
  private:
   QTemporaryDir tmp_;
   std::optional<DriveMap> drives_;
-  CodePage code_page_;
+  CodePage code_page_{"WINDOWS-1251"};
 
   QString Host(const QString& rel) const { return tmp_.path() + QLatin1Char('/') + rel; }
 

@@ -211,7 +211,7 @@ class WindowAidsTest : public QObject {
     files->edit()->setText(QStringLiteral("typed"));
     Pick(w, QStringLiteral("ReadyFile"), 5);
     QCOMPARE(files->Entries(),
-             QStringList{QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><mp3TITLE></a><BR>")});
+             QStringList{QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>")});
     QVERIFY(files->edit()->text().isEmpty());
     QVERIFY(!Advice(w).join(QLatin1Char('\n')).contains(QStringLiteral("шаблон для файлов")));
 
