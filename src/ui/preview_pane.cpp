@@ -26,6 +26,14 @@ const QChar kTabSign(0x2192);    // "→"
 
 }  // namespace
 
+void PreviewPane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    blanks_->setText(text::PreviewBlanksCaption());
+    Render();
+  }
+  QWidget::changeEvent(event);
+}
+
 PreviewPane::PreviewPane(FileSystemFactory make_fs, const CodePage& code_page, QWidget* parent)
     : QWidget(parent),
       code_page_(code_page),
