@@ -497,7 +497,6 @@ void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer) {
 }
 
 void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer) {
-  FileSystem& fs = io.fs;
   std::vector<StartProblem> problems = CheckStart(plan.job);
   if (!problems.empty()) throw StartRefused(std::move(problems));
   // The tags count characters of the job's code page.
