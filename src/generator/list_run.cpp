@@ -78,6 +78,7 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
   // The forms of values are made by the steps, and their escapes' backslashes
   // are kept from the separator steps.
   value_forms_ = JobValueForm(settings_) != ValueForm::kPlain || UsesForms(settings_);
+  totals_needs_ = TotalsNeedsOf(settings_.footermemo);
   for (const std::string& tmpl : settings_.filebox1)
     compiled_.push_back(JobValueForm(settings_) == ValueForm::kPlain
                             ? FileLineTemplate::Compile(tmpl, drive_)
@@ -141,9 +142,11 @@ void ListRun::SingledirBody() {
     }
   }
   summary_.folders = 1;
+  totals_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
-    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_, Forms(start_path_)));
+    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_,
+                        Forms(start_path_), &totals_));
   CloseList();
 }
 
@@ -169,7 +172,8 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_, Forms(start_path_)));
+        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_,
+                            Forms(start_path_), &totals_));
     CloseList();
   }
 }
@@ -199,7 +203,8 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   if (listed) {
     WriteDirEntries(path, shown, depth, level);
     for (const std::string& line : settings_.footermemo)
-      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_, Forms(path)));
+      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_, Forms(path),
+                          &totals_));
   }
   CloseList();
   return true;
@@ -225,6 +230,7 @@ void ListRun::WriteDirEntries(const std::string& path, const std::string& shown,
                               int level) {
   Write1Dir(path, shown, depth, level);
   ++summary_.folders;
+  ++totals_.folders;
   if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) CountInexact(DirName(path));
   for (const std::string& item : items_) Write1File(item, path, shown, depth + 1);
 }
@@ -329,6 +335,20 @@ void ListRun::Write1File(const std::string& item, const std::string& path,
 
 void ListRun::CountFile(const std::string& item, const std::string& path) {
   ++summary_.files;
+  std::optional<FileFacts> facts;
+  int seconds = 0;
+  if (totals_needs_.facts || totals_needs_.audio) {
+    const std::string name = DirName(path) + '\\' + item;
+    if (totals_needs_.facts) facts = fs_.GetFacts(name);
+    if (totals_needs_.audio) {
+      const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(name) : nullptr;
+      const AudioFacts audio = ahead ? *ahead
+                                     : ReadAudioFacts(*fs_.OpenStream(name), name,
+                                                      ThreadCodePage(settings_.codepage));
+      if (audio.has_audio) seconds = audio.seconds;
+    }
+  }
+  totals_.AddFile(facts, seconds);
   if (HoldsHostName(item)) CountInexact(DirName(path) + '\\' + item);
 }
 
@@ -413,6 +433,7 @@ void ListRun::TakeFinishedLists() {
 }
 
 void ListRun::CreateList(const std::string& name) {
+  totals_ = {};
   // The start directory's list counts once however often it is named.
   if (name != last_list_) ++summary_.lists;
   last_list_ = name;

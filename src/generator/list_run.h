@@ -55,6 +55,7 @@
 #include "settings/job_settings.h"
 #include "tags/file_line_template.h"
 #include "tags/formed_text.h"
+#include "tags/list_totals.h"
 
 namespace catalix {
 
@@ -175,6 +176,8 @@ class ListRun {
   std::string indent_unit_;        // empty: lines are not indented
   bool value_forms_ = false;       // lines may hold formed values (kKeptBackslash)
   std::optional<PathForms> forms_;  // the last Forms() made
+  ListTotals totals_;               // of the list being written
+  TotalsNeeds totals_needs_;        // what its footer's totals take of every file
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;
