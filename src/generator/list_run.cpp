@@ -55,7 +55,8 @@ bool UsesForms(const TJobSettings& s) {
   for (const TextList* texts : {&s.filebox1, &s.dirbox1, &s.titlememo, &s.footermemo})
     for (const std::string& text : *texts)
       for (size_t f = 1; f < std::size(kFormPrefixes); ++f)
-        if (FindIgnoreCase(text, std::string("<").append(kFormPrefixes[f])) != std::string::npos)
+        if (FindIgnoreCase(text, std::string("<").append(kFormPrefixes[f])) != std::string::npos ||
+            FindIgnoreCase(text, "<SUMS") != std::string::npos)
           return true;
   return false;
 }
@@ -68,6 +69,7 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
       fs_(io.fs),
       lists_(io.lists),
       audio_ahead_(io.audio_ahead),
+      content_ahead_(io.content_ahead),
       observer_(observer),
       code_page_(&ThreadCodePage(plan.job.codepage)),
       drive_(plan.drive),
@@ -76,6 +78,7 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
   // The forms of values are made by the steps, and their escapes' backslashes
   // are kept from the separator steps.
   value_forms_ = JobValueForm(settings_) != ValueForm::kPlain || UsesForms(settings_);
+  totals_needs_ = TotalsNeedsOf(settings_.footermemo);
   for (const std::string& tmpl : settings_.filebox1)
     compiled_.push_back(JobValueForm(settings_) == ValueForm::kPlain
                             ? FileLineTemplate::Compile(tmpl, drive_)
@@ -139,9 +142,11 @@ void ListRun::SingledirBody() {
     }
   }
   summary_.folders = 1;
+  totals_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
-    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_, Forms(start_path_)));
+    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_,
+                        Forms(start_path_), &totals_));
   CloseList();
 }
 
@@ -167,7 +172,8 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_, Forms(start_path_)));
+        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_,
+                            Forms(start_path_), &totals_));
     CloseList();
   }
 }
@@ -197,7 +203,8 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   if (listed) {
     WriteDirEntries(path, shown, depth, level);
     for (const std::string& line : settings_.footermemo)
-      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_, Forms(path)));
+      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_, Forms(path),
+                          &totals_));
   }
   CloseList();
   return true;
@@ -223,6 +230,7 @@ void ListRun::WriteDirEntries(const std::string& path, const std::string& shown,
                               int level) {
   Write1Dir(path, shown, depth, level);
   ++summary_.folders;
+  ++totals_.folders;
   if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) CountInexact(DirName(path));
   for (const std::string& item : items_) Write1File(item, path, shown, depth + 1);
 }
@@ -327,6 +335,20 @@ void ListRun::Write1File(const std::string& item, const std::string& path,
 
 void ListRun::CountFile(const std::string& item, const std::string& path) {
   ++summary_.files;
+  std::optional<FileFacts> facts;
+  int seconds = 0;
+  if (totals_needs_.facts || totals_needs_.audio) {
+    const std::string name = DirName(path) + '\\' + item;
+    if (totals_needs_.facts) facts = fs_.GetFacts(name);
+    if (totals_needs_.audio) {
+      const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(name) : nullptr;
+      const AudioFacts audio = ahead ? *ahead
+                                     : ReadAudioFacts(*fs_.OpenStream(name), name,
+                                                      ThreadCodePage(settings_.codepage));
+      if (audio.has_audio) seconds = audio.seconds;
+    }
+  }
+  totals_.AddFile(facts, seconds);
   if (HoldsHostName(item)) CountInexact(DirName(path) + '\\' + item);
 }
 
@@ -353,7 +375,7 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
     line_ = NewsSimpleTag(
         settings_, fs_,
         NewsReplTag(settings_, settings_.filebox1[index], drive_, shown_path, base, ext), drive_,
-        shown_path, base, ext, counter_, file, audio_ahead_);
+        shown_path, base, ext, counter_, file, audio_ahead_, content_ahead_);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);
@@ -411,6 +433,7 @@ void ListRun::TakeFinishedLists() {
 }
 
 void ListRun::CreateList(const std::string& name) {
+  totals_ = {};
   // The start directory's list counts once however often it is named.
   if (name != last_list_) ++summary_.lists;
   last_list_ = name;

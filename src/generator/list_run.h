@@ -47,6 +47,7 @@
 
 #include "generator/list_sink.h"
 #include "generator/own_lists.h"
+#include "facts/content_facts.h"
 #include "generator/run_observer.h"
 #include "generator/run_plan.h"
 #include "media/audio_facts.h"
@@ -54,6 +55,7 @@
 #include "settings/job_settings.h"
 #include "tags/file_line_template.h"
 #include "tags/formed_text.h"
+#include "tags/list_totals.h"
 
 namespace catalix {
 
@@ -64,6 +66,7 @@ struct RunIo {
   FileSystem& fs;
   ListSink& lists;
   AudioFactsAhead* audio_ahead = nullptr;
+  ContentFactsAhead* content_ahead = nullptr;
 };
 
 class ListRun {
@@ -163,6 +166,7 @@ class ListRun {
   FileSystem& fs_;
   ListSink& lists_;
   AudioFactsAhead* audio_ahead_;
+  ContentFactsAhead* content_ahead_;
   RunObserver& observer_;
   const CodePage* code_page_;  // the job's, to show the names it cannot hold
 
@@ -172,6 +176,8 @@ class ListRun {
   std::string indent_unit_;        // empty: lines are not indented
   bool value_forms_ = false;       // lines may hold formed values (kKeptBackslash)
   std::optional<PathForms> forms_;  // the last Forms() made
+  ListTotals totals_;               // of the list being written
+  TotalsNeeds totals_needs_;        // what its footer's totals take of every file
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;

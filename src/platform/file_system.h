@@ -29,6 +29,12 @@ struct FileFacts {
   uint32_t dos_time = 0;    // packed local time: date in the high 16 bits
                             // (year-1980:7, month:4, day:5), time in the low
                             // 16 bits (hour:5, minute:6, second/2:5)
+  // What the system tells beyond those (zero where it tells nothing).
+  int64_t mtime = 0, mtime_ns = 0;  // modification time, seconds since the epoch
+  int64_t ctime = 0, ctime_ns = 0;  // status change time
+  uint32_t mode = 0;                // type and permission bits (st_mode)
+  uint32_t uid = 0, gid = 0;
+  uint64_t device = 0, inode = 0;
 };
 
 // Identity of a directory (device and inode on POSIX), for cycle detection.
@@ -109,6 +115,12 @@ class FileSystem {
   // untouched, with its date. Every override repeats the default of `sync`.
   virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                                   ReplaceSync sync = ReplaceSync::kWait) = 0;
+  // Puts `bytes` at `name` whole, as ReplaceText puts a list (without the
+  // wait for the disk): they go to a hidden copy in its folder that is
+  // renamed over it, so that no reader sees a part of them, and a failure
+  // leaves the old file. For binary files the run makes (thumbnails). Throws
+  // IoError as CreateText does.
+  virtual void ReplaceFile(const std::string& name, std::string_view bytes) = 0;
   // Opens the existing text file `name` for appending. Throws IoError (2 when
   // it does not exist) as CreateText does.
   virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;

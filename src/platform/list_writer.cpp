@@ -190,6 +190,8 @@ class ReplacingTextWriter : public TextWriter {
     }
     copy_->WriteLine(line);
   }
+  // Writes `bytes` as they are, into a copy made without `keep_same`.
+  void WriteBytes(std::string_view bytes) { copy_->Write(bytes); }
   void Flush() override {
     if (copy_) copy_->Flush();
   }
@@ -437,6 +439,13 @@ std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing h
   }
   // The writer holds the directory from here on, and closes it on a failure.
   return std::make_unique<ReplacingTextWriter>(dir_fd, std::move(base), host, old, how);
+}
+
+void ReplaceHostFileWith(const std::string& host, std::string_view bytes, Replacing how) {
+  how.keep_same = false;
+  const std::unique_ptr<TextWriter> writer = ReplaceHostFile(host, how);
+  static_cast<ReplacingTextWriter&>(*writer).WriteBytes(bytes);
+  writer->Close();
 }
 
 }  // namespace catalix

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/text_writer.h"
 
@@ -35,5 +36,8 @@ std::unique_ptr<TextWriter> WriteHostFile(const std::string& host, int flags);
 // Throws IoError (3 when the folder does not exist), and NotRegularFileError
 // by the rule.
 std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing how = {});
+// ReplaceHostFile with `bytes` as they are (no line ends added), for a file
+// that is no list of lines; `how.keep_same` is not taken.
+void ReplaceHostFileWith(const std::string& host, std::string_view bytes, Replacing how);
 
 }  // namespace catalix
