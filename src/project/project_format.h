@@ -65,6 +65,8 @@ inline constexpr Setting kValuesLines[] = {Setting::valuefor};
 inline constexpr std::string_view kValuesUnnamed[] = {"plain"};
 inline constexpr Setting kEntrySepLines[] = {Setting::entrysep};
 inline constexpr std::string_view kEntrySepUnnamed[] = {""};
+inline constexpr Setting kSubfoldersLines[] = {Setting::subfolderline};
+inline constexpr std::string_view kSubfoldersUnnamed[] = {""};
 
 // Every section in the order the writer produces them.
 inline constexpr ProjectSection kProjectSections[] = {
@@ -85,6 +87,7 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[lineend]", kLineEndLines, {}, kLineEndUnnamed},
     {"[values]", kValuesLines, {}, kValuesUnnamed},
     {"[entrysep]", kEntrySepLines, {}, kEntrySepUnnamed},
+    {"[subfolders]", kSubfoldersLines, {}, kSubfoldersUnnamed},
 };
 
 // No header is longer than this; a longer line is never a header.

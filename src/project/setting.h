@@ -54,6 +54,7 @@ enum class Setting {
   crlf,
   valuefor,
   entrysep,
+  subfolderline,
   // Not a setting: the number of settings, so that a loop over them takes in
   // one appended anywhere before it.
   kCount,
