@@ -47,6 +47,23 @@ install(FILES data/file-managers/catalix-open-folder-action.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/file-manager/actions
         RENAME catalix-open-folder.desktop)
 
+# The shell completions of catalix-run (src/cli makes them). zsh reads a
+# system package's functions from vendor-completions on Debian, and those of
+# any other prefix from site-functions.
+set(CATALIX_COMPLETIONS_DIR ${CMAKE_BINARY_DIR}/completions)
+install(FILES ${CATALIX_COMPLETIONS_DIR}/catalix-run
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${CATALIX_COMPLETIONS_DIR}/catalix-run.fish
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(zsh_functions vendor-completions)
+  else()
+    set(zsh_functions site-functions)
+  endif()
+  file(INSTALL \"${CATALIX_COMPLETIONS_DIR}/_catalix-run\"
+       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${zsh_functions}\")")
+
 # The AppStream metainfo, with the screenshots where they are published.
 set(CATALIX_SCREENSHOTS_URL "" CACHE STRING
     "The web address where the files of doc/screenshots are published, for the metainfo")

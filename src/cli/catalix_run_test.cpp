@@ -1089,6 +1089,41 @@ TEST(CatalixRunExamplesTest, TheFiveJobsGiveTheirLists) {
   EXPECT_EQ(lists, 4 + 12);  // four lists, twelve index.html (one per directory)
 }
 
+// The examples declare the charset they are written in, in either code page:
+// in Windows-1251 the pages say so and hold its bytes ("Отпуск").
+TEST(CatalixRunExamplesTest, ListsDeclareTheCharsetTheyAreWrittenIn) {
+  TestTempDir work, io;
+  const std::string make =
+      SourceDir() + "/examples/make-sample-tree " + work.path() + " > /dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const Env env{{"CATALIX_DRIVES", "S=" + work / "sample"}, {"CATALIX_CODEPAGE", ""}, {"TZ", "UTC"}};
+  const std::string examples = SourceDir() + "/examples/";
+  const std::string pictures = work / "sample/pictures";
+  for (const char* code_page : {"UTF-8", "WINDOWS-1251"}) {
+    const std::vector<std::vector<std::string>> jobs = {
+        {"--source", pictures, "--output", work / "gallery.html", examples + "gallery.cxl"},
+        {"--source", pictures, examples + "html-index.cxl"},
+        {"--source", work / "sample/music", "--output", work / "list.m3u8",
+         examples + "playlist.cxl"}};
+    for (std::vector<std::string> args : jobs) {
+      args.insert(args.begin(), {"--codepage", code_page});
+      ASSERT_EQ(Wait(Start(args, env, io / "out", io / "err")), 0) << ReadFile(io / "err");
+    }
+    const bool utf8 = std::string(code_page) == "UTF-8";
+    const std::string charset = utf8 ? "utf-8" : "windows-1251";
+    const std::string holiday = utf8 ? "\xD0\x9E\xD1\x82\xD0\xBF\xD1\x83\xD1\x81\xD0\xBA"
+                                     : "\xCE\xF2\xEF\xF3\xF1\xEA";
+    for (const std::string& page :
+         {work / "gallery.html",
+          pictures + "/\xD0\x9E\xD1\x82\xD0\xBF\xD1\x83\xD1\x81\xD0\xBA/index.html"}) {
+      const std::string text = ReadFile(page);
+      EXPECT_NE(text.find("<meta charset=\"" + charset + "\">"), std::string::npos) << page;
+      EXPECT_NE(text.find(holiday), std::string::npos) << page << " in " << code_page;
+    }
+    EXPECT_NE(ReadFile(work / "list.m3u8").find("#EXTENC:" + charset + "\r\n"), std::string::npos);
+  }
+}
+
 // Names made of markup and tags, as a user of a shared tree would choose
 // them: the plain list shows them as typed, the HTML index escapes them, so
 // no name becomes an element or a tag.

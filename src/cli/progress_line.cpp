@@ -13,8 +13,12 @@ namespace {
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 constexpr std::string_view kClearLine = "\r\x1b[K";
 
-// `text` (UTF-8) cut to its last `most` characters, "..." before them.
+// `text` (UTF-8) on one line of the terminal, cut to its last `most`
+// characters with "..." before them: a control character in a name shows as
+// "?", so that no name moves the cursor or starts an escape sequence.
 std::string Tail(std::string text, size_t most) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32 || c == '\x7F') c = '?';
   size_t characters = 0;
   for (size_t i = text.size(); i > 0; --i) {
     if ((static_cast<unsigned char>(text[i - 1]) & 0xC0) == 0x80) continue;

@@ -78,9 +78,7 @@ std::string Help() {
   return text + kHelpAfter;
 }
 
-std::string Version(std::string_view version) {
-  return "catalix-run " + std::string(version);
-}
+std::string Version(std::string_view version) { return "catalix-run " + std::string(version); }
 
 std::string UnknownOption(std::string_view option) {
   return "unknown option " + std::string(option);
@@ -92,9 +90,7 @@ std::string TakesNoValue(std::string_view option) {
 std::string JobsRange(int most) {
   return "--jobs needs a number from 1 to " + std::to_string(most);
 }
-std::string ReportFormats(std::string_view option) {
-  return std::string(option) + " takes json";
-}
+std::string ReportFormats(std::string_view option) { return std::string(option) + " takes json"; }
 std::string SetNeedsNameAndValue() { return "--set needs NAME=VALUE"; }
 std::string NoSettingNamed(std::string_view name) {
   return "--set: no setting is named " + std::string(name) + " (see --help)";
@@ -131,6 +127,7 @@ std::string StartProblemText(StartProblem problem) {
   return "";
 }
 
+std::string StandardOutput() { return "standard output"; }
 std::string Cancelled(bool by_sigterm) {
   return by_sigterm ? "run cancelled by SIGTERM" : "run cancelled by Ctrl-C";
 }
@@ -143,8 +140,7 @@ std::string ListLeftOut(std::string_view list, std::string_view reason) {
 }
 std::string InexactNames(int64_t count, std::string_view page) {
   return std::to_string(count) + (count == 1 ? " name" : " names") +
-         " written inexactly: the code page " + std::string(page) +
-         " cannot hold every character";
+         " written inexactly: the code page " + std::string(page) + " cannot hold every character";
 }
 
 namespace {

@@ -45,6 +45,7 @@ std::string PerFolderToStandardOutput();
 std::string StartProblemText(StartProblem problem);
 
 // A run.
+std::string StandardOutput();
 std::string Cancelled(bool by_sigterm);
 std::string ListLeftAsItWas(std::string_view list);
 std::string StandardOutputIncomplete();
@@ -53,8 +54,10 @@ std::string InexactNames(int64_t count, std::string_view page);
 // "3 files in 1 folder, 1 list, 0.02 s" after a run that ended well.
 std::string Done(int64_t files, int64_t folders, int64_t lists, double seconds, bool dry_run);
 // A dry run's word for what the run would do to a list: "new", "changed",
-// "unchanged" (also the report's).
+// "unchanged"; and the report's for a list a run put in place. These are
+// values of the JSON report too: they stay in English.
 std::string ChangeName(ListChange change);
+inline constexpr const char* kWritten = "written";
 // The line of a dry run about `list`: "new /srv/www/index.html".
 std::string DryRunListState(std::string_view change, std::string_view list);
 std::string ReportAndListOnStandardOutput();

@@ -92,6 +92,7 @@ struct RunOptions {
   bool version = false;
 
   bool ToStandardOutput() const { return output && *output == kStandardOutput; }
+  bool ReportToStandardOutput() const { return report && !report_file; }
 };
 
 // Parses the arguments after the program name. Options may stand in any

@@ -25,8 +25,9 @@ TEST(RunOptionsTest, AcceptsOptionsInAnyOrderAndBothValueForms) {
   EXPECT_TRUE(o->no_run && o->quiet && !o->help);
   EXPECT_FALSE(o->jobs);
 
-  for (const Args& args : {Args{"-j", "3", "a.cxl"}, Args{"-j3", "a.cxl"}, Args{"--jobs=3", "a.cxl"},
-                           Args{"--jobs", "5", "-j", "3", "a.cxl"}, Args{"-qj3", "a.cxl"}}) {
+  for (const Args& args :
+       {Args{"-j", "3", "a.cxl"}, Args{"-j3", "a.cxl"}, Args{"--jobs=3", "a.cxl"},
+        Args{"--jobs", "5", "-j", "3", "a.cxl"}, Args{"-qj3", "a.cxl"}}) {
     const auto jobs = ParseRunOptions(args, error);
     ASSERT_TRUE(jobs) << error;
     EXPECT_EQ(jobs->jobs, 3);
@@ -70,20 +71,22 @@ TEST(RunOptionsTest, OperandsAreTheProjectAndTheDirectory) {
 // Every setting option becomes control-name values in command-line order.
 TEST(RunOptionsTest, SettingOptionsBecomeSettingValuesInOrder) {
   std::string error;
-  const auto o = ParseRunOptions({"-f", "<NAME>", "--set", "filebox1=<EXT>", "-d<PATH>", "-t",
-                                  "top", "--footer=end", "-i", "*.mp3", "-x", "tmp", "-r", "-e",
-                                  "index.txt", "--set", "maxlev=2", "--set", "ind_text=a=b",
-                                  "--set=mask1box=", "--tree", "/d"},
+  const auto o = ParseRunOptions({"-f",       "<NAME>", "--set",        "filebox1=<EXT>",
+                                  "-d<PATH>", "-t",     "top",          "--footer=end",
+                                  "-i",       "*.mp3",  "-x",           "tmp",
+                                  "-r",       "-e",     "index.txt",    "--set",
+                                  "maxlev=2", "--set",  "ind_text=a=b", "--set=mask1box=",
+                                  "--tree",   "/d"},
                                  error);
   ASSERT_TRUE(o) << error;
   std::vector<std::pair<std::string, std::string>> got;
   for (const SettingValue& v : o->settings) got.emplace_back(NameOf(v.setting), v.value);
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"filebox1", "<NAME>"}, {"filebox1", "<EXT>"}, {"dirbox1", "<PATH>"},
-      {"titlememo", "top"},   {"footermemo", "end"}, {"mask1box", "*.mp3"},
-      {"excl1box", "tmp"},    {"subdir", "1"},       {"subdir", "1"},
+      {"filebox1", "<NAME>"}, {"filebox1", "<EXT>"},     {"dirbox1", "<PATH>"},
+      {"titlememo", "top"},   {"footermemo", "end"},     {"mask1box", "*.mp3"},
+      {"excl1box", "tmp"},    {"subdir", "1"},           {"subdir", "1"},
       {"list4dir1", "1"},     {"basename", "index.txt"}, {"maxlev", "2"},
-      {"ind_text", "a=b"},    {"mask1box", ""},      {"subdir", "1"},
+      {"ind_text", "a=b"},    {"mask1box", ""},          {"subdir", "1"},
   };
   EXPECT_EQ(got, expected);
   EXPECT_FALSE(o->project);
@@ -154,7 +157,9 @@ TEST(RunOptionsTest, TheOptionTableNamesEachOptionOnce) {
   std::set<char> shorts;
   for (const OptionInfo& o : Options()) {
     EXPECT_TRUE(names.insert(o.name).second) << o.name;
-    if (o.short_name) EXPECT_TRUE(shorts.insert(o.short_name).second) << o.short_name;
+    if (o.short_name) {
+      EXPECT_TRUE(shorts.insert(o.short_name).second) << o.short_name;
+    }
     EXPECT_FALSE(o.help.empty()) << o.name;
   }
 }

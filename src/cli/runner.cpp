@@ -109,7 +109,8 @@ std::string Report(const PosixFileSystem& fs, const std::exception& e) {
 // where `why` is empty.
 void SayFailure(const PosixFileSystem& fs, const std::string& subject, const std::string& why,
                 const Error& e) {
-  Say(subject + ": " + (why.empty() ? EngineTextToUtf8(fs.code_page(), ErrorReport(e.what())) : why));
+  Say(subject + ": " +
+      (why.empty() ? EngineTextToUtf8(fs.code_page(), ErrorReport(e.what())) : why));
 }
 
 // SayFailure for a file of this machine: a file whose folder is missing
@@ -162,14 +163,13 @@ void ApplyOptions(const RunOptions& options, const PosixFileSystem& fs, TJobSett
           ApplySettingValues(options.settings, fs.code_page(), settings))
     throw PathError(*problem);
   const char* const drives_source = DrivesSource(options);
-  if (options.source) settings.startfrom = EngineName(fs, drives_source, "--source", *options.source);
+  if (options.source)
+    settings.startfrom = EngineName(fs, drives_source, "--source", *options.source);
   if (options.output && !options.ToStandardOutput())
     settings.singlename = EngineName(fs, drives_source, "--output", *options.output);
 }
 
-bool PerFolderLists(const TJobSettings& settings) {
-  return settings.subdir && settings.list4dir1;
-}
+bool PerFolderLists(const TJobSettings& settings) { return settings.subdir && settings.list4dir1; }
 
 // Whether the list goes to standard output: asked for with "--output -", or
 // a job without a project that names no list file and writes one list.
@@ -212,16 +212,44 @@ RunEnd RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, b
     if (!failure) return {kExitFailed, Report(fs, e)};
     std::string why = fs.WhyUnreachable(failure->name, failure->what == "directory");
     if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
-    if (why.empty()) why = EngineTextToUtf8(fs.code_page(), ErrorReport(e.what()));
-    const std::string subject = failure->what == "list" && to_stdout &&
-                                        failure->name == kStandardOutput
-                                    ? std::string("standard output")
-                                    : failure->what + ' ' + HostPath(fs, failure->name);
+    if (why.empty()) why = Report(fs, e);
+    const std::string subject =
+        failure->what == "list" && to_stdout && failure->name == kStandardOutput
+            ? run_text::StandardOutput()
+            : failure->what + ' ' + HostPath(fs, failure->name);
     return {kExitFailed, subject + ": " + why};
   } catch (const std::exception& e) {
     return {kExitFailed, e.what()};
   }
   return {};
+}
+
+// Names the lists a failed or cancelled run left as they were: those there
+// before it (a list that was not there then is not there now either), and
+// the part of a list that went to standard output.
+void SayListsLeft(PosixFileSystem& fs, bool to_stdout, const std::vector<std::string>& left) {
+  for (const std::string& list : left) {
+    if (to_stdout && list == kStandardOutput)
+      Say(run_text::StandardOutputIncomplete());
+    else if (fs.GetFacts(list))
+      Say(run_text::ListLeftAsItWas(HostPath(fs, list)));
+  }
+}
+
+// After a run that ended well: names what the walk passed over, the names
+// written inexactly and the lists left out. False when the run fails for
+// them: a folder that could not be read or a list left out fails it, as a
+// copy that could not copy every file does.
+bool SayWhatWasPassedOver(PosixFileSystem& fs, const RunSummary& summary) {
+  const bool unreadable = PrintPassedOver(std::cerr, fs, summary);
+  // Names the code page could not hold were listed with "?" (or U+FFFD for
+  // bytes that are no UTF-8): the lists are complete, but say so.
+  if (summary.inexact_names)
+    Say(run_text::InexactNames(summary.inexact_names, fs.code_page().name()));
+  for (const LeftOutList& left : summary.skipped_lists)
+    Say(run_text::ListLeftOut(HostPath(fs, left.list),
+                              EngineTextToUtf8(fs.code_page(), ErrorReport(left.reason))));
+  return !unreadable && summary.skipped_lists.empty();
 }
 
 // The layer a run's lists pass through: standard output's, a dry run's, or
@@ -260,13 +288,12 @@ std::vector<ReportedList> ListsOf(const PosixFileSystem& fs, const ListLayers& l
       lists.push_back({shown(o.name), run_text::ChangeName(o.change)});
   } else if (layers.recorder) {
     for (const std::string& name : layers.recorder->closed()) {
-      const bool left_out =
-          std::any_of(summary.skipped_lists.begin(), summary.skipped_lists.end(),
-                      [&](const LeftOutList& left) { return left.list == name; });
-      if (!left_out) lists.push_back({shown(name), "written"});
+      const bool left_out = std::any_of(summary.skipped_lists.begin(), summary.skipped_lists.end(),
+                                        [&](const LeftOutList& left) { return left.list == name; });
+      if (!left_out) lists.push_back({shown(name), run_text::kWritten});
     }
   } else if (to_stdout && summary.lists > 0) {
-    lists.push_back({std::string(kStandardOutput), "written"});
+    lists.push_back({std::string(kStandardOutput), run_text::kWritten});
   }
   return lists;
 }
@@ -320,6 +347,8 @@ int RunCatalix(const std::vector<std::string>& args) {
   const bool to_stdout = ListToStandardOutput(*options, settings);
   if (options->ToStandardOutput() && PerFolderLists(settings))
     return UsageFailure(run_text::PerFolderToStandardOutput());
+  if (to_stdout && options->ReportToStandardOutput() && !options->dry_run && !options->no_run)
+    return UsageFailure(run_text::ReportAndListOnStandardOutput());
   if (options->save && !SaveJob(*options, *fs, settings)) return kExitFailed;
   if (options->no_run) return kExitDone;
 
@@ -334,9 +363,6 @@ int RunCatalix(const std::vector<std::string>& args) {
     return kExitCheckFailed;
   }
 
-  if (to_stdout && options->report && !options->report_file && !options->dry_run)
-    return UsageFailure(run_text::ReportAndListOnStandardOutput());
-
   InstallCancelHandlers();
   const auto start = std::chrono::steady_clock::now();
   ProgressLine progress(STDERR_FILENO, !options->quiet && ::isatty(STDERR_FILENO), fs->drives(),
@@ -344,36 +370,18 @@ int RunCatalix(const std::vector<std::string>& args) {
   ListLayers layers;
   const RunStack::ListLayer layer = layers.For(*options, to_stdout);
   const RunPlan plan = PlanRun(run_settings);
-  RunStack stack(plan, *fs, [&fs] { return fs->ForAnotherThread(); },
-                 options->jobs.value_or(DefaultJobs()), layer);
+  RunStack stack(
+      plan, *fs, [&fs] { return fs->ForAnotherThread(); }, options->jobs.value_or(DefaultJobs()),
+      layer);
   RunEnd end = RunNamingFailures(*fs, drives_source, to_stdout, plan, stack, progress);
   if (end.failure) Say(*end.failure);
-  for (const std::string& list : progress.left()) {
-    if (to_stdout && list == kStandardOutput)
-      Say(run_text::StandardOutputIncomplete());
-    else if (fs->GetFacts(list))  // a list that was not there before is not there now either
-      Say(run_text::ListLeftAsItWas(HostPath(*fs, list)));
-  }
+  SayListsLeft(*fs, to_stdout, progress.left());
   const RunSummary& summary = progress.summary();
-  if (end.code == kExitDone) {
-    // What the walk passed over is named, and a folder it could not read
-    // fails the run, as a copy that could not copy every file does.
-    const bool unreadable = PrintPassedOver(std::cerr, *fs, summary);
-    // Names the code page could not hold were listed with "?" (or U+FFFD
-    // for bytes that are no UTF-8): the lists are complete, but say so.
-    if (summary.inexact_names)
-      Say(run_text::InexactNames(summary.inexact_names, fs->code_page().name()));
-    // Lists left out of a run with a list per directory fail it, named one
-    // a line, as a copy that could not copy every file does.
-    for (const LeftOutList& left : summary.skipped_lists)
-      Say(run_text::ListLeftOut(HostPath(*fs, left.list),
-                                EngineTextToUtf8(fs->code_page(), ErrorReport(left.reason))));
-    if (unreadable || !summary.skipped_lists.empty()) end.code = kExitFailed;
-  }
+  if (end.code == kExitDone && !SayWhatWasPassedOver(*fs, summary)) end.code = kExitFailed;
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  RunReport report{end.code, options->dry_run, took.count(), end.failure, summary,
-                   ListsOf(*fs, layers, to_stdout, summary)};
-  if (options->dry_run && !(options->report && !options->report_file))
+  RunReport report{end.code,    options->dry_run, took.count(),
+                   end.failure, summary,          ListsOf(*fs, layers, to_stdout, summary)};
+  if (options->dry_run && !options->ReportToStandardOutput())
     for (const ReportedList& list : report.lists)
       std::cout << run_text::DryRunListState(list.change, list.path) << '\n';
   if (options->report && !WriteReport(*options, *fs, report) && end.code == kExitDone)

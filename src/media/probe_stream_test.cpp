@@ -9,6 +9,7 @@
 
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
+#include "media/video_facts.h"
 #include "platform/posix_file_system.h"
 #include "platform/read_check.h"
 #include "platform/test_temp_dir.h"
@@ -52,7 +53,8 @@ TEST_F(SparseFileTest, AudioReadersStopAtTheProbeLimitWithEmptyFacts) {
     SCOPED_TRACE(name);
     const std::unique_ptr<ByteStream> file = Sparse(name);
     CountingStream counted(*file);
-    const AudioFacts facts = ReadAudioFacts(counted, std::string("T:\\") + name, CodePage("WINDOWS-1251"));
+    const AudioFacts facts =
+        ReadAudioFacts(counted, std::string("T:\\") + name, CodePage("WINDOWS-1251"));
     EXPECT_FALSE(facts.has_audio);
     EXPECT_LE(counted.read, kBlockLimit + (1 << 20));
     if (std::string(name) == "zeros.mp3") {
@@ -70,6 +72,16 @@ TEST_F(SparseFileTest, PictureHeadersStopAtTheProbeLimitWithEmptyFacts) {
   EXPECT_TRUE(facts.past_probe_limit);
   EXPECT_EQ(facts.width, 0);
   EXPECT_LE(counted.read, kProbeLimit);
+}
+
+TEST_F(SparseFileTest, TheVideoProbeStopsWithinTheLimit) {
+  for (const char* name : {"zeros.mp4", "zeros.ts"}) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<ByteStream> file = Sparse(name);
+    CountingStream counted(*file);
+    EXPECT_FALSE(ReadVideoFacts(counted).has_video);
+    EXPECT_LE(counted.read, kBlockLimit);
+  }
 }
 
 struct Cancelled : std::runtime_error {

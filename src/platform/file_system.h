@@ -109,6 +109,12 @@ class FileSystem {
   // untouched, with its date. Every override repeats the default of `sync`.
   virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                                   ReplaceSync sync = ReplaceSync::kWait) = 0;
+  // Puts `bytes` at `name` whole, as ReplaceText puts a list (without the
+  // wait for the disk): they go to a hidden copy in its folder that is
+  // renamed over it, so that no reader sees a part of them, and a failure
+  // leaves the old file. For binary files the run makes (thumbnails). Throws
+  // IoError as CreateText does.
+  virtual void ReplaceFile(const std::string& name, std::string_view bytes) = 0;
   // Opens the existing text file `name` for appending. Throws IoError (2 when
   // it does not exist) as CreateText does.
   virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;

@@ -43,6 +43,9 @@ class ForwardingFileSystem : public FileSystem {
                                           ReplaceSync sync = ReplaceSync::kWait) override {
     return inner_.ReplaceText(name, sync);
   }
+  void ReplaceFile(const std::string& name, std::string_view bytes) override {
+    inner_.ReplaceFile(name, bytes);
+  }
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override {
     return inner_.AppendText(name);
   }

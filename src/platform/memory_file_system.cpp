@@ -119,6 +119,11 @@ class MemoryFileSystem::Writer : public TextWriter {
     std::string& out = replace_ ? copy_ : *file_;
     out.append(line).append(line_end_bytes());
   }
+  // Writes `bytes` as they are.
+  void WriteBytes(std::string_view bytes) {
+    std::lock_guard lock(fs_.mutex_);
+    (replace_ ? copy_ : *file_).append(bytes);
+  }
   void Flush() override {}
   void Close() override {
     if (closed_) return;
@@ -381,7 +386,8 @@ std::vector<std::string> MemoryFileSystem::ListFiles(const std::string& dir,
     items.insert(items.end(), CountMaskMatches(name, patterns), EngineName(name));
   }
   DropVanished(*node, dir);
-  SortShown(nullptr, items, true, [](const std::string& item) -> const std::string& { return item; });
+  SortShown(nullptr, items, true,
+            [](const std::string& item) -> const std::string& { return item; });
   return items;
 }
 
@@ -403,7 +409,8 @@ std::vector<Subdir> MemoryFileSystem::ListSubdirs(const std::string& dir) {
       subdirs.push_back({EngineName(name), DirId{1, target->id}, !child->mount});
   }
   DropVanished(*node, dir);
-  SortShown(nullptr, subdirs, true, [](const Subdir& sub) -> const std::string& { return sub.name; });
+  SortShown(nullptr, subdirs, true,
+            [](const Subdir& sub) -> const std::string& { return sub.name; });
   return subdirs;
 }
 
@@ -461,6 +468,12 @@ std::unique_ptr<TextWriter> MemoryFileSystem::ReplaceText(const std::string& nam
   const auto it = dir->children.find(base);
   if (it != dir->children.end()) RefuseAnythingButAFile(*it->second);
   return std::make_unique<Writer>(*this, name, nullptr, true);
+}
+
+void MemoryFileSystem::ReplaceFile(const std::string& name, std::string_view bytes) {
+  const std::unique_ptr<TextWriter> writer = ReplaceText(name);
+  static_cast<Writer&>(*writer).WriteBytes(bytes);
+  writer->Close();
 }
 
 std::unique_ptr<TextWriter> MemoryFileSystem::AppendText(const std::string& name) {

@@ -298,6 +298,8 @@ class ReplacingTextWriter : public TextWriter {
     }
     copy_->WriteLine(line);
   }
+  // Writes `bytes` as they are, into a copy made without `keep_same`.
+  void WriteBytes(std::string_view bytes) { copy_->Write(bytes); }
   void Flush() override {
     if (copy_) copy_->Flush();
   }
@@ -795,8 +797,14 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name)
 
 std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name,
                                                          ReplaceSync sync) {
-  return ReplaceHostText(HostPath(name),
-                         {.sync = sync == ReplaceSync::kWait, .keep_same = true});
+  return ReplaceHostText(HostPath(name), {.sync = sync == ReplaceSync::kWait, .keep_same = true});
+}
+
+void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view bytes) {
+  const std::unique_ptr<TextWriter> writer =
+      ReplaceHostText(HostPath(name), {.sync = false, .keep_same = false});
+  static_cast<ReplacingTextWriter&>(*writer).WriteBytes(bytes);
+  writer->Close();
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {

@@ -41,6 +41,8 @@ class PreviewFileSystem : public FileSystem {
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
+  // The preview writes no file: the bytes are dropped.
+  void ReplaceFile(const std::string&, std::string_view) override {}
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;

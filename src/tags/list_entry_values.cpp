@@ -7,9 +7,9 @@ namespace catalix {
 namespace {
 
 std::string_view TrimmedBlanks(std::string_view text) {
-  const size_t begin = text.find_first_not_of(" \t");
+  const size_t begin = text.find_first_not_of(" ");
   if (begin == std::string_view::npos) return {};
-  return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+  return text.substr(begin, text.find_last_not_of(" ") - begin + 1);
 }
 
 }  // namespace
@@ -30,8 +30,12 @@ std::string PlayListEntry(std::string_view relative) {
 }
 
 std::string DisplayTitle(std::string_view artist, std::string_view title, std::string_view name) {
-  artist = TrimmedBlanks(artist);
-  title = TrimmedBlanks(title);
+  std::string one_line_artist(artist), one_line_title(title);
+  for (std::string* text : {&one_line_artist, &one_line_title})
+    for (char& c : *text)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  artist = TrimmedBlanks(one_line_artist);
+  title = TrimmedBlanks(one_line_title);
   if (artist.empty()) return std::string(title.empty() ? name : title);
   return std::string(artist).append(" - ").append(title.empty() ? name : title);
 }

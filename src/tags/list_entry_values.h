@@ -22,7 +22,9 @@ std::string PlayListEntry(std::string_view relative);
 // The title a player shows for a track: "artist - title" from the tags; the
 // title alone without an artist; "artist - " the file name without an
 // extension, `name`, without a title; `name` without either. A tag of blanks
-// alone counts as none. Never empty for a non-empty `name`.
+// alone counts as none. One line: a line break or another control character
+// of a tag is a blank, so that no tag's text becomes a line of the list.
+// Never empty for a non-empty `name`.
 std::string DisplayTitle(std::string_view artist, std::string_view title, std::string_view name);
 
 // The charset name a list declares for the job code page `code_page` (an

@@ -35,6 +35,8 @@ TEST(ListEntryValuesTest, DisplayTitlesAreNeverEmpty) {
       {"Band", "Song", "Band - Song"}, {"", "Song", "Song"},
       {"Band", "", "Band - 01 Intro"}, {"", "", "01 Intro"},
       {"  ", " \t", "01 Intro"},       {" Band ", " Song ", "Band - Song"},
+      {"Band", "Two\r\nlines", "Band - Two  lines"},  // no tag text becomes a line of its own
+      {"\n", "\tSong\x7F", "Song"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DisplayTitle(c.artist, c.title, "01 Intro"), c.expected) << c.artist << c.title;

@@ -34,8 +34,7 @@ void TForm1::NewJob() { StartJob(nullptr); }
 
 bool TForm1::StartJob(const ReadyJob* job) {
   if (run_->IsRunning()) return false;
-  const QString ready =
-      job ? ReadyJobsDir(exe_dir_) + QLatin1Char('/') + job->file : QString();
+  const QString ready = job ? ReadyJobsDir(exe_dir_) + QLatin1Char('/') + job->file : QString();
   // A ready-made job keeps the source folder chosen, and writes its list there.
   const QString source = job ? startfrom_->text() : QString();
   return session_->New(ready, [&](const ProjectText* project) {
@@ -53,8 +52,8 @@ bool TForm1::StartJob(const ReadyJob* job) {
     }
     startfrom_->setText(source);
     if (!source.isEmpty() && !job->list_name.isEmpty())
-      singlename_->setText(text_.PathFromJob(text_.PathToJob(source) + '\\' +
-                                             job->list_name.toStdString()));
+      singlename_->setText(
+          text_.PathFromJob(text_.PathToJob(source) + '\\' + job->list_name.toStdString()));
   });
 }
 

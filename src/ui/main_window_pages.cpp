@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,9 +18,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "ui/captions.h"
+#include "ui/help_file.h"
 #include "ui/job_text.h"
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
@@ -536,12 +539,12 @@ QWidget* TForm1::BuildLinks(QWidget* parent) {
     v->addWidget(l);
     return l;
   };
-  QLabel* home = link(QStringLiteral("Label19"), text::HomePage(), text::HomePageCaption(),
-                      text::HomePageTooltip());
-  QLabel* mail = link(QStringLiteral("Label3"), text::SupportMailLink(), text::ContactCaption(),
-                      text::SupportMail());
+  // The home page is the help that comes with the program, its path the
+  // tooltip; there is no support address to write to.
+  const QString help = HelpFile(exe_dir_);
+  QLabel* home = link(QStringLiteral("Label19"), QUrl::fromLocalFile(help).toString(),
+                      text::HomePageCaption(), QDir::toNativeSeparators(help));
   connect(home, &QLabel::linkActivated, this, &TForm1::Image1Click);
-  connect(mail, &QLabel::linkActivated, this, &TForm1::Label3Click);
   return links;
 }
 

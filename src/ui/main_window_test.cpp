@@ -254,9 +254,8 @@ class MainWindowTest : public QObject {
     for (QWidget* c : w.findChildren<QWidget*>())
       if (c->window() == &w && !c->toolTip().isEmpty() && !qobject_cast<QToolButton*>(c))
         tips << c->objectName() + QLatin1Char('=') + c->toolTip();
-    tips.removeAll(QStringLiteral("Label19=Home Page"));
     tips.removeIf([](const QString& t) {
-      return t.startsWith(QStringLiteral("Label3=")) || t.startsWith(QStringLiteral("codepage="));
+      return t.startsWith(QStringLiteral("Label19=")) || t.startsWith(QStringLiteral("codepage="));
     });
     QCOMPARE(tips, QStringList{QStringLiteral("filetext=String mask ")});
 

@@ -35,7 +35,7 @@ class PickersTest : public QObject {
                u"Список файлов короткий с счетчиком - # <FILENAME>",
                u"Ссылки на файлы - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlNAME></a><BR>",
                u"Галерея картинок - <img src=\"<urlRELPATH><urlFILENAME>\" alt=\"<htmlNAME>\"><BR>",
-               u"Список MP3 - <a href=\"<urlRELPATH><urlFILENAME>\"><mp3TITLE></a><BR>",
+               u"Список MP3 - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>",
                u"Плей-лист M3U8 - #EXTINF:<audioSECONDS>,<audioCAPTION><EOL><m3uENTRY>",
                u"Галерея с размерами - <a href=\"<urlRELPATH><urlFILENAME>\"><img src=\"<urlRELPATH><urlFILENAME>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" alt=\"<htmlNAME>\"></a>",
            });
@@ -142,7 +142,7 @@ class PickersTest : public QObject {
     QTest::addColumn<QString>("result");
     QTest::newRow("mp3 list, inner quotes kept")
         << ReadyFileItems()[5]
-        << QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><mp3TITLE></a><BR>");
+        << QStringLiteral("<a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>");
     QTest::newRow("play list")
         << ReadyFileItems()[6]
         << QStringLiteral("#EXTINF:<audioSECONDS>,<audioCAPTION><EOL><m3uENTRY>");

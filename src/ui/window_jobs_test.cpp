@@ -70,8 +70,8 @@ class WindowJobsTest : public QObject {
     files->edit()->setText(QStringLiteral("<NAME>"));
     files->ItemAdd();
     Find<QComboBox>(w, QStringLiteral("codepage"))
-        ->setCurrentIndex(Find<QComboBox>(w, QStringLiteral("codepage"))->findText(
-            QStringLiteral("UTF-8")));
+        ->setCurrentIndex(
+            Find<QComboBox>(w, QStringLiteral("codepage"))->findText(QStringLiteral("UTF-8")));
     QCOMPARE(CodePage(w), QStringLiteral("UTF-8"));
     const TJobSettings changed = w.Settings();
 
@@ -115,9 +115,11 @@ class WindowJobsTest : public QObject {
 
       TJobSettings expected = Loaded(Path(QStringLiteral("jobs/") + job.file));
       expected.startfrom = "T:\\music";
-      if (!job.list_name.isEmpty()) expected.singlename = "T:\\music\\" + job.list_name.toStdString();
+      if (!job.list_name.isEmpty())
+        expected.singlename = "T:\\music\\" + job.list_name.toStdString();
       QVERIFY2(w.Settings() == expected, qPrintable(job.file));
-      QCOMPARE(CodePage(w), job.code_page.isEmpty() ? QStringLiteral("WINDOWS-1251") : job.code_page);
+      QCOMPARE(CodePage(w),
+               job.code_page.isEmpty() ? QStringLiteral("WINDOWS-1251") : job.code_page);
       QVERIFY2(CheckStart(w.Settings()).empty(), qPrintable(job.file));
       QVERIFY(!w.IsModified());
       QVERIFY(w.ProjectFile().isEmpty());
@@ -149,8 +151,8 @@ class WindowJobsTest : public QObject {
     QTemporaryDir elsewhere;
     TForm1 w(elsewhere.path());
     Find<QComboBox>(w, QStringLiteral("codepage"))
-        ->setCurrentIndex(Find<QComboBox>(w, QStringLiteral("codepage"))->findText(
-            QStringLiteral("UTF-8")));
+        ->setCurrentIndex(
+            Find<QComboBox>(w, QStringLiteral("codepage"))->findText(QStringLiteral("UTF-8")));
     w.Editor(QStringLiteral("file"))->edit()->setText(QStringLiteral("typed"));
     const TJobSettings before = w.Settings();
     ShownMessage shown;
