@@ -56,7 +56,8 @@ bool UsesForms(const TJobSettings& s) {
   for (const TextList* texts : {&s.filebox1, &s.dirbox1, &s.titlememo, &s.footermemo})
     for (const std::string& text : *texts)
       for (size_t f = 1; f < std::size(kFormPrefixes); ++f)
-        if (FindIgnoreCase(text, std::string("<").append(kFormPrefixes[f])) != std::string::npos)
+        if (FindIgnoreCase(text, std::string("<").append(kFormPrefixes[f])) != std::string::npos ||
+            FindIgnoreCase(text, "<SUMS") != std::string::npos)
           return true;
   return false;
 }
@@ -69,6 +70,7 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
       fs_(io.fs),
       lists_(io.lists),
       audio_ahead_(io.audio_ahead),
+      content_ahead_(io.content_ahead),
       observer_(observer),
       code_page_(&ThreadCodePage(plan.job.codepage)),
       drive_(plan.drive),
@@ -432,7 +434,7 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
     line_ = NewsSimpleTag(
         settings_, fs_,
         NewsReplTag(settings_, settings_.filebox1[index], drive_, shown_path, base, ext), drive_,
-        shown_path, base, ext, counter_, file, audio_ahead_);
+        shown_path, base, ext, counter_, file, audio_ahead_, content_ahead_);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);

@@ -48,6 +48,7 @@
 #include "generator/list_sink.h"
 #include "generator/folder_index.h"
 #include "generator/own_lists.h"
+#include "facts/content_facts.h"
 #include "generator/run_observer.h"
 #include "generator/run_plan.h"
 #include "media/audio_facts.h"
@@ -65,6 +66,7 @@ struct RunIo {
   FileSystem& fs;
   ListSink& lists;
   AudioFactsAhead* audio_ahead = nullptr;
+  ContentFactsAhead* content_ahead = nullptr;
 };
 
 class ListRun {
@@ -174,6 +176,7 @@ class ListRun {
   FileSystem& fs_;
   ListSink& lists_;
   AudioFactsAhead* audio_ahead_;
+  ContentFactsAhead* content_ahead_;
   RunObserver& observer_;
   const CodePage* code_page_;  // the job's, to show the names it cannot hold
 

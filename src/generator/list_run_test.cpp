@@ -818,6 +818,43 @@ TEST_F(ListRunTest, FormedValuesShowTheRealNamesAndTheSeparatorClosesTheArray) {
                                "{\"name\":\"new\\nline\\t\\\\\"}", "]}"}));
 }
 
+// The digests of the whole content, a checksum file's escaped names (host
+// bytes from the list's folder, "/" between names, a backslash before an
+// escaped line) and the readable facts.
+TEST_F(ListRunTest, DigestsChecksumNamesAndReadableFacts) {
+  tmp_.Write("src/abc.txt", "abc");
+  tmp_.Write("src/sub/new\nline\\x\xFF.txt", "");
+  ::chmod((tmp_ / "src/abc.txt").c_str(), 0640);
+  TreeMode();
+  s_.indent = false;
+  s_.dirbox1 = {""};
+  s_.filebox1 = {"<SUMSFLAG><SHA256>  <SUMSNAME>"};
+  for (const char* code_page : {"UTF-8", "WINDOWS-1251"}) {
+    fs_.SetCodePage(CodePage(code_page));
+    Run();
+    EXPECT_EQ(List(), CrLfLines({"",
+                                 "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  "
+                                 "src/abc.txt",
+                                 "",
+                                 "\\e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"
+                                 "  src/sub/new\\nline\\\\x\xFF.txt"}))
+        << code_page;
+  }
+  s_.subdir = false;
+  s_.filebox1 = {"<MD5> <SHA1> <CRC32> <XXH128>|<HSIZE>|<SISIZE>|<MODE>|<MIME>|<FDATE>"};
+  s_.datefmt = "%Y";
+  Run();
+  const std::string year = std::to_string(1900 + [] {
+    const time_t now = ::time(nullptr);
+    struct tm tm {};
+    localtime_r(&now, &tm);
+    return tm.tm_year;
+  }());
+  EXPECT_EQ(List(), CrLfLines({"900150983cd24fb0d6963f7d28e17f72 a9993e364706816aba3e25717850c26c9cd0d89d "
+                               "352441c2 06b05ab6733a618578af5f94892f3950|3 B|3 B|-rw-r-----|"
+                               "text/plain|" + year}));
+}
+
 // A CSV list with a header row: a quoted field holds any name.
 TEST_F(ListRunTest, QuotedCsvFieldsHoldAnyName) {
   tmp_.Write("src/plain.txt", "1");

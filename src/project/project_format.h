@@ -65,6 +65,8 @@ inline constexpr Setting kValuesLines[] = {Setting::valuefor};
 inline constexpr std::string_view kValuesUnnamed[] = {"plain"};
 inline constexpr Setting kEntrySepLines[] = {Setting::entrysep};
 inline constexpr std::string_view kEntrySepUnnamed[] = {""};
+inline constexpr Setting kDateFormatLines[] = {Setting::datefmt};
+inline constexpr std::string_view kDateFormatUnnamed[] = {"%Y-%m-%d %H:%M:%S"};
 inline constexpr Setting kSubfoldersLines[] = {Setting::subfolderline};
 inline constexpr std::string_view kSubfoldersUnnamed[] = {""};
 
@@ -87,6 +89,7 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[lineend]", kLineEndLines, {}, kLineEndUnnamed},
     {"[values]", kValuesLines, {}, kValuesUnnamed},
     {"[entrysep]", kEntrySepLines, {}, kEntrySepUnnamed},
+    {"[dateformat]", kDateFormatLines, {}, kDateFormatUnnamed},
     {"[subfolders]", kSubfoldersLines, {}, kSubfoldersUnnamed},
 };
 

@@ -50,6 +50,8 @@ const QList<ControlCaption>& EnglishCaptions() {
        QStringLiteral("Written for")},
       {QStringLiteral("entryseplabel"), QStringLiteral("Между записями"),
        QStringLiteral("Between entries")},
+      {QStringLiteral("datefmtlabel"), QStringLiteral("Формат <FDATE>"),
+       QStringLiteral("<FDATE> format")},
       {QStringLiteral("subfolderlinelabel"), QStringLiteral("Строка подпапки в списке папки"),
        QStringLiteral("Subfolder line in a folder's list")},
   };

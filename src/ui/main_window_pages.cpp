@@ -385,6 +385,11 @@ QWidget* TForm1::BuildTabSheet4() {
   vg->addWidget(valuefor, 0, 1);
   vg->addWidget(entryseplabel, 0, 2);
   vg->addWidget(entrysep, 0, 3);
+  auto* datefmt = Named(new QLineEdit(values), QStringLiteral("datefmt"));
+  auto* datefmtlabel = Captioned<QLabel>(values, QStringLiteral("datefmtlabel"));
+  datefmtlabel->setBuddy(datefmt);
+  vg->addWidget(datefmtlabel, 1, 0);
+  vg->addWidget(datefmt, 1, 1, 1, 3);
   vg->setColumnStretch(3, 1);
   v->addWidget(values);
   return page;

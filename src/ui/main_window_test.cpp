@@ -157,6 +157,8 @@ class MainWindowTest : public QObject {
     row("valuefor", "QComboBox", QString(), true);
     row("entryseplabel", "QLabel", QStringLiteral("Между записями"), true);
     row("entrysep", "QLineEdit", Fresh(&TJobSettings::entrysep), true);
+    row("datefmtlabel", "QLabel", QStringLiteral("Формат <FDATE>"), true);
+    row("datefmt", "QLineEdit", Fresh(&TJobSettings::datefmt), true);
     row("GroupBox8", "QGroupBox", QStringLiteral("Шаблоны для каталогов"), true);
     row("subfolderlinelabel", "QLabel", QStringLiteral("Строка подпапки в списке папки"), true);
     row("subfolderline", "QLineEdit", Fresh(&TJobSettings::subfolderline), true);
