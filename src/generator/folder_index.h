@@ -20,6 +20,7 @@
 #include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "settings/job_settings.h"
+#include "tags/list_totals.h"
 
 namespace catalix {
 
@@ -47,6 +48,7 @@ struct HeldList {
   int depth = 0;
   int level = 0;
   int32_t counter = 0;  // the running counter after its files, for the footer
+  ListTotals totals;    // and the totals of its list
   ChildList own;        // this folder's counts, for its parent
   std::vector<ChildList> children;
 };

@@ -79,6 +79,7 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
   // The forms of values are made by the steps, and their escapes' backslashes
   // are kept from the separator steps.
   value_forms_ = JobValueForm(settings_) != ValueForm::kPlain || UsesForms(settings_);
+  totals_needs_ = TotalsNeedsOf(settings_.footermemo);
   for (const std::string& tmpl : settings_.filebox1)
     compiled_.push_back(JobValueForm(settings_) == ValueForm::kPlain
                             ? FileLineTemplate::Compile(tmpl, drive_)
@@ -144,9 +145,11 @@ void ListRun::SingledirBody() {
     }
   }
   summary_.folders = 1;
+  totals_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
-    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_, Forms(start_path_)));
+    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_,
+                        Forms(start_path_), &totals_));
   CloseList();
 }
 
@@ -176,7 +179,7 @@ void ListRun::RecursDirBody() {
       for (const std::string& line : settings_.footermemo)
         WriteText(FolderTags(start_path_,
                              FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_,
-                                       Forms(start_path_))));
+                                       Forms(start_path_), &totals_)));
     CloseList();
   }
 }
@@ -214,19 +217,20 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
     pending_->depth = depth;
     pending_->level = level;
     pending_->counter = counter_;
+    pending_->totals = totals_;
     pending_->own = {shown.substr(shown.rfind('\\') + 1), folder_files_, 0, folder_size_};
     return true;
   }
-  if (listed) WriteFooter(path, shown, counter_, level);
+  if (listed) WriteFooter(path, shown, counter_, level, totals_);
   CloseList();
   return true;
 }
 
 void ListRun::WriteFooter(const std::string& path, const std::string& shown, int32_t counter,
-                          int level) {
+                          int level, const ListTotals& totals) {
   for (const std::string& line : settings_.footermemo)
     WriteText(FolderTags(shown, FooterTag(settings_, line, drive_, shown, counter, level, charset_,
-                                          Forms(path))));
+                                          Forms(path), &totals)));
 }
 
 void ListRun::FinishHeld(HeldList& held, HeldList* parent) {
@@ -237,7 +241,7 @@ void ListRun::FinishHeld(HeldList& held, HeldList* parent) {
     WriteIndented(held.depth + 1, line);
   }
   held.own.folders = static_cast<int64_t>(held.children.size());
-  WriteFooter(held.path, held.shown, held.counter, held.level);
+  WriteFooter(held.path, held.shown, held.counter, held.level, held.totals);
   const bool written = list_ != nullptr;
   CloseList();
   if (parent && written) parent->children.push_back(std::move(held.own));
@@ -283,6 +287,7 @@ void ListRun::WriteDirEntries(const std::string& path, const std::string& shown,
                               int level) {
   Write1Dir(path, shown, depth, level);
   ++summary_.folders;
+  ++totals_.folders;
   if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) CountInexact(DirName(path));
   for (const std::string& item : items_) Write1File(item, path, shown, depth + 1);
 }
@@ -404,6 +409,20 @@ void ListRun::Write1File(const std::string& item, const std::string& path,
 
 void ListRun::CountFile(const std::string& item, const std::string& path) {
   ++summary_.files;
+  std::optional<FileFacts> facts;
+  int seconds = 0;
+  if (totals_needs_.facts || totals_needs_.audio) {
+    const std::string name = DirName(path) + '\\' + item;
+    if (totals_needs_.facts) facts = fs_.GetFacts(name);
+    if (totals_needs_.audio) {
+      const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(name) : nullptr;
+      const AudioFacts audio = ahead ? *ahead
+                                     : ReadAudioFacts(*fs_.OpenStream(name), name,
+                                                      ThreadCodePage(settings_.codepage));
+      if (audio.has_audio) seconds = audio.seconds;
+    }
+  }
+  totals_.AddFile(facts, seconds);
   ++folder_files_;
   if (index_size_)
     if (const std::optional<FileFacts> facts = fs_.GetFactsIn(DirName(path), item))
@@ -492,6 +511,7 @@ void ListRun::TakeFinishedLists() {
 }
 
 void ListRun::CreateList(const std::string& name) {
+  totals_ = {};
   // The start directory's list counts once however often it is named.
   if (name != last_list_) ++summary_.lists;
   last_list_ = name;

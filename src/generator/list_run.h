@@ -56,6 +56,7 @@
 #include "settings/job_settings.h"
 #include "tags/file_line_template.h"
 #include "tags/formed_text.h"
+#include "tags/list_totals.h"
 
 namespace catalix {
 
@@ -96,7 +97,8 @@ class ListRun {
   // `id` is the folder's identity, by which the run's own lists are known.
   bool ScanDir(const std::string& path, int depth, int level, const std::optional<DirId>& id);
   // The footer of the folder `path` (shown as `shown`).
-  void WriteFooter(const std::string& path, const std::string& shown, int32_t counter, int level);
+  void WriteFooter(const std::string& path, const std::string& shown, int32_t counter, int level,
+                   const ListTotals& totals);
   // Writes the subfolder lines and the footer of a held list and closes it;
   // tells `parent` (the held list of the folder above) what it came to.
   void FinishHeld(HeldList& held, HeldList* parent);
@@ -186,6 +188,8 @@ class ListRun {
   std::string indent_unit_;        // empty: lines are not indented
   bool value_forms_ = false;       // lines may hold formed values (kKeptBackslash)
   std::optional<PathForms> forms_;  // the last Forms() made
+  ListTotals totals_;               // of the list being written
+  TotalsNeeds totals_needs_;        // what its footer's totals take of every file
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;
