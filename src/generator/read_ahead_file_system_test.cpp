@@ -221,11 +221,13 @@ struct RandomJob {
         "<^NAME>.<EXT> <MSIZE>",
         "<NAME> <audioTITLE> <audioSECONDS> <imgWIDTH>x<imgHEIGHT>",
         "<RELPATH><NAME> <audioARTIST> - <audioTITLE> <audioLENGTH> <audioBITRATE>",
+        "<NAME> <SHA256> <CRC32> <MIME> <HSIZE>",
+        "<SUMSFLAG><MD5>  <SUMSNAME> <XXH128> <mp3TITLE> <jsonSHA1>",
     };
     s.startfrom = "T:\\src";
     s.singlename = "T:\\list.txt";
-    s.filebox1 = {kTemplates[pick(6)]};
-    if (pick(2)) s.filebox1.push_back(kTemplates[pick(6)]);
+    s.filebox1 = {kTemplates[pick(8)]};
+    if (pick(2)) s.filebox1.push_back(kTemplates[pick(8)]);
     code_page = pick(2) ? "UTF-8" : "WINDOWS-1251";
     s.codepage = code_page;
     s.dirbox1 = {"<PATH>"};

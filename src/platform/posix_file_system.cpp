@@ -788,6 +788,15 @@ FileFacts PosixFileSystem::FactsOf(const struct stat& st) {
   FileFacts facts;
   facts.size = st.st_size;
   facts.time_valid = time_cache_.Pack(st.st_mtim.tv_sec, facts.dos_time);
+  facts.mtime = st.st_mtim.tv_sec;
+  facts.mtime_ns = st.st_mtim.tv_nsec;
+  facts.ctime = st.st_ctim.tv_sec;
+  facts.ctime_ns = st.st_ctim.tv_nsec;
+  facts.mode = st.st_mode;
+  facts.uid = st.st_uid;
+  facts.gid = st.st_gid;
+  facts.device = static_cast<uint64_t>(st.st_dev);
+  facts.inode = static_cast<uint64_t>(st.st_ino);
   return facts;
 }
 

@@ -7,7 +7,11 @@
 
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
+#include "facts/file_digests.h"
+#include "facts/mime_type.h"
+#include "facts/readable_facts.h"
 #include "mp3/audio_info.h"
+#include "platform/user_names.h"
 #include "platform/host_name.h"
 #include "tags/file_facts.h"
 #include "tags/file_line_steps.h"
@@ -67,7 +71,8 @@ class EntryValues {
  public:
   EntryValues(const TJobSettings& settings, FileSystem& fs, const std::string& drive,
               const std::string& path, const std::string& name, const std::string& ext,
-              int32_t counter, const std::string* file, AudioFactsAhead* audio_ahead)
+              int32_t counter, const std::string* file, AudioFactsAhead* audio_ahead,
+              ContentFactsAhead* content_ahead)
       : settings_(settings),
         fs_(fs),
         drive_(drive),
@@ -77,6 +82,7 @@ class EntryValues {
         counter_(counter),
         file_(file),
         audio_ahead_(audio_ahead),
+        content_ahead_(content_ahead),
         form_(JobValueForm(settings)) {}
 
   const std::string& Drive() const { return drive_; }
@@ -105,6 +111,23 @@ class EntryValues {
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
     audio_ = ReadAudioFacts(*stream, FullName(), ThreadCodePage(settings_.codepage));
   }
+  // The digests of `wanted` not made yet, in one read of the whole file, or
+  // as the read-ahead found them.
+  void DigestStep(uint8_t wanted) {
+    const uint8_t missing = static_cast<uint8_t>(wanted & ~digested_);
+    if (missing == 0) return;
+    if (const ContentFacts* ahead = Ahead(); ahead && (ahead->digested & missing) == missing) {
+      for (int d = 0; d < kDigestCount; ++d)
+        if (missing & (1u << d)) digests_.hex[d] = ahead->digests.hex[d];
+    } else {
+      const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
+      const FileDigests read = ReadDigests(*stream, missing);
+      for (int d = 0; d < kDigestCount; ++d)
+        if (missing & (1u << d)) digests_.hex[d] = read.hex[d];
+    }
+    digested_ |= missing;
+  }
+
   void ImageStep(bool size, bool taken) {
     if (image_read_) return;
     image_read_ = true;
@@ -115,7 +138,8 @@ class EntryValues {
   // The value of `slot`, in the job's form of values unless it is a web-safe
   // value, which has a form of its own.
   std::string Value(LineSlot slot) {
-    if (form_ != ValueForm::kPlain && !(slot >= LineSlot::kUrlName && slot <= kLastStepsSlot))
+    if (form_ != ValueForm::kPlain && !(slot >= LineSlot::kUrlName && slot <= kLastStepsSlot) &&
+        slot != LineSlot::kSumsFlag && slot != LineSlot::kSumsName)
       return Formed(form_, slot);
     return PlainValue(slot);
   }
@@ -154,6 +178,38 @@ class EntryValues {
       case LineSlot::kTime: return TimeOf(Facts());
       case LineSlot::kDate: return DateOf(Facts());
       case LineSlot::kCounter: return std::to_string(counter_);
+      case LineSlot::kHSize: return ReadableSize(SizeOf(Facts()), false);
+      case LineSlot::kSiSize: return ReadableSize(SizeOf(Facts()), true);
+      case LineSlot::kIsoDate: return Facts() ? IsoTime(*Facts(), false) : std::string();
+      case LineSlot::kUtcDate: return Facts() ? IsoTime(*Facts(), true) : std::string();
+      case LineSlot::kFDate:
+        return Facts() ? FormattedTime(*Facts(), settings_.datefmt) : std::string();
+      case LineSlot::kMode: return Facts() ? PermissionText(Facts()->mode) : std::string();
+      case LineSlot::kOwner: return Facts() ? UserName(Facts()->uid) : std::string();
+      case LineSlot::kGroup: return Facts() ? GroupName(Facts()->gid) : std::string();
+      case LineSlot::kMime: return Mime();
+      case LineSlot::kSumsFlag:
+      case LineSlot::kSumsName: {
+        // The path from the start folder by its host bytes, "/" between the
+        // names, as a checksum program reads it back.
+        RealValue(LineSlot::kName);
+        const CodePage& code_page = ThreadCodePage(settings_.codepage);
+        const std::string name =
+            RealPath(code_page, real_engine_path_, '/').Relative(settings_, drive_, code_page) +
+            WholeFileName(real_name_, real_ext_);
+        std::string escaped;
+        const bool flag = ChecksumName(name, escaped);
+        if (slot == LineSlot::kSumsFlag) return flag ? std::string(1, kKeptBackslash) : "";
+        return escaped;
+      }
+      case LineSlot::kSha256:
+      case LineSlot::kSha1:
+      case LineSlot::kMd5:
+      case LineSlot::kCrc32:
+      case LineSlot::kXxh128:
+        DigestStep(static_cast<uint8_t>(1u << (static_cast<int>(slot) -
+                                               static_cast<int>(kFirstDigestSlot))));
+        return digests_.hex[static_cast<int>(slot) - static_cast<int>(kFirstDigestSlot)];
       default: return Mp3Field(slot);
     }
   }
@@ -167,6 +223,7 @@ class EntryValues {
     if (!real_path_) {
       std::string_view path = path_;
       if (!file_) {
+        real_engine_path_ = path_;
         real_name_ = code_page.ToUtf8(name_);
         real_ext_ = code_page.ToUtf8(ext_);
       } else {
@@ -175,6 +232,7 @@ class EntryValues {
         const size_t at = LastSeparator(full);
         const size_t begin = std::min<size_t>(2, at);  // after drive ":"
         path = full.substr(begin, at - begin);
+        real_engine_path_ = path;
         real_name_ = EngineTextToUtf8(code_page, full.substr(at + 1));
         const size_t dot = real_name_.rfind('.');
         if (dot != std::string::npos) {
@@ -195,8 +253,21 @@ class EntryValues {
       case LineSlot::kExt: return real_ext_;
       case LineSlot::kName: return real_name_;
       case LineSlot::kFileName: return WholeFileName(real_name_, real_ext_);
-      default: return real_path_->Relative(settings_.startfrom);
+      default:
+        return real_path_->Relative(settings_, drive_, ThreadCodePage(settings_.codepage));
     }
+  }
+
+  // What the read-ahead found of the file's content, asked once.
+  const ContentFacts* Ahead() {
+    if (!ahead_asked_ && content_ahead_) ahead_ = content_ahead_->FindContent(FullName());
+    ahead_asked_ = true;
+    return ahead_;
+  }
+  std::string Mime() {
+    if (const ContentFacts* ahead = Ahead(); ahead && ahead->has_mime) return ahead->mime;
+    const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
+    return MimeTypeOf(*stream);
   }
 
   // The MP3 fields; empty (the track too) for a file that was not read.
@@ -283,10 +354,16 @@ class EntryValues {
   int32_t counter_;
   const std::string* file_;
   AudioFactsAhead* audio_ahead_;
+  ContentFactsAhead* content_ahead_;
+  const ContentFacts* ahead_ = nullptr;
+  bool ahead_asked_ = false;
+  uint8_t digested_ = 0;
+  FileDigests digests_;
   ValueForm form_;
   bool mp3_read_ = false, audio_read_ = false, image_read_ = false;
   std::optional<RealPath> real_path_;
   std::string real_name_, real_ext_;  // UTF-8
+  std::string real_engine_path_;
   std::string full_name_;
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
@@ -402,8 +479,10 @@ std::string FullFileName(const std::string& drive, const std::string& path, cons
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter,
-                          const std::string* file, AudioFactsAhead* audio_ahead) {
-  EntryValues values(settings, fs, drive, path, name, ext, counter, file, audio_ahead);
+                          const std::string* file, AudioFactsAhead* audio_ahead,
+                          ContentFactsAhead* content_ahead) {
+  EntryValues values(settings, fs, drive, path, name, ext, counter, file, audio_ahead,
+                     content_ahead);
   FileLineSteps(line, values);
   // Column numbers have no leading zero: without a "<" before a digit 1 to 9
   // the column step has nothing to do, nor the line end step without a "<E".

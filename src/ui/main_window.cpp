@@ -612,9 +612,7 @@ void TForm1::Button5Click() {
                          text::HelpNotOpened(QDir::toNativeSeparators(help), english_));
 }
 
-void TForm1::Label3Click() { QDesktopServices::openUrl(QUrl(text::SupportMailLink())); }
-
-void TForm1::Image1Click() { QDesktopServices::openUrl(QUrl(text::HomePage())); }
+void TForm1::Image1Click() { Button5Click(); }
 
 void TForm1::previewButtonClick() { preview_->Toggle(); }
 

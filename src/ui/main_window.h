@@ -147,8 +147,7 @@ class TForm1 : public QMainWindow {
   // The assistant toggle, the help and the two contact labels.
   void bexpertClick();
   void Button5Click();
-  void Label3Click();
-  void Image1Click();
+  void Image1Click();  // the home-page label: the help, as Button5Click opens it
   // Shows or hides the live preview.
   void previewButtonClick();
   // The code page chosen in `codepage`: switches the job to it, or refuses
