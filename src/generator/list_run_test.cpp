@@ -640,6 +640,47 @@ TEST_F(ListRunTest, TheListARunWritesIsNeverOneOfItsEntries) {
   }
 }
 
+// With a subfolder line, each folder's list links every child folder that
+// gets a list of its own (an empty folder with skipempty, an excluded one, a
+// level beyond maxlev get none), with its counts and size; the title and
+// footer link the parent's list and show the folder from the start folder.
+TEST_F(ListRunTest, ASubfolderLineMakesTheListsAnIndexToBrowse) {
+  tmp_.Write("src/a.txt", "1");
+  tmp_.Write("src/R.E.M./b&c.txt", "22");
+  tmp_.Write("src/R.E.M./d.txt", "333");
+  tmp_.Write("src/R.E.M./deep/e.txt", "4444");
+  tmp_.Write("src/R.E.M./deep/deeper/f.txt", "5");
+  tmp_.MakeDir("src/empty");
+  tmp_.Write("src/tmp/g.txt", "");
+  PerDirectory("index.html");
+  s_.indent = false;
+  s_.excl1box = {"tmp"};
+  s_.maxlev = "3";
+  s_.dirbox1 = {"<h1><htmlTREEDIR></h1>"};
+  s_.filebox1 = {"<NAME>"};
+  s_.titlememo = {"<PARENTLINK>|<urlPARENTLINK>"};
+  s_.footermemo = {"<#> <TREEDIR>"};
+  s_.subfolderline = "<a href=\"<urlSUBLINK>\"><htmlSUBNAME></a> <SUBFILES> <SUBFOLDERS> <SUBSIZE> <SUBLINK>";
+  Run();
+  EXPECT_EQ(List("src/index.html"),
+            CrLfLines({"|", "<h1>src</h1>", "a",
+                       "<a href=\"R.E.M./index.html\">R.E.M.</a> 2 1 5 R.E.M./index.html", "1 src"}));
+  EXPECT_EQ(List("src/R.E.M./index.html"),
+            CrLfLines({"../index.html|../index.html", "<h1>src\\R.E.M.</h1>", "b&c", "d",
+                       "<a href=\"deep/index.html\">deep</a> 1 0 4 deep/index.html",
+                       "3 src\\R.E.M."}));
+  EXPECT_EQ(List("src/R.E.M./deep/index.html"),
+            CrLfLines({"../index.html|../index.html", "<h1>src\\R.E.M.\\deep</h1>", "e",
+                       "4 src\\R.E.M.\\deep"}));
+  EXPECT_FALSE(fs::exists(tmp_ / "src/R.E.M./deep/deeper/index.html"));
+  EXPECT_FALSE(fs::exists(tmp_ / "src/empty/index.html"));
+  EXPECT_FALSE(fs::exists(tmp_ / "src/tmp/index.html"));
+  // A second run over the same tree writes the same lists.
+  const std::string top = List("src/index.html");
+  Run();
+  EXPECT_EQ(List("src/index.html"), top);
+}
+
 // --- hostile trees and failures ---
 
 TEST_F(ListRunTest, DirectoryLinksAreNotWalkedAndNoListIsWrittenThroughThem) {

@@ -52,6 +52,8 @@ const QList<ControlCaption>& EnglishCaptions() {
        QStringLiteral("Between entries")},
       {QStringLiteral("datefmtlabel"), QStringLiteral("Формат <FDATE>"),
        QStringLiteral("<FDATE> format")},
+      {QStringLiteral("subfolderlinelabel"), QStringLiteral("Строка подпапки в списке папки"),
+       QStringLiteral("Subfolder line in a folder's list")},
   };
   return captions;
 }

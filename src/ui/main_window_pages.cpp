@@ -404,6 +404,15 @@ QWidget* TForm1::BuildDirTab() {
   bar->layout()->addWidget(BuildPicker(bar, QStringLiteral("dirtags"), DirTagItems(), false, true));
   bar->layout()->addWidget(
       BuildPicker(bar, QStringLiteral("ReadyDir"), ReadyDirItems(), true, true));
+  // The line a folder's list gets for each subfolder with a list of its own.
+  auto* row = new QWidget(page);
+  auto* h = Tight(new QHBoxLayout(row));
+  auto* subfolderline = Named(new QLineEdit(row), QStringLiteral("subfolderline"));
+  auto* label = Captioned<QLabel>(row, QStringLiteral("subfolderlinelabel"));
+  label->setBuddy(subfolderline);
+  h->addWidget(label);
+  h->addWidget(subfolderline, 1);
+  page->layout()->addWidget(row);
   return page;
 }
 

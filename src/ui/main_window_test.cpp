@@ -160,6 +160,8 @@ class MainWindowTest : public QObject {
     row("datefmtlabel", "QLabel", QStringLiteral("Формат <FDATE>"), true);
     row("datefmt", "QLineEdit", Fresh(&TJobSettings::datefmt), true);
     row("GroupBox8", "QGroupBox", QStringLiteral("Шаблоны для каталогов"), true);
+    row("subfolderlinelabel", "QLabel", QStringLiteral("Строка подпапки в списке папки"), true);
+    row("subfolderline", "QLineEdit", Fresh(&TJobSettings::subfolderline), true);
     row("GroupBox7", "QGroupBox", QStringLiteral("Шаблоны для файлов"), true);
     row("Label14", "QLabel", QStringLiteral("<CUTTEXT> между"), true);
     row("cutstart", "QLineEdit", QString(), true);
