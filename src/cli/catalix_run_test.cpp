@@ -1157,7 +1157,7 @@ TEST(CatalixRunExamplesTest, HostileNamesStayText) {
   EXPECT_NE(index.find(">!&lt;NAME&gt;!.txt</a>"), std::string::npos) << index;
   EXPECT_EQ(index.find("<img"), std::string::npos) << index;
   const std::string sub = ReadFile(work / "site/<b>d/index.html");
-  EXPECT_NE(sub.find("<h1>/&lt;b>d/</h1>"), std::string::npos) << sub;
+  EXPECT_NE(sub.find("<h1>/&lt;b&gt;d/</h1>"), std::string::npos) << sub;
   // A title holds text only, and a name can hold no "/" to end it.
   EXPECT_NE(sub.find("<title><b>d</title>"), std::string::npos) << sub;
 }

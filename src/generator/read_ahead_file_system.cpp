@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "facts/mime_type.h"
 #include "generator/name_parts.h"
 #include "generator/prefetched_stream.h"
 #include "generator/walk_rules.h"
@@ -10,6 +11,7 @@
 #include "media/taglib_stream.h"
 #include "platform/errors.h"
 #include "platform/int_convert.h"
+#include "platform/read_check.h"
 #include "tags/filters.h"
 #include "text/ascii_case.h"
 
@@ -54,6 +56,8 @@ struct ReadAheadFileSystem::FileAhead {
   // The audio facts parsed on the worker; unset when not parsed, or when a
   // read of the parse failed: the run then reads the file itself.
   std::optional<AudioFacts> audio;
+  // The digests and MIME type; unset when not read, or when a read failed.
+  std::optional<ContentFacts> content_facts;
 };
 
 struct ReadAheadFileSystem::Dir {
@@ -99,6 +103,8 @@ ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
   need_image_ = Reads(plan.reads, FileRead::kImage);
   need_media_ = need_audio_ || need_image_;
   need_cut_ = Reads(plan.reads, FileRead::kCutText);
+  need_digests_ = DigestsOf(plan.reads);
+  need_mime_ = Reads(plan.reads, FileRead::kMime);
 
   auto root = std::make_shared<Dir>();
   root->name = plan.root;
@@ -149,6 +155,11 @@ bool ReadAheadFileSystem::TakeTask(Task& task) {
 }
 
 void ReadAheadFileSystem::Work(FileSystem& reader) {
+  // A whole-file read stops within a MiB of the stop.
+  struct Stopped {};
+  ScopedReadCheck check([this] {
+    if (stop_.load(std::memory_order_relaxed)) throw Stopped{};
+  });
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     Task task;
@@ -275,11 +286,12 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
     }
     const bool mp3_step = need_mp3_ && Mp3TagsRead(SplitFileName(item).ext);
     const bool mp3 = need_media_ || mp3_step;
-    if (!mp3 && !need_cut_) continue;
+    const bool whole = need_digests_ != 0 || need_mime_;
+    if (!mp3 && !need_cut_ && !whole) continue;
     name.assign(dir.facts_dir).append(1, '\\').append(item);
     std::unique_ptr<ByteStream> stream;
     try {
-      if (mp3) {
+      if (mp3 || whole) {
         file.stream_taken = true;
         stream = reader.OpenStream(name);
       }
@@ -291,6 +303,21 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
       (file.text_taken ? file.text_error : file.stream_error) = std::current_exception();
     }
     if (file.stream_error || file.text_error) continue;
+    if (whole) {
+      try {
+        ContentFacts facts;
+        if (need_digests_) facts.digests = ReadDigests(*stream, need_digests_);
+        facts.digested = need_digests_;
+        if (need_mime_) facts.mime = MimeTypeOf(*stream);
+        facts.has_mime = need_mime_;
+        file.content_facts = std::move(facts);
+        stream->Seek(0);
+      } catch (...) {
+        file.content_facts.reset();
+        if (stop_.load(std::memory_order_relaxed)) return;
+      }
+      if (!mp3 && !need_cut_) continue;  // nothing else of the line reads the content
+    }
     try {
       if (!stream) stream = reader.OpenStream(name);
       file.content = std::make_shared<const FileContent>(
@@ -475,6 +502,11 @@ const AudioFacts* ReadAheadFileSystem::Find(const std::string& name) {
   if (!file || !file->stream_taken) return nullptr;
   if (file->stream_error) std::rethrow_exception(file->stream_error);
   return file->audio ? &*file->audio : nullptr;
+}
+
+const ContentFacts* ReadAheadFileSystem::FindContent(const std::string& name) {
+  const FileAhead* file = FindAheadFull(name);
+  return file && file->content_facts ? &*file->content_facts : nullptr;
 }
 
 std::unique_ptr<TextReader> ReadAheadFileSystem::OpenText(const std::string& name) {

@@ -8,7 +8,9 @@
 // their files and read the heads and tails of the files a line will read,
 // preferring what the run needs first, within a bounded window of
 // directories, entries and bytes. For the audio tags they also parse the
-// audio facts, so that the run takes them as they are (AudioFactsAhead).
+// audio facts, so that the run takes them as they are (AudioFactsAhead), and
+// for the digest and MIME tags they read every file whole and keep what it
+// tells (ContentFactsAhead); a whole-file read looks for the stop every MiB.
 // Every call of the run is answered from what
 // was read ahead where that is the very item it asks for, and passed on to
 // the inner file system otherwise, so a wrong guess costs time, never a
@@ -40,6 +42,7 @@
 #include <utility>
 #include <vector>
 
+#include "facts/content_facts.h"
 #include "generator/run_plan.h"
 #include "media/audio_facts.h"
 #include "platform/forwarding_file_system.h"
@@ -49,7 +52,9 @@ namespace catalix {
 // The number of reading threads a run takes when none is asked for.
 int DefaultJobs();
 
-class ReadAheadFileSystem : public ForwardingFileSystem, public AudioFactsAhead {
+class ReadAheadFileSystem : public ForwardingFileSystem,
+                            public AudioFactsAhead,
+                            public ContentFactsAhead {
  public:
   // The bounds of the window read ahead of the run.
   struct Window {
@@ -92,6 +97,8 @@ class ReadAheadFileSystem : public ForwardingFileSystem, public AudioFactsAhead 
 
   // AudioFactsAhead: the facts the workers parsed of the file `name`.
   const AudioFacts* Find(const std::string& name) override;
+  // ContentFactsAhead: the digests and MIME type the workers found of `name`.
+  const ContentFacts* FindContent(const std::string& name) override;
 
   // Notes that the run writes the list `name` by another way than through
   // this file system, before it does.
@@ -146,6 +153,8 @@ class ReadAheadFileSystem : public ForwardingFileSystem, public AudioFactsAhead 
   bool need_facts_ = false, need_mp3_ = false, need_cut_ = false;
   bool need_audio_ = false, need_image_ = false;
   bool need_media_ = false;  // audio or image tags: every file's content is read
+  uint8_t need_digests_ = 0;  // the digests of every file's whole content (a DigestSet)
+  bool need_mime_ = false;
 
   // Shared with the workers, under mutex_.
   std::mutex mutex_;

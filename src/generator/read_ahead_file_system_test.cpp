@@ -221,11 +221,13 @@ struct RandomJob {
         "<^NAME>.<EXT> <MSIZE>",
         "<NAME> <audioTITLE> <audioSECONDS> <imgWIDTH>x<imgHEIGHT>",
         "<RELPATH><NAME> <audioARTIST> - <audioTITLE> <audioLENGTH> <audioBITRATE>",
+        "<NAME> <SHA256> <CRC32> <MIME> <HSIZE>",
+        "<SUMSFLAG><MD5>  <SUMSNAME> <XXH128> <mp3TITLE> <jsonSHA1>",
     };
     s.startfrom = "T:\\src";
     s.singlename = "T:\\list.txt";
-    s.filebox1 = {kTemplates[pick(6)]};
-    if (pick(2)) s.filebox1.push_back(kTemplates[pick(6)]);
+    s.filebox1 = {kTemplates[pick(8)]};
+    if (pick(2)) s.filebox1.push_back(kTemplates[pick(8)]);
     code_page = pick(2) ? "UTF-8" : "WINDOWS-1251";
     s.codepage = code_page;
     s.dirbox1 = {"<PATH>"};
@@ -496,7 +498,9 @@ TEST(ReadAheadFileSystemTest, AFolderMountedTwiceIsReadByTheFirstWayOfTheWalkAlo
     EXPECT_EQ(serial_listings.count(c.skipped), 0u);
     EXPECT_EQ(serial_listings[c.walked], 1);
     EXPECT_EQ(ahead_own, 0u);  // every listing of the run came from the workers
-    if (c.skipped == "T:\\src\\b") EXPECT_EQ(ahead_listings.count(c.skipped), 0u);
+    if (c.skipped == "T:\\src\\b") {
+      EXPECT_EQ(ahead_listings.count(c.skipped), 0u);
+    }
   }
 }
 

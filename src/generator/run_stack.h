@@ -40,7 +40,9 @@ class RunStack : private ListSink {
   RunStack& operator=(const RunStack&) = delete;
 
   // What the run goes through.
-  RunIo io() { return {*naming_, *this, ahead_ ? &*ahead_ : nullptr}; }
+  RunIo io() {
+    return {*naming_, *this, ahead_ ? &*ahead_ : nullptr, ahead_ ? &*ahead_ : nullptr};
+  }
   // The list file or directory that the failure `error` of a run through
   // io() was about; nullptr when it was about neither.
   const FailureNamingFileSystem::Failure* FailureOf(const std::exception_ptr& error) const {

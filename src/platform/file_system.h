@@ -29,6 +29,12 @@ struct FileFacts {
   uint32_t dos_time = 0;    // packed local time: date in the high 16 bits
                             // (year-1980:7, month:4, day:5), time in the low
                             // 16 bits (hour:5, minute:6, second/2:5)
+  // What the system tells beyond those (zero where it tells nothing).
+  int64_t mtime = 0, mtime_ns = 0;  // modification time, seconds since the epoch
+  int64_t ctime = 0, ctime_ns = 0;  // status change time
+  uint32_t mode = 0;                // type and permission bits (st_mode)
+  uint32_t uid = 0, gid = 0;
+  uint64_t device = 0, inode = 0;
 };
 
 // Identity of a directory (device and inode on POSIX), for cycle detection.

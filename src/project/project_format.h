@@ -65,6 +65,10 @@ inline constexpr Setting kValuesLines[] = {Setting::valuefor};
 inline constexpr std::string_view kValuesUnnamed[] = {"plain"};
 inline constexpr Setting kEntrySepLines[] = {Setting::entrysep};
 inline constexpr std::string_view kEntrySepUnnamed[] = {""};
+inline constexpr Setting kDateFormatLines[] = {Setting::datefmt};
+inline constexpr std::string_view kDateFormatUnnamed[] = {"%Y-%m-%d %H:%M:%S"};
+inline constexpr Setting kSubfoldersLines[] = {Setting::subfolderline};
+inline constexpr std::string_view kSubfoldersUnnamed[] = {""};
 
 // Every section in the order the writer produces them.
 inline constexpr ProjectSection kProjectSections[] = {
@@ -85,6 +89,8 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[lineend]", kLineEndLines, {}, kLineEndUnnamed},
     {"[values]", kValuesLines, {}, kValuesUnnamed},
     {"[entrysep]", kEntrySepLines, {}, kEntrySepUnnamed},
+    {"[dateformat]", kDateFormatLines, {}, kDateFormatUnnamed},
+    {"[subfolders]", kSubfoldersLines, {}, kSubfoldersUnnamed},
 };
 
 // No header is longer than this; a longer line is never a header.

@@ -38,7 +38,8 @@ constexpr Info kInfo[] = {
     CATALIX_LIST(dirbox1),     CATALIX_LIST(filebox1),    CATALIX_LIST(repl0box),
     CATALIX_LIST(repl1box),    CATALIX_LIST(mask1box),    CATALIX_LIST(excl1box),
     CATALIX_LIST(titlememo),   CATALIX_LIST(footermemo),  CATALIX_SWITCH(crlf),
-    CATALIX_TEXT(valuefor),    CATALIX_TEXT(entrysep),
+    CATALIX_TEXT(valuefor),    CATALIX_TEXT(entrysep),    CATALIX_TEXT(datefmt),
+    CATALIX_TEXT(subfolderline),
 };
 
 #undef CATALIX_SWITCH

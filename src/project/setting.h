@@ -54,6 +54,8 @@ enum class Setting {
   crlf,
   valuefor,
   entrysep,
+  datefmt,
+  subfolderline,
   // Not a setting: the number of settings, so that a loop over them takes in
   // one appended anywhere before it.
   kCount,

@@ -19,6 +19,9 @@
 //       <htmlFILENAME>, <m3uENTRY>
 //   18 "<RUSNAME>"   19 "<CUTTEXT>"   20 "<SIZE>"      21 "<KSIZE>"
 //   22 "<MSIZE>"     23 "<TIME>"      24 "<DATE>"      25 "<#>"
+//   25a <HSIZE>, <SISIZE>, <ISODATE>, <UTCDATE>, <FDATE>, <MODE>, <OWNER>,
+//       <GROUP>, <MIME>, <SUMSFLAG>, <SUMSNAME>, <SHA256>, <SHA1>, <MD5>,
+//       <CRC32>, <XXH128>
 //   26 the forms of every value tag: "<" form name, then the tag without its
 //      "<" ("<jsonNAME>", "<csvaudioTITLE>", "<xml#>"), form by form
 //      (kFormPrefixes), each over kFormBases in order
@@ -94,8 +97,72 @@ enum class LineSlot : uint8_t {
   kTime,
   kDate,
   kCounter,
+  kHSize,  // the facts of kFactTags, in their order
+  kSiSize,
+  kIsoDate,
+  kUtcDate,
+  kFDate,
+  kMode,
+  kOwner,
+  kGroup,
+  kMime,
+  kSumsFlag,  // "\" before a checksum line whose name is escaped, else nothing
+  kSumsName,  // the path from the start folder in a checksum file's escaped form
+  kSha256,  // the digests, in the order of Digest (facts/file_digests.h)
+  kSha1,
+  kMd5,
+  kCrc32,
+  kXxh128,
   kCount
 };
+
+// The fields of the families whose values a switch makes, each in the order
+// of its table and of its slots (which run from the family's first slot):
+// the static_asserts below keep the three in step, and a switch over a
+// family's fields names every one (no default), so a field without its
+// value does not compile.
+enum class Mp3Field : uint8_t { kAlbum, kArtist, kComment, kTitle, kYear, kTrack, kGenre };
+enum class AudioField : uint8_t {
+  kTitle,
+  kArtist,
+  kAlbum,
+  kYear,
+  kTrack,
+  kGenre,
+  kComment,
+  kLength,
+  kSeconds,
+  kBitrate,
+  kRate,
+  kChannels,
+  kCaption,
+};
+enum class WebField : uint8_t {
+  kRelPath,
+  kUrlName,
+  kUrlExt,
+  kUrlPath,
+  kUrlRelPath,
+  kTreePath,
+  kUrlTreePath,
+  kHtmlName,
+  kHtmlExt,
+  kHtmlPath,
+  kUrlFileName,
+  kHtmlFileName,
+  kM3uEntry,
+};
+static_assert(int(LineSlot::kMp3Genre) - int(LineSlot::kMp3Album) == int(Mp3Field::kGenre));
+static_assert(int(LineSlot::kAudioCaption) - int(LineSlot::kAudioTitle) ==
+              int(AudioField::kCaption));
+static_assert(int(LineSlot::kM3uEntry) - int(LineSlot::kRelPath) == int(WebField::kM3uEntry));
+
+// The field of the family `Field` that `slot` holds; `first` is the family's
+// first slot. REQUIRES: `slot` is one of the family's.
+template <typename Field>
+Field FieldOf(LineSlot slot, LineSlot first) {
+  return static_cast<Field>(static_cast<int>(slot) - static_cast<int>(first));
+}
 
 inline LineSlot DirSlot(int n) {
   return static_cast<LineSlot>(static_cast<int>(LineSlot::kDir1) + n - 1);
@@ -109,21 +176,29 @@ inline constexpr std::string_view kShortDirTags[9] = {"1!/", "2!/", "3!/", "4!/"
 // What a file line reads of its file, beyond the name it is listed by. Each
 // row of the tag tables below says what its tag reads; a run's read-ahead
 // reads that much of every file ahead of the line (generator/run_plan.h).
-enum class FileRead : uint8_t {
+enum class FileRead : uint16_t {
   kNone = 0,
-  kFacts = 1,    // size and modification time
+  kFacts = 1,    // size, times, mode and owner
   kMp3 = 2,      // the MPEG frame search range and the ID3v1 tag, of files named *MP3*
   kCutText = 4,  // the text between the cut markers
   kAudio = 8,    // the audio facts of any file, by its content (TagLib)
   kImage = 16,   // the picture size and EXIF date of any file, by its content
+  kMime = 32,    // the MIME type, by the content's first bytes (libmagic)
+  kSha256 = 64,  // the digests of the whole content, one bit each in the order of Digest
+  kSha1 = 128,
+  kMd5 = 256,
+  kCrc32 = 512,
+  kXxh128 = 1024,
 };
 constexpr FileRead operator|(FileRead a, FileRead b) {
-  return static_cast<FileRead>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+  return static_cast<FileRead>(static_cast<uint16_t>(a) | static_cast<uint16_t>(b));
 }
 constexpr FileRead operator&(FileRead a, FileRead b) {
-  return static_cast<FileRead>(static_cast<uint8_t>(a) & static_cast<uint8_t>(b));
+  return static_cast<FileRead>(static_cast<uint16_t>(a) & static_cast<uint16_t>(b));
 }
-constexpr FileRead operator~(FileRead a) { return static_cast<FileRead>(~static_cast<uint8_t>(a)); }
+constexpr FileRead operator~(FileRead a) {
+  return static_cast<FileRead>(~static_cast<uint16_t>(a));
+}
 // True when `reads` holds any of `of`.
 constexpr bool Reads(FileRead reads, FileRead of) { return (reads & of) != FileRead::kNone; }
 
@@ -191,10 +266,43 @@ inline constexpr FileTag kLateTags[8] = {
     {"<DATE>", LineSlot::kDate, FileRead::kFacts},
     {"<#>", LineSlot::kCounter, FileRead::kNone},
 };
+// Step 25a: the facts written for people and programs, and the digests of
+// the whole content, which the read-ahead makes on its threads.
+inline constexpr FileTag kFactTags[] = {
+    {"<HSIZE>", LineSlot::kHSize, FileRead::kFacts},
+    {"<SISIZE>", LineSlot::kSiSize, FileRead::kFacts},
+    {"<ISODATE>", LineSlot::kIsoDate, FileRead::kFacts},
+    {"<UTCDATE>", LineSlot::kUtcDate, FileRead::kFacts},
+    {"<FDATE>", LineSlot::kFDate, FileRead::kFacts},
+    {"<MODE>", LineSlot::kMode, FileRead::kFacts},
+    {"<OWNER>", LineSlot::kOwner, FileRead::kFacts},
+    {"<GROUP>", LineSlot::kGroup, FileRead::kFacts},
+    {"<MIME>", LineSlot::kMime, FileRead::kMime},
+    {"<SUMSFLAG>", LineSlot::kSumsFlag, FileRead::kNone},
+    {"<SUMSNAME>", LineSlot::kSumsName, FileRead::kNone},
+    {"<SHA256>", LineSlot::kSha256, FileRead::kSha256},
+    {"<SHA1>", LineSlot::kSha1, FileRead::kSha1},
+    {"<MD5>", LineSlot::kMd5, FileRead::kMd5},
+    {"<CRC32>", LineSlot::kCrc32, FileRead::kCrc32},
+    {"<XXH128>", LineSlot::kXxh128, FileRead::kXxh128},
+};
+// The first digest slot and read; the digests follow in the order of Digest.
+inline constexpr LineSlot kFirstDigestSlot = LineSlot::kSha256;
+inline constexpr int kDigestCount = 5;
+// The digests of `reads`, as a DigestSet (bit i: the i-th digest).
+constexpr uint8_t DigestsOf(FileRead reads) {
+  return static_cast<uint8_t>((static_cast<uint16_t>(reads) >> 6) & 0x1F);
+}
+inline constexpr FileRead kDigestReads = FileRead::kSha256 | FileRead::kSha1 | FileRead::kMd5 |
+                                         FileRead::kCrc32 | FileRead::kXxh128;
+static_assert(std::size(kMp3Tags) == size_t(Mp3Field::kGenre) + 1);
+static_assert(std::size(kAudioTags) == size_t(AudioField::kCaption) + 1);
+static_assert(std::size(kWebTags) == size_t(WebField::kM3uEntry) + 1);
+
 // The tables of the tags after step 16, the ones that may read a file; a new
 // family of file tags adds its table here.
 inline constexpr std::span<const FileTag> kFileTagTables[] = {kMp3Tags, kAudioTags, kImgTags,
-                                                              kWebTags, kLateTags};
+                                                              kWebTags, kLateTags, kFactTags};
 
 // The names of the forms in their tags, by ValueForm; plain has none.
 inline constexpr std::string_view kFormPrefixes[] = {"", "html", "xml", "url", "json", "csv", "sh"};
@@ -256,6 +364,9 @@ void FormSteps(TagLine& line, Values& values) {
         if (slot >= LineSlot::kMp3Album && slot <= LineSlot::kMp3Genre) values.Mp3Step();
         if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioCaption) values.AudioStep();
         if (slot >= LineSlot::kImgWidth && slot <= LineSlot::kImgTaken) values.ImageStep(true, true);
+        if (slot >= kFirstDigestSlot)
+          values.DigestStep(static_cast<uint8_t>(
+              1u << (static_cast<int>(slot) - static_cast<int>(kFirstDigestSlot))));
         return values.Formed(form, slot);
       });
 }
@@ -268,6 +379,8 @@ void FormSteps(TagLine& line, Values& values) {
 //   ImageStep(size, taken) -> called once when it holds an image tag, before
 //     them; `size` when it holds <imgWIDTH> or <imgHEIGHT>, `taken` when it
 //     holds <imgTAKEN>;
+//   DigestStep(digests) -> called before the digest tags the line holds, with
+//     their DigestSet, so that one read makes them all;
 //   Formed(form, slot) -> the value of `slot` (kCount: the drive) in `form`,
 //     called only when the line holds its tag; the MP3, audio and image steps
 //     are called again before the form steps that need them, and read once.
@@ -324,6 +437,13 @@ void FileLineSteps(TagLine& line, Values& values) {
       line.Follows('M'))
     for (const FileTag& tag : kWebTags) slot(tag.text, tag.slot);
   for (const FileTag& tag : kLateTags) slot(tag.text, tag.slot);
+  if (!line.HasChar('<')) return;
+  // The digests the line holds are made in one read of the file.
+  uint8_t digests = 0;
+  for (const FileTag& tag : kFactTags)
+    if (tag.slot >= kFirstDigestSlot && line.Holds(tag.text)) digests |= DigestsOf(tag.reads);
+  if (digests != 0) values.DigestStep(digests);
+  for (const FileTag& tag : kFactTags) slot(tag.text, tag.slot);
   FormSteps(line, values);
 }
 

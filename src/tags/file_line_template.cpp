@@ -25,6 +25,7 @@ class MarkerValues {
   void Mp3Step() { mp3_step_ = true; }
   void AudioStep() {}
   void ImageStep(bool, bool) {}
+  void DigestStep(uint8_t) {}
   std::string Value(LineSlot slot) const {
     return {marker_, static_cast<char>(kSlotByte + static_cast<int>(slot))};
   }
@@ -132,7 +133,9 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
 
   // The media facts and web-safe values are made by the steps: a template
   // that holds one of them is not compiled.
-  if (compiled.HasAny(LineSlot::kAudioTitle, kLastStepsSlot)) return std::nullopt;
+  if (compiled.HasAny(LineSlot::kAudioTitle, kLastStepsSlot) ||
+      compiled.HasAny(LineSlot::kHSize, LineSlot::kXxh128))
+    return std::nullopt;
 
   // A slot that the text before it joins to a "<" over letters, digits, "#"
   // and other slots could, with an empty value, let that text complete a tag.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/host_name.h"
+#include "tags/list_relative_path.h"
 #include "text/utf8.h"
 
 namespace catalix {
@@ -87,6 +88,34 @@ RealPath::RealPath(const CodePage& code_page, std::string_view engine_path,
   std::reverse(names_.begin(), names_.end());
 }
 
+RealPath::RealPath(const CodePage& code_page, std::string_view engine_path, char separator)
+    : separator_(separator) {
+  for (;;) {
+    const size_t at = LastSeparator(engine_path);
+    names_.push_back(EngineTextToUtf8(
+        code_page, at == std::string_view::npos ? engine_path : engine_path.substr(at + 1)));
+    if (at == std::string_view::npos) break;
+    engine_path = engine_path.substr(0, at);
+  }
+  std::reverse(names_.begin(), names_.end());
+}
+
+bool ChecksumName(std::string_view name, std::string& out) {
+  out.clear();
+  bool escaped = false;
+  for (const char c : name) {
+    const char* escape = c == '\\' ? "\\" : c == '\n' ? "n" : c == '\r' ? "r" : nullptr;
+    if (!escape) {
+      out += c;
+      continue;
+    }
+    escaped = true;
+    out += kKeptBackslash;
+    out += escape[0] == '\\' ? kKeptBackslash : escape[0];
+  }
+  return escaped;
+}
+
 std::string RealPath::Path() const {
   std::string path;
   for (size_t i = 0; i < names_.size(); ++i) {
@@ -110,15 +139,27 @@ std::string RealPath::CutDir(int n) const {
   return cut;
 }
 
-std::string RealPath::Relative(std::string_view startfrom) const {
-  // The start directory's names: those of what follows its drive and colon.
-  size_t start_names = 1;
-  const std::string_view start = startfrom.size() <= 2 ? std::string_view() : startfrom.substr(2);
-  for (const char c : start) start_names += c == '\\';
-  if (!start.empty() && start.back() == '\\') --start_names;
+std::string RealPath::Relative(const TJobSettings& settings, std::string_view drive,
+                               const CodePage& code_page) const {
+  if (settings.subdir && settings.list4dir1) return {};  // the entry's folder holds its list
+  std::vector<std::string_view> to;
+  for (const std::string& name : names_)
+    if (!name.empty()) to.push_back(name);
+  std::vector<std::string> from;
+  size_t common = 0;
+  if (ListOnDrive(settings, drive)) {
+    for (const std::string_view name : ListFolderNames(settings))
+      from.push_back(code_page.ToUtf8(name));
+    while (common < from.size() && common < to.size() && from[common] == to[common]) ++common;
+  } else {
+    // No shared drive: the path from the start directory.
+    const std::string_view start =
+        settings.startfrom.size() <= 2 ? std::string_view() : std::string_view(settings.startfrom).substr(2);
+    common = std::min(NamesOf(start).size(), to.size());
+  }
   std::string out;
-  for (size_t i = std::min(start_names, names_.size()); i < names_.size(); ++i)
-    if (!names_[i].empty()) out.append(names_[i]).append(1, separator_);
+  for (size_t i = common; i < from.size(); ++i) out.append("..").append(1, separator_);
+  for (size_t i = common; i < to.size(); ++i) out.append(to[i]).append(1, separator_);
   return out;
 }
 

@@ -51,20 +51,29 @@ class RealPath {
  public:
   RealPath(const CodePage& code_page, std::string_view engine_path, const TJobSettings& settings,
            bool always_collapse);
+  // Separated by `separator` whatever the job's style.
+  RealPath(const CodePage& code_page, std::string_view engine_path, char separator);
   // The whole path, as <PATH> gives it.
   std::string Path() const;
   // dir(n) and cut(n), as <nDIR> and <CUTnDIR> give them (line_tags.h).
   std::string DirName(int n) const;
   std::string CutDir(int n) const;
-  // Every name below the start directory `startfrom` followed by a
-  // separator, as <RELPATH> gives it.
-  std::string Relative(std::string_view startfrom) const;
+  // The path from the folder of the entry's list to it, each name followed
+  // by a separator, as <RELPATH> gives it (tags/list_relative_path.h).
+  std::string Relative(const TJobSettings& settings, std::string_view drive,
+                       const CodePage& code_page) const;
   char separator() const { return separator_; }
 
  private:
   std::vector<std::string> names_;  // "\a\b" gives "", "a", "b"
   char separator_;
 };
+
+// The name `name` (host bytes) in the escaped form of GNU checksum files:
+// with a backslash, a line feed or a carriage return in it each written as
+// "\\", "\n", "\r" (the backslashes as kKeptBackslash) and true returned,
+// for the line to begin with a backslash; otherwise as it is, and false.
+bool ChecksumName(std::string_view name, std::string& out);
 
 // The last "\" of the engine path `path` outside its marked host names, or
 // npos.

@@ -7,7 +7,11 @@
 
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
+#include "facts/file_digests.h"
+#include "facts/mime_type.h"
+#include "facts/readable_facts.h"
 #include "mp3/audio_info.h"
+#include "platform/user_names.h"
 #include "platform/host_name.h"
 #include "tags/file_facts.h"
 #include "tags/file_line_steps.h"
@@ -67,7 +71,8 @@ class EntryValues {
  public:
   EntryValues(const TJobSettings& settings, FileSystem& fs, const std::string& drive,
               const std::string& path, const std::string& name, const std::string& ext,
-              int32_t counter, const std::string* file, AudioFactsAhead* audio_ahead)
+              int32_t counter, const std::string* file, AudioFactsAhead* audio_ahead,
+              ContentFactsAhead* content_ahead)
       : settings_(settings),
         fs_(fs),
         drive_(drive),
@@ -77,6 +82,7 @@ class EntryValues {
         counter_(counter),
         file_(file),
         audio_ahead_(audio_ahead),
+        content_ahead_(content_ahead),
         form_(JobValueForm(settings)) {}
 
   const std::string& Drive() const { return drive_; }
@@ -105,6 +111,23 @@ class EntryValues {
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
     audio_ = ReadAudioFacts(*stream, FullName(), ThreadCodePage(settings_.codepage));
   }
+  // The digests of `wanted` not made yet, in one read of the whole file, or
+  // as the read-ahead found them.
+  void DigestStep(uint8_t wanted) {
+    const uint8_t missing = static_cast<uint8_t>(wanted & ~digested_);
+    if (missing == 0) return;
+    if (const ContentFacts* ahead = Ahead(); ahead && (ahead->digested & missing) == missing) {
+      for (int d = 0; d < kDigestCount; ++d)
+        if (missing & (1u << d)) digests_.hex[d] = ahead->digests.hex[d];
+    } else {
+      const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
+      const FileDigests read = ReadDigests(*stream, missing);
+      for (int d = 0; d < kDigestCount; ++d)
+        if (missing & (1u << d)) digests_.hex[d] = read.hex[d];
+    }
+    digested_ |= missing;
+  }
+
   void ImageStep(bool size, bool taken) {
     if (image_read_) return;
     image_read_ = true;
@@ -115,7 +138,8 @@ class EntryValues {
   // The value of `slot`, in the job's form of values unless it is a web-safe
   // value, which has a form of its own.
   std::string Value(LineSlot slot) {
-    if (form_ != ValueForm::kPlain && !(slot >= LineSlot::kUrlName && slot <= kLastStepsSlot))
+    if (form_ != ValueForm::kPlain && !(slot >= LineSlot::kUrlName && slot <= kLastStepsSlot) &&
+        slot != LineSlot::kSumsFlag && slot != LineSlot::kSumsName)
       return Formed(form_, slot);
     return PlainValue(slot);
   }
@@ -133,19 +157,56 @@ class EntryValues {
  private:
   std::string PlainValue(LineSlot slot) {
     const int s = static_cast<int>(slot);
-    if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioCaption) return AudioField(slot);
-    if (slot >= LineSlot::kImgWidth && slot <= LineSlot::kImgTaken) return ImageField(slot);
-    if (slot >= LineSlot::kRelPath && slot <= LineSlot::kM3uEntry) return WebValue(slot);
     if (slot < LineSlot::kCut1) return DirName(path_, s - static_cast<int>(LineSlot::kDir1) + 1);
     if (slot < LineSlot::kPathSlash)
       return CutDir(path_, s - static_cast<int>(LineSlot::kCut1) + 1);
     switch (slot) {
+      case LineSlot::kDir1:
+      case LineSlot::kCut1:
+      case LineSlot::kCount: break;
       case LineSlot::kPathSlash: return path_ + '\\';
       case LineSlot::kPath: return path_;
       case LineSlot::kDotExt: return '.' + ext_;
       case LineSlot::kExt: return ext_;
       case LineSlot::kName: return name_;
       case LineSlot::kFileName: return WholeFileName(name_, ext_);
+      case LineSlot::kMp3Album:
+      case LineSlot::kMp3Artist:
+      case LineSlot::kMp3Comment:
+      case LineSlot::kMp3Title:
+      case LineSlot::kMp3Year:
+      case LineSlot::kMp3Track:
+      case LineSlot::kMp3Genre: return Mp3Value(FieldOf<Mp3Field>(slot, LineSlot::kMp3Album));
+      case LineSlot::kAudioTitle:
+      case LineSlot::kAudioArtist:
+      case LineSlot::kAudioAlbum:
+      case LineSlot::kAudioYear:
+      case LineSlot::kAudioTrack:
+      case LineSlot::kAudioGenre:
+      case LineSlot::kAudioComment:
+      case LineSlot::kAudioLength:
+      case LineSlot::kAudioSeconds:
+      case LineSlot::kAudioBitrate:
+      case LineSlot::kAudioRate:
+      case LineSlot::kAudioChannels:
+      case LineSlot::kAudioCaption:
+        return AudioValue(FieldOf<AudioField>(slot, LineSlot::kAudioTitle));
+      case LineSlot::kImgWidth:
+      case LineSlot::kImgHeight:
+      case LineSlot::kImgTaken: return ImageField(slot);
+      case LineSlot::kRelPath:
+      case LineSlot::kUrlName:
+      case LineSlot::kUrlExt:
+      case LineSlot::kUrlPath:
+      case LineSlot::kUrlRelPath:
+      case LineSlot::kTreePath:
+      case LineSlot::kUrlTreePath:
+      case LineSlot::kHtmlName:
+      case LineSlot::kHtmlExt:
+      case LineSlot::kHtmlPath:
+      case LineSlot::kUrlFileName:
+      case LineSlot::kHtmlFileName:
+      case LineSlot::kM3uEntry: return WebValue(FieldOf<WebField>(slot, LineSlot::kRelPath));
       case LineSlot::kRusName: return lat2rus(name_);
       case LineSlot::kCutText: return cuttext(fs_, settings_, FullName());
       case LineSlot::kSize: return std::to_string(SizeOf(Facts()));
@@ -154,8 +215,40 @@ class EntryValues {
       case LineSlot::kTime: return TimeOf(Facts());
       case LineSlot::kDate: return DateOf(Facts());
       case LineSlot::kCounter: return std::to_string(counter_);
-      default: return Mp3Field(slot);
+      case LineSlot::kHSize: return ReadableSize(SizeOf(Facts()), false);
+      case LineSlot::kSiSize: return ReadableSize(SizeOf(Facts()), true);
+      case LineSlot::kIsoDate: return Facts() ? IsoTime(*Facts(), false) : std::string();
+      case LineSlot::kUtcDate: return Facts() ? IsoTime(*Facts(), true) : std::string();
+      case LineSlot::kFDate:
+        return Facts() ? FormattedTime(*Facts(), settings_.datefmt) : std::string();
+      case LineSlot::kMode: return Facts() ? PermissionText(Facts()->mode) : std::string();
+      case LineSlot::kOwner: return Facts() ? UserName(Facts()->uid) : std::string();
+      case LineSlot::kGroup: return Facts() ? GroupName(Facts()->gid) : std::string();
+      case LineSlot::kMime: return Mime();
+      case LineSlot::kSumsFlag:
+      case LineSlot::kSumsName: {
+        // The path from the start folder by its host bytes, "/" between the
+        // names, as a checksum program reads it back.
+        RealValue(LineSlot::kName);
+        const CodePage& code_page = ThreadCodePage(settings_.codepage);
+        const std::string name =
+            RealPath(code_page, real_engine_path_, '/').Relative(settings_, drive_, code_page) +
+            WholeFileName(real_name_, real_ext_);
+        std::string escaped;
+        const bool flag = ChecksumName(name, escaped);
+        if (slot == LineSlot::kSumsFlag) return flag ? std::string(1, kKeptBackslash) : "";
+        return escaped;
+      }
+      case LineSlot::kSha256:
+      case LineSlot::kSha1:
+      case LineSlot::kMd5:
+      case LineSlot::kCrc32:
+      case LineSlot::kXxh128:
+        DigestStep(static_cast<uint8_t>(1u << (static_cast<int>(slot) -
+                                               static_cast<int>(kFirstDigestSlot))));
+        return digests_.hex[static_cast<int>(slot) - static_cast<int>(kFirstDigestSlot)];
     }
+    return {};
   }
 
   // The UTF-8 of a value made of the path and the name, from their real
@@ -167,6 +260,7 @@ class EntryValues {
     if (!real_path_) {
       std::string_view path = path_;
       if (!file_) {
+        real_engine_path_ = path_;
         real_name_ = code_page.ToUtf8(name_);
         real_ext_ = code_page.ToUtf8(ext_);
       } else {
@@ -175,6 +269,7 @@ class EntryValues {
         const size_t at = LastSeparator(full);
         const size_t begin = std::min<size_t>(2, at);  // after drive ":"
         path = full.substr(begin, at - begin);
+        real_engine_path_ = path;
         real_name_ = EngineTextToUtf8(code_page, full.substr(at + 1));
         const size_t dot = real_name_.rfind('.');
         if (dot != std::string::npos) {
@@ -195,72 +290,88 @@ class EntryValues {
       case LineSlot::kExt: return real_ext_;
       case LineSlot::kName: return real_name_;
       case LineSlot::kFileName: return WholeFileName(real_name_, real_ext_);
-      default: return real_path_->Relative(settings_.startfrom);
+      default:
+        return real_path_->Relative(settings_, drive_, ThreadCodePage(settings_.codepage));
     }
   }
 
+  // What the read-ahead found of the file's content, asked once.
+  const ContentFacts* Ahead() {
+    if (!ahead_asked_ && content_ahead_) ahead_ = content_ahead_->FindContent(FullName());
+    ahead_asked_ = true;
+    return ahead_;
+  }
+  std::string Mime() {
+    if (const ContentFacts* ahead = Ahead(); ahead && ahead->has_mime) return ahead->mime;
+    const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
+    return MimeTypeOf(*stream);
+  }
+
   // The MP3 fields; empty (the track too) for a file that was not read.
-  std::string Mp3Field(LineSlot slot) const {
+  std::string Mp3Value(Mp3Field field) const {
     if (!info_) return {};
     const TID3v1Tag& tag = info_->Tag;
-    switch (slot) {
-      case LineSlot::kMp3Album: return tag.Album;
-      case LineSlot::kMp3Artist: return tag.Artist;
-      case LineSlot::kMp3Comment: return tag.Comment;
-      case LineSlot::kMp3Title: return tag.Title;
-      case LineSlot::kMp3Year: return tag.Year;
-      case LineSlot::kMp3Track: return std::to_string(tag.Track);
-      default: return tag.Genre;
+    switch (field) {
+      case Mp3Field::kAlbum: return tag.Album;
+      case Mp3Field::kArtist: return tag.Artist;
+      case Mp3Field::kComment: return tag.Comment;
+      case Mp3Field::kTitle: return tag.Title;
+      case Mp3Field::kYear: return tag.Year;
+      case Mp3Field::kTrack: return std::to_string(tag.Track);
+      case Mp3Field::kGenre: return tag.Genre;
     }
+    return {};
   }
-  std::string AudioField(LineSlot slot) const {
+  std::string AudioValue(AudioField field) const {
     auto number = [&](int value) {
       return audio_.has_audio ? std::to_string(value) : std::string();
     };
-    switch (slot) {
-      case LineSlot::kAudioTitle: return audio_.title;
-      case LineSlot::kAudioArtist: return audio_.artist;
-      case LineSlot::kAudioAlbum: return audio_.album;
-      case LineSlot::kAudioYear: return audio_.year;
-      case LineSlot::kAudioTrack: return audio_.track;
-      case LineSlot::kAudioGenre: return audio_.genre;
-      case LineSlot::kAudioComment: return audio_.comment;
-      case LineSlot::kAudioLength:
+    switch (field) {
+      case AudioField::kTitle: return audio_.title;
+      case AudioField::kArtist: return audio_.artist;
+      case AudioField::kAlbum: return audio_.album;
+      case AudioField::kYear: return audio_.year;
+      case AudioField::kTrack: return audio_.track;
+      case AudioField::kGenre: return audio_.genre;
+      case AudioField::kComment: return audio_.comment;
+      case AudioField::kLength:
         return audio_.has_audio ? AudioLength(audio_.seconds) : std::string();
-      case LineSlot::kAudioSeconds: return number(audio_.seconds);
-      case LineSlot::kAudioBitrate: return number(audio_.bitrate);
-      case LineSlot::kAudioRate: return number(audio_.rate);
-      case LineSlot::kAudioChannels: return number(audio_.channels);
-      default: return DisplayTitle(audio_.artist, audio_.title, name_);
+      case AudioField::kSeconds: return number(audio_.seconds);
+      case AudioField::kBitrate: return number(audio_.bitrate);
+      case AudioField::kRate: return number(audio_.rate);
+      case AudioField::kChannels: return number(audio_.channels);
+      case AudioField::kCaption: return DisplayTitle(audio_.artist, audio_.title, name_);
     }
+    return {};
   }
   std::string ImageField(LineSlot slot) const {
     if (slot == LineSlot::kImgTaken) return image_.taken;
     if (image_.width == 0) return {};
     return std::to_string(slot == LineSlot::kImgWidth ? image_.width : image_.height);
   }
-  std::string WebValue(LineSlot slot) const {
+  std::string WebValue(WebField field) const {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
-    switch (slot) {
-      case LineSlot::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
-      case LineSlot::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);
-      case LineSlot::kUrlExt: return PercentEncoded(code_page.ToUtf8(ext_), false);
-      case LineSlot::kUrlPath: return UrlPath(code_page, path_);
-      case LineSlot::kUrlRelPath:
+    switch (field) {
+      case WebField::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
+      case WebField::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);
+      case WebField::kUrlExt: return PercentEncoded(code_page.ToUtf8(ext_), false);
+      case WebField::kUrlPath: return UrlPath(code_page, path_);
+      case WebField::kUrlRelPath:
         return UrlPath(code_page, ListRelativePath(settings_, drive_, path_, '/'));
-      case LineSlot::kTreePath: return RelativePath(settings_.startfrom, path_, '\\');
-      case LineSlot::kUrlTreePath:
+      case WebField::kTreePath: return RelativePath(settings_.startfrom, path_, '\\');
+      case WebField::kUrlTreePath:
         return UrlPath(code_page, RelativePath(settings_.startfrom, path_, '/'));
-      case LineSlot::kHtmlName: return HtmlEscaped(name_);
-      case LineSlot::kHtmlExt: return HtmlEscaped(ext_);
-      case LineSlot::kHtmlPath: return HtmlEscaped(path_);
-      case LineSlot::kUrlFileName:
+      case WebField::kHtmlName: return HtmlEscaped(name_);
+      case WebField::kHtmlExt: return HtmlEscaped(ext_);
+      case WebField::kHtmlPath: return HtmlEscaped(path_);
+      case WebField::kUrlFileName:
         return PercentEncoded(code_page.ToUtf8(WholeFileName(name_, ext_)), false);
-      case LineSlot::kHtmlFileName: return HtmlEscaped(WholeFileName(name_, ext_));
-      default:
+      case WebField::kHtmlFileName: return HtmlEscaped(WholeFileName(name_, ext_));
+      case WebField::kM3uEntry:
         return PlayListEntry(ListRelativePath(settings_, drive_, path_, '\\') +
                              WholeFileName(name_, ext_));
     }
+    return {};
   }
   const std::string& FullName() {
     if (file_) return *file_;
@@ -283,10 +394,16 @@ class EntryValues {
   int32_t counter_;
   const std::string* file_;
   AudioFactsAhead* audio_ahead_;
+  ContentFactsAhead* content_ahead_;
+  const ContentFacts* ahead_ = nullptr;
+  bool ahead_asked_ = false;
+  uint8_t digested_ = 0;
+  FileDigests digests_;
   ValueForm form_;
   bool mp3_read_ = false, audio_read_ = false, image_read_ = false;
   std::optional<RealPath> real_path_;
   std::string real_name_, real_ext_;  // UTF-8
+  std::string real_engine_path_;
   std::string full_name_;
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
@@ -402,8 +519,10 @@ std::string FullFileName(const std::string& drive, const std::string& path, cons
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter,
-                          const std::string* file, AudioFactsAhead* audio_ahead) {
-  EntryValues values(settings, fs, drive, path, name, ext, counter, file, audio_ahead);
+                          const std::string* file, AudioFactsAhead* audio_ahead,
+                          ContentFactsAhead* content_ahead) {
+  EntryValues values(settings, fs, drive, path, name, ext, counter, file, audio_ahead,
+                     content_ahead);
   FileLineSteps(line, values);
   // Column numbers have no leading zero: without a "<" before a digit 1 to 9
   // the column step has nothing to do, nor the line end step without a "<E".

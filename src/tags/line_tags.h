@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/text_writer.h"
 #include "settings/job_settings.h"
+#include "facts/content_facts.h"
 #include "tags/formed_text.h"
 #include "tags/tag_step.h"
 
@@ -28,12 +29,14 @@ namespace catalix {
 // `file` is the file's engine name when it is not drive ":" path "\" name
 // "." ext, where these are shown otherwise than the file system names them
 // (platform/host_name.h); null when it is. The audio tags take the facts
-// `audio_ahead` holds of the file, where it holds them.
+// `audio_ahead` holds of the file, the digest and MIME tags those of
+// `content_ahead`, where they hold them.
 std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine line,
                           const std::string& drive, const std::string& path,
                           const std::string& name, const std::string& ext, int32_t counter,
                           const std::string* file = nullptr,
-                          AudioFactsAhead* audio_ahead = nullptr);
+                          AudioFactsAhead* audio_ahead = nullptr,
+                          ContentFactsAhead* content_ahead = nullptr);
 
 // The column step of a file line, in place: for n = 1 to 100 the first
 // "<n>" of the template text is dropped, the text before it cut or padded

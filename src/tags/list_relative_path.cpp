@@ -7,10 +7,6 @@
 
 namespace catalix {
 
-namespace {
-
-// The names of a path below a drive, "." dropped and ".." taking the name
-// before it away (never above the drive).
 std::vector<std::string_view> NamesOf(std::string_view path) {
   std::vector<std::string_view> names;
   while (!path.empty()) {
@@ -27,18 +23,23 @@ std::vector<std::string_view> NamesOf(std::string_view path) {
   return names;
 }
 
-}  // namespace
+bool ListOnDrive(const TJobSettings& settings, std::string_view drive) {
+  const std::string_view list = settings.singlename;
+  return list.size() >= 2 && list[1] == ':' && drive.size() == 1 &&
+         AsciiUpper(list[0]) == AsciiUpper(drive[0]);
+}
+
+std::vector<std::string_view> ListFolderNames(const TJobSettings& settings) {
+  const std::string_view list = settings.singlename;
+  const size_t slash = list.find_last_of("\\/");
+  return NamesOf(slash == std::string_view::npos ? std::string_view() : list.substr(2, slash - 2));
+}
 
 std::string ListRelativePath(const TJobSettings& settings, std::string_view drive,
                              std::string_view path, char separator) {
   if (settings.subdir && settings.list4dir1) return {};  // the entry's folder holds its list
-  const std::string_view list = settings.singlename;
-  const bool same_drive = list.size() >= 2 && list[1] == ':' && drive.size() == 1 &&
-                          AsciiUpper(list[0]) == AsciiUpper(drive[0]);
-  if (!same_drive) return RelativePath(settings.startfrom, path, separator);
-  const size_t slash = list.find_last_of("\\/");
-  const std::vector<std::string_view> from =
-      NamesOf(slash == std::string_view::npos ? std::string_view() : list.substr(2, slash - 2));
+  if (!ListOnDrive(settings, drive)) return RelativePath(settings.startfrom, path, separator);
+  const std::vector<std::string_view> from = ListFolderNames(settings);
   const std::vector<std::string_view> to = NamesOf(path);
   size_t common = 0;
   while (common < from.size() && common < to.size() && from[common] == to[common]) ++common;

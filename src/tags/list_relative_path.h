@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/job_settings.h"
 
@@ -18,5 +19,13 @@ namespace catalix {
 // directory (RelativePath) stands in.
 std::string ListRelativePath(const TJobSettings& settings, std::string_view drive,
                              std::string_view path, char separator);
+
+// The names of a path below a drive, "." dropped and ".." taking the name
+// before it away (never above the drive).
+std::vector<std::string_view> NamesOf(std::string_view path);
+// True when the list `singlename` is named on drive `drive`.
+bool ListOnDrive(const TJobSettings& settings, std::string_view drive);
+// The names of the folder of `singlename` below its drive.
+std::vector<std::string_view> ListFolderNames(const TJobSettings& settings);
 
 }  // namespace catalix

@@ -50,6 +50,10 @@ const QList<ControlCaption>& EnglishCaptions() {
        QStringLiteral("Written for")},
       {QStringLiteral("entryseplabel"), QStringLiteral("Между записями"),
        QStringLiteral("Between entries")},
+      {QStringLiteral("datefmtlabel"), QStringLiteral("Формат <FDATE>"),
+       QStringLiteral("<FDATE> format")},
+      {QStringLiteral("subfolderlinelabel"), QStringLiteral("Строка подпапки в списке папки"),
+       QStringLiteral("Subfolder line in a folder's list")},
   };
   return captions;
 }
@@ -156,13 +160,9 @@ QString RestartForRussian() {
   return QStringLiteral("Русский интерфейс будет после перезагрузки программы.");
 }
 
-// The project's addresses, in this one place.
-QString HomePage() { return QStringLiteral("https://catalix.example.org/"); }
-QString HomePageCaption() { return QStringLiteral("catalix.example.org"); }
-QString HomePageTooltip() { return QStringLiteral("Home Page"); }
-QString SupportMail() { return QStringLiteral("support@catalix.example.org"); }
-QString SupportMailLink() { return QStringLiteral("mailto:") + SupportMail(); }
-QString ContactCaption() { return QStringLiteral("Авторы Catalix"); }
+// Catalix has no home page of its own on the web: its home page is the
+// help that comes with it.
+QString HomePageCaption() { return QStringLiteral("cxhelp.html"); }
 
 QString AssistantTitle() { return QStringLiteral("Помошник"); }
 QString AdviceStart() { return QStringLiteral("Посмотрим, что Вы тут понаделали..."); }

@@ -94,14 +94,8 @@ QString NotInCodePage(const QString& path, const QString& code_page);
 // The language toggle released: the Russian captions come at the next start.
 QString RestartForRussian();
 
-// The contact labels: the home page (its address shown), the support mail
-// address (a line about the makers shown).
-QString HomePage();
-QString HomePageCaption();  // the address without its scheme
-QString HomePageTooltip();  // "Home Page"
-QString SupportMail();
-QString SupportMailLink();  // the address as a mailto: link
-QString ContactCaption();
+// The home-page label, which shows the installed help: its file's name.
+QString HomePageCaption();
 
 // The live preview: its switch, and the remarks after a list that is not
 // the whole list ("first 200 lines", ...).

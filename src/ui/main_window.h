@@ -147,8 +147,7 @@ class TForm1 : public QMainWindow {
   // The assistant toggle, the help and the two contact labels.
   void bexpertClick();
   void Button5Click();
-  void Label3Click();
-  void Image1Click();
+  void Image1Click();  // the home-page label: the help, as Button5Click opens it
   // Shows or hides the live preview.
   void previewButtonClick();
   // The code page chosen in `codepage`: switches the job to it, or refuses
@@ -241,10 +240,12 @@ class TForm1 : public QMainWindow {
   bool StartJob(const ReadyJob* job);
 
   QString exe_dir_;
+  // The window's own file system: projects, title and footer files, the
+  // list to open after a run, and the run's files. Its names are in the
+  // job's code page, set with text_'s.
   PosixFileSystem fs_;
-  // The job code page of the interface thread is text_'s: a run converts its
-  // names through converters of its own, as a converter must not be used by
-  // two threads at once.
+  // The one holder of the job's code page: the controls' conversions, and
+  // with JobToRun every run and preview, which make their own converters.
   JobText text_;
   JobControls controls_;
   std::unique_ptr<WindowDialogs> dialogs_;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,9 +18,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "ui/captions.h"
+#include "ui/help_file.h"
 #include "ui/job_text.h"
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
@@ -322,6 +325,7 @@ QWidget* TForm1::BuildTabSheet4() {
     for (QLabel* l : labels) row->addWidget(l);
     row->addStretch(1);
     v->addLayout(row);
+    return row;
   };
   slash1_ = Named(new QRadioButton(format), QStringLiteral("slash1"));
   slash2_ = Named(new QRadioButton(format), QStringLiteral("slash2"));
@@ -340,9 +344,10 @@ QWidget* TForm1::BuildTabSheet4() {
   Label13_ = RedSeparator(format, QStringLiteral("Label13"));
   auto* arrow = Captioned<QLabel>(format, QStringLiteral("Label15"));
   arrow->setContentsMargins(kSpacing, 0, kSpacing, 0);
-  exampleRow(doubleslash, {Label4_, arrow, Label13_});
-  // LF ends a list's lines on this platform; CR LF is the Windows-1251 program's.
-  v->addWidget(Captioned<QCheckBox>(format, QStringLiteral("crlf")));
+  // At the right of the same row, so that the page keeps its height: LF ends
+  // a list's lines on this platform, CR LF is the Windows-1251 program's.
+  exampleRow(doubleslash, {Label4_, arrow, Label13_})
+      ->addWidget(Captioned<QCheckBox>(format, QStringLiteral("crlf")));
   v->addStretch(1);
 
   QGroupBox* counter = Group(format, QStringLiteral("cntgroup"));
@@ -382,6 +387,11 @@ QWidget* TForm1::BuildTabSheet4() {
   vg->addWidget(valuefor, 0, 1);
   vg->addWidget(entryseplabel, 0, 2);
   vg->addWidget(entrysep, 0, 3);
+  auto* datefmt = Named(new QLineEdit(values), QStringLiteral("datefmt"));
+  auto* datefmtlabel = Captioned<QLabel>(values, QStringLiteral("datefmtlabel"));
+  datefmtlabel->setBuddy(datefmt);
+  vg->addWidget(datefmtlabel, 1, 0);
+  vg->addWidget(datefmt, 1, 1, 1, 3);
   vg->setColumnStretch(3, 1);
   v->addWidget(values);
   return page;
@@ -394,6 +404,15 @@ QWidget* TForm1::BuildDirTab() {
   bar->layout()->addWidget(BuildPicker(bar, QStringLiteral("dirtags"), DirTagItems(), false, true));
   bar->layout()->addWidget(
       BuildPicker(bar, QStringLiteral("ReadyDir"), ReadyDirItems(), true, true));
+  // The line a folder's list gets for each subfolder with a list of its own.
+  auto* row = new QWidget(page);
+  auto* h = Tight(new QHBoxLayout(row));
+  auto* subfolderline = Named(new QLineEdit(row), QStringLiteral("subfolderline"));
+  auto* label = Captioned<QLabel>(row, QStringLiteral("subfolderlinelabel"));
+  label->setBuddy(subfolderline);
+  h->addWidget(label);
+  h->addWidget(subfolderline, 1);
+  page->layout()->addWidget(row);
   return page;
 }
 
@@ -527,12 +546,12 @@ QWidget* TForm1::BuildLinks(QWidget* parent) {
     v->addWidget(l);
     return l;
   };
-  QLabel* home = link(QStringLiteral("Label19"), text::HomePage(), text::HomePageCaption(),
-                      text::HomePageTooltip());
-  QLabel* mail = link(QStringLiteral("Label3"), text::SupportMailLink(), text::ContactCaption(),
-                      text::SupportMail());
+  // The home page is the help that comes with the program, its path the
+  // tooltip; there is no support address to write to.
+  const QString help = HelpFile(exe_dir_);
+  QLabel* home = link(QStringLiteral("Label19"), QUrl::fromLocalFile(help).toString(),
+                      text::HomePageCaption(), QDir::toNativeSeparators(help));
   connect(home, &QLabel::linkActivated, this, &TForm1::Image1Click);
-  connect(mail, &QLabel::linkActivated, this, &TForm1::Label3Click);
   return links;
 }
 

@@ -157,7 +157,11 @@ class MainWindowTest : public QObject {
     row("valuefor", "QComboBox", QString(), true);
     row("entryseplabel", "QLabel", QStringLiteral("Между записями"), true);
     row("entrysep", "QLineEdit", Fresh(&TJobSettings::entrysep), true);
+    row("datefmtlabel", "QLabel", QStringLiteral("Формат <FDATE>"), true);
+    row("datefmt", "QLineEdit", Fresh(&TJobSettings::datefmt), true);
     row("GroupBox8", "QGroupBox", QStringLiteral("Шаблоны для каталогов"), true);
+    row("subfolderlinelabel", "QLabel", QStringLiteral("Строка подпапки в списке папки"), true);
+    row("subfolderline", "QLineEdit", Fresh(&TJobSettings::subfolderline), true);
     row("GroupBox7", "QGroupBox", QStringLiteral("Шаблоны для файлов"), true);
     row("Label14", "QLabel", QStringLiteral("<CUTTEXT> между"), true);
     row("cutstart", "QLineEdit", QString(), true);
@@ -252,9 +256,8 @@ class MainWindowTest : public QObject {
     for (QWidget* c : w.findChildren<QWidget*>())
       if (c->window() == &w && !c->toolTip().isEmpty() && !qobject_cast<QToolButton*>(c))
         tips << c->objectName() + QLatin1Char('=') + c->toolTip();
-    tips.removeAll(QStringLiteral("Label19=Home Page"));
     tips.removeIf([](const QString& t) {
-      return t.startsWith(QStringLiteral("Label3=")) || t.startsWith(QStringLiteral("codepage="));
+      return t.startsWith(QStringLiteral("Label19=")) || t.startsWith(QStringLiteral("codepage="));
     });
     QCOMPARE(tips, QStringList{QStringLiteral("filetext=String mask ")});
 

@@ -316,25 +316,22 @@ class WindowAidsTest : public QObject {
     QVERIFY(shown.text.contains(help));
     w.SetUrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     Find<QToolButton>(w, QStringLiteral("SpeedButton5"))->click();
+    // The home page is the help that comes with the program; there is no
+    // mail label, as there is no address to write to.
     auto* home = Find<QLabel>(w, QStringLiteral("Label19"));
-    auto* mail = Find<QLabel>(w, QStringLiteral("Label3"));
     emit home->linkActivated(QString());
-    emit mail->linkActivated(QString());
-    QCOMPARE(urls_.opened.size(), 3);
-    QCOMPARE(urls_.opened[0].fileName(), QStringLiteral("cxhelp.html"));
-    QCOMPARE(urls_.opened[1], QUrl(text::HomePage()));
-    QCOMPARE(urls_.opened[2], QUrl(QStringLiteral("mailto:") + text::SupportMail()));
-    QCOMPARE(home->toolTip(), QStringLiteral("Home Page"));
-    QCOMPARE(mail->toolTip(), text::SupportMail());
+    QCOMPARE(urls_.opened.size(), 2);
+    for (const QUrl& opened : urls_.opened) QCOMPARE(opened, QUrl::fromLocalFile(help));
+    QCOMPARE(home->toolTip(), help);
+    QVERIFY(home->text().contains(QStringLiteral(">cxhelp.html<")));
+    QVERIFY(!w.findChild<QLabel*>(QStringLiteral("Label3")));
     // Green underlined text under a hand cursor.
-    for (QLabel* label : {home, mail}) {
-      QTextDocument shown;
-      shown.setHtml(label->text());
-      const QTextCharFormat format = shown.begin().begin().fragment().charFormat();
-      QVERIFY(format.fontUnderline());
-      QCOMPARE(format.foreground().color(), QColor(QStringLiteral("green")));
-      QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
-    }
+    QTextDocument caption;
+    caption.setHtml(home->text());
+    const QTextCharFormat format = caption.begin().begin().fragment().charFormat();
+    QVERIFY(format.fontUnderline());
+    QCOMPARE(format.foreground().color(), QColor(QStringLiteral("green")));
+    QCOMPARE(home->cursor().shape(), Qt::PointingHandCursor);
   }
 
   void previewToggle() {
