@@ -346,8 +346,9 @@ class EntryValues {
   }
   std::string ImageField(LineSlot slot) const {
     if (slot == LineSlot::kImgTaken) return image_.taken;
-    if (image_.width == 0) return {};
-    return std::to_string(slot == LineSlot::kImgWidth ? image_.width : image_.height);
+    if (image_.stored_width == 0) return {};
+    return std::to_string(slot == LineSlot::kImgWidth ? image_.stored_width
+                                                      : image_.stored_height);
   }
   std::string WebValue(WebField field) const {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
