@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "generator/folder_index.h"
 #include "generator/name_parts.h"
 #include "generator/progress_display.h"
 #include "generator/start_checks.h"
@@ -78,10 +79,13 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
   // The forms of values are made by the steps, and their escapes' backslashes
   // are kept from the separator steps.
   value_forms_ = JobValueForm(settings_) != ValueForm::kPlain || UsesForms(settings_);
+  totals_needs_ = TotalsNeedsOf(settings_.footermemo);
   for (const std::string& tmpl : settings_.filebox1)
     compiled_.push_back(JobValueForm(settings_) == ValueForm::kPlain
                             ? FileLineTemplate::Compile(tmpl, drive_)
                             : std::nullopt);
+  index_ = PerDirectoryLists() && !settings_.subfolderline.empty();
+  index_size_ = index_ && AsksForSubfolderSize(settings_.subfolderline);
   if (settings_.indent) {
     if (settings_.ind_space)
       indent_unit_ = " ";
@@ -128,7 +132,7 @@ void ListRun::SingledirBody() {
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
   std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
-  OwnLists(settings_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
+  OwnLists(plan_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -141,9 +145,11 @@ void ListRun::SingledirBody() {
     }
   }
   summary_.folders = 1;
+  totals_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
-    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_, Forms(start_path_)));
+    WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_,
+                        Forms(start_path_), &totals_));
   CloseList();
 }
 
@@ -155,10 +161,12 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     CreateList(settings_.singlename);
     for (const std::string& line : settings_.titlememo)
-      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_, Forms(start_path_)));
+      WriteText(FolderTags(start_path_,
+                           FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_,
+                                     Forms(start_path_))));
   }
 
-  own_lists_.emplace(settings_, fs_);
+  own_lists_.emplace(plan_, fs_);
   start_id_ = fs_.IdentifyDir(DirName(start_path_));
   ScanDir(start_path_, 0, 1, start_id_);
   GetDirs(start_path_, 0);
@@ -169,7 +177,9 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_, Forms(start_path_)));
+        WriteText(FolderTags(start_path_,
+                             FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_,
+                                       Forms(start_path_), &totals_)));
     CloseList();
   }
 }
@@ -195,14 +205,66 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   if (!listed && depth != 0) return true;
   CreateList(DirList(path));
   for (const std::string& line : settings_.titlememo)
-    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0, charset_, Forms(path)));
-  if (listed) {
-    WriteDirEntries(path, shown, depth, level);
-    for (const std::string& line : settings_.footermemo)
-      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_, Forms(path)));
+    WriteText(FolderTags(shown, FooterTag(settings_, line, drive_, shown, 0, 0, charset_, Forms(path))));
+  folder_files_ = folder_size_ = 0;
+  if (listed) WriteDirEntries(path, shown, depth, level);
+  if (index_) {
+    // The footer waits for the lines of the subfolders with lists of their own.
+    pending_.emplace();
+    pending_->list = StashList();
+    pending_->path = path;
+    pending_->shown = shown;
+    pending_->depth = depth;
+    pending_->level = level;
+    pending_->counter = counter_;
+    pending_->totals = totals_;
+    pending_->own = {shown.substr(shown.rfind('\\') + 1), folder_files_, 0, folder_size_};
+    return true;
   }
+  if (listed) WriteFooter(path, shown, counter_, level, totals_);
   CloseList();
   return true;
+}
+
+void ListRun::WriteFooter(const std::string& path, const std::string& shown, int32_t counter,
+                          int level, const ListTotals& totals) {
+  for (const std::string& line : settings_.footermemo)
+    WriteText(FolderTags(shown, FooterTag(settings_, line, drive_, shown, counter, level, charset_,
+                                          Forms(path), &totals)));
+}
+
+void ListRun::FinishHeld(HeldList& held, HeldList* parent) {
+  RestoreList(std::move(held.list));
+  for (const ChildList& child : held.children) {
+    std::string line = SubfolderLine(settings_, *code_page_, child);
+    SlashStyle(settings_, line);
+    WriteIndented(held.depth + 1, line);
+  }
+  held.own.folders = static_cast<int64_t>(held.children.size());
+  WriteFooter(held.path, held.shown, held.counter, held.level, held.totals);
+  const bool written = list_ != nullptr;
+  CloseList();
+  if (parent && written) parent->children.push_back(std::move(held.own));
+}
+
+OpenListState ListRun::StashList() {
+  OpenListState state{std::move(list_), last_list_, std::move(held_entry_), std::move(held_blanks_)};
+  list_.reset();
+  held_entry_.reset();
+  held_blanks_.clear();
+  return state;
+}
+
+void ListRun::RestoreList(OpenListState state) {
+  list_ = std::move(state.writer);
+  last_list_ = std::move(state.name);
+  held_entry_ = std::move(state.held_entry);
+  held_blanks_ = std::move(state.held_blanks);
+}
+
+std::string ListRun::FolderTags(const std::string& shown, std::string line) {
+  ExpandFolderTags(settings_, *code_page_, start_path_, shown, line);
+  return line;
 }
 
 bool ListRun::ListFolder(const std::string& dir, int depth, std::vector<std::string>& items) {
@@ -225,6 +287,7 @@ void ListRun::WriteDirEntries(const std::string& path, const std::string& shown,
                               int level) {
   Write1Dir(path, shown, depth, level);
   ++summary_.folders;
+  ++totals_.folders;
   if (HoldsHostName(std::string_view(path).substr(path.rfind('\\') + 1))) CountInexact(DirName(path));
   for (const std::string& item : items_) Write1File(item, path, shown, depth + 1);
 }
@@ -236,17 +299,32 @@ void ListRun::GetDirs(const std::string& path, int depth) {
     int depth;
     std::vector<Subdir> subdirs;
     size_t next = 0;
+    std::optional<HeldList> held;  // its list, when its footer waits for its subfolders
   };
   std::vector<Frame> stack;
   const std::string dir = DirName(path);
   // No directory is walked twice, whatever way leads to it again.
   std::set<std::pair<uint64_t, uint64_t>> walked;
   if (start_id_) walked.emplace(start_id_->device, start_id_->inode);
-  stack.push_back({path, depth, fs_.ListSubdirs(dir)});
+  stack.push_back({path, depth, fs_.ListSubdirs(dir), 0, std::move(pending_)});
+  pending_.reset();
+  // A failure leaves every held list as it was, and says so.
+  struct LeftOnFailure {
+    std::vector<Frame>& stack;
+    RunObserver& observer;
+    ~LeftOnFailure() {
+      if (!std::uncaught_exceptions()) return;
+      for (Frame& frame : stack)
+        if (frame.held && frame.held->list.writer) observer.ListLeft(frame.held->list.name);
+    }
+  } left{stack, observer_};
 
   while (!stack.empty()) {
     Frame& top = stack.back();
     if (top.next == top.subdirs.size()) {
+      if (top.held) FinishHeld(*top.held, stack.size() > 1 && stack[stack.size() - 2].held
+                                              ? &*stack[stack.size() - 2].held
+                                              : nullptr);
       stack.pop_back();
       continue;
     }
@@ -264,7 +342,8 @@ void ListRun::GetDirs(const std::string& path, int depth) {
     const int child_depth = top.depth + 1;
     if (!ScanDir(child, child_depth, child_depth + 1, sub.id)) continue;
     std::vector<Subdir> subdirs = fs_.ListSubdirs(DirName(child));
-    stack.push_back({std::move(child), child_depth, std::move(subdirs)});
+    stack.push_back({std::move(child), child_depth, std::move(subdirs), 0, std::move(pending_)});
+    pending_.reset();
   }
 }
 
@@ -300,6 +379,7 @@ void ListRun::Write1Dir(const std::string& path, const std::string& shown_path, 
         DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
                    shown_path),
         drive_, shown_path, ListLineEnd(settings_), Forms(path));
+    ExpandFolderTags(settings_, *code_page_, start_path_, shown_path, line);
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
@@ -329,6 +409,24 @@ void ListRun::Write1File(const std::string& item, const std::string& path,
 
 void ListRun::CountFile(const std::string& item, const std::string& path) {
   ++summary_.files;
+  std::optional<FileFacts> facts;
+  int seconds = 0;
+  if (totals_needs_.facts || totals_needs_.audio) {
+    const std::string name = DirName(path) + '\\' + item;
+    if (totals_needs_.facts) facts = fs_.GetFacts(name);
+    if (totals_needs_.audio) {
+      const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(name) : nullptr;
+      const AudioFacts audio = ahead ? *ahead
+                                     : ReadAudioFacts(*fs_.OpenStream(name), name,
+                                                      ThreadCodePage(settings_.codepage));
+      if (audio.has_audio) seconds = audio.seconds;
+    }
+  }
+  totals_.AddFile(facts, seconds);
+  ++folder_files_;
+  if (index_size_)
+    if (const std::optional<FileFacts> facts = fs_.GetFactsIn(DirName(path), item))
+      folder_size_ += facts->size;
   if (HoldsHostName(item)) CountInexact(DirName(path) + '\\' + item);
 }
 
@@ -413,6 +511,7 @@ void ListRun::TakeFinishedLists() {
 }
 
 void ListRun::CreateList(const std::string& name) {
+  totals_ = {};
   // The start directory's list counts once however often it is named.
   if (name != last_list_) ++summary_.lists;
   last_list_ = name;
@@ -499,7 +598,6 @@ void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer) {
 }
 
 void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer) {
-  FileSystem& fs = io.fs;
   std::vector<StartProblem> problems = CheckStart(plan.job);
   if (!problems.empty()) throw StartRefused(std::move(problems));
   // The tags count characters of the job's code page.

@@ -10,15 +10,17 @@
 #include <fstream>
 #include <functional>
 
+#include "facts/readable_facts.h"
 #include "generator/progress_display.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/forwarding_file_system.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_string_writer.h"
-#include "platform/test_temp_dir.h"
-#include "platform/test_unprivileged.h"
+#include "testing/memory_file_system.h"
+#include "testing/recording_observer.h"
+#include "testing/test_string_writer.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_unprivileged.h"
 
 namespace catalix {
 namespace {
@@ -28,33 +30,6 @@ namespace fs = std::filesystem;
 int Entries(const std::string& dir) {
   return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
-
-// Records what a run reports; cancels once `cancel_after` progress calls
-// were made (0: never).
-class RecordingObserver : public RunObserver {
- public:
-  void BusyChanged(bool busy) override { events.push_back(busy ? "busy" : "idle"); }
-  void Progress(std::string_view text, int64_t entries) override {
-    progress.emplace_back(text);
-    last_entries = entries;
-  }
-  void CaptionChanged(std::string_view caption) override {
-    events.push_back("caption " + std::string(caption));
-  }
-  bool CancelRequested() override { return cancel_after > 0 && progress.size() >= cancel_after; }
-  void Finished(const RunSummary& s) override {
-    events.push_back("finished");
-    summary = s;
-  }
-  void ListLeft(std::string_view list) override { left.emplace_back(list); }
-
-  RunSummary summary;
-  std::vector<std::string> left;  // the lists a failure left as they were
-  std::vector<std::string> events;
-  std::vector<std::string> progress;
-  int64_t last_entries = 0;
-  size_t cancel_after = 0;
-};
 
 // Runs jobs over the temporary directory, mapped as drive T.
 class ListRunTest : public ::testing::Test {
@@ -639,6 +614,47 @@ TEST_F(ListRunTest, TheListARunWritesIsNeverOneOfItsEntries) {
   }
 }
 
+// With a subfolder line, each folder's list links every child folder that
+// gets a list of its own (an empty folder with skipempty, an excluded one, a
+// level beyond maxlev get none), with its counts and size; the title and
+// footer link the parent's list and show the folder from the start folder.
+TEST_F(ListRunTest, ASubfolderLineMakesTheListsAnIndexToBrowse) {
+  tmp_.Write("src/a.txt", "1");
+  tmp_.Write("src/R.E.M./b&c.txt", "22");
+  tmp_.Write("src/R.E.M./d.txt", "333");
+  tmp_.Write("src/R.E.M./deep/e.txt", "4444");
+  tmp_.Write("src/R.E.M./deep/deeper/f.txt", "5");
+  tmp_.MakeDir("src/empty");
+  tmp_.Write("src/tmp/g.txt", "");
+  PerDirectory("index.html");
+  s_.indent = false;
+  s_.excl1box = {"tmp"};
+  s_.maxlev = "3";
+  s_.dirbox1 = {"<h1><htmlTREEDIR></h1>"};
+  s_.filebox1 = {"<NAME>"};
+  s_.titlememo = {"<PARENTLINK>|<urlPARENTLINK>"};
+  s_.footermemo = {"<#> <TREEDIR>"};
+  s_.subfolderline = "<a href=\"<urlSUBLINK>\"><htmlSUBNAME></a> <SUBFILES> <SUBFOLDERS> <SUBSIZE> <SUBLINK>";
+  Run();
+  EXPECT_EQ(List("src/index.html"),
+            CrLfLines({"|", "<h1>src</h1>", "a",
+                       "<a href=\"R.E.M./index.html\">R.E.M.</a> 2 1 5 R.E.M./index.html", "1 src"}));
+  EXPECT_EQ(List("src/R.E.M./index.html"),
+            CrLfLines({"../index.html|../index.html", "<h1>src\\R.E.M.</h1>", "b&c", "d",
+                       "<a href=\"deep/index.html\">deep</a> 1 0 4 deep/index.html",
+                       "3 src\\R.E.M."}));
+  EXPECT_EQ(List("src/R.E.M./deep/index.html"),
+            CrLfLines({"../index.html|../index.html", "<h1>src\\R.E.M.\\deep</h1>", "e",
+                       "4 src\\R.E.M.\\deep"}));
+  EXPECT_FALSE(fs::exists(tmp_ / "src/R.E.M./deep/deeper/index.html"));
+  EXPECT_FALSE(fs::exists(tmp_ / "src/empty/index.html"));
+  EXPECT_FALSE(fs::exists(tmp_ / "src/tmp/index.html"));
+  // A second run over the same tree writes the same lists.
+  const std::string top = List("src/index.html");
+  Run();
+  EXPECT_EQ(List("src/index.html"), top);
+}
+
 // --- hostile trees and failures ---
 
 TEST_F(ListRunTest, DirectoryLinksAreNotWalkedAndNoListIsWrittenThroughThem) {
@@ -812,6 +828,37 @@ TEST_F(ListRunTest, DigestsChecksumNamesAndReadableFacts) {
   EXPECT_EQ(List(), CrLfLines({"900150983cd24fb0d6963f7d28e17f72 a9993e364706816aba3e25717850c26c9cd0d89d "
                                "352441c2 06b05ab6733a618578af5f94892f3950|3 B|3 B|-rw-r-----|"
                                "text/plain|" + year}));
+}
+
+// The footer sums what its list holds: the whole tree in a common list, its
+// own folder in a folder's list.
+TEST_F(ListRunTest, FooterTotalsSumTheirList) {
+  tmp_.Write("src/a.txt", "1");
+  tmp_.Write("src/sub/b.txt", std::string(2000, 'b'));
+  tmp_.Write("src/sub/c.txt", "333");
+  const time_t newest = 1700000000;
+  struct timespec times[2] = {{newest, 0}, {newest, 0}};
+  ::utimensat(AT_FDCWD, (tmp_ / "src/sub/c.txt").c_str(), times, 0);
+  times[0].tv_sec = times[1].tv_sec = newest - 100;
+  ::utimensat(AT_FDCWD, (tmp_ / "src/a.txt").c_str(), times, 0);
+  ::utimensat(AT_FDCWD, (tmp_ / "src/sub/b.txt").c_str(), times, 0);
+  TreeMode();
+  s_.indent = false;
+  s_.titlememo = {"<FILES>"};
+  s_.footermemo = {"<FILES> files in <FOLDERS> folders, <BYTES> bytes (<HBYTES>), <PLAYTIME>",
+                   "<!--<FILES>--> <NEWEST>"};
+  Run();
+  FileFacts facts;
+  facts.mtime = newest;
+  const std::string at = IsoTime(facts, false);
+  EXPECT_EQ(List(), CrLfLines({"<FILES>", "\\src", "a.txt", "\\src\\sub", "b.txt", "c.txt",
+                               "3 files in 2 folders, 2004 bytes (2.0 KiB), 0:00",
+                               "<!--3--> " + at}));
+  PerDirectory("index.txt");
+  Run();
+  EXPECT_EQ(List("src/sub/index.txt"),
+            CrLfLines({"<FILES>", "\\src\\sub", "b.txt", "c.txt",
+                       "2 files in 1 folders, 2003 bytes (2.0 KiB), 0:00", "<!--2--> " + at}));
 }
 
 // A CSV list with a header row: a quoted field holds any name.

@@ -67,6 +67,8 @@ inline constexpr Setting kEntrySepLines[] = {Setting::entrysep};
 inline constexpr std::string_view kEntrySepUnnamed[] = {""};
 inline constexpr Setting kDateFormatLines[] = {Setting::datefmt};
 inline constexpr std::string_view kDateFormatUnnamed[] = {"%Y-%m-%d %H:%M:%S"};
+inline constexpr Setting kSubfoldersLines[] = {Setting::subfolderline};
+inline constexpr std::string_view kSubfoldersUnnamed[] = {""};
 
 // Every section in the order the writer produces them.
 inline constexpr ProjectSection kProjectSections[] = {
@@ -88,6 +90,7 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[values]", kValuesLines, {}, kValuesUnnamed},
     {"[entrysep]", kEntrySepLines, {}, kEntrySepUnnamed},
     {"[dateformat]", kDateFormatLines, {}, kDateFormatUnnamed},
+    {"[subfolders]", kSubfoldersLines, {}, kSubfoldersUnnamed},
 };
 
 // No header is longer than this; a longer line is never a header.

@@ -14,7 +14,8 @@ namespace catalix {
 
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
                       const std::string& path, int32_t counter, int level,
-                      std::string_view charset, const PathForms* forms) {
+                      std::string_view charset, const PathForms* forms,
+                      const ListTotals* totals) {
   TagLine text(std::move(line));
   std::string form;
   // With the comment form on, a tag is searched as "<!--" tag "-->" only.
@@ -57,6 +58,9 @@ std::string FooterTag(const TJobSettings& settings, std::string line, const std:
     replace("<DRIVE>", [&] { return drive; });
     replace("<#>", [&] { return std::to_string(counter); });
     replace("<CHARSET>", [&] { return std::string(charset); });
+    if (totals)
+      for (const TotalTag& total : TotalTags())
+        replace(total.tag, [&] { return total.value(*totals); });
     if (forms)
       FormStepsOf(
           text,

@@ -9,15 +9,18 @@
 
 #include "settings/job_settings.h"
 #include "tags/formed_text.h"
+#include "tags/list_totals.h"
 
 namespace catalix {
 
 // Reads `tagscomm` (comment form "<!--<TAG>-->") and `slash2` of `settings`.
 // `charset` is the name "<CHARSET>" gives (CharsetName of the job code page).
+// With `totals`, the totals of the list (list_totals.h) are put in.
 // With `forms`, the forms of its values are made (text/value_forms.h), and
 // every value takes the job's form of values.
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
                       const std::string& path, int32_t counter, int level,
-                      std::string_view charset, const PathForms* forms = nullptr);
+                      std::string_view charset, const PathForms* forms = nullptr,
+                      const ListTotals* totals = nullptr);
 
 }  // namespace catalix

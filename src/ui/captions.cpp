@@ -54,6 +54,7 @@ constexpr Caption kCaptions[] = {
     {"valueforlabel", QT_TRANSLATE_NOOP("Captions", "Written for")},
     {"entryseplabel", QT_TRANSLATE_NOOP("Captions", "Between entries")},
     {"datefmtlabel", QT_TRANSLATE_NOOP("Captions", "<FDATE> format")},
+    {"subfolderlinelabel", QT_TRANSLATE_NOOP("Captions", "Subfolder line in a folder's list")},
     {"GroupBox11", QT_TRANSLATE_NOOP("Captions", "Indents")},
 };
 

@@ -325,6 +325,7 @@ QWidget* TForm1::BuildTabSheet4() {
     for (QLabel* l : labels) row->addWidget(l);
     row->addStretch(1);
     v->addLayout(row);
+    return row;
   };
   slash1_ = Named(new QRadioButton(format), QStringLiteral("slash1"));
   slash2_ = Named(new QRadioButton(format), QStringLiteral("slash2"));
@@ -343,9 +344,10 @@ QWidget* TForm1::BuildTabSheet4() {
   Label13_ = RedSeparator(format, QStringLiteral("Label13"));
   auto* arrow = Captioned<QLabel>(format, QStringLiteral("Label15"));
   arrow->setContentsMargins(kSpacing, 0, kSpacing, 0);
-  exampleRow(doubleslash, {Label4_, arrow, Label13_});
-  // LF ends a list's lines on this platform; CR LF is the Windows-1251 program's.
-  v->addWidget(Captioned<QCheckBox>(format, QStringLiteral("crlf")));
+  // At the right of the same row, so that the page keeps its height: LF ends
+  // a list's lines on this platform, CR LF is the Windows-1251 program's.
+  exampleRow(doubleslash, {Label4_, arrow, Label13_})
+      ->addWidget(Captioned<QCheckBox>(format, QStringLiteral("crlf")));
   v->addStretch(1);
 
   QGroupBox* counter = Group(format, QStringLiteral("cntgroup"));
@@ -402,6 +404,15 @@ QWidget* TForm1::BuildDirTab() {
   bar->layout()->addWidget(BuildPicker(bar, QStringLiteral("dirtags"), DirTagItems(), false, true));
   bar->layout()->addWidget(
       BuildPicker(bar, QStringLiteral("ReadyDir"), ReadyDirItems(), true, true));
+  // The line a folder's list gets for each subfolder with a list of its own.
+  auto* row = new QWidget(page);
+  auto* h = Tight(new QHBoxLayout(row));
+  auto* subfolderline = Named(new QLineEdit(row), QStringLiteral("subfolderline"));
+  auto* label = Captioned<QLabel>(row, QStringLiteral("subfolderlinelabel"));
+  label->setBuddy(subfolderline);
+  h->addWidget(label);
+  h->addWidget(subfolderline, 1);
+  page->layout()->addWidget(row);
   return page;
 }
 

@@ -21,11 +21,11 @@
 #include <QtTest>
 
 #include "platform/drive_map.h"
-#include "project/test_fresh_project.h"
+#include "testing/test_fresh_project.h"
+#include "testing/window_test_support.h"
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/source_dir_dialog.h"
-#include "ui/window_test_support.h"
 
 namespace catalix {
 
@@ -160,6 +160,8 @@ class MainWindowTest : public QObject {
     row("datefmtlabel", "QLabel", QStringLiteral("Формат <FDATE>"), true);
     row("datefmt", "QLineEdit", Fresh(&TJobSettings::datefmt), true);
     row("GroupBox8", "QGroupBox", QStringLiteral("Шаблоны для каталогов"), true);
+    row("subfolderlinelabel", "QLabel", QStringLiteral("Строка подпапки в списке папки"), true);
+    row("subfolderline", "QLineEdit", Fresh(&TJobSettings::subfolderline), true);
     row("GroupBox7", "QGroupBox", QStringLiteral("Шаблоны для файлов"), true);
     row("Label14", "QLabel", QStringLiteral("<CUTTEXT> между"), true);
     row("cutstart", "QLineEdit", QString(), true);

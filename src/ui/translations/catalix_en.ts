@@ -494,10 +494,6 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Catalix v.4 : Cancelled!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Stop</source>
             <comment>the button of a run</comment>
             <translation type="unfinished" />
@@ -515,6 +511,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
                 <numerusform>first %n line of the start directory's list</numerusform>
                 <numerusform>first %n lines of the start directory's list</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Subfolder line in a folder's list</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

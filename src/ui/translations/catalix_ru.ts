@@ -504,10 +504,6 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
 Откройте этот файл в браузере вручную, например: xdg-open "%1".</translation>
         </message>
         <message>
-            <source>Catalix v.4 : Cancelled!</source>
-            <translation>Catalix v.4 : Отменено!</translation>
-        </message>
-        <message>
             <source>Stop</source>
             <comment>the button of a run</comment>
             <translation>Стоп</translation>
@@ -527,6 +523,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
                 <numerusform>первые %n строки списка начального каталога</numerusform>
                 <numerusform>первые %n строк списка начального каталога</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Subfolder line in a folder's list</source>
+            <translation>Строка подпапки в списке папки</translation>
         </message>
     </context>
     <context>
