@@ -563,6 +563,10 @@ void TForm1::seteng() {
   status_->SetEnglish(true);
   session_->SetEnglish(true);
   ShowEnglishCaptions(*this);
+  auto* order = findChild<QComboBox*>(QStringLiteral("order"));
+  const auto items = text::OrderItems(true);
+  for (int i = 0; i < order->count() && i < items.size(); ++i)
+    order->setItemText(i, items[i].second);
   SpeedButton4_->setChecked(true);  // shown pressed; its handler does not run
 }
 
