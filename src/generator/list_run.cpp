@@ -134,7 +134,7 @@ void ListRun::SingledirBody() {
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
   std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
-  OwnLists(settings_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
+  OwnLists(plan_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
   Order(plan_.root, items);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
@@ -169,7 +169,7 @@ void ListRun::RecursDirBody() {
                                      Forms(start_path_))));
   }
 
-  own_lists_.emplace(settings_, fs_);
+  own_lists_.emplace(plan_, fs_);
   start_id_ = fs_.IdentifyDir(DirName(start_path_));
   ScanDir(start_path_, 0, 1, start_id_);
   GetDirs(start_path_, 0);
@@ -607,7 +607,6 @@ void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer) {
 }
 
 void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer) {
-  FileSystem& fs = io.fs;
   std::vector<StartProblem> problems = CheckStart(plan.job);
   if (!problems.empty()) throw StartRefused(std::move(problems));
   // The tags count characters of the job's code page.

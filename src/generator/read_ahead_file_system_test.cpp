@@ -498,7 +498,9 @@ TEST(ReadAheadFileSystemTest, AFolderMountedTwiceIsReadByTheFirstWayOfTheWalkAlo
     EXPECT_EQ(serial_listings.count(c.skipped), 0u);
     EXPECT_EQ(serial_listings[c.walked], 1);
     EXPECT_EQ(ahead_own, 0u);  // every listing of the run came from the workers
-    if (c.skipped == "T:\\src\\b") EXPECT_EQ(ahead_listings.count(c.skipped), 0u);
+    if (c.skipped == "T:\\src\\b") {
+      EXPECT_EQ(ahead_listings.count(c.skipped), 0u);
+    }
   }
 }
 

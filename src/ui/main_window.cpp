@@ -90,11 +90,10 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
 
   BuildPages();
   dialogs_ = std::make_unique<WindowDialogs>(this);
-  run_ = new RunController(run_fs ? *run_fs : fs_, text_.code_page(), &fs_.drives(), this);
+  run_ = new RunController(run_fs ? *run_fs : fs_, &fs_.drives(), this);
   if (!run_fs) run_->SetThreadFileSystems([this] { return fs_.ForAnotherThread(); });
   FormE_ = new TFormE(this);
-  auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), text_.code_page().name()),
-                               text_.code_page(), centralWidget());
+  auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives()), centralWidget());
   pane->setObjectName(QStringLiteral("previewPane"));
   pane->SetDrives(&fs_.drives());
   preview_ = new PreviewDock(*this, *static_cast<QSplitter*>(centralWidget()), *PageControl1_,
@@ -357,10 +356,10 @@ bool TForm1::SwitchCodePage(const std::string& name, bool refuse_unholdable) {
                            text::CodePageRefused(ControlName(*s), QString::fromStdString(name)));
       return false;
     }
+  // Runs and previews take it with the job (JobToRun); the window's own
+  // file system names the files of its dialogs in it.
   text_.SetCodePage(std::move(next));
   fs_.SetCodePage(CodePage(name));
-  run_->SetCodePage(name);
-  preview_->pane().SetFileSystemFactory(PreviewPane::PosixFiles(fs_.drives(), name));
   ShowCodePage();
   emit jobChanged();
   return true;
