@@ -19,13 +19,13 @@
 #include <thread>
 
 #include "platform/posix_file_system.h"
-#include "platform/test_small_disk.h"
-#include "platform/test_string_writer.h"
-#include "platform/test_temp_dir.h"
-#include "platform/test_unprivileged.h"
 #include "project/project_writer.h"
-#include "project/test_fresh_project.h"
 #include "settings/job_settings.h"
+#include "testing/test_fresh_project.h"
+#include "testing/test_small_disk.h"
+#include "testing/test_string_writer.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_unprivileged.h"
 #include "text/utf8.h"
 
 namespace catalix {

@@ -15,11 +15,12 @@
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/forwarding_file_system.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_string_writer.h"
-#include "platform/test_temp_dir.h"
-#include "platform/test_unprivileged.h"
+#include "testing/memory_file_system.h"
+#include "testing/recording_observer.h"
+#include "testing/test_string_writer.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_unprivileged.h"
 
 namespace catalix {
 namespace {
@@ -29,33 +30,6 @@ namespace fs = std::filesystem;
 int Entries(const std::string& dir) {
   return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
-
-// Records what a run reports; cancels once `cancel_after` progress calls
-// were made (0: never).
-class RecordingObserver : public RunObserver {
- public:
-  void BusyChanged(bool busy) override { events.push_back(busy ? "busy" : "idle"); }
-  void Progress(std::string_view text, int64_t entries) override {
-    progress.emplace_back(text);
-    last_entries = entries;
-  }
-  void CaptionChanged(std::string_view caption) override {
-    events.push_back("caption " + std::string(caption));
-  }
-  bool CancelRequested() override { return cancel_after > 0 && progress.size() >= cancel_after; }
-  void Finished(const RunSummary& s) override {
-    events.push_back("finished");
-    summary = s;
-  }
-  void ListLeft(std::string_view list) override { left.emplace_back(list); }
-
-  RunSummary summary;
-  std::vector<std::string> left;  // the lists a failure left as they were
-  std::vector<std::string> events;
-  std::vector<std::string> progress;
-  int64_t last_entries = 0;
-  size_t cancel_after = 0;
-};
 
 // Runs jobs over the temporary directory, mapped as drive T.
 class ListRunTest : public ::testing::Test {

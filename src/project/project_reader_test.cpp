@@ -14,12 +14,12 @@
 #include <span>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_string_writer.h"
-#include "platform/test_unprivileged.h"
 #include "project/project_format.h"
 #include "project/project_writer.h"
+#include "testing/memory_file_system.h"
+#include "testing/test_string_writer.h"
+#include "testing/test_unprivileged.h"
 
 namespace catalix {
 namespace {

@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
-#include "platform/test_string_writer.h"
+#include "testing/memory_file_system.h"
+#include "testing/test_string_writer.h"
 
 namespace catalix {
 namespace {

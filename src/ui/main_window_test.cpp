@@ -21,11 +21,11 @@
 #include <QtTest>
 
 #include "platform/drive_map.h"
-#include "project/test_fresh_project.h"
+#include "testing/test_fresh_project.h"
+#include "testing/window_test_support.h"
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/source_dir_dialog.h"
-#include "ui/window_test_support.h"
 
 namespace catalix {
 

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "ui/window_test_support.h"
+#include "testing/window_test_support.h"
 
 namespace catalix {
 

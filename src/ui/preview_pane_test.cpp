@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
+#include "testing/memory_file_system.h"
 
 namespace catalix {
 

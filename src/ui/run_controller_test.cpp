@@ -7,8 +7,8 @@
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
-#include "platform/memory_file_system.h"
 #include "platform/read_check.h"
+#include "testing/memory_file_system.h"
 #include "ui/run_controller.h"
 
 namespace catalix {
