@@ -54,6 +54,8 @@ constexpr Caption kCaptions[] = {
     {"valueforlabel", QT_TRANSLATE_NOOP("Captions", "Written for")},
     {"entryseplabel", QT_TRANSLATE_NOOP("Captions", "Between entries")},
     {"datefmtlabel", QT_TRANSLATE_NOOP("Captions", "<FDATE> format")},
+    {"orderlabel", QT_TRANSLATE_NOOP("Captions", "Order of files")},
+    {"orderdesc", QT_TRANSLATE_NOOP("Captions", "Descending")},
     {"subfolderlinelabel", QT_TRANSLATE_NOOP("Captions", "Subfolder line in a folder's list")},
     {"GroupBox11", QT_TRANSLATE_NOOP("Captions", "Indents")},
 };
@@ -330,6 +332,18 @@ QString StatusInexact(qint64 names) {
   return Captions::tr("%n name(s) written inexactly", nullptr, int(names));
 }
 QString StatusSkipped(qint64 lists) { return Captions::tr("%1 lists skipped").arg(lists); }
+// The orders of a folder's files: each setting value with its caption.
+QList<std::pair<QString, QString>> OrderItems() {
+  const auto item = [](const char* name, const char* caption) {
+    return std::pair{QString::fromLatin1(name), Captions::tr(caption)};
+  };
+  return {item("name", QT_TRANSLATE_NOOP("Captions", "by name")),
+          item("natural", QT_TRANSLATE_NOOP("Captions", "natural (numbers as numbers)")),
+          item("track", QT_TRANSLATE_NOOP("Captions", "by track number")),
+          item("taken", QT_TRANSLATE_NOOP("Captions", "by date taken")),
+          item("modified", QT_TRANSLATE_NOOP("Captions", "by modification time")),
+          item("size", QT_TRANSLATE_NOOP("Captions", "by size"))};
+}
 QString PassedOverCaption(qint64 entries) {
   return Captions::tr("%1 passed over or inexact").arg(entries);
 }

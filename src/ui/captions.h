@@ -119,6 +119,8 @@ QString StatusSkipped(qint64 lists);  // lists a run left out
 // the head of their list, and the reason of one of them (`error` for a folder
 // that cannot be read).
 QString PassedOverCaption(qint64 entries);
+// The orders of a folder's files: each setting value with its caption.
+QList<std::pair<QString, QString>> OrderItems();
 QString PassedOverHead();
 QString PassedOverTooltip();
 QString PassedOverReasonText(PassedOverReason reason, const QString& error);

@@ -621,6 +621,10 @@ void TForm1::Retranslate() {
   ApplyAccessibleNames();
   status_->Retranslate();
   codepage_->setToolTip(text::CodePageTooltip());
+  auto* order = findChild<QComboBox*>(QStringLiteral("order"));
+  const auto items = text::OrderItems();
+  for (int i = 0; i < order->count() && i < items.size(); ++i)
+    order->setItemText(i, items[i].second);
   Editor(QStringLiteral("file"))->edit()->setToolTip(text::FileTextTooltip());
 }
 

@@ -157,6 +157,9 @@ class MainWindowTest : public QObject {
     row("valuefor", "QComboBox", QString(), true);
     row("entryseplabel", "QLabel", QStringLiteral("Между записями"), true);
     row("entrysep", "QLineEdit", Fresh(&TJobSettings::entrysep), true);
+    row("orderlabel", "QLabel", QStringLiteral("Порядок файлов"), true);
+    row("order", "QComboBox", QString(), true);
+    row("orderdesc", "QCheckBox", QStringLiteral("По убыванию"), true, Fresh(&TJobSettings::orderdesc));
     row("datefmtlabel", "QLabel", QStringLiteral("Формат <FDATE>"), true);
     row("datefmt", "QLineEdit", Fresh(&TJobSettings::datefmt), true);
     row("GroupBox8", "QGroupBox", QStringLiteral("Шаблоны для каталогов"), true);
@@ -648,7 +651,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("JSON") << QByteArray::fromStdString(FreshProjectFile())
                                  .replace("[title]\r\n", "[title]\r\n{\"files\":[\r\n")
                                  .replace("[footer]\r\n", "[footer]\r\n]}\r\n")
-                                 .append("[values]\r\njson\r\n[entrysep]\r\n,\r\n");
+                                 .replace("[order]\r\n",
+                                          "[values]\r\njson\r\n[entrysep]\r\n,\r\n[order]\r\n");
     // A UTF-8 project (the window starts in Windows-1251 here): Japanese,
     // Cyrillic and an emoji, which Windows-1251 could not hold.
     QTest::newRow("UTF-8") << QByteArray::fromStdString(FreshProjectFile())

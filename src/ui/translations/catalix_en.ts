@@ -516,6 +516,38 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Subfolder line in a folder's list</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Order of files</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descending</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>by name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>natural (numbers as numbers)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>by track number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>by date taken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>by modification time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>by size</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Pickers</name>

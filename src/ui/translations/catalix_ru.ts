@@ -528,6 +528,38 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Subfolder line in a folder's list</source>
             <translation>Строка подпапки в списке папки</translation>
         </message>
+        <message>
+            <source>Order of files</source>
+            <translation>Порядок файлов</translation>
+        </message>
+        <message>
+            <source>Descending</source>
+            <translation>По убыванию</translation>
+        </message>
+        <message>
+            <source>by name</source>
+            <translation>по имени</translation>
+        </message>
+        <message>
+            <source>natural (numbers as numbers)</source>
+            <translation>по имени, числа как числа</translation>
+        </message>
+        <message>
+            <source>by track number</source>
+            <translation>по номеру дорожки</translation>
+        </message>
+        <message>
+            <source>by date taken</source>
+            <translation>по дате съёмки</translation>
+        </message>
+        <message>
+            <source>by modification time</source>
+            <translation>по дате изменения</translation>
+        </message>
+        <message>
+            <source>by size</source>
+            <translation>по размеру</translation>
+        </message>
     </context>
     <context>
         <name>Pickers</name>
