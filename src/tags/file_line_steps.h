@@ -13,7 +13,7 @@
 //   16 "<TAB>"
 //   17 the seven <mp3...> tags (ID3v1 of files whose extension holds "MP3")
 //   17a the thirteen <audio...> tags (TagLib), right after the MP3 step
-//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>
+//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>, <imgSTOREDWIDTH>, <imgSTOREDHEIGHT>
 //   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <TREEPATH>,
 //       <urlTREEPATH>, <htmlNAME>, <htmlEXT>, <htmlPATH>, <urlFILENAME>,
 //       <htmlFILENAME>, <m3uENTRY>
@@ -73,9 +73,11 @@ enum class LineSlot : uint8_t {
   kAudioRate,
   kAudioChannels,
   kAudioCaption,
-  kImgWidth,  // the three image facts, in the order of kImgTags
+  kImgWidth,  // the image facts, in the order of kImgTags
   kImgHeight,
   kImgTaken,
+  kImgStoredWidth,
+  kImgStoredHeight,
   kRelPath,  // the web-safe values, in the order of kWebTags
   kUrlName,
   kUrlExt,
@@ -233,10 +235,14 @@ inline constexpr FileTag kAudioTags[13] = {
     {"<audioCHANNELS>", LineSlot::kAudioChannels, FileRead::kAudio},
     {"<audioCAPTION>", LineSlot::kAudioCaption, FileRead::kAudio},
 };
-inline constexpr FileTag kImgTags[3] = {
+// Width and height as the picture is shown (its EXIF orientation applied),
+// and as the file stores it.
+inline constexpr FileTag kImgTags[5] = {
     {"<imgWIDTH>", LineSlot::kImgWidth, FileRead::kImage},
     {"<imgHEIGHT>", LineSlot::kImgHeight, FileRead::kImage},
     {"<imgTAKEN>", LineSlot::kImgTaken, FileRead::kImage},
+    {"<imgSTOREDWIDTH>", LineSlot::kImgStoredWidth, FileRead::kImage},
+    {"<imgSTOREDHEIGHT>", LineSlot::kImgStoredHeight, FileRead::kImage},
 };
 inline constexpr FileTag kWebTags[13] = {
     {"<RELPATH>", LineSlot::kRelPath, FileRead::kNone},
@@ -429,7 +435,8 @@ void FileLineSteps(TagLine& line, Values& values) {
     for (const FileTag& tag : kAudioTags) slot(tag.text, tag.slot);
   }
   if (line.Follows('I') && holds_any(kImgTags)) {
-    values.ImageStep(line.Holds(kImgTags[0].text) || line.Holds(kImgTags[1].text),
+    values.ImageStep(line.Holds(kImgTags[0].text) || line.Holds(kImgTags[1].text) ||
+                         line.Holds(kImgTags[3].text) || line.Holds(kImgTags[4].text),
                      line.Holds(kImgTags[2].text));
     for (const FileTag& tag : kImgTags) slot(tag.text, tag.slot);
   }

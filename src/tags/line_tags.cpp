@@ -193,7 +193,9 @@ class EntryValues {
         return AudioValue(FieldOf<AudioField>(slot, LineSlot::kAudioTitle));
       case LineSlot::kImgWidth:
       case LineSlot::kImgHeight:
-      case LineSlot::kImgTaken: return ImageField(slot);
+      case LineSlot::kImgTaken:
+      case LineSlot::kImgStoredWidth:
+      case LineSlot::kImgStoredHeight: return ImageField(slot);
       case LineSlot::kRelPath:
       case LineSlot::kUrlName:
       case LineSlot::kUrlExt:
@@ -347,8 +349,11 @@ class EntryValues {
   std::string ImageField(LineSlot slot) const {
     if (slot == LineSlot::kImgTaken) return image_.taken;
     if (image_.stored_width == 0) return {};
-    return std::to_string(slot == LineSlot::kImgWidth ? image_.stored_width
-                                                      : image_.stored_height);
+    // As shown (the EXIF orientation applied), or as stored.
+    if (slot == LineSlot::kImgWidth) return std::to_string(image_.width);
+    if (slot == LineSlot::kImgHeight) return std::to_string(image_.height);
+    if (slot == LineSlot::kImgStoredWidth) return std::to_string(image_.stored_width);
+    return std::to_string(image_.stored_height);
   }
   std::string WebValue(WebField field) const {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
