@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ui/pickers.h"
+#include "ui/language.h"
 
 namespace catalix {
 
@@ -18,6 +19,8 @@ class PickersTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The texts in Russian, as the Russian interface shows them.
+  void initTestCase() { ShowLanguage(Language::kRussian); }
   void items_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("expected");
@@ -87,7 +90,7 @@ class PickersTest : public QObject {
                u"<audioCAPTION>  - название для плеера: исполнитель - название, без тегов имя файла",
                u"<imgWIDTH>      - ширина картинки, как её показывают (с поворотом EXIF)",
                u"<imgHEIGHT>     - высота картинки, как её показывают (с поворотом EXIF)",
-               u"<imgSTOREDWIDTH>  - ширина, как картинка записана в файле",
+               u"<imgSTOREDWIDTH> - ширина, как картинка записана в файле",
                u"<imgSTOREDHEIGHT> - высота, как картинка записана в файле",
                u"<imgTAKEN>      - дата и время съемки из EXIF",
                u"<RELPATH>       - путь папки от папки списка, с косой после каждого имени",
