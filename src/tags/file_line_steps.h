@@ -13,7 +13,7 @@
 //   16 "<TAB>"
 //   17 the seven <mp3...> tags (ID3v1 of files whose extension holds "MP3")
 //   17a the thirteen <audio...> tags (TagLib), right after the MP3 step
-//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>, <imgSTOREDWIDTH>, <imgSTOREDHEIGHT>
+//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>, <imgRAWWIDTH>, <imgRAWHEIGHT>
 //   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <TREEPATH>,
 //       <urlTREEPATH>, <htmlNAME>, <htmlEXT>, <htmlPATH>, <urlFILENAME>,
 //       <htmlFILENAME>, <m3uENTRY>
@@ -241,8 +241,8 @@ inline constexpr FileTag kImgTags[5] = {
     {"<imgWIDTH>", LineSlot::kImgWidth, FileRead::kImage},
     {"<imgHEIGHT>", LineSlot::kImgHeight, FileRead::kImage},
     {"<imgTAKEN>", LineSlot::kImgTaken, FileRead::kImage},
-    {"<imgSTOREDWIDTH>", LineSlot::kImgStoredWidth, FileRead::kImage},
-    {"<imgSTOREDHEIGHT>", LineSlot::kImgStoredHeight, FileRead::kImage},
+    {"<imgRAWWIDTH>", LineSlot::kImgStoredWidth, FileRead::kImage},
+    {"<imgRAWHEIGHT>", LineSlot::kImgStoredHeight, FileRead::kImage},
 };
 inline constexpr FileTag kWebTags[13] = {
     {"<RELPATH>", LineSlot::kRelPath, FileRead::kNone},
