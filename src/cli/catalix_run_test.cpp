@@ -522,10 +522,11 @@ TEST_F(CatalixRunTest, SavingTheDefaultsGivesTheFreshProject) {
   const Outcome o = Run({"--no-run", "--save", tmp_ / "defaults.cxl", tmp_ / "empty.cxl"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.err, "");
-  // An empty project names no line end: the lists keep CR LF, as every
-  // project of the Windows-1251 program does.
+  // An empty project names no line end and no order: the lists keep CR LF
+  // and the name order, as every project of the Windows-1251 program does.
   TJobSettings loaded;
   loaded.crlf = true;
+  loaded.order = "name";
   StringWriter expected;
   WriteProject(loaded, expected);
   EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), expected.text);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "generator/file_order.h"
 #include "generator/folder_index.h"
 #include "generator/name_parts.h"
 #include "generator/progress_display.h"
@@ -84,6 +85,7 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
     compiled_.push_back(JobValueForm(settings_) == ValueForm::kPlain
                             ? FileLineTemplate::Compile(tmpl, drive_)
                             : std::nullopt);
+  order_ = FileOrderNamed(settings_.order);
   index_ = PerDirectoryLists() && !settings_.subfolderline.empty();
   index_size_ = index_ && AsksForSubfolderSize(settings_.subfolderline);
   if (settings_.indent) {
@@ -133,6 +135,7 @@ void ListRun::SingledirBody() {
 
   std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
   OwnLists(plan_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
+  Order(plan_.root, items);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -192,6 +195,7 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   std::vector<std::string>& items = items_;  // their storage serves the next directory
   if (!ListFolder(dir, depth, items)) return false;
   own_lists_->DropFrom(id, items);
+  Order(dir, items);
   // The path as the list shows it: the same string unless a name on it is
   // one the code page cannot hold.
   const std::string& shown = Shown(path, shown_path_);
@@ -260,6 +264,11 @@ void ListRun::RestoreList(OpenListState state) {
   last_list_ = std::move(state.name);
   held_entry_ = std::move(state.held_entry);
   held_blanks_ = std::move(state.held_blanks);
+}
+
+void ListRun::Order(const std::string& dir, std::vector<std::string>& items) {
+  if (order_ == FileOrder::kName && !settings_.orderdesc) return;
+  SortFiles(order_, settings_.orderdesc, fs_, audio_ahead_, *code_page_, dir, items);
 }
 
 std::string ListRun::FolderTags(const std::string& shown, std::string line) {

@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "generator/list_sink.h"
+#include "generator/file_order.h"
 #include "generator/folder_index.h"
 #include "generator/own_lists.h"
 #include "facts/content_facts.h"
@@ -105,6 +106,8 @@ class ListRun {
   // Sets the open list aside, and takes one set aside back.
   OpenListState StashList();
   void RestoreList(OpenListState state);
+  // Puts the files `items` of the folder `dir` into the job's order.
+  void Order(const std::string& dir, std::vector<std::string>& items);
   // `line` with the folder tags of the folder `shown` (folder_index.h).
   std::string FolderTags(const std::string& shown, std::string line);
   // Lists the files of the folder `dir` at `depth` into `items`; false when
@@ -198,6 +201,7 @@ class ListRun {
   // with a list of its own (folder_index.h); `index_size_` when those lines
   // show the size of its files.
   bool index_ = false;
+  FileOrder order_ = FileOrder::kName;  // of the files of every folder
   bool index_size_ = false;
   std::optional<HeldList> pending_;  // the list ScanDir just held, for GetDirs
   int64_t folder_files_ = 0;          // file lines of the folder being listed

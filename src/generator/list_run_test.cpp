@@ -655,6 +655,48 @@ TEST_F(ListRunTest, ASubfolderLineMakesTheListsAnIndexToBrowse) {
   EXPECT_EQ(List("src/index.html"), top);
 }
 
+// The order of a folder's files: by name (a project without the setting),
+// natural, size or modification time, either way, ties in name order; files
+// without the key last. Every number of threads gives the same order.
+TEST_F(ListRunTest, FilesComeInTheJobsOrder) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    time_t time;
+  } files[] = {{"10 Outro.txt", "1", 300}, {"2 Song.txt", "333", 100},
+               {"1 Intro.txt", "22", 200}, {"b.txt", "22", 100}};
+  for (const auto& f : files) {
+    tmp_.Write(std::string("src/") + f.name, f.bytes);
+    const time_t at = 1000000000 + f.time;
+    const struct timespec times[2] = {{at, 0}, {at, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (tmp_ / (std::string("src/") + f.name)).c_str(), times, 0), 0);
+  }
+  s_.filebox1 = {"<NAME>"};
+  static const struct {
+    const char* order;
+    bool descending;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"name", false, {"1 Intro", "10 Outro", "2 Song", "b"}},
+      {"name", true, {"b", "2 Song", "10 Outro", "1 Intro"}},
+      {"natural", false, {"1 Intro", "2 Song", "10 Outro", "b"}},
+      {"natural", true, {"b", "10 Outro", "2 Song", "1 Intro"}},
+      {"size", false, {"10 Outro", "1 Intro", "b", "2 Song"}},
+      {"size", true, {"2 Song", "1 Intro", "b", "10 Outro"}},
+      {"modified", false, {"2 Song", "b", "1 Intro", "10 Outro"}},
+      {"taken", false, {"1 Intro", "10 Outro", "2 Song", "b"}},  // no picture holds a date
+      {"no such order", false, {"1 Intro", "10 Outro", "2 Song", "b"}},
+  };
+  for (const auto& c : cases) {
+    s_.order = c.order;
+    s_.orderdesc = c.descending;
+    Run();
+    std::string expected;
+    for (const std::string& line : c.lines) expected += line + "\r\n";
+    EXPECT_EQ(List(), expected) << c.order << (c.descending ? " descending" : "");
+  }
+}
+
 // --- hostile trees and failures ---
 
 TEST_F(ListRunTest, DirectoryLinksAreNotWalkedAndNoListIsWrittenThroughThem) {

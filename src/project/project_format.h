@@ -69,6 +69,8 @@ inline constexpr Setting kDateFormatLines[] = {Setting::datefmt};
 inline constexpr std::string_view kDateFormatUnnamed[] = {"%Y-%m-%d %H:%M:%S"};
 inline constexpr Setting kSubfoldersLines[] = {Setting::subfolderline};
 inline constexpr std::string_view kSubfoldersUnnamed[] = {""};
+inline constexpr Setting kOrderLines[] = {Setting::order, Setting::orderdesc};
+inline constexpr std::string_view kOrderUnnamed[] = {"name", kSwitchOff};
 
 // Every section in the order the writer produces them.
 inline constexpr ProjectSection kProjectSections[] = {
@@ -91,6 +93,7 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[entrysep]", kEntrySepLines, {}, kEntrySepUnnamed},
     {"[dateformat]", kDateFormatLines, {}, kDateFormatUnnamed},
     {"[subfolders]", kSubfoldersLines, {}, kSubfoldersUnnamed},
+    {"[order]", kOrderLines, {}, kOrderUnnamed},
 };
 
 // No header is longer than this; a longer line is never a header.

@@ -77,6 +77,7 @@ TJobSettings Changed() {
   s.tagscomm1 = true;
   s.tagscomm = true;
   s.crlf = true;
+  s.order = "name";  // as a project without [order] reads
   return s;
 }
 
@@ -402,6 +403,7 @@ TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
   const std::vector<std::string> expected = {
       "crlf on",  // before the file: what a project that does not name it gets
       "valuefor =plain", "entrysep =", "datefmt =%Y-%m-%d %H:%M:%S", "subfolderline =",
+      "order =name", "orderdesc off",
       "mask1box clear", "mask1box +*.a", "subdir on",     "list4dir0 off", "list4dir1 on",
       "skipempty on",   "tagscomm on",   "tagscomm1 off", "maxlev =-4",    "maxlevud -4",
       "mask1box clear", "cntstart =1",   "cntstep =2",    "cntall off",    "cntdir off"};

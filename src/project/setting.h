@@ -56,6 +56,8 @@ enum class Setting {
   entrysep,
   datefmt,
   subfolderline,
+  order,
+  orderdesc,
   // Not a setting: the number of settings, so that a loop over them takes in
   // one appended anywhere before it.
   kCount,

@@ -73,6 +73,10 @@ struct TJobSettings {
   // With a list in every folder: the line each folder's list gets for every
   // child folder with a list of its own (<SUBLINK>, ...); empty: none.
   std::string subfolderline;
+  // The order of a folder's files (generator/file_order.h): name, natural,
+  // track, taken, modified or size; descending with `orderdesc`.
+  std::string order = "natural";
+  bool orderdesc = false;
 
   // The code page of the job's texts, names and lists (an iconv name such as
   // "UTF-8" or "WINDOWS-1251"); empty: the locale's character set. No

@@ -157,6 +157,9 @@ class MainWindowTest : public QObject {
     row("valuefor", "QComboBox", QString(), true);
     row("entryseplabel", "QLabel", QStringLiteral("Между записями"), true);
     row("entrysep", "QLineEdit", Fresh(&TJobSettings::entrysep), true);
+    row("orderlabel", "QLabel", QStringLiteral("Порядок файлов"), true);
+    row("order", "QComboBox", QString(), true);
+    row("orderdesc", "QCheckBox", QStringLiteral("По убыванию"), true, Fresh(&TJobSettings::orderdesc));
     row("datefmtlabel", "QLabel", QStringLiteral("Формат <FDATE>"), true);
     row("datefmt", "QLineEdit", Fresh(&TJobSettings::datefmt), true);
     row("GroupBox8", "QGroupBox", QStringLiteral("Шаблоны для каталогов"), true);
@@ -259,7 +262,7 @@ class MainWindowTest : public QObject {
     tips.removeIf([](const QString& t) {
       return t.startsWith(QStringLiteral("Label19=")) || t.startsWith(QStringLiteral("codepage="));
     });
-    QCOMPARE(tips, QStringList{QStringLiteral("filetext=String mask ")});
+    QCOMPARE(tips, QStringList{QStringLiteral("filetext=Маска строки ")});
 
     // The lists, their edit fields and the memos are monospaced; the cut-text
     // fields are not.
@@ -526,7 +529,7 @@ class MainWindowTest : public QObject {
                                    QStringLiteral("Все файлы (*.*) (*)"),
                                    QStringLiteral("Плей-лист (*.m3u, *.m3u8) (*.m3u *.m3u8)")}));
     QCOMPARE(folder, Path(QStringLiteral("src")));
-    QCOMPARE(QFileInfo(typed).completeBaseName(), QStringLiteral("Untitled"));
+    QCOMPARE(QFileInfo(typed).completeBaseName(), QStringLiteral("Без имени"));
     // Cancelled: singlename unchanged, CanStart ran.
     QVERIFY(singlename->text().isEmpty());
     QVERIFY(label->isEnabled());
@@ -582,7 +585,7 @@ class MainWindowTest : public QObject {
     Click(w, QStringLiteral("SpeedButton2"));
     QCOMPARE(title, QStringLiteral("Сохранить настройки"));
     QCOMPARE(suffix, QStringLiteral("cxl"));
-    QCOMPARE(QFileInfo(typed).fileName(), QStringLiteral("Untitled.cxl"));
+    QCOMPARE(QFileInfo(typed).fileName(), QStringLiteral("Без имени.cxl"));
     QCOMPARE(filters, (QStringList{QStringLiteral("Файл Catalix (*.cxl) (*.cxl)"),
                                    QStringLiteral("Все файлы (*.*) (*)")}));
     QCOMPARE(filter, QStringLiteral("Все файлы (*.*)"));
@@ -648,7 +651,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("JSON") << QByteArray::fromStdString(FreshProjectFile())
                                  .replace("[title]\r\n", "[title]\r\n{\"files\":[\r\n")
                                  .replace("[footer]\r\n", "[footer]\r\n]}\r\n")
-                                 .append("[values]\r\njson\r\n[entrysep]\r\n,\r\n");
+                                 .replace("[order]\r\n",
+                                          "[values]\r\njson\r\n[entrysep]\r\n,\r\n[order]\r\n");
     // A UTF-8 project (the window starts in Windows-1251 here): Japanese,
     // Cyrillic and an emoji, which Windows-1251 could not hold.
     QTest::newRow("UTF-8") << QByteArray::fromStdString(FreshProjectFile())

@@ -1,24 +1,22 @@
 #include "ui/ready_jobs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace catalix {
 
+QString ReadyJob::Name() const { return QCoreApplication::translate("ReadyJob", name); }
+
 const QList<ReadyJob>& ReadyJobs() {
   static const QList<ReadyJob> jobs = {
-      {QStringLiteral("playlist.cxl"), QStringLiteral("Плей-лист папки (M3U8)"),
-       QStringLiteral("Play list of a folder (M3U8)"), QStringLiteral("playlist.m3u8"),
+      {QStringLiteral("playlist.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "Play list of a folder (M3U8)"), QStringLiteral("playlist.m3u8"),
        QStringLiteral("UTF-8")},
-      {QStringLiteral("gallery.cxl"), QStringLiteral("Галерея картинок (HTML)"),
-       QStringLiteral("Picture gallery (HTML)"), QStringLiteral("gallery.html"), QString()},
-      {QStringLiteral("html-index.cxl"), QStringLiteral("Оглавление в каждой папке (HTML)"),
-       QStringLiteral("An index in every folder (HTML)"), QString(), QString()},
-      {QStringLiteral("file-list.cxl"), QStringLiteral("Список файлов с размерами и датами"),
-       QStringLiteral("File list with sizes and dates"), QStringLiteral("files.txt"), QString()},
-      {QStringLiteral("mp3-playlist.cxl"), QStringLiteral("Список MP3 по тегам ID3v1"),
-       QStringLiteral("MP3 list from the ID3v1 tags"), QStringLiteral("mp3-list.txt"), QString()},
+      {QStringLiteral("gallery.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "Picture gallery (HTML)"), QStringLiteral("gallery.html"), QString()},
+      {QStringLiteral("html-index.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "An index in every folder (HTML)"), QString(), QString()},
+      {QStringLiteral("file-list.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "File list with sizes and dates"), QStringLiteral("files.txt"), QString()},
+      {QStringLiteral("mp3-playlist.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "MP3 list from the ID3v1 tags"), QStringLiteral("mp3-list.txt"), QString()},
   };
   return jobs;
 }
