@@ -67,6 +67,8 @@ inline constexpr Setting kEntrySepLines[] = {Setting::entrysep};
 inline constexpr std::string_view kEntrySepUnnamed[] = {""};
 inline constexpr Setting kDateFormatLines[] = {Setting::datefmt};
 inline constexpr std::string_view kDateFormatUnnamed[] = {"%Y-%m-%d %H:%M:%S"};
+inline constexpr Setting kDirLinesLines[] = {Setting::dirlines};
+inline constexpr std::string_view kDirLinesUnnamed[] = {kSwitchOn};
 
 // Every section in the order the writer produces them.
 inline constexpr ProjectSection kProjectSections[] = {
@@ -88,6 +90,7 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[values]", kValuesLines, {}, kValuesUnnamed},
     {"[entrysep]", kEntrySepLines, {}, kEntrySepUnnamed},
     {"[dateformat]", kDateFormatLines, {}, kDateFormatUnnamed},
+    {"[dirlines]", kDirLinesLines, {}, kDirLinesUnnamed},
 };
 
 // No header is longer than this; a longer line is never a header.

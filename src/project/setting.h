@@ -55,6 +55,7 @@ enum class Setting {
   valuefor,
   entrysep,
   datefmt,
+  dirlines,
   // Not a setting: the number of settings, so that a loop over them takes in
   // one appended anywhere before it.
   kCount,

@@ -70,6 +70,7 @@ struct TJobSettings {
   std::string valuefor = "plain";  // the form of every value tag: plain, html, xml, json or csv
   std::string entrysep;  // written between two entry lines of a list, never after the last
   std::string datefmt = "%Y-%m-%d %H:%M:%S";  // the strftime format of <FDATE>
+  bool dirlines = true;  // a tree's directories get their lines (off: files alone)
 
   // The code page of the job's texts, names and lists (an iconv name such as
   // "UTF-8" or "WINDOWS-1251"); empty: the locale's character set. No

@@ -149,6 +149,13 @@ class EntryValues {
   std::string Formed(ValueForm form, LineSlot slot) {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
     if (slot == LineSlot::kCount) return FormedJobText(form, drive_, code_page);
+    if (slot == LineSlot::kAudioCaption) {  // an untagged file's caption is its real name
+      AudioStep();
+      return FormedJobText(form,
+                           DisplayTitle(code_page.ToUtf8(audio_.artist),
+                                        code_page.ToUtf8(audio_.title), RealValue(LineSlot::kName)),
+                           code_page);
+    }
     const bool from_name = slot <= LineSlot::kFileName || slot == LineSlot::kRelPath;
     return FormedJobText(form, from_name ? RealValue(slot) : code_page.ToUtf8(PlainValue(slot)),
                          code_page);
@@ -310,8 +317,24 @@ class EntryValues {
     if (image_.width == 0) return {};
     return std::to_string(slot == LineSlot::kImgWidth ? image_.width : image_.height);
   }
-  std::string WebValue(LineSlot slot) const {
+  std::string WebValue(LineSlot slot) {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
+    // A link leads to the file by its own bytes, also where the list shows
+    // its name otherwise.
+    if (file_ && (slot == LineSlot::kUrlName || slot == LineSlot::kUrlExt ||
+                  slot == LineSlot::kUrlFileName || slot == LineSlot::kUrlPath ||
+                  slot == LineSlot::kUrlRelPath)) {
+      RealValue(LineSlot::kName);
+      const RealPath path(code_page, real_engine_path_, '/');
+      switch (slot) {
+        case LineSlot::kUrlName: return PercentEncoded(real_name_, false);
+        case LineSlot::kUrlExt: return PercentEncoded(real_ext_, false);
+        case LineSlot::kUrlFileName:
+          return PercentEncoded(WholeFileName(real_name_, real_ext_), false);
+        case LineSlot::kUrlPath: return PercentEncoded(path.Path(), true);
+        default: return PercentEncoded(path.Relative(settings_, drive_, code_page), true);
+      }
+    }
     switch (slot) {
       case LineSlot::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
       case LineSlot::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);

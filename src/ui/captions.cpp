@@ -11,6 +11,8 @@ const QList<ControlCaption>& EnglishCaptions() {
        QStringLiteral("In each dir")},
       {QStringLiteral("skipempty"), QStringLiteral("Пропускать пустые"),
        QStringLiteral("Skip empty")},
+      {QStringLiteral("dirlines"), QStringLiteral("Строки каталогов"),
+       QStringLiteral("Directory lines")},
       {QStringLiteral("indent"), QStringLiteral("Делать отступы"), QStringLiteral("Indent")},
       {QStringLiteral("ind_space"), QStringLiteral("Пробел"), QStringLiteral("Space")},
       {QStringLiteral("ind_tab"), QStringLiteral("Табулятор"), QStringLiteral("Tab")},

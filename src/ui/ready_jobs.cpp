@@ -19,6 +19,23 @@ const QList<ReadyJob>& ReadyJobs() {
        QStringLiteral("File list with sizes and dates"), QStringLiteral("files.txt"), QString()},
       {QStringLiteral("mp3-playlist.cxl"), QStringLiteral("Список MP3 по тегам ID3v1"),
        QStringLiteral("MP3 list from the ID3v1 tags"), QStringLiteral("mp3-list.txt"), QString()},
+      {QStringLiteral("json-list.cxl"), QStringLiteral("Список файлов для программ (JSON)"),
+       QStringLiteral("File list for programs (JSON)"), QStringLiteral("files.json"),
+       QStringLiteral("UTF-8")},
+      {QStringLiteral("csv-list.cxl"), QStringLiteral("Таблица файлов с заголовком (CSV)"),
+       QStringLiteral("File table with a header row (CSV)"), QStringLiteral("files.csv"),
+       QString()},
+      {QStringLiteral("markdown-table.cxl"), QStringLiteral("Таблица файлов (Markdown)"),
+       QStringLiteral("File table (Markdown)"), QStringLiteral("files.md"),
+       QStringLiteral("UTF-8")},
+      {QStringLiteral("sha256sums.cxl"), QStringLiteral("Контрольные суммы (SHA256SUMS)"),
+       QStringLiteral("Checksums (SHA256SUMS)"), QStringLiteral("SHA256SUMS"), QString()},
+      {QStringLiteral("xspf-playlist.cxl"), QStringLiteral("Плей-лист папки (XSPF)"),
+       QStringLiteral("Play list of a folder (XSPF)"), QStringLiteral("playlist.xspf"),
+       QString()},
+      {QStringLiteral("pls-playlist.cxl"), QStringLiteral("Плей-лист папки (PLS)"),
+       QStringLiteral("Play list of a folder (PLS)"), QStringLiteral("playlist.pls"),
+       QStringLiteral("UTF-8")},
   };
   return jobs;
 }
