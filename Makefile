@@ -3,12 +3,14 @@
 #                    display; without one, run it with catalix-run)
 #   make test        set up, build and run every test
 #   make check-asan  the whole suite under AddressSanitizer and UBSan
+#   make check-tsan  the whole suite under ThreadSanitizer
 #   make install     build and install under PREFIX (default /usr/local), below DESTDIR if set
 #   make package     build the Debian package build/catalix_VERSION_ARCH.deb (its maker from
 #                    DEBFULLNAME and DEBEMAIL)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
@@ -39,6 +41,18 @@ check-asan: setup $(ASAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+$(TSAN_BUILD)/build.ninja: | setup
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCATALIX_TSAN=ON
+
+# glibc's tzset reads the zone under a lock of its own that ThreadSanitizer
+# does not see (scripts/tsan.supp). The window's tests (label "window") are
+# left out: the system's Qt is not built for ThreadSanitizer, which then
+# reports Qt's own locks.
+check-tsan: setup $(TSAN_BUILD)/build.ninja
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
+	  ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -LE window
+
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
@@ -46,4 +60,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)

@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
 #include "tags/file_line_template.h"
 #include "tags/line_tags.h"
+#include "testing/memory_file_system.h"
 #include "text/utf8.h"
 
 namespace {

@@ -32,6 +32,7 @@ void CheckAudio(const catalix::AudioFacts& facts) {
 
 void CheckImage(const catalix::ImageFacts& facts) {
   Check(facts.width >= 0 && facts.height >= 0 && (facts.width == 0) == (facts.height == 0));
+  Check(facts.width * int64_t{facts.height} == facts.stored_width * int64_t{facts.stored_height});
   Check(facts.orientation >= 0 && facts.orientation <= 8);
   Check(facts.taken.empty() || facts.taken.size() == 19);
 }

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "platform/errors.h"
-#include "platform/test_string_writer.h"
 #include "platform/text_reader.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
+#include "testing/test_string_writer.h"
 
 namespace {
 

@@ -74,10 +74,8 @@ int main(int argc, char** argv) {
     return 64;
   }
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
-  const catalix::CodePage code_page;
-  catalix::PreviewPane pane(catalix::PreviewPane::PosixFiles(
-                                catalix::DriveMap(std::string("T=") + argv[1]), code_page.name()),
-                            code_page);
+  catalix::PreviewPane pane(
+      catalix::PreviewPane::PosixFiles(catalix::DriveMap(std::string("T=") + argv[1])));
   pane.resize(800, 600);
   pane.show();
 

@@ -19,13 +19,13 @@
 #include <thread>
 
 #include "platform/posix_file_system.h"
-#include "platform/test_small_disk.h"
-#include "platform/test_string_writer.h"
-#include "platform/test_temp_dir.h"
-#include "platform/test_unprivileged.h"
 #include "project/project_writer.h"
-#include "project/test_fresh_project.h"
 #include "settings/job_settings.h"
+#include "testing/test_fresh_project.h"
+#include "testing/test_small_disk.h"
+#include "testing/test_string_writer.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_unprivileged.h"
 #include "text/utf8.h"
 
 namespace catalix {
@@ -522,10 +522,11 @@ TEST_F(CatalixRunTest, SavingTheDefaultsGivesTheFreshProject) {
   const Outcome o = Run({"--no-run", "--save", tmp_ / "defaults.cxl", tmp_ / "empty.cxl"});
   EXPECT_EQ(o.code, 0);
   EXPECT_EQ(o.err, "");
-  // An empty project names no line end: the lists keep CR LF, as every
-  // project of the Windows-1251 program does.
+  // An empty project names no line end and no order: the lists keep CR LF
+  // and the name order, as every project of the Windows-1251 program does.
   TJobSettings loaded;
   loaded.crlf = true;
+  loaded.order = "name";
   StringWriter expected;
   WriteProject(loaded, expected);
   EXPECT_EQ(ReadFile(tmp_ / "defaults.cxl"), expected.text);
@@ -1157,7 +1158,7 @@ TEST(CatalixRunExamplesTest, HostileNamesStayText) {
   EXPECT_NE(index.find(">!&lt;NAME&gt;!.txt</a>"), std::string::npos) << index;
   EXPECT_EQ(index.find("<img"), std::string::npos) << index;
   const std::string sub = ReadFile(work / "site/<b>d/index.html");
-  EXPECT_NE(sub.find("<h1>/&lt;b>d/</h1>"), std::string::npos) << sub;
+  EXPECT_NE(sub.find("<h1>/&lt;b&gt;d/</h1>"), std::string::npos) << sub;
   // A title holds text only, and a name can hold no "/" to end it.
   EXPECT_NE(sub.find("<title><b>d</title>"), std::string::npos) << sub;
 }

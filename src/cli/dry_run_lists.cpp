@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/list_writer.h"
 
 namespace catalix {
 
@@ -75,7 +76,7 @@ std::unique_ptr<TextWriter> DryRunLists::CreateText(const std::string& name) {
   const std::string folder = FolderOf(name);
   if (!folder.empty() && !IdentifyDir(folder)) throw IoError(3);
   if (!GetFacts(name)) return std::make_unique<Comparer>(*this, name, nullptr);
-  if (IdentifyDir(name)) throw NotRegularFileError(S_IFDIR);
+  if (IdentifyDir(name)) RefuseUnlessRegularFile(S_IFDIR);  // a folder at the name
   // The text reader names what is there when it is no regular file (a FIFO,
   // a device), as the list's writer would; the stream then compares bytes.
   OpenText(name);

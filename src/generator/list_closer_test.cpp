@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
+#include "testing/memory_file_system.h"
 
 namespace catalix {
 namespace {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "generator/file_order.h"
+#include "generator/folder_index.h"
 #include "generator/name_parts.h"
 #include "generator/progress_display.h"
 #include "generator/start_checks.h"
@@ -83,6 +85,9 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
     compiled_.push_back(JobValueForm(settings_) == ValueForm::kPlain
                             ? FileLineTemplate::Compile(tmpl, drive_)
                             : std::nullopt);
+  order_ = FileOrderNamed(settings_.order);
+  index_ = PerDirectoryLists() && !settings_.subfolderline.empty();
+  index_size_ = index_ && AsksForSubfolderSize(settings_.subfolderline);
   if (settings_.indent) {
     if (settings_.ind_space)
       indent_unit_ = " ";
@@ -129,7 +134,8 @@ void ListRun::SingledirBody() {
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
   std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
-  OwnLists(settings_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
+  OwnLists(plan_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
+  Order(plan_.root, items);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -158,10 +164,12 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     CreateList(settings_.singlename);
     for (const std::string& line : settings_.titlememo)
-      WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_, Forms(start_path_)));
+      WriteText(FolderTags(start_path_,
+                           FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_,
+                                     Forms(start_path_))));
   }
 
-  own_lists_.emplace(settings_, fs_);
+  own_lists_.emplace(plan_, fs_);
   start_id_ = fs_.IdentifyDir(DirName(start_path_));
   ScanDir(start_path_, 0, 1, start_id_);
   GetDirs(start_path_, 0);
@@ -172,8 +180,9 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        WriteText(FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_,
-                            Forms(start_path_), &totals_));
+        WriteText(FolderTags(start_path_,
+                             FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_,
+                                       Forms(start_path_), &totals_)));
     CloseList();
   }
 }
@@ -186,6 +195,7 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   std::vector<std::string>& items = items_;  // their storage serves the next directory
   if (!ListFolder(dir, depth, items)) return false;
   own_lists_->DropFrom(id, items);
+  Order(dir, items);
   // The path as the list shows it: the same string unless a name on it is
   // one the code page cannot hold.
   const std::string& shown = Shown(path, shown_path_);
@@ -199,15 +209,71 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   if (!listed && depth != 0) return true;
   CreateList(DirList(path));
   for (const std::string& line : settings_.titlememo)
-    WriteText(FooterTag(settings_, line, drive_, shown, 0, 0, charset_, Forms(path)));
-  if (listed) {
-    WriteDirEntries(path, shown, depth, level);
-    for (const std::string& line : settings_.footermemo)
-      WriteText(FooterTag(settings_, line, drive_, shown, counter_, level, charset_, Forms(path),
-                          &totals_));
+    WriteText(FolderTags(shown, FooterTag(settings_, line, drive_, shown, 0, 0, charset_, Forms(path))));
+  folder_files_ = folder_size_ = 0;
+  if (listed) WriteDirEntries(path, shown, depth, level);
+  if (index_) {
+    // The footer waits for the lines of the subfolders with lists of their own.
+    pending_.emplace();
+    pending_->list = StashList();
+    pending_->path = path;
+    pending_->shown = shown;
+    pending_->depth = depth;
+    pending_->level = level;
+    pending_->counter = counter_;
+    pending_->totals = totals_;
+    pending_->own = {shown.substr(shown.rfind('\\') + 1), folder_files_, 0, folder_size_};
+    return true;
   }
+  if (listed) WriteFooter(path, shown, counter_, level, totals_);
   CloseList();
   return true;
+}
+
+void ListRun::WriteFooter(const std::string& path, const std::string& shown, int32_t counter,
+                          int level, const ListTotals& totals) {
+  for (const std::string& line : settings_.footermemo)
+    WriteText(FolderTags(shown, FooterTag(settings_, line, drive_, shown, counter, level, charset_,
+                                          Forms(path), &totals)));
+}
+
+void ListRun::FinishHeld(HeldList& held, HeldList* parent) {
+  RestoreList(std::move(held.list));
+  for (const ChildList& child : held.children) {
+    std::string line = SubfolderLine(settings_, *code_page_, child);
+    SlashStyle(settings_, line);
+    WriteIndented(held.depth + 1, line);
+  }
+  held.own.folders = static_cast<int64_t>(held.children.size());
+  WriteFooter(held.path, held.shown, held.counter, held.level, held.totals);
+  const bool written = list_ != nullptr;
+  CloseList();
+  if (parent && written) parent->children.push_back(std::move(held.own));
+}
+
+OpenListState ListRun::StashList() {
+  OpenListState state{std::move(list_), last_list_, std::move(held_entry_), std::move(held_blanks_)};
+  list_.reset();
+  held_entry_.reset();
+  held_blanks_.clear();
+  return state;
+}
+
+void ListRun::RestoreList(OpenListState state) {
+  list_ = std::move(state.writer);
+  last_list_ = std::move(state.name);
+  held_entry_ = std::move(state.held_entry);
+  held_blanks_ = std::move(state.held_blanks);
+}
+
+void ListRun::Order(const std::string& dir, std::vector<std::string>& items) {
+  if (order_ == FileOrder::kName && !settings_.orderdesc) return;
+  SortFiles(order_, settings_.orderdesc, fs_, audio_ahead_, *code_page_, dir, items);
+}
+
+std::string ListRun::FolderTags(const std::string& shown, std::string line) {
+  ExpandFolderTags(settings_, *code_page_, start_path_, shown, line);
+  return line;
 }
 
 bool ListRun::ListFolder(const std::string& dir, int depth, std::vector<std::string>& items) {
@@ -242,17 +308,32 @@ void ListRun::GetDirs(const std::string& path, int depth) {
     int depth;
     std::vector<Subdir> subdirs;
     size_t next = 0;
+    std::optional<HeldList> held;  // its list, when its footer waits for its subfolders
   };
   std::vector<Frame> stack;
   const std::string dir = DirName(path);
   // No directory is walked twice, whatever way leads to it again.
   std::set<std::pair<uint64_t, uint64_t>> walked;
   if (start_id_) walked.emplace(start_id_->device, start_id_->inode);
-  stack.push_back({path, depth, fs_.ListSubdirs(dir)});
+  stack.push_back({path, depth, fs_.ListSubdirs(dir), 0, std::move(pending_)});
+  pending_.reset();
+  // A failure leaves every held list as it was, and says so.
+  struct LeftOnFailure {
+    std::vector<Frame>& stack;
+    RunObserver& observer;
+    ~LeftOnFailure() {
+      if (!std::uncaught_exceptions()) return;
+      for (Frame& frame : stack)
+        if (frame.held && frame.held->list.writer) observer.ListLeft(frame.held->list.name);
+    }
+  } left{stack, observer_};
 
   while (!stack.empty()) {
     Frame& top = stack.back();
     if (top.next == top.subdirs.size()) {
+      if (top.held) FinishHeld(*top.held, stack.size() > 1 && stack[stack.size() - 2].held
+                                              ? &*stack[stack.size() - 2].held
+                                              : nullptr);
       stack.pop_back();
       continue;
     }
@@ -270,7 +351,8 @@ void ListRun::GetDirs(const std::string& path, int depth) {
     const int child_depth = top.depth + 1;
     if (!ScanDir(child, child_depth, child_depth + 1, sub.id)) continue;
     std::vector<Subdir> subdirs = fs_.ListSubdirs(DirName(child));
-    stack.push_back({std::move(child), child_depth, std::move(subdirs)});
+    stack.push_back({std::move(child), child_depth, std::move(subdirs), 0, std::move(pending_)});
+    pending_.reset();
   }
 }
 
@@ -307,6 +389,7 @@ void ListRun::Write1Dir(const std::string& path, const std::string& shown_path, 
         DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
                    shown_path),
         drive_, shown_path, ListLineEnd(settings_), Forms(path));
+    ExpandFolderTags(settings_, *code_page_, start_path_, shown_path, line);
   }
   CollapseBackslashes(line);
   SlashStyle(settings_, line);
@@ -350,6 +433,10 @@ void ListRun::CountFile(const std::string& item, const std::string& path) {
     }
   }
   totals_.AddFile(facts, seconds);
+  ++folder_files_;
+  if (index_size_)
+    if (const std::optional<FileFacts> facts = fs_.GetFactsIn(DirName(path), item))
+      folder_size_ += facts->size;
   if (HoldsHostName(item)) CountInexact(DirName(path) + '\\' + item);
 }
 
@@ -521,7 +608,6 @@ void RunJob(const RunPlan& plan, FileSystem& fs, RunObserver& observer) {
 }
 
 void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer) {
-  FileSystem& fs = io.fs;
   std::vector<StartProblem> problems = CheckStart(plan.job);
   if (!problems.empty()) throw StartRefused(std::move(problems));
   // The tags count characters of the job's code page.

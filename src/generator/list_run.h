@@ -46,6 +46,8 @@
 #include <vector>
 
 #include "generator/list_sink.h"
+#include "generator/file_order.h"
+#include "generator/folder_index.h"
 #include "generator/own_lists.h"
 #include "facts/content_facts.h"
 #include "generator/run_observer.h"
@@ -95,6 +97,19 @@ class ListRun {
   // is passed over and named, and nothing below it is walked).
   // `id` is the folder's identity, by which the run's own lists are known.
   bool ScanDir(const std::string& path, int depth, int level, const std::optional<DirId>& id);
+  // The footer of the folder `path` (shown as `shown`).
+  void WriteFooter(const std::string& path, const std::string& shown, int32_t counter, int level,
+                   const ListTotals& totals);
+  // Writes the subfolder lines and the footer of a held list and closes it;
+  // tells `parent` (the held list of the folder above) what it came to.
+  void FinishHeld(HeldList& held, HeldList* parent);
+  // Sets the open list aside, and takes one set aside back.
+  OpenListState StashList();
+  void RestoreList(OpenListState state);
+  // Puts the files `items` of the folder `dir` into the job's order.
+  void Order(const std::string& dir, std::vector<std::string>& items);
+  // `line` with the folder tags of the folder `shown` (folder_index.h).
+  std::string FolderTags(const std::string& shown, std::string line);
   // Lists the files of the folder `dir` at `depth` into `items`; false when
   // a folder below the start folder cannot be listed (named as passed over).
   bool ListFolder(const std::string& dir, int depth, std::vector<std::string>& items);
@@ -182,6 +197,15 @@ class ListRun {
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;
   std::optional<OwnLists> own_lists_;  // made as the run begins
+  // A browsable index: each folder's list gets a line for every subfolder
+  // with a list of its own (folder_index.h); `index_size_` when those lines
+  // show the size of its files.
+  bool index_ = false;
+  FileOrder order_ = FileOrder::kName;  // of the files of every folder
+  bool index_size_ = false;
+  std::optional<HeldList> pending_;  // the list ScanDir just held, for GetDirs
+  int64_t folder_files_ = 0;          // file lines of the folder being listed
+  int64_t folder_size_ = 0;           // and the bytes of their files
   std::optional<DirId> start_id_;      // the start directory's identity
 
   // The file templates compiled for the run (nullopt: the steps make the

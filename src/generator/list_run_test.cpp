@@ -15,11 +15,12 @@
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/forwarding_file_system.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_string_writer.h"
-#include "platform/test_temp_dir.h"
-#include "platform/test_unprivileged.h"
+#include "testing/memory_file_system.h"
+#include "testing/recording_observer.h"
+#include "testing/test_string_writer.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_unprivileged.h"
 
 namespace catalix {
 namespace {
@@ -29,33 +30,6 @@ namespace fs = std::filesystem;
 int Entries(const std::string& dir) {
   return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
-
-// Records what a run reports; cancels once `cancel_after` progress calls
-// were made (0: never).
-class RecordingObserver : public RunObserver {
- public:
-  void BusyChanged(bool busy) override { events.push_back(busy ? "busy" : "idle"); }
-  void Progress(std::string_view text, int64_t entries) override {
-    progress.emplace_back(text);
-    last_entries = entries;
-  }
-  void CaptionChanged(std::string_view caption) override {
-    events.push_back("caption " + std::string(caption));
-  }
-  bool CancelRequested() override { return cancel_after > 0 && progress.size() >= cancel_after; }
-  void Finished(const RunSummary& s) override {
-    events.push_back("finished");
-    summary = s;
-  }
-  void ListLeft(std::string_view list) override { left.emplace_back(list); }
-
-  RunSummary summary;
-  std::vector<std::string> left;  // the lists a failure left as they were
-  std::vector<std::string> events;
-  std::vector<std::string> progress;
-  int64_t last_entries = 0;
-  size_t cancel_after = 0;
-};
 
 // Runs jobs over the temporary directory, mapped as drive T.
 class ListRunTest : public ::testing::Test {
@@ -637,6 +611,89 @@ TEST_F(ListRunTest, TheListARunWritesIsNeverOneOfItsEntries) {
       EXPECT_EQ(List("src/list.txt"), first);
       EXPECT_EQ(observer_.summary.files, tree ? 2 : 1);
     }
+  }
+}
+
+// With a subfolder line, each folder's list links every child folder that
+// gets a list of its own (an empty folder with skipempty, an excluded one, a
+// level beyond maxlev get none), with its counts and size; the title and
+// footer link the parent's list and show the folder from the start folder.
+TEST_F(ListRunTest, ASubfolderLineMakesTheListsAnIndexToBrowse) {
+  tmp_.Write("src/a.txt", "1");
+  tmp_.Write("src/R.E.M./b&c.txt", "22");
+  tmp_.Write("src/R.E.M./d.txt", "333");
+  tmp_.Write("src/R.E.M./deep/e.txt", "4444");
+  tmp_.Write("src/R.E.M./deep/deeper/f.txt", "5");
+  tmp_.MakeDir("src/empty");
+  tmp_.Write("src/tmp/g.txt", "");
+  PerDirectory("index.html");
+  s_.indent = false;
+  s_.excl1box = {"tmp"};
+  s_.maxlev = "3";
+  s_.dirbox1 = {"<h1><htmlTREEDIR></h1>"};
+  s_.filebox1 = {"<NAME>"};
+  s_.titlememo = {"<PARENTLINK>|<urlPARENTLINK>"};
+  s_.footermemo = {"<#> <TREEDIR>"};
+  s_.subfolderline = "<a href=\"<urlSUBLINK>\"><htmlSUBNAME></a> <SUBFILES> <SUBFOLDERS> <SUBSIZE> <SUBLINK>";
+  Run();
+  EXPECT_EQ(List("src/index.html"),
+            CrLfLines({"|", "<h1>src</h1>", "a",
+                       "<a href=\"R.E.M./index.html\">R.E.M.</a> 2 1 5 R.E.M./index.html", "1 src"}));
+  EXPECT_EQ(List("src/R.E.M./index.html"),
+            CrLfLines({"../index.html|../index.html", "<h1>src\\R.E.M.</h1>", "b&c", "d",
+                       "<a href=\"deep/index.html\">deep</a> 1 0 4 deep/index.html",
+                       "3 src\\R.E.M."}));
+  EXPECT_EQ(List("src/R.E.M./deep/index.html"),
+            CrLfLines({"../index.html|../index.html", "<h1>src\\R.E.M.\\deep</h1>", "e",
+                       "4 src\\R.E.M.\\deep"}));
+  EXPECT_FALSE(fs::exists(tmp_ / "src/R.E.M./deep/deeper/index.html"));
+  EXPECT_FALSE(fs::exists(tmp_ / "src/empty/index.html"));
+  EXPECT_FALSE(fs::exists(tmp_ / "src/tmp/index.html"));
+  // A second run over the same tree writes the same lists.
+  const std::string top = List("src/index.html");
+  Run();
+  EXPECT_EQ(List("src/index.html"), top);
+}
+
+// The order of a folder's files: by name (a project without the setting),
+// natural, size or modification time, either way, ties in name order; files
+// without the key last. Every number of threads gives the same order.
+TEST_F(ListRunTest, FilesComeInTheJobsOrder) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    time_t time;
+  } files[] = {{"10 Outro.txt", "1", 300}, {"2 Song.txt", "333", 100},
+               {"1 Intro.txt", "22", 200}, {"b.txt", "22", 100}};
+  for (const auto& f : files) {
+    tmp_.Write(std::string("src/") + f.name, f.bytes);
+    const time_t at = 1000000000 + f.time;
+    const struct timespec times[2] = {{at, 0}, {at, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (tmp_ / (std::string("src/") + f.name)).c_str(), times, 0), 0);
+  }
+  s_.filebox1 = {"<NAME>"};
+  static const struct {
+    const char* order;
+    bool descending;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"name", false, {"1 Intro", "10 Outro", "2 Song", "b"}},
+      {"name", true, {"b", "2 Song", "10 Outro", "1 Intro"}},
+      {"natural", false, {"1 Intro", "2 Song", "10 Outro", "b"}},
+      {"natural", true, {"b", "10 Outro", "2 Song", "1 Intro"}},
+      {"size", false, {"10 Outro", "1 Intro", "b", "2 Song"}},
+      {"size", true, {"2 Song", "1 Intro", "b", "10 Outro"}},
+      {"modified", false, {"2 Song", "b", "1 Intro", "10 Outro"}},
+      {"taken", false, {"1 Intro", "10 Outro", "2 Song", "b"}},  // no picture holds a date
+      {"no such order", false, {"1 Intro", "10 Outro", "2 Song", "b"}},
+  };
+  for (const auto& c : cases) {
+    s_.order = c.order;
+    s_.orderdesc = c.descending;
+    Run();
+    std::string expected;
+    for (const std::string& line : c.lines) expected += line + "\r\n";
+    EXPECT_EQ(List(), expected) << c.order << (c.descending ? " descending" : "");
   }
 }
 

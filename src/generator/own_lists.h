@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "generator/run_plan.h"
 #include "platform/file_system.h"
-#include "settings/job_settings.h"
 
 namespace catalix {
 
 class OwnLists {
  public:
-  // The lists the checked job `job` writes, their folders looked up in `fs`.
-  OwnLists(const TJobSettings& job, FileSystem& fs);
+  // The lists the run of `plan` writes, their folders looked up in `fs`.
+  OwnLists(const RunPlan& plan, FileSystem& fs);
 
   // Drops the run's own lists from `items`, the listing of the folder whose
   // identity is `folder` (nullopt: not known).

@@ -18,30 +18,16 @@
 #include "generator/list_run.h"
 #include "generator/run_stack.h"
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_temp_dir.h"
-#include "tags/test_song_drive.h"
+#include "testing/memory_file_system.h"
+#include "testing/recording_observer.h"
+#include "testing/test_song_drive.h"
+#include "testing/test_temp_dir.h"
 
 namespace catalix {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Records the progress of a run; cancels after `cancel_after` progress calls
-// (0: never).
-class ProgressRecorder : public RunObserver {
- public:
-  void BusyChanged(bool) override {}
-  void Progress(std::string_view text, int64_t) override { progress.emplace_back(text); }
-  void CaptionChanged(std::string_view) override {}
-  bool CancelRequested() override { return cancel_after > 0 && progress.size() >= cancel_after; }
-  void Finished(const RunSummary& summary) override { skipped = summary.skipped_lists; }
-
-  std::vector<std::string> progress;
-  std::vector<LeftOutList> skipped;  // the lists left out of a run that ended normally
-  size_t cancel_after = 0;
-};
 
 // An ID3v2.3 tag holding the title `title` (Latin-1) and `padding` zero
 // bytes after it.
@@ -166,7 +152,7 @@ Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string
   TestTempDir tmp;
   RandomTree(seed).WriteTo(tmp / "src");
   PosixFileSystem posix(DriveMap("T=" + tmp.path()), CodePage(code_page));
-  ProgressRecorder observer;
+  RecordingObserver observer;
   observer.cancel_after = cancel_after;
   Outcome outcome;
   try {
@@ -191,7 +177,7 @@ Outcome RunOnTree(const TJobSettings& settings, uint32_t seed, const std::string
     outcome.error = e.what();
   }
   outcome.progress = std::move(observer.progress);
-  outcome.skipped = std::move(observer.skipped);
+  outcome.skipped = std::move(observer.summary.skipped_lists);
   outcome.files = Files(tmp.path());
   return outcome;
 }
@@ -370,7 +356,7 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
         default: break;
       }
       for (const auto& [op, list] : list_faults) memory.FailOn(op, list, 101);
-      ProgressRecorder observer;
+      RecordingObserver observer;
       observer.cancel_after = job.cancel_after;
       Outcome outcome;
       try {
@@ -386,7 +372,7 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
         outcome.error = e.what();
       }
       outcome.progress = std::move(observer.progress);
-      outcome.skipped = std::move(observer.skipped);
+      outcome.skipped = std::move(observer.summary.skipped_lists);
       for (const char* list : {"T:\\list.txt", "T:\\src\\list.txt"})
         outcome.files[list] = memory.Contents(list).value_or("(none)");
       for (const std::string& d : tree.dirs)
@@ -429,7 +415,7 @@ TEST(ReadAheadFileSystemTest, AudioLinesTakeTheFactsParsedOnTheWorkers) {
       if (call.op == MemoryFileSystem::Op::kOpenStream && std::this_thread::get_id() == run_thread)
         ++on_run;
     });
-    ProgressRecorder observer;
+    RecordingObserver observer;
     RunPlanned(PlanRun(s), memory, [&memory] { return memory.ForAnotherThread(); }, jobs,
                observer);
     memory.SetHook(nullptr);
@@ -477,7 +463,7 @@ TEST(ReadAheadFileSystemTest, AFolderMountedTwiceIsReadByTheFirstWayOfTheWalkAlo
       memory.AddFile("T:\\src\\a\\deep\\d.txt");
       memory.Remove(c.again);
       memory.AddMount(c.again, c.first);
-      ProgressRecorder observer;
+      RecordingObserver observer;
       const RunPlan plan = PlanRun(s);
       if (jobs == 1) {
         RunJob(plan, memory, observer);
@@ -498,7 +484,9 @@ TEST(ReadAheadFileSystemTest, AFolderMountedTwiceIsReadByTheFirstWayOfTheWalkAlo
     EXPECT_EQ(serial_listings.count(c.skipped), 0u);
     EXPECT_EQ(serial_listings[c.walked], 1);
     EXPECT_EQ(ahead_own, 0u);  // every listing of the run came from the workers
-    if (c.skipped == "T:\\src\\b") EXPECT_EQ(ahead_listings.count(c.skipped), 0u);
+    if (c.skipped == "T:\\src\\b") {
+      EXPECT_EQ(ahead_listings.count(c.skipped), 0u);
+    }
   }
 }
 

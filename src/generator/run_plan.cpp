@@ -10,16 +10,6 @@
 
 namespace catalix {
 
-namespace {
-
-// The file name after the last "\" or "/".
-std::string_view BaseName(std::string_view name) {
-  const size_t slash = name.find_last_of("\\/");
-  return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
-}  // namespace
-
 std::string RunPlan::DirName(std::string_view path) const {
   std::string dir;
   dir.reserve(drive.size() + 1 + path.size());
@@ -47,8 +37,22 @@ RunPlan PlanRun(const TJobSettings& job) {
     plan.maxlev = StrToInt(job.maxlev);
   } catch (const Error&) {
   }
-  if (!job.basename.empty()) plan.list_names.push_back(job.basename);
-  if (!job.singlename.empty()) plan.list_names.emplace_back(BaseName(job.singlename));
+  if (plan.per_directory_lists) {
+    if (!job.basename.empty()) plan.list_names.push_back(job.basename);
+  } else {
+    // "C:\x.txt" lies in "C:\", "C:x.txt" in "C:", "x.txt" in ".".
+    const std::string& list = job.singlename;
+    const size_t slash = list.find_last_of("\\/");
+    if (slash != std::string::npos)
+      plan.list_folder = list.substr(0, slash == 2 && list[1] == ':' ? 3 : slash);
+    else if (list.size() > 2 && list[1] == ':')
+      plan.list_folder = list.substr(0, 2);
+    else
+      plan.list_folder = ".";
+    plan.list_name = slash != std::string::npos ? list.substr(slash + 1)
+                                                : list.substr(plan.list_folder == "." ? 0 : 2);
+    if (!plan.list_name.empty()) plan.list_names.push_back(plan.list_name);
+  }
   for (const std::string& tmpl : job.filebox1) plan.reads = plan.reads | TemplateReads(tmpl);
   // An empty cut marker never occurs: the cut text is empty, nothing read.
   if (job.cutstart.empty() || job.cutend.empty()) plan.reads = plan.reads & ~FileRead::kCutText;

@@ -26,6 +26,9 @@ struct RunPlan {
   // The level limit of the walk; nullopt when the job's is no number, which
   // the run raises when it first needs it.
   std::optional<int32_t> maxlev;
+  // The single or common list (none with a list in every directory): its
+  // folder, a drive path ("." for a name without one), and its name there.
+  std::string list_folder, list_name;
   // The names (without folder) of the lists the run writes.
   std::vector<std::string> list_names;
   // What the file lines read of every file.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace catalix {
 namespace {
 
@@ -36,15 +38,19 @@ TEST(RunPlanTest, CutTextWithoutBothMarkersReadsNothing) {
   EXPECT_EQ(PlanRun(job).reads, FileRead::kNone);
 }
 
-TEST(RunPlanTest, TheRootIsTheNameTheRunListsTheStartDirectoryBy) {
+TEST(RunPlanTest, TheRootAndTheListsAreThoseTheRunListsAndWrites) {
   TJobSettings job;
-  job.startfrom = "m:\\music\\";
+  job.startfrom = "m:\\music";
   job.singlename = "T:\\out\\List.TXT";
   job.basename = "index.htm";
   job.maxlev = "x";
-  RunPlan single = PlanRun(job);
-  EXPECT_EQ(single.root, "m:\\music\\");
+  const RunPlan single = PlanRun(job);
+  EXPECT_EQ(single.root, "m:\\music");
   EXPECT_FALSE(single.maxlev);
+  EXPECT_EQ(single.list_folder, "T:\\out");
+  EXPECT_EQ(single.list_name, "List.TXT");
+  EXPECT_TRUE(single.IsListName("list.txt"));
+  EXPECT_FALSE(single.IsListName("index.htm"));
   job.subdir = true;
   job.list4dir1 = true;
   job.maxlev = "3";
@@ -53,8 +59,17 @@ TEST(RunPlanTest, TheRootIsTheNameTheRunListsTheStartDirectoryBy) {
   EXPECT_EQ(tree.maxlev, 3);
   EXPECT_TRUE(tree.per_directory_lists);
   EXPECT_TRUE(tree.IsListName("INDEX.HTM"));
-  EXPECT_TRUE(tree.IsListName("list.txt"));
-  EXPECT_FALSE(tree.IsListName("out"));
+  EXPECT_FALSE(tree.IsListName("list.txt"));
+  // A list named without a folder lies in the drive's or the current one.
+  for (const auto& [name, folder, base] :
+       {std::tuple("C:\\x.txt", "C:\\", "x.txt"), std::tuple("C:x.txt", "C:", "x.txt"),
+        std::tuple("x.txt", ".", "x.txt")}) {
+    job.subdir = false;
+    job.singlename = name;
+    const RunPlan plan = PlanRun(job);
+    EXPECT_EQ(plan.list_folder, folder) << name;
+    EXPECT_EQ(plan.list_name, base) << name;
+  }
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ bool CountsFit(std::string_view header, int64_t file_size) {
 
 }  // namespace
 
+bool IsAsf(std::string_view head) { return head.substr(0, kHeader.size()) == kHeader; }
+
 bool AsfCountsFit(HeaderReader& reader) {
   char head[kHeaderHead];
   reader.Seek(0);

@@ -5,9 +5,14 @@
 // its count fits the bytes that follow it.
 #pragma once
 
+#include <string_view>
+
 #include "media/header_reader.h"
 
 namespace catalix {
+
+// Whether `head`, a file's first bytes, starts with an ASF header's GUID.
+bool IsAsf(std::string_view head);
 
 // False when the data is an ASF header that TagLib cannot read within its
 // bytes: its objects (as many as it says) do not fit in it, it reaches past

@@ -139,14 +139,19 @@ void TagFields(const TagLib::Tag* tag, const CodePage& code_page, AudioFacts& fa
 
 AudioFacts ReadAudioFacts(ByteStream& stream, const std::string& name, const CodePage& code_page) {
   AudioFacts facts;
-  {
+  TagLibStream io(stream, name);
+  // The start comes from the chunk TagLib reads first; an ASF file alone is
+  // read again for the check of its header.
+  const TagLib::ByteVector head = io.readBlock(16);
+  io.seek(0);
+  io.RethrowFailure();
+  if (IsAsf(std::string_view(head.data(), head.size()))) {
     HeaderReader reader(stream);
     const bool fits = AsfCountsFit(reader);
     reader.Rethrow();
     if (!fits) return facts;
   }
   InstallId3v1Handler();
-  TagLibStream io(stream, name);
   id3v1_code_page = &code_page;
   struct Reset {
     ~Reset() { id3v1_code_page = nullptr; }

@@ -59,9 +59,12 @@ ImageFacts ReadImageFacts(ByteStream& stream, bool size, bool taken) {
   const bool found = ReadHeader(FormatOf(head), reader, size, taken, header);
   const ExifFacts exif = header.exif.empty() ? ExifFacts{} : ReadExifBlock(header.exif);
   if (size && found && header.width > 0 && header.height > 0) {
-    facts.width = header.width;
-    facts.height = header.height;
+    facts.stored_width = header.width;
+    facts.stored_height = header.height;
     facts.orientation = header.exif.empty() ? header.orientation : exif.orientation;
+    const bool turned = facts.orientation >= 5;
+    facts.width = turned ? header.height : header.width;
+    facts.height = turned ? header.width : header.height;
   }
   if (taken) facts.taken = header.exif.empty() ? header.taken : exif.taken;
   reader.Rethrow();

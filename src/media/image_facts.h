@@ -15,18 +15,16 @@
 namespace catalix {
 
 struct ImageFacts {
-  int width = 0, height = 0;  // as stored; both 0 when the file is no picture of a known format
-  int orientation = 0;        // EXIF's 1 to 8; 0 when the picture names none
-  std::string taken;          // "YYYY/MM/DD HH:MM:SS", empty when absent or malformed
+  // The size as the picture is shown, its orientation applied: orientations
+  // 5 to 8 turn it a quarter, which swaps width and height. Both 0 when the
+  // file is no picture of a known format.
+  int width = 0, height = 0;
+  int stored_width = 0, stored_height = 0;  // the size as the file stores the picture
+  int orientation = 0;                      // EXIF's 1 to 8; 0 when the picture names none
+  std::string taken;                        // "YYYY/MM/DD HH:MM:SS", empty when absent or malformed
   // The header reader stopped at the probe limit (media/probe_stream.h):
   // every fact is empty.
   bool past_probe_limit = false;
-
-  // The size as the picture is shown, its orientation applied: orientations
-  // 5 to 8 turn it a quarter, which swaps width and height.
-  bool Turned() const { return orientation >= 5; }
-  int DisplayWidth() const { return Turned() ? height : width; }
-  int DisplayHeight() const { return Turned() ? width : height; }
 };
 
 // Reads the size and orientation when `size` is set and the date taken when

@@ -185,8 +185,10 @@ TEST(ImageFactsTest, OrientationGivesTheSizeAsShown) {
   for (const auto& c : cases) {
     const ImageFacts facts = Read(c.bytes);
     EXPECT_EQ(facts.orientation, c.orientation) << c.format;
-    EXPECT_EQ(facts.DisplayWidth(), c.shown_width) << c.format;
-    EXPECT_EQ(facts.DisplayHeight(), c.shown_height) << c.format;
+    EXPECT_EQ(facts.width, c.shown_width) << c.format;
+    EXPECT_EQ(facts.height, c.shown_height) << c.format;
+    EXPECT_EQ(facts.stored_width, std::string(c.format) == "tiff 5" ? 4 : 1024) << c.format;
+    EXPECT_EQ(facts.stored_height, std::string(c.format) == "tiff 5" ? 3 : 768) << c.format;
   }
   EXPECT_EQ(Read(Png(8, 8, ExifBlock("2020:01:02 03:04:05", 8))).taken, "2020/01/02 03:04:05");
 }

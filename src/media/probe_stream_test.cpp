@@ -12,7 +12,7 @@
 #include "media/video_facts.h"
 #include "platform/posix_file_system.h"
 #include "platform/read_check.h"
-#include "platform/test_temp_dir.h"
+#include "testing/test_temp_dir.h"
 
 namespace catalix {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "media/image_facts.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_temp_dir.h"
+#include "testing/memory_file_system.h"
+#include "testing/test_temp_dir.h"
 
 namespace catalix {
 namespace {

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <random>
 
 #include "platform/errors.h"
+#include "platform/host_files.h"
 #include "platform/host_name.h"
+#include "platform/list_writer.h"
 #include "platform/listing_rules.h"
 #include "platform/read_check.h"
 #include "platform/shown_order.h"
@@ -24,75 +24,6 @@
 namespace catalix {
 
 namespace {
-
-// A host path as a directory and a name in it, for the *at calls: the path
-// itself, relative to the current directory, when the kernel takes it whole
-// (shorter than PATH_MAX, the common case, which costs nothing); otherwise
-// its folder opened piece by piece, so that no depth of a tree is out of
-// reach. When that fails, dir() is -1 and errno tells why.
-class PathAt {
- public:
-  explicit PathAt(const std::string& host) {
-    if (host.size() < PATH_MAX) {
-      name_ = host.c_str();
-      return;
-    }
-    const size_t slash = host.find_last_of('/');
-    name_ = host.c_str() + slash + 1;
-    // Each piece up to a "/" and shorter than PATH_MAX is opened from the one
-    // before it.
-    int at = AT_FDCWD;
-    size_t begin = 0;
-    while (begin <= slash) {
-      size_t end = std::min(slash, begin + PATH_MAX - 1);
-      if (end < slash) end = host.rfind('/', end);
-      // One name longer than a piece may be: openat says it is too long.
-      if (end == std::string::npos || end < begin) end = host.find('/', begin);
-      std::string piece = host.substr(begin, end - begin + 1);
-      const int fd = ::openat(at, piece.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-      const int err = errno;
-      if (at != AT_FDCWD) ::close(at);
-      if (fd < 0) {
-        dir_ = -1;
-        errno = err;
-        return;
-      }
-      at = fd;
-      begin = end + 1;
-    }
-    dir_ = fd_ = at;
-  }
-  ~PathAt() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  PathAt(const PathAt&) = delete;
-  PathAt& operator=(const PathAt&) = delete;
-
-  int dir() const { return dir_; }
-  const char* name() const { return name_; }
-
- private:
-  int dir_ = AT_FDCWD;
-  int fd_ = -1;  // the folder opened, when one was
-  const char* name_ = "";
-};
-
-// stat(2) of a host path of any length, links followed.
-int StatHost(const std::string& host, struct stat& st) {
-  const PathAt at(host);
-  return at.dir() == -1 ? -1 : ::fstatat(at.dir(), at.name(), &st, 0);
-}
-
-// The I/O error of a failed open or stat of `host`: a missing file is 2, a
-// missing directory on the way to it is 3.
-IoError PathError(int err, const std::string& host) {
-  if (err != ENOENT) return IoError::FromErrno(err);
-  const size_t slash = host.find_last_of('/');
-  if (slash == std::string::npos) return IoError(2);
-  struct stat st;
-  const std::string parent = slash == 0 ? "/" : host.substr(0, slash);
-  return IoError((StatHost(parent, st) == 0 && S_ISDIR(st.st_mode)) ? 2 : 3);
-}
 
 // Opens the directory `host` (any length) for reading its entries.
 int OpenDirectory(const std::string& host) {
@@ -119,375 +50,6 @@ char EntryKind(int dir_fd, const dirent* entry) {
   if (::fstatat(dir_fd, entry->d_name, &st, 0) != 0) return 0;
   return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'l' : 0;
 }
-
-class PosixTextWriter : public TextWriter {
- public:
-  explicit PosixTextWriter(int fd) : fd_(fd) { buffer_.reserve(kCapacity); }
-  ~PosixTextWriter() override {
-    if (fd_ < 0) return;
-    try {
-      Flush();
-    } catch (const Error&) {
-    }
-    ::close(fd_);
-  }
-
-  void WriteLine(std::string_view line) override {
-    buffer_.append(line);
-    buffer_.append(line_end_bytes());
-    if (buffer_.size() >= kCapacity) Flush();
-  }
-
-  // Writes `bytes` as they are.
-  void Write(std::string_view bytes) {
-    buffer_.append(bytes);
-    if (buffer_.size() >= kCapacity) Flush();
-  }
-
-  void Flush() override {
-    size_t done = 0;
-    while (done < buffer_.size()) {
-      const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        const int err = errno;
-        buffer_.erase(0, done);
-        ThrowErrno(err);
-      }
-      done += static_cast<size_t>(n);
-    }
-    buffer_.clear();
-  }
-
-  // Flushes and waits until the data is on the disk, so that a crash after a
-  // rename that follows cannot leave an empty or partial file in its place.
-  void Sync() {
-    Flush();
-    while (::fdatasync(fd_) != 0)
-      if (errno != EINTR) ThrowErrno(errno);
-  }
-
-  int fd() const { return fd_; }
-
-  void Close() override {
-    if (fd_ < 0) return;
-    try {
-      Flush();
-    } catch (...) {
-      ::close(fd_);
-      fd_ = -1;
-      throw;
-    }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) ThrowErrno(errno);
-  }
-
- private:
-  static constexpr size_t kCapacity = 64 * 1024;
-  int fd_;
-  std::string buffer_;
-};
-
-// Refuses anything but a regular file (or nothing) at `base` in the
-// directory `dir_fd`, without following a link there. The facts of the
-// file found, nullopt when there is none.
-std::optional<struct stat> CheckTarget(int dir_fd, const char* base) {
-  struct stat st;
-  if (::fstatat(dir_fd, base, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT) return std::nullopt;
-    ThrowErrno(errno);
-  }
-  if (!S_ISREG(st.st_mode)) throw NotRegularFileError(st.st_mode);
-  return st;
-}
-
-// A hidden name of its own beside `base`, new at every call.
-std::string CopyName(const std::string& base) {
-  static thread_local std::minstd_rand random(std::random_device{}());
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(random()));
-  return "." + base + suffix;
-}
-
-// Whether an unnamed file (O_TMPFILE) can be given a name later: through
-// its /proc/self/fd entry.
-bool CanNameUnnamedFiles() {
-  static const bool can = ::access("/proc/self/fd", X_OK) == 0;
-  return can;
-}
-
-// pread(2) of up to `count` bytes at `at`, tried again when a signal
-// interrupts it: the bytes read, 0 at the end, -1 with errno on a failure.
-ssize_t ReadAt(int fd, char* into, size_t count, uint64_t at) {
-  ssize_t n;
-  do n = ::pread(fd, into, count, static_cast<off_t>(at));
-  while (n < 0 && errno == EINTR);
-  return n;
-}
-
-// The old file `base` in `dir_fd` that `old` describes, opened to be read
-// without following a link or waiting on a FIFO; -1 when it cannot be, or is
-// no longer that file.
-int OpenToCompare(int dir_fd, const char* base, const struct stat& old) {
-  const int fd = ::openat(dir_fd, base, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && st.st_dev == old.st_dev && st.st_ino == old.st_ino) return fd;
-  ::close(fd);
-  return -1;
-}
-
-// Whether the contents of the file `fd` are still those `old` describes.
-bool SameContents(int fd, const struct stat& old) {
-  struct stat st;
-  return ::fstat(fd, &st) == 0 && st.st_size == old.st_size &&
-         st.st_mtim.tv_sec == old.st_mtim.tv_sec && st.st_mtim.tv_nsec == old.st_mtim.tv_nsec;
-}
-
-// Whether `a` and `b` describe one file that has not changed in between.
-bool SameUnchangedFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
-
-// Writes a copy in the target's directory and puts it in the target's place
-// on Close(), once its data is on the disk (with `sync`); removes the copy
-// when anything fails or Close() never comes. The copy is a hidden file
-// renamed over the target, or, where no target was there, an unnamed file
-// (nothing to remove even after a kill) linked in at the target's name. The
-// directory is held open, so the copy, the check and the rename stay in the
-// folder that was checked.
-//
-// With `keep_same`, a target that already holds the new text is left as it is
-// (its date, its inode and its links stay), as `install -C` does: the lines
-// are compared with its text as they come, read a window at a time, and the
-// copy is only made at the first line that differs, taking the part that
-// matched from the target in the kernel. A run over a tree that has not
-// changed then writes nothing.
-class ReplacingTextWriter : public TextWriter {
- public:
-  ReplacingTextWriter(int dir_fd, std::string target, std::string host,
-                      std::optional<struct stat> old, Replacing how)
-      : dir_fd_(dir_fd),
-        target_(std::move(target)),
-        host_(std::move(host)),
-        old_(old),
-        sync_(how.sync) {
-    try {
-      if (how.keep_same && old_) old_fd_ = OpenToCompare(dir_fd_, target_.c_str(), *old_);
-      if (old_fd_ < 0) MakeCopy();
-    } catch (...) {
-      ::close(dir_fd_);
-      throw;
-    }
-  }
-  ~ReplacingTextWriter() override {
-    if (!closed_) Discard();
-    if (old_fd_ >= 0) ::close(old_fd_);
-    ::close(dir_fd_);
-  }
-  ReplacingTextWriter(const ReplacingTextWriter&) = delete;
-  ReplacingTextWriter& operator=(const ReplacingTextWriter&) = delete;
-
-  void WriteLine(std::string_view line) override {
-    if (old_fd_ >= 0) {
-      if (Matches(line)) return;
-      StopComparing();
-    }
-    copy_->WriteLine(line);
-  }
-  // Writes `bytes` as they are, into a copy made without `keep_same`.
-  void WriteBytes(std::string_view bytes) { copy_->Write(bytes); }
-  void Flush() override {
-    if (copy_) copy_->Flush();
-  }
-  void SetLineEnd(LineEnd end) override {
-    TextWriter::SetLineEnd(end);
-    if (copy_) copy_->SetLineEnd(end);
-  }
-  void Close() override {
-    if (closed_) return;
-    try {
-      if (old_fd_ >= 0) {
-        struct stat now;
-        if (matched_ == static_cast<uint64_t>(old_->st_size) && SameContents(old_fd_, *old_) &&
-            ::fstatat(dir_fd_, target_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-            SameUnchangedFile(now, *old_)) {
-          closed_ = true;
-          return;
-        }
-        StopComparing();
-      }
-      PutCopyInPlace();
-    } catch (...) {
-      Discard();
-      closed_ = true;
-      throw;
-    }
-    closed_ = true;
-  }
-
- private:
-  // Creates the copy, with the rights and the owner the target has (the
-  // owner where this process may give it), or the rights a new file would
-  // get. A list is text: the set-user, set-group and sticky bits are not
-  // copied.
-  void MakeCopy() {
-    const mode_t mode = old_ ? old_->st_mode & 0777 : 0666;
-    int fd = -1;
-    // Where no file is there, an unnamed copy, which vanishes with the
-    // process; a file system without them takes a named one.
-    if (!old_ && CanNameUnnamedFiles())
-      fd = ::openat(dir_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    // A hidden name of its own, made with O_EXCL, so that nothing found at
-    // that name (a link, a FIFO) is ever opened.
-    for (int attempt = 0; fd < 0; ++attempt) {
-      copy_name_ = CopyName(target_);
-      fd = ::openat(dir_fd_, copy_name_.c_str(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-      if (fd < 0 && (errno != EEXIST || attempt == 100)) {
-        copy_name_.clear();
-        throw PathError(errno, host_);
-      }
-    }
-    copy_ = std::make_unique<PosixTextWriter>(fd);
-    copy_->SetLineEnd(line_end());
-    if (old_) {
-      static const uid_t kUser = ::geteuid();
-      static const gid_t kGroup = ::getegid();
-      if (old_->st_uid != kUser || old_->st_gid != kGroup)
-        (void)::fchown(fd, old_->st_uid, old_->st_gid);
-      // The rights that the creation mask took away are given back.
-      ::fchmod(fd, mode);
-    }
-  }
-
-  // Whether `line` and its line end come next in the target's text; counts
-  // them if so.
-  bool Matches(std::string_view line) {
-    uint64_t at = matched_;
-    if (!Follows(at, line) || !Follows(at, line_end_bytes())) return false;
-    matched_ = at;
-    return true;
-  }
-
-  // Whether `bytes` come at `at` in the target's text; moves `at` past them.
-  bool Follows(uint64_t& at, std::string_view bytes) {
-    while (!bytes.empty()) {
-      if (at < window_at_ || at >= window_at_ + window_.size()) {
-        window_.resize(kWindowBytes);
-        const ssize_t n = ReadAt(old_fd_, window_.data(), window_.size(), at);
-        window_.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        window_at_ = at;
-        if (n <= 0) return false;
-      }
-      const std::string_view here =
-          std::string_view(window_).substr(static_cast<size_t>(at - window_at_), bytes.size());
-      if (!bytes.starts_with(here)) return false;
-      bytes.remove_prefix(here.size());
-      at += here.size();
-    }
-    return true;
-  }
-
-  // The text differs: the copy takes the part that was the same, and every
-  // line from now on. Where the copy cannot be made, the comparison goes on.
-  // The part is taken from the target again, so a target written meanwhile
-  // cannot give what was compared: it is refused.
-  void StopComparing() {
-    MakeCopy();
-    const int old_fd = old_fd_;
-    old_fd_ = -1;
-    window_ = {};
-    CopyMatched(old_fd);
-    const bool same = SameContents(old_fd, *old_);
-    ::close(old_fd);
-    if (!same) throw ChangedMeanwhileError();
-  }
-
-  // Copies the first matched_ bytes of `from` to the copy, in the kernel
-  // where the file system can.
-  void CopyMatched(int from) {
-    const int to = copy_->fd();
-    loff_t at = 0;
-    while (static_cast<uint64_t>(at) < matched_) {
-      const ssize_t n =
-          ::copy_file_range(from, &at, to, nullptr, static_cast<size_t>(matched_ - at), 0);
-      if (n > 0) continue;
-      if (n == 0) throw ChangedMeanwhileError();  // shorter than compared
-      if (errno == EINTR) continue;
-      if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        ThrowErrno(errno);
-      // Through memory, where the kernel copies nothing between these files.
-      std::string chunk(kWindowBytes, '\0');
-      while (static_cast<uint64_t>(at) < matched_) {
-        const ssize_t got =
-            ReadAt(from, chunk.data(),
-                   static_cast<size_t>(std::min<uint64_t>(chunk.size(), matched_ - at)),
-                   static_cast<uint64_t>(at));
-        if (got < 0) ThrowErrno(errno);
-        if (got == 0) throw ChangedMeanwhileError();
-        copy_->Write(std::string_view(chunk.data(), static_cast<size_t>(got)));
-        at += got;
-      }
-      copy_->Flush();
-    }
-  }
-
-  void PutCopyInPlace() {
-    if (sync_)
-      copy_->Sync();
-    else
-      copy_->Flush();
-    // What took the target's place meanwhile is refused too; a rename
-    // replaces a link or a FIFO itself and never writes through it.
-    const bool there = CheckTarget(dir_fd_, target_.c_str()).has_value();
-    if (copy_name_.empty()) {
-      if (!there && Link(target_)) {
-        copy_->Close();
-        copy_.reset();
-        return;
-      }
-      // A file came meanwhile: the copy is named and renamed over it.
-      do copy_name_ = CopyName(target_);
-      while (!Link(copy_name_));
-    }
-    copy_->Close();
-    if (::renameat(dir_fd_, copy_name_.c_str(), dir_fd_, target_.c_str()) != 0) ThrowErrno(errno);
-    copy_name_.clear();
-    copy_.reset();
-  }
-
-  // Gives the unnamed copy the name `name`; false when a file has that name.
-  bool Link(const std::string& name) {
-    char path[32];
-    std::snprintf(path, sizeof path, "/proc/self/fd/%d", copy_->fd());
-    if (::linkat(AT_FDCWD, path, dir_fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-    if (errno != EEXIST) ThrowErrno(errno);
-    return false;
-  }
-  void Discard() {
-    copy_.reset();
-    if (!copy_name_.empty()) ::unlinkat(dir_fd_, copy_name_.c_str(), 0);
-    copy_name_.clear();
-  }
-
-  int dir_fd_;
-  std::unique_ptr<PosixTextWriter> copy_;  // none while the lines match the target's
-  std::string copy_name_;                  // in the directory dir_fd_; empty while unnamed
-  std::string target_;                     // the same
-  std::string host_;                       // the target's host path, for a message
-  std::optional<struct stat> old_;         // the target found at the start
-  int old_fd_ = -1;                        // it, open while the lines match its text
-  uint64_t matched_ = 0;                   // how much of that text they matched
-  std::string window_;                     // the text read last, from window_at_ on
-  uint64_t window_at_ = 0;
-  static constexpr size_t kWindowBytes = 64 * 1024;
-  bool sync_;
-  bool closed_ = false;
-};
 
 // Opens `path` (relative to `dir_fd`) for reading without blocking on a FIFO
 // or a device and without making a terminal the controlling one. Returns the
@@ -547,37 +109,6 @@ class PosixFileStream : public ByteStream {
   int64_t position_ = 0;
   int64_t unpolled_ = 0;  // bytes read since the last poll
 };
-
-// Opens the host file `host` for writing with `flags` added, never through a
-// link and never anything but a regular file (a FIFO is not waited for).
-int OpenForWriting(const std::string& host, int flags) {
-  const PathAt at(host);
-  const int fd =
-      at.dir() == -1
-          ? -1
-          : ::openat(at.dir(), at.name(),
-                     O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
-  if (fd < 0) {
-    if (errno == ELOOP) throw NotRegularFileError(S_IFLNK);
-    // A FIFO without a reader, or a device that is not there.
-    if (errno == ENXIO) throw NotRegularFileError(S_IFIFO);
-    if (errno == EISDIR) throw NotRegularFileError(S_IFDIR);
-    throw PathError(errno, host);
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    const int err = errno;
-    ::close(fd);
-    ThrowErrno(err);
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw NotRegularFileError(st.st_mode);
-  }
-  // Writes to a regular file never block; later writes need no flag.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
-}
 
 }  // namespace
 
@@ -810,14 +341,11 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
 }
 
 void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view bytes) {
-  const std::unique_ptr<TextWriter> writer =
-      ReplaceHostText(HostPath(name), {.sync = false, .keep_same = false});
-  static_cast<ReplacingTextWriter&>(*writer).WriteBytes(bytes);
-  writer->Close();
+  ReplaceHostFileWith(HostPath(name), bytes, {.sync = false, .keep_same = false});
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
-  return std::make_unique<PosixTextWriter>(OpenForWriting(HostPath(name), O_APPEND));
+  return WriteHostFile(HostPath(name), O_APPEND);
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
@@ -825,33 +353,12 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateHostText(const std::string& host) {
-  return std::make_unique<PosixTextWriter>(OpenForWriting(host, O_CREAT | O_TRUNC));
+  return WriteHostFile(host, O_CREAT | O_TRUNC);
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::ReplaceHostText(const std::string& host,
                                                              Replacing how) {
-  const size_t slash = host.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "."
-                          : slash == 0               ? "/"
-                                                     : host.substr(0, slash);
-  std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
-  if (base.empty()) throw NotRegularFileError(S_IFDIR);
-  const PathAt at(dir);
-  const int dir_fd =
-      at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (dir_fd < 0) {
-    const int err = errno;
-    throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
-  }
-  std::optional<struct stat> old;
-  try {
-    old = CheckTarget(dir_fd, base.c_str());
-  } catch (...) {
-    ::close(dir_fd);
-    throw;
-  }
-  // The writer holds the directory from here on, and closes it on a failure.
-  return std::make_unique<ReplacingTextWriter>(dir_fd, std::move(base), host, old, how);
+  return ReplaceHostFile(host, how);
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenHostText(const std::string& host) {
@@ -860,7 +367,7 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenHostText(const std::string& hos
   const PathAt at(host);
   const int fd = at.dir() == -1 ? -1 : OpenRegular(at.dir(), at.name(), size, mode);
   if (fd == -2) throw NotRegularFileError(mode);
-  if (fd < 0) throw PathError(errno, host);
+  if (fd < 0) throw HostPathError(errno, host);
   return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, size));
 }
 
@@ -878,9 +385,8 @@ std::string PosixFileSystem::WhyUnreachable(const std::string& name, bool is_dir
 
 std::string PosixFileSystem::WhyHostUnreachable(std::string host, bool is_dir) {
   if (!is_dir) {
-    const size_t slash = host.find_last_of('/');
-    if (slash == std::string::npos) return {};
-    host = slash == 0 ? "/" : host.substr(0, slash);
+    if (host.find('/') == std::string::npos) return {};
+    host = HostFolder(host);
   }
   struct stat st;
   if (StatHost(host, st) == 0 && S_ISDIR(st.st_mode)) return {};

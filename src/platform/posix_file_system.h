@@ -22,16 +22,11 @@
 #include "platform/code_page.h"
 #include "platform/drive_map.h"
 #include "platform/file_system.h"
+#include "platform/list_writer.h"
 #include "platform/listing_rules.h"
 #include "platform/local_time.h"
 
 namespace catalix {
-
-// How PosixFileSystem::ReplaceHostText puts the new text in the file's place.
-struct Replacing {
-  bool sync = true;        // the copy is on the disk before it is renamed in
-  bool keep_same = false;  // a file that already holds the new text stays untouched
-};
 
 class PosixFileSystem : public FileSystem {
  public:

@@ -15,10 +15,10 @@
 #include "platform/errors.h"
 #include "platform/host_name.h"
 #include "platform/read_check.h"
-#include "platform/test_io_code.h"
-#include "platform/test_small_disk.h"
-#include "platform/test_temp_dir.h"
-#include "platform/test_unprivileged.h"
+#include "testing/test_io_code.h"
+#include "testing/test_small_disk.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_unprivileged.h"
 
 namespace catalix {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "platform/errors.h"
 #include "platform/host_name.h"
+#include "platform/list_writer.h"
 #include "platform/listing_rules.h"
 #include "platform/posix_file_system.h"
 #include "tags/text_helpers.h"
@@ -93,7 +94,7 @@ PreviewFileSystem::MemoryFile& PreviewFileSystem::Create(const std::string& name
   auto file = std::make_unique<MemoryFile>();
   file->parent = real_.IdentifyDir(split.parent);
   if (!file->parent) throw IoError(3);
-  if (real_.IdentifyDir(name)) throw NotRegularFileError(S_IFDIR);
+  if (real_.IdentifyDir(name)) RefuseUnlessRegularFile(S_IFDIR);  // a folder at the name
   file->base = split.base;
   file->on_disk = real_.GetFacts(name).has_value();
   file->modified = ::time(nullptr);
@@ -156,7 +157,7 @@ std::unique_ptr<TextWriter> PreviewFileSystem::ReplaceText(const std::string& na
 std::unique_ptr<TextWriter> PreviewFileSystem::AppendText(const std::string& name) {
   if (MemoryFile* file = Find(name)) return std::make_unique<Writer>(*file, false);
   if (!real_.GetFacts(name)) throw IoError(2);
-  if (real_.IdentifyDir(name)) throw NotRegularFileError(S_IFDIR);
+  if (real_.IdentifyDir(name)) RefuseUnlessRegularFile(S_IFDIR);  // a folder at the name
   // A real list appended to: a copy of it in memory takes the new lines.
   std::string bytes;
   {

@@ -6,7 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_temp_dir.h"
+#include "testing/test_temp_dir.h"
 
 namespace catalix {
 namespace {

@@ -12,9 +12,9 @@
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_temp_dir.h"
-#include "platform/test_unprivileged.h"
-#include "tags/test_song_drive.h"
+#include "testing/test_song_drive.h"
+#include "testing/test_temp_dir.h"
+#include "testing/test_unprivileged.h"
 
 namespace catalix {
 namespace {

@@ -67,6 +67,10 @@ inline constexpr Setting kEntrySepLines[] = {Setting::entrysep};
 inline constexpr std::string_view kEntrySepUnnamed[] = {""};
 inline constexpr Setting kDateFormatLines[] = {Setting::datefmt};
 inline constexpr std::string_view kDateFormatUnnamed[] = {"%Y-%m-%d %H:%M:%S"};
+inline constexpr Setting kSubfoldersLines[] = {Setting::subfolderline};
+inline constexpr std::string_view kSubfoldersUnnamed[] = {""};
+inline constexpr Setting kOrderLines[] = {Setting::order, Setting::orderdesc};
+inline constexpr std::string_view kOrderUnnamed[] = {"name", kSwitchOff};
 inline constexpr Setting kDirLinesLines[] = {Setting::dirlines};
 inline constexpr std::string_view kDirLinesUnnamed[] = {kSwitchOn};
 
@@ -90,6 +94,8 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[values]", kValuesLines, {}, kValuesUnnamed},
     {"[entrysep]", kEntrySepLines, {}, kEntrySepUnnamed},
     {"[dateformat]", kDateFormatLines, {}, kDateFormatUnnamed},
+    {"[subfolders]", kSubfoldersLines, {}, kSubfoldersUnnamed},
+    {"[order]", kOrderLines, {}, kOrderUnnamed},
     {"[dirlines]", kDirLinesLines, {}, kDirLinesUnnamed},
 };
 

@@ -14,12 +14,12 @@
 #include <span>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_string_writer.h"
-#include "platform/test_unprivileged.h"
 #include "project/project_format.h"
 #include "project/project_writer.h"
+#include "testing/memory_file_system.h"
+#include "testing/test_string_writer.h"
+#include "testing/test_unprivileged.h"
 
 namespace catalix {
 namespace {
@@ -77,6 +77,7 @@ TJobSettings Changed() {
   s.tagscomm1 = true;
   s.tagscomm = true;
   s.crlf = true;
+  s.order = "name";  // as a project without [order] reads
   return s;
 }
 
@@ -401,8 +402,8 @@ TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
   ReadProject(in, sink);
   const std::vector<std::string> expected = {
       "crlf on",  // before the file: what a project that does not name it gets
-      "valuefor =plain", "entrysep =", "datefmt =%Y-%m-%d %H:%M:%S",
-      "dirlines on",
+      "valuefor =plain", "entrysep =", "datefmt =%Y-%m-%d %H:%M:%S", "subfolderline =",
+      "order =name", "orderdesc off", "dirlines on",
       "mask1box clear", "mask1box +*.a", "subdir on",     "list4dir0 off", "list4dir1 on",
       "skipempty on",   "tagscomm on",   "tagscomm1 off", "maxlev =-4",    "maxlevud -4",
       "mask1box clear", "cntstart =1",   "cntstep =2",    "cntall off",    "cntdir off"};
@@ -448,6 +449,7 @@ class RecordMaker {
     static const char* const kForms[] = {"plain", "html", "xml", "json", "csv"};
     s.valuefor = kForms[Below(std::size(kForms))];
     s.entrysep = Coin() ? Text() : "";
+    s.subfolderline = Coin() ? Text() : "";
     for (TextList* list : {&s.dirbox1, &s.filebox1, &s.repl0box, &s.repl1box, &s.mask1box,
                            &s.excl1box, &s.titlememo, &s.footermemo}) {
       list->resize(Below(5));

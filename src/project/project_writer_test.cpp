@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
-#include "platform/test_string_writer.h"
+#include "testing/memory_file_system.h"
+#include "testing/test_string_writer.h"
 
 namespace catalix {
 namespace {
@@ -61,9 +61,12 @@ TEST(WriteProjectTest, FreshSettingsGiveThe38LineFile) {
       // After the 38 lines, the sections of this platform's defaults.
       "[lineend]",
       "0",  // crlf
+      "[order]",
+      "natural",  // order
+      "0",        // orderdesc
   });
   EXPECT_EQ(Written(TJobSettings{}), expected);
-  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 38 + 2);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 38 + 5);
 }
 
 TEST(WriteProjectTest, WritesEveryValueExactlyAsHeld) {
@@ -99,6 +102,7 @@ TEST(WriteProjectTest, WritesEveryValueExactlyAsHeld) {
   s.footermemo = {"</html>"};
   // What a project without "[lineend]" is read with: that section is not written.
   s.crlf = true;
+  s.order = "name";
   EXPECT_EQ(Written(s), CrLfLines({
                             "[tree]",
                             "1",   // subdir

@@ -39,6 +39,7 @@ constexpr Info kInfo[] = {
     CATALIX_LIST(repl1box),    CATALIX_LIST(mask1box),    CATALIX_LIST(excl1box),
     CATALIX_LIST(titlememo),   CATALIX_LIST(footermemo),  CATALIX_SWITCH(crlf),
     CATALIX_TEXT(valuefor),    CATALIX_TEXT(entrysep),    CATALIX_TEXT(datefmt),
+    CATALIX_TEXT(subfolderline), CATALIX_TEXT(order), CATALIX_SWITCH(orderdesc),
     CATALIX_SWITCH(dirlines),
 };
 

@@ -55,6 +55,9 @@ enum class Setting {
   valuefor,
   entrysep,
   datefmt,
+  subfolderline,
+  order,
+  orderdesc,
   dirlines,
   // Not a setting: the number of settings, so that a loop over them takes in
   // one appended anywhere before it.

@@ -70,6 +70,13 @@ struct TJobSettings {
   std::string valuefor = "plain";  // the form of every value tag: plain, html, xml, json or csv
   std::string entrysep;  // written between two entry lines of a list, never after the last
   std::string datefmt = "%Y-%m-%d %H:%M:%S";  // the strftime format of <FDATE>
+  // With a list in every folder: the line each folder's list gets for every
+  // child folder with a list of its own (<SUBLINK>, ...); empty: none.
+  std::string subfolderline;
+  // The order of a folder's files (generator/file_order.h): name, natural,
+  // track, taken, modified or size; descending with `orderdesc`.
+  std::string order = "natural";
+  bool orderdesc = false;
   bool dirlines = true;  // a tree's directories get their lines (off: files alone)
 
   // The code page of the job's texts, names and lists (an iconv name such as

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_temp_dir.h"
-#include "tags/test_song_drive.h"
+#include "testing/memory_file_system.h"
+#include "testing/test_song_drive.h"
+#include "testing/test_temp_dir.h"
 #include "text/utf8.h"
 
 namespace catalix {

@@ -116,6 +116,54 @@ enum class LineSlot : uint8_t {
   kCount
 };
 
+// The fields of the families whose values a switch makes, each in the order
+// of its table and of its slots (which run from the family's first slot):
+// the static_asserts below keep the three in step, and a switch over a
+// family's fields names every one (no default), so a field without its
+// value does not compile.
+enum class Mp3Field : uint8_t { kAlbum, kArtist, kComment, kTitle, kYear, kTrack, kGenre };
+enum class AudioField : uint8_t {
+  kTitle,
+  kArtist,
+  kAlbum,
+  kYear,
+  kTrack,
+  kGenre,
+  kComment,
+  kLength,
+  kSeconds,
+  kBitrate,
+  kRate,
+  kChannels,
+  kCaption,
+};
+enum class WebField : uint8_t {
+  kRelPath,
+  kUrlName,
+  kUrlExt,
+  kUrlPath,
+  kUrlRelPath,
+  kTreePath,
+  kUrlTreePath,
+  kHtmlName,
+  kHtmlExt,
+  kHtmlPath,
+  kUrlFileName,
+  kHtmlFileName,
+  kM3uEntry,
+};
+static_assert(int(LineSlot::kMp3Genre) - int(LineSlot::kMp3Album) == int(Mp3Field::kGenre));
+static_assert(int(LineSlot::kAudioCaption) - int(LineSlot::kAudioTitle) ==
+              int(AudioField::kCaption));
+static_assert(int(LineSlot::kM3uEntry) - int(LineSlot::kRelPath) == int(WebField::kM3uEntry));
+
+// The field of the family `Field` that `slot` holds; `first` is the family's
+// first slot. REQUIRES: `slot` is one of the family's.
+template <typename Field>
+Field FieldOf(LineSlot slot, LineSlot first) {
+  return static_cast<Field>(static_cast<int>(slot) - static_cast<int>(first));
+}
+
 inline LineSlot DirSlot(int n) {
   return static_cast<LineSlot>(static_cast<int>(LineSlot::kDir1) + n - 1);
 }
@@ -247,6 +295,9 @@ constexpr uint8_t DigestsOf(FileRead reads) {
 }
 inline constexpr FileRead kDigestReads = FileRead::kSha256 | FileRead::kSha1 | FileRead::kMd5 |
                                          FileRead::kCrc32 | FileRead::kXxh128;
+static_assert(std::size(kMp3Tags) == size_t(Mp3Field::kGenre) + 1);
+static_assert(std::size(kAudioTags) == size_t(AudioField::kCaption) + 1);
+static_assert(std::size(kWebTags) == size_t(WebField::kM3uEntry) + 1);
 
 // The tables of the tags after step 16, the ones that may read a file; a new
 // family of file tags adds its table here.

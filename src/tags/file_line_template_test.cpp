@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
 #include "tags/line_tags.h"
-#include "tags/test_song_drive.h"
+#include "testing/memory_file_system.h"
+#include "testing/test_song_drive.h"
 #include "text/utf8.h"
 
 namespace catalix {

@@ -164,19 +164,56 @@ class EntryValues {
  private:
   std::string PlainValue(LineSlot slot) {
     const int s = static_cast<int>(slot);
-    if (slot >= LineSlot::kAudioTitle && slot <= LineSlot::kAudioCaption) return AudioField(slot);
-    if (slot >= LineSlot::kImgWidth && slot <= LineSlot::kImgTaken) return ImageField(slot);
-    if (slot >= LineSlot::kRelPath && slot <= LineSlot::kM3uEntry) return WebValue(slot);
     if (slot < LineSlot::kCut1) return DirName(path_, s - static_cast<int>(LineSlot::kDir1) + 1);
     if (slot < LineSlot::kPathSlash)
       return CutDir(path_, s - static_cast<int>(LineSlot::kCut1) + 1);
     switch (slot) {
+      case LineSlot::kDir1:
+      case LineSlot::kCut1:
+      case LineSlot::kCount: break;
       case LineSlot::kPathSlash: return path_ + '\\';
       case LineSlot::kPath: return path_;
       case LineSlot::kDotExt: return '.' + ext_;
       case LineSlot::kExt: return ext_;
       case LineSlot::kName: return name_;
       case LineSlot::kFileName: return WholeFileName(name_, ext_);
+      case LineSlot::kMp3Album:
+      case LineSlot::kMp3Artist:
+      case LineSlot::kMp3Comment:
+      case LineSlot::kMp3Title:
+      case LineSlot::kMp3Year:
+      case LineSlot::kMp3Track:
+      case LineSlot::kMp3Genre: return Mp3Value(FieldOf<Mp3Field>(slot, LineSlot::kMp3Album));
+      case LineSlot::kAudioTitle:
+      case LineSlot::kAudioArtist:
+      case LineSlot::kAudioAlbum:
+      case LineSlot::kAudioYear:
+      case LineSlot::kAudioTrack:
+      case LineSlot::kAudioGenre:
+      case LineSlot::kAudioComment:
+      case LineSlot::kAudioLength:
+      case LineSlot::kAudioSeconds:
+      case LineSlot::kAudioBitrate:
+      case LineSlot::kAudioRate:
+      case LineSlot::kAudioChannels:
+      case LineSlot::kAudioCaption:
+        return AudioValue(FieldOf<AudioField>(slot, LineSlot::kAudioTitle));
+      case LineSlot::kImgWidth:
+      case LineSlot::kImgHeight:
+      case LineSlot::kImgTaken: return ImageField(slot);
+      case LineSlot::kRelPath:
+      case LineSlot::kUrlName:
+      case LineSlot::kUrlExt:
+      case LineSlot::kUrlPath:
+      case LineSlot::kUrlRelPath:
+      case LineSlot::kTreePath:
+      case LineSlot::kUrlTreePath:
+      case LineSlot::kHtmlName:
+      case LineSlot::kHtmlExt:
+      case LineSlot::kHtmlPath:
+      case LineSlot::kUrlFileName:
+      case LineSlot::kHtmlFileName:
+      case LineSlot::kM3uEntry: return WebValue(FieldOf<WebField>(slot, LineSlot::kRelPath));
       case LineSlot::kRusName: return lat2rus(name_);
       case LineSlot::kCutText: return cuttext(fs_, settings_, FullName());
       case LineSlot::kSize: return std::to_string(SizeOf(Facts()));
@@ -217,8 +254,8 @@ class EntryValues {
         DigestStep(static_cast<uint8_t>(1u << (static_cast<int>(slot) -
                                                static_cast<int>(kFirstDigestSlot))));
         return digests_.hex[static_cast<int>(slot) - static_cast<int>(kFirstDigestSlot)];
-      default: return Mp3Field(slot);
     }
+    return {};
   }
 
   // The UTF-8 of a value made of the path and the name, from their real
@@ -278,83 +315,85 @@ class EntryValues {
   }
 
   // The MP3 fields; empty (the track too) for a file that was not read.
-  std::string Mp3Field(LineSlot slot) const {
+  std::string Mp3Value(Mp3Field field) const {
     if (!info_) return {};
     const TID3v1Tag& tag = info_->Tag;
-    switch (slot) {
-      case LineSlot::kMp3Album: return tag.Album;
-      case LineSlot::kMp3Artist: return tag.Artist;
-      case LineSlot::kMp3Comment: return tag.Comment;
-      case LineSlot::kMp3Title: return tag.Title;
-      case LineSlot::kMp3Year: return tag.Year;
-      case LineSlot::kMp3Track: return std::to_string(tag.Track);
-      default: return tag.Genre;
+    switch (field) {
+      case Mp3Field::kAlbum: return tag.Album;
+      case Mp3Field::kArtist: return tag.Artist;
+      case Mp3Field::kComment: return tag.Comment;
+      case Mp3Field::kTitle: return tag.Title;
+      case Mp3Field::kYear: return tag.Year;
+      case Mp3Field::kTrack: return std::to_string(tag.Track);
+      case Mp3Field::kGenre: return tag.Genre;
     }
+    return {};
   }
-  std::string AudioField(LineSlot slot) const {
+  std::string AudioValue(AudioField field) const {
     auto number = [&](int value) {
       return audio_.has_audio ? std::to_string(value) : std::string();
     };
-    switch (slot) {
-      case LineSlot::kAudioTitle: return audio_.title;
-      case LineSlot::kAudioArtist: return audio_.artist;
-      case LineSlot::kAudioAlbum: return audio_.album;
-      case LineSlot::kAudioYear: return audio_.year;
-      case LineSlot::kAudioTrack: return audio_.track;
-      case LineSlot::kAudioGenre: return audio_.genre;
-      case LineSlot::kAudioComment: return audio_.comment;
-      case LineSlot::kAudioLength:
+    switch (field) {
+      case AudioField::kTitle: return audio_.title;
+      case AudioField::kArtist: return audio_.artist;
+      case AudioField::kAlbum: return audio_.album;
+      case AudioField::kYear: return audio_.year;
+      case AudioField::kTrack: return audio_.track;
+      case AudioField::kGenre: return audio_.genre;
+      case AudioField::kComment: return audio_.comment;
+      case AudioField::kLength:
         return audio_.has_audio ? AudioLength(audio_.seconds) : std::string();
-      case LineSlot::kAudioSeconds: return number(audio_.seconds);
-      case LineSlot::kAudioBitrate: return number(audio_.bitrate);
-      case LineSlot::kAudioRate: return number(audio_.rate);
-      case LineSlot::kAudioChannels: return number(audio_.channels);
-      default: return DisplayTitle(audio_.artist, audio_.title, name_);
+      case AudioField::kSeconds: return number(audio_.seconds);
+      case AudioField::kBitrate: return number(audio_.bitrate);
+      case AudioField::kRate: return number(audio_.rate);
+      case AudioField::kChannels: return number(audio_.channels);
+      case AudioField::kCaption: return DisplayTitle(audio_.artist, audio_.title, name_);
     }
+    return {};
   }
   std::string ImageField(LineSlot slot) const {
     if (slot == LineSlot::kImgTaken) return image_.taken;
-    if (image_.width == 0) return {};
-    return std::to_string(slot == LineSlot::kImgWidth ? image_.width : image_.height);
+    if (image_.stored_width == 0) return {};
+    return std::to_string(slot == LineSlot::kImgWidth ? image_.stored_width
+                                                      : image_.stored_height);
   }
-  std::string WebValue(LineSlot slot) {
+  std::string WebValue(WebField field) {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
     // A link leads to the file by its own bytes, also where the list shows
     // its name otherwise.
-    if (file_ && (slot == LineSlot::kUrlName || slot == LineSlot::kUrlExt ||
-                  slot == LineSlot::kUrlFileName || slot == LineSlot::kUrlPath ||
-                  slot == LineSlot::kUrlRelPath)) {
+    if (file_ && (field == WebField::kUrlName || field == WebField::kUrlExt ||
+                  field == WebField::kUrlFileName || field == WebField::kUrlPath ||
+                  field == WebField::kUrlRelPath)) {
       RealValue(LineSlot::kName);
       const RealPath path(code_page, real_engine_path_, '/');
-      switch (slot) {
-        case LineSlot::kUrlName: return PercentEncoded(real_name_, false);
-        case LineSlot::kUrlExt: return PercentEncoded(real_ext_, false);
-        case LineSlot::kUrlFileName:
-          return PercentEncoded(WholeFileName(real_name_, real_ext_), false);
-        case LineSlot::kUrlPath: return PercentEncoded(path.Path(), true);
-        default: return PercentEncoded(path.Relative(settings_, drive_, code_page), true);
-      }
+      if (field == WebField::kUrlName) return PercentEncoded(real_name_, false);
+      if (field == WebField::kUrlExt) return PercentEncoded(real_ext_, false);
+      if (field == WebField::kUrlFileName)
+        return PercentEncoded(WholeFileName(real_name_, real_ext_), false);
+      if (field == WebField::kUrlPath) return PercentEncoded(path.Path(), true);
+      return PercentEncoded(path.Relative(settings_, drive_, code_page), true);
     }
-    switch (slot) {
-      case LineSlot::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
-      case LineSlot::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);
-      case LineSlot::kUrlExt: return PercentEncoded(code_page.ToUtf8(ext_), false);
-      case LineSlot::kUrlPath: return UrlPath(code_page, path_);
-      case LineSlot::kUrlRelPath:
+    switch (field) {
+      case WebField::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
+      case WebField::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);
+      case WebField::kUrlExt: return PercentEncoded(code_page.ToUtf8(ext_), false);
+      case WebField::kUrlPath: return UrlPath(code_page, path_);
+      case WebField::kUrlRelPath:
         return UrlPath(code_page, ListRelativePath(settings_, drive_, path_, '/'));
-      case LineSlot::kTreePath: return RelativePath(settings_.startfrom, path_, '\\');
-      case LineSlot::kUrlTreePath:
+      case WebField::kTreePath: return RelativePath(settings_.startfrom, path_, '\\');
+      case WebField::kUrlTreePath:
         return UrlPath(code_page, RelativePath(settings_.startfrom, path_, '/'));
-      case LineSlot::kHtmlName: return HtmlEscaped(name_);
-      case LineSlot::kHtmlExt: return HtmlEscaped(ext_);
-      case LineSlot::kHtmlPath: return HtmlEscaped(path_);
-      case LineSlot::kUrlFileName:
+      case WebField::kHtmlName: return HtmlEscaped(name_);
+      case WebField::kHtmlExt: return HtmlEscaped(ext_);
+      case WebField::kHtmlPath: return HtmlEscaped(path_);
+      case WebField::kUrlFileName:
         return PercentEncoded(code_page.ToUtf8(WholeFileName(name_, ext_)), false);
-      case LineSlot::kHtmlFileName: return HtmlEscaped(WholeFileName(name_, ext_));
-      default:
+      case WebField::kHtmlFileName: return HtmlEscaped(WholeFileName(name_, ext_));
+      case WebField::kM3uEntry:
         return PlayListEntry(ListRelativePath(settings_, drive_, path_, '\\') +
                              WholeFileName(name_, ext_));
     }
+    return {};
   }
   const std::string& FullName() {
     if (file_) return *file_;

@@ -7,9 +7,9 @@
 
 #include "platform/errors.h"
 #include "tags/data_spans.h"
-#include "platform/memory_file_system.h"
-#include "tags/test_song_drive.h"
 #include "tags/text_helpers.h"
+#include "testing/memory_file_system.h"
+#include "testing/test_song_drive.h"
 #include "text/utf8.h"
 
 namespace catalix {

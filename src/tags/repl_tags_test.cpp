@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/memory_file_system.h"
 #include "tags/line_tags.h"
 #include "tags/text_helpers.h"
+#include "testing/memory_file_system.h"
 
 namespace catalix {
 namespace {

@@ -54,6 +54,11 @@ const QList<ControlCaption>& EnglishCaptions() {
        QStringLiteral("Between entries")},
       {QStringLiteral("datefmtlabel"), QStringLiteral("Формат <FDATE>"),
        QStringLiteral("<FDATE> format")},
+      {QStringLiteral("orderlabel"), QStringLiteral("Порядок файлов"),
+       QStringLiteral("Order of files")},
+      {QStringLiteral("orderdesc"), QStringLiteral("По убыванию"), QStringLiteral("Descending")},
+      {QStringLiteral("subfolderlinelabel"), QStringLiteral("Строка подпапки в списке папки"),
+       QStringLiteral("Subfolder line in a folder's list")},
   };
   return captions;
 }
@@ -345,6 +350,18 @@ QString StatusInexact(qint64 names, bool english) {
 QString StatusSkipped(qint64 lists, bool english) {
   return english ? QStringLiteral("%1 lists skipped").arg(lists)
                  : QStringLiteral("пропущено списков: %1").arg(lists);
+}
+QList<std::pair<QString, QString>> OrderItems(bool english) {
+  const auto item = [english](const char* name, const char* ru, const char* en) {
+    return std::pair{QString::fromLatin1(name),
+                     english ? QString::fromUtf8(en) : QString::fromUtf8(ru)};
+  };
+  return {item("name", "по имени", "by name"),
+          item("natural", "по имени, числа как числа", "natural (numbers as numbers)"),
+          item("track", "по номеру дорожки", "by track number"),
+          item("taken", "по дате съёмки", "by date taken"),
+          item("modified", "по дате изменения", "by modification time"),
+          item("size", "по размеру", "by size")};
 }
 QString PassedOverCaption(qint64 entries, bool english) {
   return english ? QStringLiteral("%1 passed over or inexact").arg(entries)

@@ -122,6 +122,8 @@ QString StatusSkipped(qint64 lists, bool english);  // lists a run left out
 // the head of their list, and the reason of one of them (`error` for a folder
 // that cannot be read).
 QString PassedOverCaption(qint64 entries, bool english);
+// The orders of a folder's files: each setting value with its caption.
+QList<std::pair<QString, QString>> OrderItems(bool english);
 QString PassedOverHead(bool english);
 QString PassedOverTooltip(bool english);
 QString PassedOverReasonText(PassedOverReason reason, const QString& error, bool english);

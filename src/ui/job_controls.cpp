@@ -63,7 +63,8 @@ void AppendMemoLine(QPlainTextEdit& memo, const QString& line) {
 }
 
 QStringList JobControls::Texts(Setting s) const {
-  if (s == Setting::valuefor) return {Control<QComboBox>(window_, s)->currentData().toString()};
+  if (s == Setting::valuefor || s == Setting::order)
+    return {Control<QComboBox>(window_, s)->currentData().toString()};
   if (KindOf(s) == SettingKind::kText)
     return {s == Setting::maxlev ? Control<LevelSpinBox>(window_, s)->Text()
                                  : Control<QLineEdit>(window_, s)->text()};
@@ -117,8 +118,9 @@ void ControlsSink::SetSwitch(Setting s, bool on) {
 }
 
 void ControlsSink::SetText(Setting s, const std::string& text) {
-  if (s == Setting::valuefor) {
-    // A form this program does not know is plain, as a run takes it.
+  if (s == Setting::valuefor || s == Setting::order) {
+    // A form or an order this program does not know is the first, as a run
+    // takes it.
     auto* box = Control<QComboBox>(window_, s);
     box->setCurrentIndex(std::max(0, box->findData(text_.FromJob(text))));
   } else if (s == Setting::maxlev)

@@ -90,11 +90,10 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
 
   BuildPages();
   dialogs_ = std::make_unique<WindowDialogs>(this);
-  run_ = new RunController(run_fs ? *run_fs : fs_, text_.code_page(), &fs_.drives(), this);
+  run_ = new RunController(run_fs ? *run_fs : fs_, &fs_.drives(), this);
   if (!run_fs) run_->SetThreadFileSystems([this] { return fs_.ForAnotherThread(); });
   FormE_ = new TFormE(this);
-  auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives(), text_.code_page().name()),
-                               text_.code_page(), centralWidget());
+  auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives()), centralWidget());
   pane->setObjectName(QStringLiteral("previewPane"));
   pane->SetDrives(&fs_.drives());
   preview_ = new PreviewDock(*this, *static_cast<QSplitter*>(centralWidget()), *PageControl1_,
@@ -358,10 +357,10 @@ bool TForm1::SwitchCodePage(const std::string& name, bool refuse_unholdable) {
                            text::CodePageRefused(ControlName(*s), QString::fromStdString(name)));
       return false;
     }
+  // Runs and previews take it with the job (JobToRun); the window's own
+  // file system names the files of its dialogs in it.
   text_.SetCodePage(std::move(next));
   fs_.SetCodePage(CodePage(name));
-  run_->SetCodePage(name);
-  preview_->pane().SetFileSystemFactory(PreviewPane::PosixFiles(fs_.drives(), name));
   ShowCodePage();
   emit jobChanged();
   return true;
@@ -564,6 +563,10 @@ void TForm1::seteng() {
   status_->SetEnglish(true);
   session_->SetEnglish(true);
   ShowEnglishCaptions(*this);
+  auto* order = findChild<QComboBox*>(QStringLiteral("order"));
+  const auto items = text::OrderItems(true);
+  for (int i = 0; i < order->count() && i < items.size(); ++i)
+    order->setItemText(i, items[i].second);
   SpeedButton4_->setChecked(true);  // shown pressed; its handler does not run
 }
 

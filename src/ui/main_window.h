@@ -240,10 +240,12 @@ class TForm1 : public QMainWindow {
   bool StartJob(const ReadyJob* job);
 
   QString exe_dir_;
+  // The window's own file system: projects, title and footer files, the
+  // list to open after a run, and the run's files. Its names are in the
+  // job's code page, set with text_'s.
   PosixFileSystem fs_;
-  // The job code page of the interface thread is text_'s: a run converts its
-  // names through converters of its own, as a converter must not be used by
-  // two threads at once.
+  // The one holder of the job's code page: the controls' conversions, and
+  // with JobToRun every run and preview, which make their own converters.
   JobText text_;
   JobControls controls_;
   std::unique_ptr<WindowDialogs> dialogs_;

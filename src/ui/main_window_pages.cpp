@@ -306,9 +306,20 @@ QWidget* TForm1::BuildTabSheet3() {
   levelRow->addWidget(maxlev_);
   levelRow->addStretch(1);
   grid->addLayout(levelRow, 4, 0, 1, 3);
+  // The order of a folder's files.
+  auto* orderRow = Tight(new QHBoxLayout, 0);
+  auto* order = Named(new QComboBox(tree), QStringLiteral("order"));
+  for (const auto& [name, shown] : text::OrderItems(false)) order->addItem(shown, name);
+  auto* orderlabel = Captioned<QLabel>(tree, QStringLiteral("orderlabel"));
+  orderlabel->setBuddy(order);
+  orderRow->addWidget(orderlabel);
+  orderRow->addWidget(order);
+  orderRow->addWidget(Captioned<QCheckBox>(tree, QStringLiteral("orderdesc")));
+  orderRow->addStretch(1);
+  grid->addLayout(orderRow, 5, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
-  grid->setRowStretch(5, 1);
+  grid->setRowStretch(6, 1);
 
   return page;
 }
@@ -396,6 +407,7 @@ QWidget* TForm1::BuildTabSheet4() {
   vg->addWidget(datefmt, 1, 1, 1, 3);
   vg->setColumnStretch(3, 1);
   v->addWidget(values);
+
   return page;
 }
 
@@ -406,6 +418,15 @@ QWidget* TForm1::BuildDirTab() {
   bar->layout()->addWidget(BuildPicker(bar, QStringLiteral("dirtags"), DirTagItems(), false, true));
   bar->layout()->addWidget(
       BuildPicker(bar, QStringLiteral("ReadyDir"), ReadyDirItems(), true, true));
+  // The line a folder's list gets for each subfolder with a list of its own.
+  auto* row = new QWidget(page);
+  auto* h = Tight(new QHBoxLayout(row));
+  auto* subfolderline = Named(new QLineEdit(row), QStringLiteral("subfolderline"));
+  auto* label = Captioned<QLabel>(row, QStringLiteral("subfolderlinelabel"));
+  label->setBuddy(subfolderline);
+  h->addWidget(label);
+  h->addWidget(subfolderline, 1);
+  page->layout()->addWidget(row);
   return page;
 }
 

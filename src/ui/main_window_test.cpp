@@ -21,11 +21,11 @@
 #include <QtTest>
 
 #include "platform/drive_map.h"
-#include "project/test_fresh_project.h"
+#include "testing/test_fresh_project.h"
+#include "testing/window_test_support.h"
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/source_dir_dialog.h"
-#include "ui/window_test_support.h"
 
 namespace catalix {
 
@@ -158,9 +158,14 @@ class MainWindowTest : public QObject {
     row("valuefor", "QComboBox", QString(), true);
     row("entryseplabel", "QLabel", QStringLiteral("Между записями"), true);
     row("entrysep", "QLineEdit", Fresh(&TJobSettings::entrysep), true);
+    row("orderlabel", "QLabel", QStringLiteral("Порядок файлов"), true);
+    row("order", "QComboBox", QString(), true);
+    row("orderdesc", "QCheckBox", QStringLiteral("По убыванию"), true, Fresh(&TJobSettings::orderdesc));
     row("datefmtlabel", "QLabel", QStringLiteral("Формат <FDATE>"), true);
     row("datefmt", "QLineEdit", Fresh(&TJobSettings::datefmt), true);
     row("GroupBox8", "QGroupBox", QStringLiteral("Шаблоны для каталогов"), true);
+    row("subfolderlinelabel", "QLabel", QStringLiteral("Строка подпапки в списке папки"), true);
+    row("subfolderline", "QLineEdit", Fresh(&TJobSettings::subfolderline), true);
     row("GroupBox7", "QGroupBox", QStringLiteral("Шаблоны для файлов"), true);
     row("Label14", "QLabel", QStringLiteral("<CUTTEXT> между"), true);
     row("cutstart", "QLineEdit", QString(), true);
@@ -647,7 +652,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("JSON") << QByteArray::fromStdString(FreshProjectFile())
                                  .replace("[title]\r\n", "[title]\r\n{\"files\":[\r\n")
                                  .replace("[footer]\r\n", "[footer]\r\n]}\r\n")
-                                 .append("[values]\r\njson\r\n[entrysep]\r\n,\r\n");
+                                 .replace("[order]\r\n",
+                                          "[values]\r\njson\r\n[entrysep]\r\n,\r\n[order]\r\n");
     // A UTF-8 project (the window starts in Windows-1251 here): Japanese,
     // Cyrillic and an emoji, which Windows-1251 could not hold.
     QTest::newRow("UTF-8") << QByteArray::fromStdString(FreshProjectFile())

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "ui/window_test_support.h"
+#include "testing/window_test_support.h"
 
 namespace catalix {
 
@@ -20,25 +20,25 @@ class PreviewDockTest : public QObject {
 
  private:
   QTemporaryDir tmp_;
-  CodePage code_page_{"WINDOWS-1251"};
+  const std::string code_page_ = "WINDOWS-1251";
 
   // A window of pages (at least 150 pixels high) and the dock below them;
   // the job read counts its reads.
   struct Fixture {
-    Fixture(const QTemporaryDir& tmp, const CodePage& code_page) {
+    Fixture(const QTemporaryDir& tmp, const std::string& code_page) {
       pages->setMinimumHeight(150);
       panes->addWidget(pages);
       window.setCentralWidget(panes);
       button->setCheckable(true);
       auto* pane = new PreviewPane(
-          PreviewPane::PosixFiles(DriveMap("T=" + tmp.path().toStdString()), code_page.name()),
-          code_page, panes);
-      dock = new PreviewDock(window, *panes, *pages, *button, pane, [this] {
+          PreviewPane::PosixFiles(DriveMap("T=" + tmp.path().toStdString())), panes);
+      dock = new PreviewDock(window, *panes, *pages, *button, pane, [this, code_page] {
         ++reads;
         TJobSettings job;
         job.startfrom = "T:";
         job.singlename = "T:\\list.txt";
         job.filebox1 = {"<NAME>"};
+        job.codepage = code_page;
         return job;
       });
     }

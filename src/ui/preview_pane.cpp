@@ -26,9 +26,8 @@ const QChar kTabSign(0x2192);    // "→"
 
 }  // namespace
 
-PreviewPane::PreviewPane(FileSystemFactory make_fs, const CodePage& code_page, QWidget* parent)
+PreviewPane::PreviewPane(JobFileSystemFactory make_fs, QWidget* parent)
     : QWidget(parent),
-      code_page_(code_page),
       text_(new QPlainTextEdit(this)),
       blanks_(new QCheckBox(text::PreviewBlanksCaption(), this)),
       pause_(new QTimer(this)) {
@@ -75,17 +74,10 @@ PreviewPane::~PreviewPane() {
   worker_.join();
 }
 
-PreviewPane::FileSystemFactory PreviewPane::PosixFiles(DriveMap drives,
-                                                       std::string code_page_name) {
-  return [drives = std::move(drives), name = std::move(code_page_name)] {
-    return std::make_unique<PosixFileSystem>(drives, CodePage(name));
+PreviewPane::JobFileSystemFactory PreviewPane::PosixFiles(DriveMap drives) {
+  return [drives = std::move(drives)](const std::string& codepage) {
+    return std::make_unique<PosixFileSystem>(drives, CodePage::ForJob(codepage));
   };
-}
-
-void PreviewPane::SetFileSystemFactory(FileSystemFactory make_fs) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  next_factory_ = std::move(make_fs);
-  cancel_ = true;
 }
 
 void PreviewPane::SetJob(const TJobSettings& settings) {
@@ -106,21 +98,24 @@ void PreviewPane::Submit() {
     std::lock_guard<std::mutex> lock(mutex_);
     pending_ = job_;
     ++generation_;
+    submitted_codepage_ = job_.codepage;
     cancel_ = true;
   }
   wake_.notify_one();
 }
 
-void PreviewPane::Work(FileSystemFactory make_fs) {
+void PreviewPane::Work(JobFileSystemFactory make_fs) {
   std::unique_ptr<FileSystem> fs;
-  FileSystemFactory another;  // the file systems of the preview's other threads
-  PathReport fs_error;        // why there is no file system to preview with
-  const auto make = [&](const FileSystemFactory& factory) {
+  std::optional<std::string> made_for;  // the code page fs names in
+  FileSystemFactory another;            // the file systems of the preview's other threads
+  PathReport fs_error;                  // why there is no file system to preview with
+  const auto make = [&](const std::string& codepage) {
     fs.reset();
     fs_error = {};
     another = nullptr;
+    made_for = codepage;
     try {
-      fs = factory();
+      fs = make_fs(codepage);
     } catch (const std::exception& e) {
       fs_error = ReportOf(e);
     }
@@ -128,21 +123,16 @@ void PreviewPane::Work(FileSystemFactory make_fs) {
     if (const auto* posix = dynamic_cast<const PosixFileSystem*>(fs.get()))
       another = [posix] { return posix->ForAnotherThread(); };
   };
-  make(make_fs);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || pending_; });
     if (stop_) return;
-    if (next_factory_) {
-      const FileSystemFactory factory = std::move(next_factory_);
-      next_factory_ = nullptr;
-      make(factory);
-    }
     const TJobSettings job = std::move(*pending_);
     pending_.reset();
     const quint64 generation = generation_;
     cancel_ = false;
     lock.unlock();
+    if (made_for != job.codepage) make(job.codepage);
     PreviewResult result;
     if (fs) {
       result = RunPreview(job, *fs, another, cancel_);
@@ -162,6 +152,7 @@ void PreviewPane::Show(quint64 generation, const PreviewResult& result) {
   }
   if (job_waiting_) return;  // the newer job waits out its pause
   shown_ = result;
+  shown_codepage_ = submitted_codepage_;
   Render();
   emit previewShown();
 }
@@ -169,22 +160,22 @@ void PreviewPane::Show(quint64 generation, const PreviewResult& result) {
 void PreviewPane::Render() {
   if (!shown_) return;
   const PreviewResult& r = *shown_;
+  const CodePage& code_page = ThreadCodePage(shown_codepage_);
   auto shown = [this](QString line) {
     if (blanks_->isChecked()) line.replace(QChar(u' '), kBlankSign).replace(QChar(u'\t'), kTabSign);
     return line;
   };
-  auto text = [this, &shown](const std::string& bytes) {
-    return shown(QString::fromStdString(code_page_.ToUtf8(bytes)));
+  auto text = [&code_page, &shown](const std::string& bytes) {
+    return shown(QString::fromStdString(code_page.ToUtf8(bytes)));
   };
 
   QStringList lines;
   if (r.end == PreviewEnd::kRefused) {
-    for (const StartProblem problem : r.check_problems)
-      lines << text::StartProblemMessage(problem);
+    for (const StartProblem problem : r.check_problems) lines << text::StartProblemMessage(problem);
   } else {
     for (const std::string& line : r.lines) lines << text(line);
     if (r.end == PreviewEnd::kFailed)
-      lines << shown(QString::fromStdString(ReportWithHostPath(drives_, code_page_, r.error)));
+      lines << shown(QString::fromStdString(ReportWithHostPath(drives_, code_page, r.error)));
     // The remark after the lines stands on a last line of its own.
     QString remark;
     if (r.end == PreviewEnd::kLineLimit)

@@ -4,8 +4,8 @@
 // waits for a walk. A newer job cancels the preview that runs; only the
 // newest job's result is shown.
 //
-// The text is the preview's lines joined by "\n" (the job code page shown
-// through the pane's CodePage); a cut list ends in a remark line of its own
+// The text is the preview's lines joined by "\n" (bytes of the job code page
+// the previewed job names, shown as text); a cut list ends in a remark line of its own
 // ("... first 200 lines"), a list of one per directory in a remark that it
 // is the start directory's; a failed walk shows the lines and then the error
 // report; a job the start checks refuse shows their messages instead.
@@ -38,23 +38,21 @@ class PreviewPane : public QWidget {
   Q_OBJECT
 
  public:
-  // Makes the file system that the previews read the tree through. It is
-  // called once, on the preview thread, which is then its only user: the
+  // Makes the file system that the previews read the tree through, its names
+  // in the job code page `codepage` (TJobSettings::codepage, empty for the
+  // locale's). It is called on the preview thread, which is then its only
+  // user, at first and again whenever a job names another code page: the
   // window's own file system is never shared with it.
-  using FileSystemFactory = std::function<std::unique_ptr<FileSystem>()>;
+  using JobFileSystemFactory =
+      std::function<std::unique_ptr<FileSystem>(const std::string& codepage)>;
 
-  // `code_page` must outlive the pane; it is used on the interface thread.
-  PreviewPane(FileSystemFactory make_fs, const CodePage& code_page, QWidget* parent = nullptr);
+  explicit PreviewPane(JobFileSystemFactory make_fs, QWidget* parent = nullptr);
   // Cancels the preview that runs and waits for its thread.
   ~PreviewPane() override;
 
-  // A factory of PosixFileSystem over `drives` in the code page named
-  // `code_page_name` (an iconv name, as CodePage takes it).
-  static FileSystemFactory PosixFiles(DriveMap drives, std::string code_page_name);
+  // A factory of PosixFileSystem over `drives`.
+  static JobFileSystemFactory PosixFiles(DriveMap drives);
 
-  // Makes the file system of the previews from now on with `make_fs` (the
-  // job's code page changed); the preview that runs is cancelled.
-  void SetFileSystemFactory(FileSystemFactory make_fs);
   // The drives by which a failure line shows the path it names as its host
   // path (none at first: the path is shown as the job names it).
   void SetDrives(const DriveMap* drives) { drives_ = drives; }
@@ -81,9 +79,8 @@ class PreviewPane : public QWidget {
   void Submit();
   void Show(quint64 generation, const PreviewResult& result);
   void Render();
-  void Work(FileSystemFactory make_fs);
+  void Work(JobFileSystemFactory make_fs);
 
-  const CodePage& code_page_;
   const DriveMap* drives_ = nullptr;
   QPlainTextEdit* text_;
   QCheckBox* blanks_;
@@ -91,12 +88,13 @@ class PreviewPane : public QWidget {
   TJobSettings job_;
   bool job_waiting_ = false;  // a job was set that has not been submitted
   std::optional<PreviewResult> shown_;
+  std::string shown_codepage_;      // the code page of the job whose result is shown
+  std::string submitted_codepage_;  // that of the job submitted last
 
   // Shared with the preview thread, under mutex_.
   std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<TJobSettings> pending_;
-  FileSystemFactory next_factory_;  // a new file system to make before the next preview
   quint64 generation_ = 0;  // of the job submitted last
   bool stop_ = false;
   std::atomic<bool> cancel_{false};  // the running preview stops at its next entry

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "platform/errors.h"
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
+#include "testing/memory_file_system.h"
 
 namespace catalix {
 
@@ -39,8 +39,8 @@ class PreviewPaneTest : public QObject {
     file.write(bytes);
   }
 
-  PreviewPane::FileSystemFactory Files() {
-    return PreviewPane::PosixFiles(DriveMap("T=" + tmp_.path().toStdString()), "WINDOWS-1251");
+  PreviewPane::JobFileSystemFactory Files() {
+    return PreviewPane::PosixFiles(DriveMap("T=" + tmp_.path().toStdString()));
   }
 
   // A job over T:\<dir> into T:\list.txt with one file template.
@@ -49,6 +49,7 @@ class PreviewPaneTest : public QObject {
     s.startfrom = code_page_.FromUtf8(QStringLiteral("T:\\%1").arg(dir).toStdString());
     s.singlename = "T:\\list.txt";
     s.filebox1 = {code_page_.FromUtf8(file_template.toStdString())};
+    s.codepage = "WINDOWS-1251";
     s.slash1 = true;  // the backslash paths of the drive form
     s.slash2 = false;
     return s;
@@ -117,7 +118,7 @@ class PreviewPaneTest : public QObject {
     job.basename = "index.txt";
     job.dirbox1 = {"<PATH>"};
 
-    PreviewPane pane(Files(), code_page_);
+    PreviewPane pane(Files());
     pane.findChild<QCheckBox*>(QStringLiteral("previewBlanks"))->setChecked(blanks);
     pane.show();
     QSignalSpy shown(&pane, &PreviewPane::previewShown);
@@ -129,7 +130,7 @@ class PreviewPaneTest : public QObject {
   }
 
   void theBlanksBoxRedrawsTheShownText() {
-    PreviewPane pane(Files(), code_page_);
+    PreviewPane pane(Files());
     QVERIFY(
         QFontInfo(pane.findChild<QPlainTextEdit*>(QStringLiteral("preview"))->font()).fixedPitch());
     pane.show();
@@ -145,7 +146,7 @@ class PreviewPaneTest : public QObject {
     // The files of T:\src, and of T:\slow, whose facts take 20 ms each and
     // are counted: a preview that reads them runs long enough to be overtaken.
     std::atomic<int> facts{0};
-    auto files = [&facts]() -> std::unique_ptr<FileSystem> {
+    auto files = [&facts](const std::string&) -> std::unique_ptr<FileSystem> {
       auto fs = std::make_unique<MemoryFileSystem>();
       fs->AddFile("T:\\src\\a.txt", "hello");
       fs->AddFile("T:\\src\\b c.txt");
@@ -158,7 +159,7 @@ class PreviewPaneTest : public QObject {
       });
       return fs;
     };
-    PreviewPane pane(files, code_page_);
+    PreviewPane pane(files);
     pane.show();
     QSignalSpy shown(&pane, &PreviewPane::previewShown);
 
@@ -179,8 +180,37 @@ class PreviewPaneTest : public QObject {
     QVERIFY2(facts < 20, "the slow preview ran on after the newer job came");
   }
 
+  // The code page comes with the job: the names are read and the lines
+  // shown in the one each job names, the file system made anew only when it
+  // changes.
+  void theJobNamesItsCodePage() {
+    QStringList made;
+    const PreviewPane::JobFileSystemFactory posix = Files();
+    PreviewPane pane([&made, &posix](const std::string& codepage) {
+      made << QString::fromStdString(codepage);
+      return posix(codepage);
+    });
+    pane.show();
+    QSignalSpy shown(&pane, &PreviewPane::previewShown);
+    TJobSettings job = Job(QStringLiteral("ru"), QStringLiteral(u"<NAME> и <EXT>"));
+    pane.SetJob(job);
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane), QStringLiteral(u"Песня и txt"));
+    job.filebox1 = {"<NAME> \xd0\xb8 <EXT>"};  // "и" in UTF-8
+    job.startfrom = "T:\\ru";
+    job.codepage = "UTF-8";
+    pane.SetJob(job);
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(Text(pane), QStringLiteral(u"Песня и txt"));
+    job.filebox1 = {"<EXT>"};
+    pane.SetJob(job);
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(made, (QStringList{QStringLiteral("WINDOWS-1251"), QStringLiteral("UTF-8")}));
+  }
+
   void aFileSystemThatCannotBeMadeIsReported() {
-    PreviewPane pane([]() -> std::unique_ptr<FileSystem> { throw Error("No drives"); }, code_page_);
+    PreviewPane pane(
+        [](const std::string&) -> std::unique_ptr<FileSystem> { throw Error("No drives"); });
     pane.show();
     QSignalSpy shown(&pane, &PreviewPane::previewShown);
     pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME>")));
@@ -191,14 +221,12 @@ class PreviewPaneTest : public QObject {
   // A failure naming a file names it by its host path once the pane has the
   // drives.
   void aFailureNamesItsPathAsTheUserKnowsIt() {
-    PreviewPane pane(
-        [] {
-          auto fs = std::make_unique<MemoryFileSystem>();
-          fs->AddFile("T:\\src\\a.mp3", "x");
-          fs->FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\a.mp3");
-          return std::unique_ptr<FileSystem>(std::move(fs));
-        },
-        code_page_);
+    PreviewPane pane([](const std::string&) {
+      auto fs = std::make_unique<MemoryFileSystem>();
+      fs->AddFile("T:\\src\\a.mp3", "x");
+      fs->FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\a.mp3");
+      return std::unique_ptr<FileSystem>(std::move(fs));
+    });
     const DriveMap drives("T=/srv/music");
     pane.SetDrives(&drives);
     pane.show();
@@ -210,7 +238,7 @@ class PreviewPaneTest : public QObject {
   }
 
   void aHiddenPaneWaitsUntilShown() {
-    PreviewPane pane(Files(), code_page_);
+    PreviewPane pane(Files());
     QSignalSpy shown(&pane, &PreviewPane::previewShown);
     pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME>")));
     QTest::qWait(2 * PreviewPane::kPauseMs);

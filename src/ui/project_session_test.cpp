@@ -10,11 +10,11 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "testing/window_test_support.h"
 #include "ui/captions.h"
 #include "ui/file_dialog.h"
 #include "ui/job_text.h"
 #include "ui/window_dialogs.h"
-#include "ui/window_test_support.h"
 
 namespace catalix {
 

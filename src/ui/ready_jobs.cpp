@@ -45,8 +45,10 @@ QString ReadyJobsDir(const QString& exe_dir) {
   if (QFileInfo(beside).isDir()) return beside;
   const QString installed = QDir(exe_dir).filePath(QStringLiteral("../share/catalix/jobs"));
   if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
-  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("catalix/jobs"),
-                                QStandardPaths::LocateDirectory);
+  const QString located = QStandardPaths::locate(
+      QStandardPaths::GenericDataLocation, QStringLiteral("catalix/jobs"),
+      QStandardPaths::LocateDirectory);
+  return located.isEmpty() ? beside : located;
 }
 
 }  // namespace catalix

@@ -27,8 +27,8 @@ const QList<ReadyJob>& ReadyJobs();
 
 // The folder of the ready-made jobs for the executable folder `exe_dir`:
 // `jobs` beside it in the build, `../share/catalix/jobs` below it once
-// installed, else `catalix/jobs` in the desktop's data folders; empty when
-// there is none.
+// installed, else `catalix/jobs` in the desktop's data folders. When none
+// exists, the folder beside the executable, to be named as missing.
 QString ReadyJobsDir(const QString& exe_dir);
 
 }  // namespace catalix

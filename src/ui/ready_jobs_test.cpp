@@ -16,7 +16,6 @@ class ReadyJobsTest : public QObject {
   // from examples/), with a name in each language, no two alike.
   void everyJobIsThereAndNamed() {
     const QString dir = ReadyJobsDir(qEnvironmentVariable("CATALIX_TEST_BIN"));
-    QVERIFY(!dir.isEmpty());
     QSet<QString> names;
     for (const ReadyJob& job : ReadyJobs()) {
       QFile built(QDir(dir).filePath(job.file));
@@ -41,6 +40,10 @@ class ReadyJobsTest : public QObject {
              top.filePath(QStringLiteral("build/bin/jobs")));
     QCOMPARE(ReadyJobsDir(top.filePath(QStringLiteral("usr/bin"))),
              top.filePath(QStringLiteral("usr/share/catalix/jobs")));
+    // None at all: the folder beside the executable, to be named as missing.
+    QVERIFY(top.mkpath(QStringLiteral("bare/bin")));
+    QCOMPARE(ReadyJobsDir(top.filePath(QStringLiteral("bare/bin"))),
+             top.filePath(QStringLiteral("bare/bin/jobs")));
   }
 };
 

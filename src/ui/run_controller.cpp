@@ -95,11 +95,8 @@ class RunController::Observer : public RunObserver {
   std::vector<std::string> left_;  // the lists left as they were
 };
 
-RunController::RunController(FileSystem& fs, const CodePage& code_page, const DriveMap* drives,
-                             QObject* parent)
-    : QObject(parent), fs_(fs), code_page_(code_page.name()), drives_(drives) {}
-
-void RunController::SetCodePage(const std::string& name) { code_page_ = CodePage(name); }
+RunController::RunController(FileSystem& fs, const DriveMap* drives, QObject* parent)
+    : QObject(parent), fs_(fs), drives_(drives) {}
 
 RunController::~RunController() {
   Cancel();
@@ -108,7 +105,7 @@ RunController::~RunController() {
 
 void RunController::Start(const TJobSettings& settings) {
   Wait();  // the thread of an earlier run has posted its end already
-  code_page_ = CodePage::ForJob(settings.codepage);
+  codepage_ = settings.codepage;
   cancel_ = false;
   running_ = true;
   summary_ = RunSummary();
@@ -141,14 +138,16 @@ void RunController::Wait() {
 
 bool RunController::IsRunning() const { return running_; }
 
+const CodePage& RunController::JobCodePage() const { return ThreadCodePage(codepage_); }
+
 QString RunController::Text(const std::string& bytes) const {
-  return QString::fromStdString(EngineTextToUtf8(code_page_, bytes));
+  return QString::fromStdString(EngineTextToUtf8(JobCodePage(), bytes));
 }
 
 QString RunController::ReportText(const PathReport& error,
                                   const std::vector<std::string>& left) const {
   const auto shown = [this](const PathReport& report) {
-    return QString::fromStdString(ReportWithHostPath(drives_, code_page_, report));
+    return QString::fromStdString(ReportWithHostPath(drives_, JobCodePage(), report));
   };
   QString text;
   if (!error.text.empty()) {
@@ -165,8 +164,8 @@ QString RunController::ReportText(const PathReport& error,
 }
 
 QString RunController::HostPathText(const std::string& path) const {
-  QString host = drives_ ? QString::fromStdString(ShownAsHostPath(*drives_, code_page_, path))
-                         : Text(path);
+  QString host =
+      drives_ ? QString::fromStdString(ShownAsHostPath(*drives_, JobCodePage(), path)) : Text(path);
   for (QChar& c : host)
     if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char('?');
   return host;
@@ -175,7 +174,7 @@ QString RunController::HostPathText(const std::string& path) const {
 QString RunController::ProgressText(const std::string& bytes) const {
   if (!drives_) return Text(ProgressCaption(bytes));
   // The host path, cut at its start as ProgressCaption cuts.
-  const QString host = QString::fromStdString(ShownAsHostPath(*drives_, code_page_, bytes));
+  const QString host = QString::fromStdString(ShownAsHostPath(*drives_, JobCodePage(), bytes));
   constexpr qsizetype kWidth = 40;
   if (host.size() <= kWidth) return host;
   return QStringLiteral("...") + host.right(kWidth - 3);

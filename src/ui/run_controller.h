@@ -32,15 +32,11 @@ class RunController : public QObject {
 
  public:
   // `fs` must outlive the controller; the controller is the only user of `fs`
-  // while a run goes on. Texts are converted with a code page of the name of
-  // `code_page` that the controller keeps for itself (a converter is not to
-  // be shared between threads).
-  // With `drives`, the progress shows host paths (`drives` must outlive the
-  // controller).
-  RunController(FileSystem& fs, const CodePage& code_page, const DriveMap* drives = nullptr,
-                QObject* parent = nullptr);
-  // Converts texts by the code page `name` from now on. REQUIRES: !IsRunning().
-  void SetCodePage(const std::string& name);
+  // while a run goes on. A run converts by the code page its job names
+  // (TJobSettings::codepage), and so do the texts it reports. With `drives`,
+  // the progress shows host paths (`drives` must outlive the controller).
+  explicit RunController(FileSystem& fs, const DriveMap* drives = nullptr,
+                         QObject* parent = nullptr);
   // Reads the tree ahead on threads with file systems from `threads` (over
   // the files of the controller's file system) from the next run on; with
   // none, a run reads one directory after another. REQUIRES: !IsRunning().
@@ -83,6 +79,9 @@ class RunController : public QObject {
  private:
   class Observer;
 
+  // The interface thread's converter of the code page of the run started
+  // last (the locale's before the first).
+  const CodePage& JobCodePage() const;
   // Job code page bytes as text.
   QString Text(const std::string& bytes) const;
   // The text of the run's end: the report `error` of its failure with a line
@@ -94,7 +93,7 @@ class RunController : public QObject {
 
   FileSystem& fs_;
   FileSystemFactory threads_;
-  CodePage code_page_;
+  std::string codepage_;  // the code page of the run started last
   const DriveMap* drives_;
   std::thread worker_;
   std::atomic<bool> cancel_{false};

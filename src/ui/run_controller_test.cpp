@@ -7,8 +7,8 @@
 
 #include "generator/list_run.h"
 #include "generator/progress_display.h"
-#include "platform/memory_file_system.h"
 #include "platform/read_check.h"
+#include "testing/memory_file_system.h"
 #include "ui/run_controller.h"
 
 namespace catalix {
@@ -136,7 +136,7 @@ class RunControllerTest : public QObject {
     LastProgress sync_observer;
     RunJob(TreeJob("T:\\sync.txt"), fs_, sync_observer);
 
-    RunController controller(fs_, code_page_);
+    RunController controller(fs_);
     Recorder rec(controller);
     QVERIFY(!controller.IsRunning());
     controller.Start(TreeJob("T:\\async.txt"));
@@ -165,7 +165,7 @@ class RunControllerTest : public QObject {
   // start to 40 characters.
   void progressShowsHostPaths() {
     const DriveMap drives("T=/srv/music");
-    RunController controller(fs_, code_page_, &drives);
+    RunController controller(fs_, &drives);
     Recorder rec(controller);
     TJobSettings job = TreeJob("T:\\host.txt");
     job.startfrom = "T:\\src\\b\xe6";  // the Cyrillic folder
@@ -175,7 +175,7 @@ class RunControllerTest : public QObject {
     TJobSettings deep = TreeJob("T:\\host.txt");
     deep.startfrom = "T:\\src\\a";
     const DriveMap long_drive("T=/srv/a/rather/long/folder/of/music");
-    RunController cut(fs_, code_page_, &long_drive);
+    RunController cut(fs_, &long_drive);
     Recorder cut_rec(cut);
     cut.Start(deep);
     QTRY_VERIFY(cut_rec.done);
@@ -187,7 +187,7 @@ class RunControllerTest : public QObject {
   // is left as it was.
   void cancelLeavesTheListAsItWas() {
     fs_.AddFile("T:\\cancelled.txt", "old\r\n");
-    RunController controller(fs_, code_page_);
+    RunController controller(fs_);
     CallGate gate(fs_, MemoryFileSystem::Op::kListFiles, 2);
     Recorder rec(controller);
     controller.Start(TreeJob("T:\\cancelled.txt"));
@@ -208,7 +208,7 @@ class RunControllerTest : public QObject {
   // it was when the controller is gone.
   void destroyingCancelsAndJoins() {
     fs_.AddFile("T:\\destroyed.txt", "old\r\n");
-    auto controller = std::make_unique<RunController>(fs_, code_page_);
+    auto controller = std::make_unique<RunController>(fs_);
     CallGate gate(fs_, MemoryFileSystem::Op::kListFiles, 2);
     controller->Start(TreeJob("T:\\destroyed.txt"));
     gate.WaitReached();
@@ -222,7 +222,7 @@ class RunControllerTest : public QObject {
   }
 
   void failureGivesTheErrorReport() {
-    RunController controller(fs_, code_page_);
+    RunController controller(fs_);
     Recorder rec(controller);
     TJobSettings s = TreeJob("T:\\left.txt");
     s.startfrom = "T:\\missing";
@@ -252,7 +252,7 @@ class RunControllerTest : public QObject {
     s.filebox1 = {"<NAME> <CUTTEXT>"};
     s.cutstart = "<start>";
     s.cutend = "<end>";
-    RunController controller(fs_, code_page_);
+    RunController controller(fs_);
     Recorder rec(controller);
     controller.Start(s);
     QTest::qWait(200);
@@ -273,7 +273,7 @@ class RunControllerTest : public QObject {
     s.list4dir0 = false;
     s.list4dir1 = true;
     s.basename = "index.txt";
-    RunController controller(fs_, code_page_);
+    RunController controller(fs_);
     Recorder rec(controller);
     controller.Start(s);
     QTRY_VERIFY(rec.done);
@@ -294,7 +294,7 @@ class RunControllerTest : public QObject {
     fs.FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\b\xe6\\a.mp3");
     TJobSettings s = TreeJob("T:\\left.txt");
     s.filebox1 = {"<NAME> <mp3TITLE>"};
-    RunController controller(fs, code_page_, &drives);
+    RunController controller(fs, &drives);
     Recorder rec(controller);
     controller.Start(s);
     QTRY_VERIFY(rec.done);
@@ -321,7 +321,7 @@ class RunControllerTest : public QObject {
     s.startfrom = "T:\\many";
     s.singlename = "T:\\many.txt";
     s.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
-    RunController controller(fs_, code_page_);
+    RunController controller(fs_);
     Recorder rec(controller);
     QElapsedTimer timer;
     timer.start();

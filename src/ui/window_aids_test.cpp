@@ -19,12 +19,12 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "testing/window_test_support.h"
 #include "ui/assistant.h"
 #include "ui/captions.h"
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/main_window.h"
-#include "ui/window_test_support.h"
 
 namespace catalix {
 

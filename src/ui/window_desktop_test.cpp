@@ -22,14 +22,14 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "project/project_writer.h"
+#include "testing/memory_file_system.h"
+#include "testing/window_test_support.h"
 #include "ui/captions.h"
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/main_window.h"
-#include "ui/window_test_support.h"
 
 namespace catalix {
 

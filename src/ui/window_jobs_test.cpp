@@ -13,10 +13,10 @@
 #include "generator/start_checks.h"
 #include "platform/posix_file_system.h"
 #include "project/project_reader.h"
+#include "testing/window_test_support.h"
 #include "ui/list_editor.h"
 #include "ui/main_window.h"
 #include "ui/ready_jobs.h"
-#include "ui/window_test_support.h"
 
 namespace catalix {
 

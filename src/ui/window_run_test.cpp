@@ -15,12 +15,12 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/memory_file_system.h"
 #include "platform/posix_file_system.h"
 #include "project/project_writer.h"
+#include "testing/memory_file_system.h"
+#include "testing/window_test_support.h"
 #include "ui/captions.h"
 #include "ui/main_window.h"
-#include "ui/window_test_support.h"
 
 namespace catalix {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/test_string_writer.h"
 #include "project/project_writer.h"
+#include "testing/test_string_writer.h"
 
 namespace catalix {
 

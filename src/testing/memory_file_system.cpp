@@ -1,4 +1,4 @@
-#include "platform/memory_file_system.h"
+#include "testing/memory_file_system.h"
 
 #include <sys/stat.h>
 
@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/forwarding_file_system.h"
 #include "platform/host_name.h"
+#include "platform/list_writer.h"
 #include "platform/listing_rules.h"
 #include "platform/shown_order.h"
 #include "text/ascii_case.h"
@@ -96,10 +97,10 @@ namespace {
 template <typename NodeT>
 void RefuseAnythingButAFile(const NodeT& node) {
   switch (node.kind) {
-    case NodeT::Kind::kFile: return;
-    case NodeT::Kind::kLink: throw NotRegularFileError(S_IFLNK);
-    case NodeT::Kind::kDir: throw NotRegularFileError(S_IFDIR);
-    default: throw NotRegularFileError(S_IFIFO);
+    case NodeT::Kind::kFile: return RefuseUnlessRegularFile(S_IFREG);
+    case NodeT::Kind::kLink: return RefuseUnlessRegularFile(S_IFLNK);
+    case NodeT::Kind::kDir: return RefuseUnlessRegularFile(S_IFDIR);
+    case NodeT::Kind::kSystem: return RefuseUnlessRegularFile(S_IFIFO);
   }
 }
 

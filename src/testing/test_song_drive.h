@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/posix_file_system.h"
-#include "platform/test_temp_dir.h"
+#include "testing/test_temp_dir.h"
 
 namespace catalix {
 

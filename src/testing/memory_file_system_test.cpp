@@ -1,4 +1,4 @@
-#include "platform/memory_file_system.h"
+#include "testing/memory_file_system.h"
 
 #include <sys/stat.h>
 
@@ -13,8 +13,8 @@
 
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
-#include "platform/test_io_code.h"
-#include "platform/test_temp_dir.h"
+#include "testing/test_io_code.h"
+#include "testing/test_temp_dir.h"
 
 namespace catalix {
 namespace {

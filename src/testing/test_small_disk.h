@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/test_temp_dir.h"
+#include "testing/test_temp_dir.h"
 
 namespace catalix {
 

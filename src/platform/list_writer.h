@@ -1,0 +1,43 @@
+// The careful list writer: every list and project is written through here,
+// by the one rule that holds for each of them: only onto a regular file (or
+// where nothing is), never through a link, and nothing created where a
+// dangling link points; a FIFO or a device is refused without waiting on it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/text_writer.h"
+
+namespace catalix {
+
+// How ReplaceHostFile puts the new text in the file's place.
+struct Replacing {
+  bool sync = true;        // the copy is on the disk before it is renamed in
+  bool keep_same = false;  // a file that already holds the new text stays untouched
+};
+
+// The rule itself, for what is found at a list's name (its st_mode): throws
+// NotRegularFileError unless it is a regular file.
+void RefuseUnlessRegularFile(unsigned mode);
+
+// Opens the host file `host` for writing with the open(2) `flags` added
+// (O_CREAT | O_TRUNC to create, O_APPEND to append). Throws IoError, and
+// NotRegularFileError by the rule.
+std::unique_ptr<TextWriter> WriteHostFile(const std::string& host, int flags);
+
+// A writer whose lines replace the host file `host` whole when Close()
+// succeeds: they go to a hidden copy in its folder (or an unnamed file where
+// nothing was there), put on the disk (`how.sync`) and renamed over it; a
+// failure, a cancel, a writer destroyed without Close or a killed process
+// leave the old file as it was and no copy behind. With `how.keep_same`, a
+// file that already holds the new text is left untouched, with its date.
+// Throws IoError (3 when the folder does not exist), and NotRegularFileError
+// by the rule.
+std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing how = {});
+// ReplaceHostFile with `bytes` as they are (no line ends added), for a file
+// that is no list of lines; `how.keep_same` is not taken.
+void ReplaceHostFileWith(const std::string& host, std::string_view bytes, Replacing how);
+
+}  // namespace catalix
