@@ -1,19 +1,18 @@
 // catalix: the desktop program. `catalix [PROJECT.cxl]` opens the main
 // window, with the project loaded as the window's load button would load it;
-// `catalix DIR` opens it with DIR as the source directory.
+// `catalix DIR` opens it with DIR as the source directory. The window puts
+// the interface language in place.
 #include <QApplication>
 #include <QMessageBox>
 #include <memory>
 
 #include "ui/captions.h"
 #include "ui/main_window.h"
-#include "ui/qt_translation.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(catalix::text::ApplicationName());
   QApplication::setOrganizationName(catalix::text::ApplicationName());
-  catalix::InstallQtTranslation(app);
 
   std::unique_ptr<catalix::TForm1> window;
   try {

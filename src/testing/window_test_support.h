@@ -13,11 +13,14 @@
 #include <QTimer>
 #include <functional>
 
+#include "ui/language.h"
+
 namespace catalix {
 
 // The environment of a window test: drive T is `tmp`, the default job code
-// page Windows-1251 (the tests pin its bytes), and no size, place or folder
-// remembered from an earlier run.
+// page Windows-1251 (the tests pin its bytes), no size, place or folder
+// remembered from an earlier run, and the Russian interface chosen (as with
+// the flag button), whatever the locale of the machine.
 inline void PrepareWindowTest(const QTemporaryDir& tmp) {
   QStandardPaths::setTestModeEnabled(true);
   // Settings of this process alone: the same test program run at the same
@@ -25,6 +28,8 @@ inline void PrepareWindowTest(const QTemporaryDir& tmp) {
   static QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   QSettings().clear();
+  RememberLanguage(Language::kRussian);
+  ShowLanguage(Language::kRussian);
   if (!tmp.isValid()) qFatal("no temporary folder");
   qputenv("CATALIX_DRIVES", "T=" + tmp.path().toUtf8());
   qputenv("CATALIX_CODEPAGE", "WINDOWS-1251");

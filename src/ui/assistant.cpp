@@ -56,6 +56,11 @@ void TFormE::FormShow(const TJobSettings& settings) {
   memo_->setPlainText(Advice(settings).join(QLatin1Char('\n')));
 }
 
+void TFormE::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) setWindowTitle(text::AssistantTitle());
+  QWidget::changeEvent(event);
+}
+
 void TFormE::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closedByUser();

@@ -39,6 +39,7 @@ class TFormE : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QPlainTextEdit* memo_;  // objectName "Memo1"

@@ -5,6 +5,7 @@
 
 #include "settings/job_settings.h"
 #include "ui/assistant.h"
+#include "ui/language.h"
 
 Q_DECLARE_METATYPE(catalix::TJobSettings)
 
@@ -72,6 +73,8 @@ class AssistantTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The texts in Russian, as the Russian interface shows them.
+  void initTestCase() { ShowLanguage(Language::kRussian); }
   void advice_data() {
     QTest::addColumn<TJobSettings>("settings");
     QTest::addColumn<QStringList>("lines");

@@ -1,10 +1,11 @@
-// Every text the window shows, in one place: the captions of the controls
-// (Russian, and English for those the language switch changes), the titles,
-// filters and questions of the dialogs, and the window's own messages.
+// Every text the window shows, in one place: the captions of the controls,
+// the titles, filters and questions of the dialogs, and the window's own
+// messages, each in the language shown (written in English, translated
+// through Qt's translations).
 #pragma once
 
-#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "generator/passed_over.h"
 
@@ -12,19 +13,13 @@
 
 namespace catalix {
 
-struct ControlCaption {
-  QString name;     // the control's objectName
-  QString russian;  // its caption at start
-  QString english;  // its caption in English mode; empty when it keeps the Russian one
-};
+// The names of the controls whose caption (a group box's title, a button's
+// or a label's text) changes with the language, in the order they are put in
+// place.
+QStringList CaptionedControls();
 
-// The captions that the English set replaces, in the order the English
-// captions are put in place. The row of the language toggle itself
-// ("SpeedButton4", no captions) marks where the toggle is shown pressed.
-const QList<ControlCaption>& EnglishCaptions();
-
-// The caption of the control `name` at start (Russian); empty for a control
-// without one.
+// The caption of the control `name` in the language shown; empty for a
+// control without one.
 QString CaptionOf(const QString& name);
 
 namespace text {
@@ -111,36 +106,38 @@ QString Refused(const QString& characters, const QString& code_page);
 
 // The tooltip of the icon button `name` in the interface language: what it
 // does and, where it has one, its shortcut. Empty for a button without one.
-QString ButtonTooltip(const QString& name, bool english);
+QString ButtonTooltip(const QString& name);
+// What the icon button `name` does, without its shortcut: its accessible name.
+QString ButtonName(const QString& name);
 
 // The status line: during a run, after it, after a failure or a cancel.
-QString StatusRunning(qint64 entries, const QString& folder, bool english);
-QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds, bool english);
-QString StatusInexact(qint64 names, bool english);  // names written with "?"
-QString StatusSkipped(qint64 lists, bool english);  // lists a run left out
+QString StatusRunning(qint64 entries, const QString& folder);
+QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds);
+QString StatusInexact(qint64 names);  // names written with "?"
+QString StatusSkipped(qint64 lists);  // lists a run left out
 // The button that opens the entries a run passed over or wrote inexactly,
 // the head of their list, and the reason of one of them (`error` for a folder
 // that cannot be read).
-QString PassedOverCaption(qint64 entries, bool english);
+QString PassedOverCaption(qint64 entries);
 // The orders of a folder's files: each setting value with its caption.
-QList<std::pair<QString, QString>> OrderItems(bool english);
-QString PassedOverHead(bool english);
-QString PassedOverTooltip(bool english);
-QString PassedOverReasonText(PassedOverReason reason, const QString& error, bool english);
-QString StatusFailed(const QString& error, bool english);
-QString StatusCancelled(bool english);
-QString StopCaption(bool english);
-QString OpenListCaption(bool english);
-QString ShowFolderCaption(bool english);
-QString NotOpened(const QString& file, bool english);  // the desktop could not open it
+QList<std::pair<QString, QString>> OrderItems();
+QString PassedOverHead();
+QString PassedOverTooltip();
+QString PassedOverReasonText(PassedOverReason reason, const QString& error);
+QString StatusFailed(const QString& error);
+QString StatusCancelled();
+QString StopCaption();
+QString OpenListCaption();
+QString ShowFolderCaption();
+QString NotOpened(const QString& file);  // the desktop could not open it
 
 // Unsaved work: the title's mark, the question on closing, recent projects.
 QString TitleWithProject(const QString& project_name, bool modified);
-QString AskSaveChanges(const QString& project_name, bool english);  // empty name: a new job
-QString NoRecentProjects(bool english);
+QString AskSaveChanges(const QString& project_name);  // empty name: a new job
+QString NoRecentProjects();
 
 // The help could not be opened: the file and how to open it by hand.
-QString HelpNotOpened(const QString& file, bool english);
+QString HelpNotOpened(const QString& file);
 
 }  // namespace text
 }  // namespace catalix

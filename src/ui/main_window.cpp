@@ -32,9 +32,10 @@
 #include "project/project_reader.h"
 #include "ui/assistant.h"
 #include "ui/captions.h"
-#include "ui/english_captions.h"
 #include "ui/help_file.h"
+#include "ui/language.h"
 #include "ui/language_marker.h"
+#include "ui/shown_captions.h"
 #include "ui/level_spin_box.h"
 #include "ui/list_editor.h"
 #include "ui/pickers.h"
@@ -87,6 +88,10 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   setWindowTitle(text::WindowCaption());
   setWindowIcon(QIcon(QStringLiteral(":/icons/catalix.svg")));
   setMinimumSize(400, 270);
+  // The language decides every text from here on.
+  has_marker_ = LanguageMarker(exe_dir_).Present();
+  language_ = StartLanguage(LanguageMarker(exe_dir_));
+  ShowLanguage(language_);
 
   BuildPages();
   dialogs_ = std::make_unique<WindowDialogs>(this);
@@ -116,6 +121,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   subdirClick();
   ConnectAids();
   ApplyTooltips();
+  ApplyAccessibleNames();
   FormCreate();
   for (int i = 0; i < PageControl1_->count(); ++i) TabShow(PageControl1_->widget(i));
   open_url_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -239,7 +245,9 @@ void TForm1::ConnectAids() {
 }
 
 void TForm1::FormCreate() {
-  if (LanguageMarker(exe_dir_).Present()) seteng();
+  english_ = language_ == Language::kEnglish;
+  // Pressed in English; releasing it then asks for Russian at the next start.
+  SpeedButton4_->setChecked(english_);
 }
 
 void TForm1::ConnectKeys() {
@@ -260,9 +268,52 @@ void TForm1::ConnectKeys() {
 
 void TForm1::ApplyTooltips() {
   for (QToolButton* b : findChildren<QToolButton*>()) {
-    const QString tip = text::ButtonTooltip(b->objectName(), english_);
-    if (!tip.isEmpty()) b->setToolTip(tip);
+    const QString tip = text::ButtonTooltip(b->objectName());
+    if (tip.isEmpty()) continue;
+    b->setToolTip(tip);
+    b->setAccessibleName(text::ButtonName(b->objectName()));
   }
+}
+
+void TForm1::ApplyAccessibleNames() {
+  // The tabs show icons only: their names go to the tooltip and to the
+  // accessible name of the tab.
+  const QList<std::pair<QTabWidget*, QList<const char*>>> tabs = {
+      {PageControl1_, {QT_TRANSLATE_NOOP("TForm1", "Job"),
+                       QT_TRANSLATE_NOOP("TForm1", "Directory templates"),
+                       QT_TRANSLATE_NOOP("TForm1", "File templates"),
+                       QT_TRANSLATE_NOOP("TForm1", "Replacements"),
+                       QT_TRANSLATE_NOOP("TForm1", "Include and exclude"),
+                       QT_TRANSLATE_NOOP("TForm1", "List title"),
+                       QT_TRANSLATE_NOOP("TForm1", "List footer")}},
+      {PageControl2_, {QT_TRANSLATE_NOOP("TForm1", "Source and target"),
+                       QT_TRANSLATE_NOOP("TForm1", "Tree and indents"),
+                       QT_TRANSLATE_NOOP("TForm1", "Path format and counter")}},
+  };
+  for (const auto& [pages, names] : tabs)
+    for (int i = 0; i < pages->count() && i < names.size(); ++i) {
+      const QString name = tr(names[i]);
+      pages->setTabToolTip(i, name);
+      pages->tabBar()->setAccessibleTabName(i, name);
+    }
+  // The controls whose caption stands beside them, not on them.
+  const QList<std::pair<const char*, const char*>> named = {
+      {"ReadyDir", QT_TRANSLATE_NOOP("TForm1", "Ready-made directory templates")},
+      {"ReadyFile", QT_TRANSLATE_NOOP("TForm1", "Ready-made file templates")},
+      {"dirtags", QT_TRANSLATE_NOOP("TForm1", "Tags of directory lines")},
+      {"filetags", QT_TRANSLATE_NOOP("TForm1", "Tags of file lines")},
+      {"inclhelp", QT_TRANSLATE_NOOP("TForm1", "Groups of masks")},
+      {"codepage", QT_TRANSLATE_NOOP("TForm1", "Code page")},
+      {"startfrom", QT_TRANSLATE_NOOP("TForm1", "Source folder")},
+      {"singlename", QT_TRANSLATE_NOOP("TForm1", "List file")},
+      {"basename", QT_TRANSLATE_NOOP("TForm1", "Files name")},
+      {"maxlev", QT_TRANSLATE_NOOP("TForm1", "Max subdirectories level")},
+      {"ind_text", QT_TRANSLATE_NOOP("TForm1", "Indent text")},
+      {"titlememo", QT_TRANSLATE_NOOP("TForm1", "List title")},
+      {"footermemo", QT_TRANSLATE_NOOP("TForm1", "List footer")},
+  };
+  for (const auto& [name, text] : named)
+    if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setAccessibleName(tr(text));
 }
 
 TJobSettings TForm1::Settings() const { return controls_.Read(); }
@@ -559,15 +610,23 @@ void TForm1::LoadColont(QObject* sender) {
 
 void TForm1::seteng() {
   english_ = true;
+  language_ = Language::kEnglish;
+  ShowLanguage(language_);
+  Retranslate();
+  SpeedButton4_->setChecked(true);  // shown pressed; its handler does not run
+}
+
+void TForm1::Retranslate() {
+  ShowCaptions(*this);
   ApplyTooltips();
-  status_->SetEnglish(true);
-  session_->SetEnglish(true);
-  ShowEnglishCaptions(*this);
+  ApplyAccessibleNames();
+  status_->Retranslate();
+  codepage_->setToolTip(text::CodePageTooltip());
   auto* order = findChild<QComboBox*>(QStringLiteral("order"));
-  const auto items = text::OrderItems(true);
+  const auto items = text::OrderItems();
   for (int i = 0; i < order->count() && i < items.size(); ++i)
     order->setItemText(i, items[i].second);
-  SpeedButton4_->setChecked(true);  // shown pressed; its handler does not run
+  Editor(QStringLiteral("file"))->edit()->setToolTip(text::FileTextTooltip());
 }
 
 void TForm1::SpeedButton4Click() {
@@ -583,13 +642,19 @@ void TForm1::SpeedButton4Click() {
       ShowErrorReport(text_.ToJob(error));
       return;
     }
+    has_marker_ = true;
+    RememberLanguage(Language::kEnglish);
     seteng();
   } else {
     bexpert_->setEnabled(true);
-    if (!marker.Remove(error)) {
+    // Only a marker there was (at start, or made by the toggle) is removed;
+    // English chosen by the locale or remembered needs none.
+    if (has_marker_ && !marker.Remove(error)) {
       ShowErrorReport(text_.ToJob(error));
       return;
     }
+    has_marker_ = false;
+    RememberLanguage(Language::kRussian);
     QMessageBox box(QMessageBox::NoIcon, text::MessageCaption(), text::RestartForRussian(),
                     QMessageBox::Ok, this);
     box.exec();
@@ -612,9 +677,12 @@ void TForm1::bexpertClick() {
 void TForm1::Button5Click() {
   const QString help = HelpFile(exe_dir_);
   // Said when it cannot be opened: which file, and how to open it by hand.
-  if (!QFileInfo::exists(help) || !OpenUrl(QUrl::fromLocalFile(help)))
+  // Opened at its part of the language shown.
+  QUrl url = QUrl::fromLocalFile(help);
+  url.setFragment(english_ ? QStringLiteral("en") : QStringLiteral("ru"));
+  if (!QFileInfo::exists(help) || !OpenUrl(url))
     QMessageBox::warning(this, text::MessageCaption(),
-                         text::HelpNotOpened(QDir::toNativeSeparators(help), english_));
+                         text::HelpNotOpened(QDir::toNativeSeparators(help)));
 }
 
 void TForm1::Image1Click() { Button5Click(); }

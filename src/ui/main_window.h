@@ -28,6 +28,7 @@
 #include "settings/job_settings.h"
 #include "ui/job_controls.h"
 #include "ui/job_text.h"
+#include "ui/language.h"
 #include "ui/window_dialogs.h"
 
 class QCheckBox;
@@ -101,7 +102,7 @@ class TForm1 : public QMainWindow {
   bool IsModified() const;
   // The projects loaded or saved last, newest first (at most 10).
   static QStringList RecentProjects();
-  // True once the English captions are in place.
+  // True while the English captions are in place.
   bool english() const { return english_; }
 
   // The list editor of name key `key` ("dir", "file", "repl0", "repl1",
@@ -144,6 +145,10 @@ class TForm1 : public QMainWindow {
   // The language toggle and the English captions.
   void SpeedButton4Click();
   void seteng();
+  // Puts every text of the window in the language shown.
+  void Retranslate();
+  // The accessible names of the controls without a caption of their own.
+  void ApplyAccessibleNames();
   // The assistant toggle, the help and the two contact labels.
   void bexpertClick();
   void Button5Click();
@@ -291,6 +296,9 @@ class TForm1 : public QMainWindow {
 
   bool closing_ = false;  // the window was closed during a run
   bool english_ = false;
+  Language language_ = Language::kEnglish;
+  // Whether there is a marker eng.ini to remove when the toggle is released.
+  bool has_marker_ = false;
   UrlOpener open_url_;
 };
 

@@ -25,7 +25,7 @@ void TForm1::BuildNewMenu() {
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
     menu->clear();
     for (const ReadyJob& job : ReadyJobs())
-      connect(menu->addAction(job.Name(english_)), &QAction::triggered, this,
+      connect(menu->addAction(job.Name()), &QAction::triggered, this,
               [this, job] { StartJob(&job); });
   });
 }

@@ -309,7 +309,7 @@ QWidget* TForm1::BuildTabSheet3() {
   // The order of a folder's files.
   auto* orderRow = Tight(new QHBoxLayout, 0);
   auto* order = Named(new QComboBox(tree), QStringLiteral("order"));
-  for (const auto& [name, shown] : text::OrderItems(false)) order->addItem(shown, name);
+  for (const auto& [name, shown] : text::OrderItems()) order->addItem(shown, name);
   auto* orderlabel = Captioned<QLabel>(tree, QStringLiteral("orderlabel"));
   orderlabel->setBuddy(order);
   orderRow->addWidget(orderlabel);

@@ -263,7 +263,7 @@ class MainWindowTest : public QObject {
     tips.removeIf([](const QString& t) {
       return t.startsWith(QStringLiteral("Label19=")) || t.startsWith(QStringLiteral("codepage="));
     });
-    QCOMPARE(tips, QStringList{QStringLiteral("filetext=String mask ")});
+    QCOMPARE(tips, QStringList{QStringLiteral("filetext=Маска строки ")});
 
     // The lists, their edit fields and the memos are monospaced; the cut-text
     // fields are not.
@@ -530,7 +530,7 @@ class MainWindowTest : public QObject {
                                    QStringLiteral("Все файлы (*.*) (*)"),
                                    QStringLiteral("Плей-лист (*.m3u, *.m3u8) (*.m3u *.m3u8)")}));
     QCOMPARE(folder, Path(QStringLiteral("src")));
-    QCOMPARE(QFileInfo(typed).completeBaseName(), QStringLiteral("Untitled"));
+    QCOMPARE(QFileInfo(typed).completeBaseName(), QStringLiteral("Без имени"));
     // Cancelled: singlename unchanged, CanStart ran.
     QVERIFY(singlename->text().isEmpty());
     QVERIFY(label->isEnabled());
@@ -586,7 +586,7 @@ class MainWindowTest : public QObject {
     Click(w, QStringLiteral("SpeedButton2"));
     QCOMPARE(title, QStringLiteral("Сохранить настройки"));
     QCOMPARE(suffix, QStringLiteral("cxl"));
-    QCOMPARE(QFileInfo(typed).fileName(), QStringLiteral("Untitled.cxl"));
+    QCOMPARE(QFileInfo(typed).fileName(), QStringLiteral("Без имени.cxl"));
     QCOMPARE(filters, (QStringList{QStringLiteral("Файл Catalix (*.cxl) (*.cxl)"),
                                    QStringLiteral("Все файлы (*.*) (*)")}));
     QCOMPARE(filter, QStringLiteral("Все файлы (*.*)"));

@@ -1,5 +1,6 @@
 #include "ui/pickers.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -14,10 +15,26 @@ constexpr QStringView kSeparator = u" - ";
 // The longest text the edit fields take from an item.
 constexpr qsizetype kMaxPicked = 255;
 
-QStringList ItemsOf(std::initializer_list<QStringView> items) {
+// An item: "label - value", where the label or the value is a text shown in
+// the interface language and the other one is fixed (a tag, a template, masks).
+struct Item {
+  const char16_t* fixed_label;  // the label when it is fixed, else nullptr
+  const char* text;             // the translated part, nullptr when there is none
+  const char16_t* fixed_value;  // the value when it is fixed, else nullptr
+};
+
+QString Translated(const char* text) { return QCoreApplication::translate("Pickers", text); }
+
+QStringList ItemsOf(std::initializer_list<Item> items) {
   QStringList list;
   list.reserve(qsizetype(items.size()));
-  for (QStringView item : items) list << item.toString();
+  for (const Item& item : items) {
+    const QString label =
+        item.fixed_label ? QString::fromUtf16(item.fixed_label) : Translated(item.text);
+    const QString value =
+        item.fixed_value ? QString::fromUtf16(item.fixed_value) : Translated(item.text);
+    list << label + kSeparator.toString() + value;
+  }
   return list;
 }
 
@@ -25,41 +42,41 @@ QStringList ItemsOf(std::initializer_list<QStringView> items) {
 
 QStringList ReadyDirItems() {
   return ItemsOf({
-      u"Полный путь - <DRIVE>:<PATH>\\",
-      u"Последний каталог - <1DIR>",
-      u"Последние два каталога - <2DIR>\\<1DIR>",
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Full path"), u"<DRIVE>:<PATH>\\"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Last folder"), u"<1DIR>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Last two folders"), u"<2DIR>\\<1DIR>"},
   });
 }
 
 QStringList ReadyFileItems() {
   return ItemsOf({
-      u"Список файлов длинный - <DRIVE>:<PATH>\\<FILENAME>",
-      u"Список файлов короткий - <FILENAME>",
-      u"Список файлов короткий с счетчиком - # <FILENAME>",
-      u"Ссылки на файлы - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlNAME></a><BR>",
-      u"Галерея картинок - <img src=\"<urlRELPATH><urlFILENAME>\" alt=\"<htmlNAME>\"><BR>",
-      u"Список MP3 - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>",
-      u"Плей-лист M3U8 - #EXTINF:<audioSECONDS>,<audioCAPTION><EOL><m3uENTRY>",
-      u"Галерея с размерами - <a href=\"<urlRELPATH><urlFILENAME>\"><img src=\"<urlRELPATH><urlFILENAME>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" alt=\"<htmlNAME>\"></a>",
-      u"Запись JSON (значения для JSON, между записями «,») - {\"path\":\"<RELPATH><FILENAME>\",\"size\":<SIZE>,\"modified\":\"<UTCDATE>\"}",
-      u"Строка CSV (значения для CSV) - \"<RELPATH><FILENAME>\",<SIZE>,<UTCDATE>",
-      u"Строка таблицы Markdown - | <mdFILENAME> | <mdRELPATH> | <HSIZE> | <ISODATE> |",
-      u"Строка SHA256SUMS (sha256sum -c) - <SUMSFLAG><SHA256>  <SUMSNAME>",
-      u"Дорожка XSPF (значения для XML) - <track><location><urlRELPATH><urlFILENAME></location><title><audioCAPTION></title></track>",
-      u"Запись PLS - File<#>=<RELPATH><FILENAME><EOL>Title<#>=<audioCAPTION><EOL>Length<#>=<audioSECONDS>",
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, long"), u"<DRIVE>:<PATH>\\<FILENAME>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, short"), u"<FILENAME>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, short, with a counter"), u"# <FILENAME>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Links to the files"), u"<a href=\"<urlRELPATH><urlFILENAME>\"><htmlNAME></a><BR>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Picture gallery"), u"<img src=\"<urlRELPATH><urlFILENAME>\" alt=\"<htmlNAME>\"><BR>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "MP3 list"), u"<a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "M3U8 play list"), u"#EXTINF:<audioSECONDS>,<audioCAPTION><EOL><m3uENTRY>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Gallery with sizes"), u"<a href=\"<urlRELPATH><urlFILENAME>\"><img src=\"<urlRELPATH><urlFILENAME>\" width=\"<imgWIDTH>\" height=\"<imgHEIGHT>\" alt=\"<htmlNAME>\"></a>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "JSON entry (values written for JSON, “,” between entries)"), u"{\"path\":\"<RELPATH><FILENAME>\",\"size\":<SIZE>,\"modified\":\"<UTCDATE>\"}"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "CSV record (values written for CSV)"), u"\"<RELPATH><FILENAME>\",<SIZE>,<UTCDATE>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Markdown table row"), u"| <mdFILENAME> | <mdRELPATH> | <HSIZE> | <ISODATE> |"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "SHA256SUMS line (sha256sum -c)"), u"<SUMSFLAG><SHA256>  <SUMSNAME>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "XSPF track (values written for XML)"), u"<track><location><urlRELPATH><urlFILENAME></location><title><audioCAPTION></title></track>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "PLS entry"), u"File<#>=<RELPATH><FILENAME><EOL>Title<#>=<audioCAPTION><EOL>Length<#>=<audioSECONDS>"},
   });
 }
 
-// In the descriptions of <xDIR> and <xD> the letter after "где" is the
-// Cyrillic \u0445 (it looks like x); the x in the tags and in the description
-// of <CUTxDIR> is the Latin one.
+// In the Russian descriptions of <xDIR> and <xD> the letter after "где" is
+// the Cyrillic \u0445 (it looks like x); the x in the tags and in the
+// description of <CUTxDIR> is the Latin one.
 QStringList DirTagItems() {
   // "<PATH>" and "<xDIR>" carry two blanks before the separator, so that the
   // untrimmed insertion puts one blank after them.
   return ItemsOf({
-      u"<DRIVE> - имя диска без двоеточия",
-      u"<PATH>  - полный путь без концевого слеша",
-      u"<xDIR>  - имя каталога по уровню вложенности, где \u0445=1...9",
+      {u"<DRIVE>", QT_TRANSLATE_NOOP("Pickers", "drive name without the colon"), nullptr},
+      {u"<PATH> ", QT_TRANSLATE_NOOP("Pickers", "full path without the closing slash"), nullptr},
+      {u"<xDIR> ", QT_TRANSLATE_NOOP("Pickers", "folder name by its nesting level, where x=1...9"), nullptr},
   });
 }
 
@@ -68,89 +85,89 @@ QStringList DirTagItems() {
 // the first ones stand in a column of their own, at 15.
 QStringList FileTagItems() {
   return ItemsOf({
-      u"<DRIVE>      - имя диска без двоеточия",
-      u"<PATH>       - полный путь без концевого слеша",
-      u"<xDIR>       - имя каталога по уровню вложенности, где \u0445=1...9",
-      u"<xD>         - имя каталога по уровню вложенности, где \u0445=1...9",
-      u"<NAME>       - имя файла",
-      u"<EXT>        - тип файла без точки",
-      u"<#>          - счетчик",
-      u"<SIZE>       - размер файла в байтах",
-      u"<KSIZE>      - размер файла в К-байтах (1024 байт)",
-      u"<MSIZE>      - размер файла в М-байтах (1024 К-байт)",
-      u"<DATE>       - дата файла",
-      u"<TIME>       - время файла",
-      u"<CUTxDIR>    - обрезает x каталогов слева, где x=1...9",
-      u"<RUSNAME>    - имя файла переведенное транслитом на русский по буквам.",
-      u"<CUTTEXT>    - строка из текста файла",
-      u"<TAB>        - вставляет табулятор",
-      u"<mp3ALBUM>   - название альбома из заголовка MP3-файла",
-      u"<mp3ARTIST>  - название артиста из заголовка MP3-файла",
-      u"<mp3COMMENT> - коментарии из заголовка MP3-файла",
-      u"<mp3TITLE>   - заглавие из заголовка MP3-файла",
-      u"<mp3YEAR>    - год из заголовка MP3-файла",
-      u"<mp3TRACK>   - номер записи",
-      u"<mp3GENRE>   - жанр",
-      u"<audioTITLE>    - название из тегов звукового файла (MP3, FLAC, Ogg, Opus, M4A...)",
-      u"<audioARTIST>   - исполнитель из тегов звукового файла",
-      u"<audioALBUM>    - альбом из тегов звукового файла",
-      u"<audioYEAR>     - год из тегов звукового файла",
-      u"<audioTRACK>    - номер дорожки (пусто, если его нет)",
-      u"<audioGENRE>    - жанр из тегов звукового файла",
-      u"<audioCOMMENT>  - комментарий из тегов звукового файла",
-      u"<audioLENGTH>   - длительность, м:сс или ч:мм:сс",
-      u"<audioSECONDS>  - длительность в целых секундах (для #EXTINF)",
-      u"<audioBITRATE>  - битрейт, кбит/с",
-      u"<audioRATE>     - частота дискретизации, Гц",
-      u"<audioCHANNELS> - число каналов",
-      u"<audioCAPTION>  - название для плеера: исполнитель - название, без тегов имя файла",
-      u"<imgWIDTH>      - ширина картинки в точках",
-      u"<imgHEIGHT>     - высота картинки в точках",
-      u"<imgTAKEN>      - дата и время съемки из EXIF",
-      u"<RELPATH>       - путь папки от папки списка, с косой после каждого имени",
-      u"<urlNAME>       - имя файла для ссылки (URL)",
-      u"<urlEXT>        - тип файла для ссылки (URL)",
-      u"<urlPATH>       - путь для ссылки (URL), через /",
-      u"<urlRELPATH>    - путь от папки списка для ссылки (URL)",
-      u"<TREEPATH>      - путь папки от начальной, с косой после каждого имени",
-      u"<urlTREEPATH>   - путь от начальной папки для ссылки (URL)",
-      u"<htmlNAME>      - имя файла для текста HTML",
-      u"<htmlEXT>       - тип файла для текста HTML",
-      u"<htmlPATH>      - путь для текста HTML",
-      u"<FILENAME>      - полное имя файла, точка только при расширении",
-      u"<urlFILENAME>   - полное имя файла для ссылки (URL)",
-      u"<htmlFILENAME>  - полное имя файла для текста HTML",
-      u"<m3uENTRY>      - запись плей-листа: путь от папки списка и полное имя, #1 как ./#1",
-      u"<HSIZE>         - размер для человека, единицы IEC: 1.4 MiB",
-      u"<SISIZE>        - размер для человека, единицы SI: 1.5 MB",
-      u"<ISODATE>       - время изменения ISO 8601, местное со смещением",
-      u"<UTCDATE>       - время изменения ISO 8601 в UTC",
-      u"<FDATE>         - время изменения в формате strftime задания",
-      u"<MODE>          - права доступа, как в ls -l",
-      u"<OWNER>         - владелец файла",
-      u"<GROUP>         - группа файла",
-      u"<MIME>          - тип содержимого (MIME), например image/png",
-      u"<SHA256>        - контрольная сумма SHA-256 всего файла",
-      u"<SHA1>          - контрольная сумма SHA-1",
-      u"<MD5>           - контрольная сумма MD5",
-      u"<CRC32>         - контрольная сумма CRC-32",
-      u"<XXH128>        - быстрая контрольная сумма XXH128",
-      u"<SUMSNAME>      - путь от папки списка для файла сумм (sha256sum -c)",
-      u"<SUMSFLAG>      - \\ в начале строки суммы, если имя экранировано",
-      u"<jsonNAME>      - имя для строки JSON; так же json, xml, html, csv, sh, md перед любым тегом значения",
-      u"<xmlNAME>       - имя для текста и атрибутов XML",
-      u"<csvNAME>       - имя для поля CSV в кавычках",
-      u"<shNAME>        - имя как слово командной строки",
-      u"<mdNAME>        - имя для текста и таблиц Markdown",
-      u"<EOL>           - конец строки: одна запись в несколько строк",
+      {u"<DRIVE>     ", QT_TRANSLATE_NOOP("Pickers", "drive name without the colon"), nullptr},
+      {u"<PATH>      ", QT_TRANSLATE_NOOP("Pickers", "full path without the closing slash"), nullptr},
+      {u"<xDIR>      ", QT_TRANSLATE_NOOP("Pickers", "folder name by its nesting level, where x=1...9"), nullptr},
+      {u"<xD>        ", QT_TRANSLATE_NOOP("Pickers", "folder name by its nesting level, where x=1...9"), nullptr},
+      {u"<NAME>      ", QT_TRANSLATE_NOOP("Pickers", "file name"), nullptr},
+      {u"<EXT>       ", QT_TRANSLATE_NOOP("Pickers", "file type without the dot"), nullptr},
+      {u"<#>         ", QT_TRANSLATE_NOOP("Pickers", "counter"), nullptr},
+      {u"<SIZE>      ", QT_TRANSLATE_NOOP("Pickers", "file size in bytes"), nullptr},
+      {u"<KSIZE>     ", QT_TRANSLATE_NOOP("Pickers", "file size in KB (1024 bytes)"), nullptr},
+      {u"<MSIZE>     ", QT_TRANSLATE_NOOP("Pickers", "file size in MB (1024 KB)"), nullptr},
+      {u"<DATE>      ", QT_TRANSLATE_NOOP("Pickers", "file date"), nullptr},
+      {u"<TIME>      ", QT_TRANSLATE_NOOP("Pickers", "file time"), nullptr},
+      {u"<CUTxDIR>   ", QT_TRANSLATE_NOOP("Pickers", "cuts x folders off the left, where x=1...9"), nullptr},
+      {u"<RUSNAME>   ", QT_TRANSLATE_NOOP("Pickers", "file name transliterated into Russian letter by letter."), nullptr},
+      {u"<CUTTEXT>   ", QT_TRANSLATE_NOOP("Pickers", "string from the file's text"), nullptr},
+      {u"<TAB>       ", QT_TRANSLATE_NOOP("Pickers", "inserts a tab"), nullptr},
+      {u"<mp3ALBUM>  ", QT_TRANSLATE_NOOP("Pickers", "album from the MP3 file's header"), nullptr},
+      {u"<mp3ARTIST> ", QT_TRANSLATE_NOOP("Pickers", "artist from the MP3 file's header"), nullptr},
+      {u"<mp3COMMENT>", QT_TRANSLATE_NOOP("Pickers", "comment from the MP3 file's header"), nullptr},
+      {u"<mp3TITLE>  ", QT_TRANSLATE_NOOP("Pickers", "title from the MP3 file's header"), nullptr},
+      {u"<mp3YEAR>   ", QT_TRANSLATE_NOOP("Pickers", "year from the MP3 file's header"), nullptr},
+      {u"<mp3TRACK>  ", QT_TRANSLATE_NOOP("Pickers", "track number"), nullptr},
+      {u"<mp3GENRE>  ", QT_TRANSLATE_NOOP("Pickers", "genre"), nullptr},
+      {u"<audioTITLE>   ", QT_TRANSLATE_NOOP("Pickers", "title from the audio file's tags (MP3, FLAC, Ogg, Opus, M4A...)"), nullptr},
+      {u"<audioARTIST>  ", QT_TRANSLATE_NOOP("Pickers", "artist from the audio file's tags"), nullptr},
+      {u"<audioALBUM>   ", QT_TRANSLATE_NOOP("Pickers", "album from the audio file's tags"), nullptr},
+      {u"<audioYEAR>    ", QT_TRANSLATE_NOOP("Pickers", "year from the audio file's tags"), nullptr},
+      {u"<audioTRACK>   ", QT_TRANSLATE_NOOP("Pickers", "track number (empty when there is none)"), nullptr},
+      {u"<audioGENRE>   ", QT_TRANSLATE_NOOP("Pickers", "genre from the audio file's tags"), nullptr},
+      {u"<audioCOMMENT> ", QT_TRANSLATE_NOOP("Pickers", "comment from the audio file's tags"), nullptr},
+      {u"<audioLENGTH>  ", QT_TRANSLATE_NOOP("Pickers", "length, m:ss or h:mm:ss"), nullptr},
+      {u"<audioSECONDS> ", QT_TRANSLATE_NOOP("Pickers", "length in whole seconds (for #EXTINF)"), nullptr},
+      {u"<audioBITRATE> ", QT_TRANSLATE_NOOP("Pickers", "bitrate, kbit/s"), nullptr},
+      {u"<audioRATE>    ", QT_TRANSLATE_NOOP("Pickers", "sample rate, Hz"), nullptr},
+      {u"<audioCHANNELS>", QT_TRANSLATE_NOOP("Pickers", "number of channels"), nullptr},
+      {u"<audioCAPTION> ", QT_TRANSLATE_NOOP("Pickers", "caption for a player: artist - title, the file name without tags"), nullptr},
+      {u"<imgWIDTH>     ", QT_TRANSLATE_NOOP("Pickers", "picture width in pixels"), nullptr},
+      {u"<imgHEIGHT>    ", QT_TRANSLATE_NOOP("Pickers", "picture height in pixels"), nullptr},
+      {u"<imgTAKEN>     ", QT_TRANSLATE_NOOP("Pickers", "date and time taken, from EXIF"), nullptr},
+      {u"<RELPATH>      ", QT_TRANSLATE_NOOP("Pickers", "folder path from the list's folder, a slash after every name"), nullptr},
+      {u"<urlNAME>      ", QT_TRANSLATE_NOOP("Pickers", "file name for a link (URL)"), nullptr},
+      {u"<urlEXT>       ", QT_TRANSLATE_NOOP("Pickers", "file type for a link (URL)"), nullptr},
+      {u"<urlPATH>      ", QT_TRANSLATE_NOOP("Pickers", "path for a link (URL), with /"), nullptr},
+      {u"<urlRELPATH>   ", QT_TRANSLATE_NOOP("Pickers", "path from the list's folder for a link (URL)"), nullptr},
+      {u"<TREEPATH>     ", QT_TRANSLATE_NOOP("Pickers", "folder path from the start folder, a slash after every name"), nullptr},
+      {u"<urlTREEPATH>  ", QT_TRANSLATE_NOOP("Pickers", "path from the start folder for a link (URL)"), nullptr},
+      {u"<htmlNAME>     ", QT_TRANSLATE_NOOP("Pickers", "file name for HTML text"), nullptr},
+      {u"<htmlEXT>      ", QT_TRANSLATE_NOOP("Pickers", "file type for HTML text"), nullptr},
+      {u"<htmlPATH>     ", QT_TRANSLATE_NOOP("Pickers", "path for HTML text"), nullptr},
+      {u"<FILENAME>     ", QT_TRANSLATE_NOOP("Pickers", "full file name, a dot only with an extension"), nullptr},
+      {u"<urlFILENAME>  ", QT_TRANSLATE_NOOP("Pickers", "full file name for a link (URL)"), nullptr},
+      {u"<htmlFILENAME> ", QT_TRANSLATE_NOOP("Pickers", "full file name for HTML text"), nullptr},
+      {u"<m3uENTRY>     ", QT_TRANSLATE_NOOP("Pickers", "play list entry: path from the list's folder and full name, #1 as ./#1"), nullptr},
+      {u"<HSIZE>        ", QT_TRANSLATE_NOOP("Pickers", "size for people, IEC units: 1.4 MiB"), nullptr},
+      {u"<SISIZE>       ", QT_TRANSLATE_NOOP("Pickers", "size for people, SI units: 1.5 MB"), nullptr},
+      {u"<ISODATE>      ", QT_TRANSLATE_NOOP("Pickers", "modification time, ISO 8601, local with its offset"), nullptr},
+      {u"<UTCDATE>      ", QT_TRANSLATE_NOOP("Pickers", "modification time, ISO 8601 in UTC"), nullptr},
+      {u"<FDATE>        ", QT_TRANSLATE_NOOP("Pickers", "modification time in the job's strftime format"), nullptr},
+      {u"<MODE>         ", QT_TRANSLATE_NOOP("Pickers", "permissions as ls -l shows them"), nullptr},
+      {u"<OWNER>        ", QT_TRANSLATE_NOOP("Pickers", "the file's owner"), nullptr},
+      {u"<GROUP>        ", QT_TRANSLATE_NOOP("Pickers", "the file's group"), nullptr},
+      {u"<MIME>         ", QT_TRANSLATE_NOOP("Pickers", "content type (MIME), e.g. image/png"), nullptr},
+      {u"<SHA256>       ", QT_TRANSLATE_NOOP("Pickers", "SHA-256 checksum of the whole file"), nullptr},
+      {u"<SHA1>         ", QT_TRANSLATE_NOOP("Pickers", "SHA-1 checksum"), nullptr},
+      {u"<MD5>          ", QT_TRANSLATE_NOOP("Pickers", "MD5 checksum"), nullptr},
+      {u"<CRC32>        ", QT_TRANSLATE_NOOP("Pickers", "CRC-32 checksum"), nullptr},
+      {u"<XXH128>       ", QT_TRANSLATE_NOOP("Pickers", "fast XXH128 checksum"), nullptr},
+      {u"<SUMSNAME>     ", QT_TRANSLATE_NOOP("Pickers", "path from the list's folder for a checksum file (sha256sum -c)"), nullptr},
+      {u"<SUMSFLAG>     ", QT_TRANSLATE_NOOP("Pickers", "\\ at the start of a checksum line whose name is escaped"), nullptr},
+      {u"<jsonNAME>     ", QT_TRANSLATE_NOOP("Pickers", "name for a JSON string; json, xml, html, csv, sh, md go before any value tag"), nullptr},
+      {u"<xmlNAME>      ", QT_TRANSLATE_NOOP("Pickers", "name for XML text and attributes"), nullptr},
+      {u"<csvNAME>      ", QT_TRANSLATE_NOOP("Pickers", "name for a quoted CSV field"), nullptr},
+      {u"<shNAME>       ", QT_TRANSLATE_NOOP("Pickers", "name as a shell word"), nullptr},
+      {u"<mdNAME>       ", QT_TRANSLATE_NOOP("Pickers", "name for Markdown text and tables"), nullptr},
+      {u"<EOL>          ", QT_TRANSLATE_NOOP("Pickers", "line end: one entry over several lines"), nullptr},
   });
 }
 
 QStringList InclHelpItems() {
   return ItemsOf({
-      u"Графические файлы - *.jpg,*.jpeg,*.gif",
-      u"MP3 - *.mp3",
-      u"Файлы HTML - *.html,*.htm",
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Pictures"), u"*.jpg,*.jpeg,*.gif"},
+      {u"MP3", nullptr, u"*.mp3"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "HTML files"), u"*.html,*.htm"},
   });
 }
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ui/pickers.h"
+#include "ui/language.h"
 
 namespace catalix {
 
@@ -18,6 +19,8 @@ class PickersTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The texts in Russian, as the Russian interface shows them.
+  void initTestCase() { ShowLanguage(Language::kRussian); }
   void items_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("expected");

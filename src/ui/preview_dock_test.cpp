@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "testing/window_test_support.h"
+#include "ui/language.h"
 
 namespace catalix {
 
@@ -53,7 +54,10 @@ class PreviewDockTest : public QObject {
 
  private slots:
   void initTestCase() { PrepareWindowTest(tmp_); }
-  void init() { QSettings().clear(); }
+  void init() {
+    QSettings().clear();
+    RememberLanguage(Language::kRussian);
+  }
 
   // Off at first; the button shows it, makes a low window taller and is
   // remembered for the next start; pressed again it hides it.

@@ -26,6 +26,14 @@ const QChar kTabSign(0x2192);    // "→"
 
 }  // namespace
 
+void PreviewPane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    blanks_->setText(text::PreviewBlanksCaption());
+    Render();
+  }
+  QWidget::changeEvent(event);
+}
+
 PreviewPane::PreviewPane(JobFileSystemFactory make_fs, QWidget* parent)
     : QWidget(parent),
       text_(new QPlainTextEdit(this)),

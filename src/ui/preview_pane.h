@@ -73,6 +73,7 @@ class PreviewPane : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // Hands the job set last to the preview thread.

@@ -1,4 +1,5 @@
 #include "ui/preview_pane.h"
+#include "ui/language.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -57,6 +58,7 @@ class PreviewPaneTest : public QObject {
 
  private slots:
   void initTestCase() {
+    ShowLanguage(Language::kRussian);  // the remarks as the Russian interface shows them
     QVERIFY(tmp_.isValid());
     Write(QStringLiteral("src/a.txt"), "hello");
     Write(QStringLiteral("src/b c.txt"));
@@ -84,16 +86,16 @@ class PreviewPaneTest : public QObject {
                           << QStringLiteral("\\src\n a\n b c\n \\src\\sub\n  d");
     QTest::newRow("start directory's list")
         << QStringLiteral("src") << QStringLiteral("<NAME>") << 2 << false
-        << QStringLiteral("\\src\n a\n b c\n... the start directory's list");
+        << QStringLiteral("\\src\n a\n b c\n... список начального каталога");
     QString cut;
     for (int i = 0; i < 200; ++i) cut += QStringLiteral("f%1\n").arg(1000 + i);
     QTest::newRow("cut") << QStringLiteral("big") << QStringLiteral("<NAME>") << 0 << false
-                         << cut + QStringLiteral("... first 200 lines");
+                         << cut + QStringLiteral("... первые 200 строк");
     QString start_cut = QStringLiteral("\\big\n");
     for (int i = 0; i < 199; ++i) start_cut += QStringLiteral(" f%1\n").arg(1000 + i);
     QTest::newRow("cut start directory's list")
         << QStringLiteral("big") << QStringLiteral("<NAME>") << 2 << false
-        << start_cut + QStringLiteral("... first 200 lines of the start directory's list");
+        << start_cut + QStringLiteral("... первые 200 строк списка начального каталога");
     QTest::newRow("failed walk") << QStringLiteral("none") << QStringLiteral("<NAME>") << 0 << false
                                  << QStringLiteral("Invalid filename.");
     QTest::newRow("refused") << QString() << QString() << 0 << false

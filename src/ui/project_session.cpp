@@ -145,7 +145,7 @@ bool ProjectSession::SaveTo(const QString& file) {
 bool ProjectSession::MayDiscard() {
   if (!IsModified()) return true;
   QMessageBox box(QMessageBox::Question, text::MessageCaption(),
-                  text::AskSaveChanges(QFileInfo(file_).fileName(), english_),
+                  text::AskSaveChanges(QFileInfo(file_).fileName()),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
@@ -167,7 +167,7 @@ void ProjectSession::AddRecentMenu(QToolButton* load) {
 void ProjectSession::FillRecentMenu(QMenu* menu) {
   menu->clear();
   const QStringList recent = Recent();
-  if (recent.isEmpty()) menu->addAction(text::NoRecentProjects(english_))->setEnabled(false);
+  if (recent.isEmpty()) menu->addAction(text::NoRecentProjects())->setEnabled(false);
   for (const QString& file : recent) {
     QAction* a = menu->addAction(QDir::toNativeSeparators(file));
     a->setData(file);

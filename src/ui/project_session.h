@@ -77,8 +77,6 @@ class ProjectSession : public QObject {
   bool MayDiscard();
   // Gives `load` the menu of the recent projects on its arrow.
   void AddRecentMenu(QToolButton* load);
-  // The questions and the menu in English or Russian.
-  void SetEnglish(bool english) { english_ = english; }
 
  public slots:
   // A setting may have changed: the title follows once the changes of the
@@ -109,7 +107,6 @@ class ProjectSession : public QObject {
   WindowDialogs& dialogs_;
   QString file_;
   TJobSettings saved_job_;
-  bool english_ = false;
   bool title_scheduled_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/file_dialog.h"
 #include "ui/job_text.h"
 #include "ui/window_dialogs.h"
+#include "ui/language.h"
 
 namespace catalix {
 
@@ -53,6 +54,7 @@ class ProjectSessionTest : public QObject {
   void init() {
     PrepareWindowTest(tmp_);
     QSettings().clear();
+    RememberLanguage(Language::kRussian);
   }
 
   // A new job is unmodified until it changes; a save makes it the file's,
@@ -158,7 +160,7 @@ class ProjectSessionTest : public QObject {
     AnswerMessage(shown, QMessageBox::Cancel);
     QVERIFY(!f.session.MayDiscard());
     QCOMPARE(shown.text, QStringLiteral("Проект keep.cxl изменен. Сохранить изменения?"));
-    f.session.SetEnglish(true);
+    ShowLanguage(Language::kEnglish);
     AnswerMessage(shown, QMessageBox::Discard);
     QVERIFY(f.session.MayDiscard());
     QCOMPARE(shown.text, QStringLiteral("keep.cxl has changed. Save the changes?"));

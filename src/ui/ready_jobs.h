@@ -10,8 +10,7 @@ namespace catalix {
 
 struct ReadyJob {
   QString file;     // the project file in the folder of ready-made jobs
-  QString russian;  // its name in the menu
-  QString english;
+  const char* name;  // its name in the menu, translated when shown
   // The name of the common list the job writes into its source folder;
   // empty for a job with a list in every folder, whose project names it.
   QString list_name;
@@ -19,7 +18,7 @@ struct ReadyJob {
   // when the job declares the charset it is written in and any will do.
   QString code_page;
 
-  const QString& Name(bool english_mode) const { return english_mode ? english : russian; }
+  QString Name() const;
 };
 
 // The ready-made jobs, in the order of the menu.

@@ -1,4 +1,5 @@
 #include "ui/ready_jobs.h"
+#include "ui/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,12 @@ class ReadyJobsTest : public QObject {
       QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(built.fileName()));
       QVERIFY(source.open(QIODevice::ReadOnly));
       QCOMPARE(built.readAll(), source.readAll());
-      QVERIFY(!job.russian.isEmpty() && !job.english.isEmpty() && job.russian != job.english);
-      names << job.russian << job.english;
+      ShowLanguage(Language::kRussian);
+      const QString russian = job.Name();
+      ShowLanguage(Language::kEnglish);
+      const QString english = job.Name();
+      QVERIFY(!russian.isEmpty() && !english.isEmpty() && russian != english);
+      names << russian << english;
     }
     QCOMPARE(names.size(), 2 * ReadyJobs().size());
   }

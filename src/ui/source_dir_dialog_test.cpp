@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "ui/source_dir_dialog.h"
+#include "ui/language.h"
 
 namespace catalix {
 namespace {
@@ -67,6 +68,7 @@ class SourceDirDialogTest : public QObject {
 
  private slots:
   void initTestCase() {
+    ShowLanguage(Language::kRussian);  // the messages as the Russian interface shows them
     QVERIFY(tmp_.isValid());
     drives_.emplace("T=" + tmp_.path().toStdString() + ";U=" + tmp_.path().toStdString() + "/u");
     for (const QString& dir :

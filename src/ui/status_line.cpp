@@ -67,15 +67,14 @@ StatusLine::StatusLine(QStatusBar* bar, UrlOpener open_url)
   connect(open_list_, &QToolButton::clicked, this, [this] { OpenList(false); });
   connect(show_folder_, &QToolButton::clicked, this, [this] { OpenList(true); });
   connect(passed_over_, &QToolButton::clicked, this, &StatusLine::ShowPassedOver);
-  SetEnglish(false);
+  Retranslate();
 }
 
-void StatusLine::SetEnglish(bool english) {
-  english_ = english;
-  stop_->setText(text::StopCaption(english_));
-  passed_over_->setToolTip(text::PassedOverTooltip(english_));
-  for (auto [b, caption] : {std::pair{open_list_, text::OpenListCaption(english_)},
-                            std::pair{show_folder_, text::ShowFolderCaption(english_)}}) {
+void StatusLine::Retranslate() {
+  stop_->setText(text::StopCaption());
+  passed_over_->setToolTip(text::PassedOverTooltip());
+  for (auto [b, caption] : {std::pair{open_list_, text::OpenListCaption()},
+                            std::pair{show_folder_, text::ShowFolderCaption()}}) {
     b->setText(caption);
     b->setToolTip(caption);
   }
@@ -87,32 +86,32 @@ void StatusLine::RunStarted(const QString& list) {
   passed_over_->hide();
   open_list_->hide();
   show_folder_->hide();
-  text_->setText(text::StatusRunning(0, QString(), english_));
+  text_->setText(text::StatusRunning(0, QString()));
   clock_.start();
 }
 
 void StatusLine::Progress(const QString& caption, qint64 entries) {
-  text_->setText(text::StatusRunning(entries, FolderOf(caption), english_));
+  text_->setText(text::StatusRunning(entries, FolderOf(caption)));
 }
 
 void StatusLine::RunEnded(const QString& error, bool cancelled, const RunSummary& summary) {
   QString status;
   if (cancelled) {
-    status = text::StatusCancelled(english_);
+    status = text::StatusCancelled();
   } else if (!error.isEmpty()) {
-    status = text::StatusFailed(error.section(QLatin1Char('\n'), 0, 0).trimmed(), english_);
+    status = text::StatusFailed(error.section(QLatin1Char('\n'), 0, 0).trimmed());
   } else {
     const RunSummary& s = summary;
     status =
-        text::StatusDone(s.files, s.folders, s.lists, double(clock_.elapsed()) / 1000.0, english_);
+        text::StatusDone(s.files, s.folders, s.lists, double(clock_.elapsed()) / 1000.0);
     if (s.inexact_names > 0)
-      status += QStringLiteral("; ") + text::StatusInexact(s.inexact_names, english_);
+      status += QStringLiteral("; ") + text::StatusInexact(s.inexact_names);
     if (!s.skipped_lists.empty())
       status +=
-          QStringLiteral("; ") + text::StatusSkipped(qint64(s.skipped_lists.size()), english_);
+          QStringLiteral("; ") + text::StatusSkipped(qint64(s.skipped_lists.size()));
     passed_ = s.passed_over;
   }
-  passed_over_->setText(text::PassedOverCaption(qint64(passed_.size()), english_));
+  passed_over_->setText(text::PassedOverCaption(qint64(passed_.size())));
   passed_over_->setVisible(!passed_.empty());
   text_->setText(status);
   text_->setToolTip(status);
@@ -128,11 +127,11 @@ void StatusLine::ShowPassedOver() {
         path_text_ ? path_text_(entry.path) : QString::fromStdString(entry.path);
     lines += path + QStringLiteral(": ") +
              text::PassedOverReasonText(
-                 entry.reason, QString::fromStdString(ErrorReport(entry.error)), english_) +
+                 entry.reason, QString::fromStdString(ErrorReport(entry.error))) +
              QLatin1Char('\n');
   }
   auto* box = new QMessageBox(QMessageBox::Information, text::MessageCaption(),
-                              text::PassedOverHead(english_), QMessageBox::Ok, text_->window());
+                              text::PassedOverHead(), QMessageBox::Ok, text_->window());
   box->setObjectName(QStringLiteral("passedOverBox"));
   box->setDetailedText(lines);
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -145,7 +144,7 @@ void StatusLine::OpenList(bool folder) {
   const QString target = folder ? QFileInfo(list_).absolutePath() : list_;
   if (!open_url_ || !open_url_(QUrl::fromLocalFile(target)))
     QMessageBox::warning(text_->window(), text::MessageCaption(),
-                         text::NotOpened(target, english_));
+                         text::NotOpened(target));
 }
 
 }  // namespace catalix

@@ -31,8 +31,8 @@ class StatusLine : public QObject {
   // folder through `open_url`.
   StatusLine(QStatusBar* bar, UrlOpener open_url);
 
-  // The buttons' words in English or Russian.
-  void SetEnglish(bool english);
+  // Puts the buttons' words in the language shown.
+  void Retranslate();
   // How the list of passed-over entries shows an entry's drive path (an
   // engine text): by default its bytes as they are.
   using PathText = std::function<QString(const std::string& path)>;
@@ -62,7 +62,6 @@ class StatusLine : public QObject {
   void ShowPassedOver();
 
   UrlOpener open_url_;
-  bool english_ = false;
   QLabel* text_;
   QToolButton* stop_;
   QToolButton* open_list_;

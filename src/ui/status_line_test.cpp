@@ -1,6 +1,7 @@
 // StatusLine on a window of its own: what it says while and after a run,
 // and what its buttons open.
 #include "ui/status_line.h"
+#include "ui/language.h"
 
 #include <QFile>
 #include <QLabel>
@@ -37,6 +38,9 @@ class StatusLineTest : public QObject {
   QTemporaryDir tmp_;
 
  private slots:
+  // Russian unless a test asks for English.
+  void init() { ShowLanguage(Language::kRussian); }
+
   // The folder of the entry at hand: the caption up to its last "\", a
   // drive's root with its "\".
   void progressShowsTheFolder_data() {
@@ -78,7 +82,8 @@ class StatusLineTest : public QObject {
   void endOfARun() {
     const QString list = tmp_.filePath(QStringLiteral("list.txt"));
     Window w;
-    w.line->SetEnglish(true);
+    ShowLanguage(Language::kEnglish);
+    w.line->Retranslate();
     w.line->RunStarted(list);
     RunSummary s;
     s.files = 3;
@@ -110,7 +115,8 @@ class StatusLineTest : public QObject {
   // all of them with their reasons, by their host paths.
   void passedOverEntriesAreOfferedWhole() {
     Window w;
-    w.line->SetEnglish(true);
+    ShowLanguage(Language::kEnglish);
+    w.line->Retranslate();
     w.line->SetPathText([](const std::string& path) {
       return QStringLiteral("/host/") + QString::fromStdString(path.substr(3));
     });

@@ -71,21 +71,41 @@ class WindowAidsTest : public QObject {
     for (const char* scheme : {"file", "https", "mailto"})
       QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
   }
-  void init() { QFile::remove(Marker()); }
+  void init() {
+    QFile::remove(Marker());
+    RememberLanguage(Language::kRussian);
+  }
 
-  void englishCaptionsWithAMarker() {
+  void englishWithAMarker() {
     QFile(Marker()).open(QIODevice::WriteOnly);
     TForm1 w(tmp_.path());
-    for (const ControlCaption& c : EnglishCaptions())
-      if (!c.english.isEmpty()) QCOMPARE(Caption(w, c.name), c.english);
+    QCOMPARE(Caption(w, QStringLiteral("liststyle")), QStringLiteral("Tree"));
+    QCOMPARE(Caption(w, QStringLiteral("GroupBox11")), QStringLiteral("Indents"));
     QVERIFY(Find<QToolButton>(w, QStringLiteral("SpeedButton4"))->isChecked());
     QVERIFY(Find<QToolButton>(w, QStringLiteral("bexpert"))->isEnabled());
-    // What the English set does not cover stays as it was.
-    QCOMPARE(Caption(w, QStringLiteral("GroupBox11")), QStringLiteral("Отступы"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1."));
-    // The assistant still speaks Russian.
+    // The assistant speaks English too, and names the English captions.
     Find<QToolButton>(w, QStringLiteral("bexpert"))->click();
-    QCOMPARE(Advice(w).first(), QStringLiteral("Посмотрим, что Вы тут понаделали..."));
+    QCOMPARE(Advice(w).first(), QStringLiteral("Let us see what you have done here..."));
+    QVERIFY(Advice(w).join(QLatin1Char('\n')).contains(QStringLiteral("\"Source\"")));
+  }
+
+  // English chosen earlier without a marker: releasing the flag removes
+  // nothing, says Russian comes at the next start, and the next start is.
+  void aRememberedChoiceNeedsNoMarker() {
+    RememberLanguage(Language::kEnglish);
+    {
+      TForm1 w(tmp_.path());
+      QCOMPARE(Caption(w, QStringLiteral("subdir")), QStringLiteral("Subdirs"));
+      ShownMessage shown;
+      AnswerMessage(shown);
+      Find<QToolButton>(w, QStringLiteral("SpeedButton4"))->click();
+      QCOMPARE(shown.text,
+               QStringLiteral("The Russian interface comes when the program is started again."));
+    }
+    TForm1 w(tmp_.path());
+    QCOMPARE(Caption(w, QStringLiteral("subdir")), QStringLiteral("Субкаталоги"));
+    QVERIFY(!Find<QToolButton>(w, QStringLiteral("SpeedButton4"))->isChecked());
   }
 
   void aMarkerThatCannotBeOpenedCountsAsAbsent() {
@@ -114,11 +134,13 @@ class WindowAidsTest : public QObject {
     QVERIFY(QFileInfo::exists(Marker()));
     QCOMPARE(QFileInfo(Marker()).size(), 0);
 
-    // Released: the marker gone, the restart message, English stays.
+    // Released: the marker gone, the restart message (in the language
+    // shown), English stays.
     ShownMessage shown;
     AnswerMessage(shown);
     toggle->click();
-    QCOMPARE(shown.text, QStringLiteral("Русский интерфейс будет после перезагрузки программы."));
+    QCOMPARE(shown.text,
+             QStringLiteral("The Russian interface comes when the program is started again."));
     QCOMPARE(shown.caption, QStringLiteral("Catalix"));
     QCOMPARE(shown.icon, QMessageBox::NoIcon);
     QVERIFY(!QFileInfo::exists(Marker()));
@@ -321,7 +343,10 @@ class WindowAidsTest : public QObject {
     auto* home = Find<QLabel>(w, QStringLiteral("Label19"));
     emit home->linkActivated(QString());
     QCOMPARE(urls_.opened.size(), 2);
-    for (const QUrl& opened : urls_.opened) QCOMPARE(opened, QUrl::fromLocalFile(help));
+    // Opened at the part of the language shown.
+    QUrl at_russian = QUrl::fromLocalFile(help);
+    at_russian.setFragment(QStringLiteral("ru"));
+    for (const QUrl& opened : urls_.opened) QCOMPARE(opened, at_russian);
     QCOMPARE(home->toolTip(), help);
     QVERIFY(home->text().contains(QStringLiteral(">cxhelp.html<")));
     QVERIFY(!w.findChild<QLabel*>(QStringLiteral("Label3")));

@@ -30,6 +30,7 @@
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/main_window.h"
+#include "ui/language.h"
 
 namespace catalix {
 
@@ -111,6 +112,7 @@ class WindowDesktopTest : public QObject {
   void init() {
     message_ = ShownMessage();
     QSettings().clear();
+    RememberLanguage(Language::kRussian);
   }
 
   // After a run: the counts and the time in the interface language, with
@@ -215,7 +217,8 @@ class WindowDesktopTest : public QObject {
     QFETCH(qint64, files);
     QFETCH(bool, english);
     QFETCH(QString, status);
-    QCOMPARE(text::StatusDone(files, 1, 1, 2.4, english),
+    ShowLanguage(english ? Language::kEnglish : Language::kRussian);
+    QCOMPARE(text::StatusDone(files, 1, 1, 2.4),
              status + (english ? QStringLiteral(", 1 folder, 1 list, 2.4 s")
                                : QStringLiteral(", 1 папка, 1 список, 2,4 с")));
   }
@@ -327,7 +330,8 @@ class WindowDesktopTest : public QObject {
     }
     QCOMPARE(title, QStringLiteral("Сохранить настройки"));
     Press(w, QKeySequence(Qt::Key_F1));
-    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(Path(QStringLiteral("cxhelp.html")))});
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0].toLocalFile(), Path(QStringLiteral("cxhelp.html")));
     QFile::remove(Path(QStringLiteral("cxhelp.html")));
 
     // The file templates: a ready-made one picked is added at once, Enter

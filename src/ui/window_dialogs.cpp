@@ -21,9 +21,7 @@ WindowDialogs::WindowDialogs(QWidget* window)
       open_(new FileDialog(window, QFileDialog::AcceptOpen)) {
   save_->setObjectName(QStringLiteral("SaveDialog1"));
   open_->setObjectName(QStringLiteral("OpenDialog1"));
-  open_->SetFilter(text::OpenFilter(), 0);
   open_->setDefaultSuffix(text::ProjectSuffix());
-  open_->setWindowTitle(text::OpenTitle());
 }
 
 std::optional<QString> WindowDialogs::Run(FileDialog& dialog, const QString& folder,
@@ -38,6 +36,9 @@ std::optional<QString> WindowDialogs::Run(FileDialog& dialog, const QString& fol
 }
 
 std::optional<QString> WindowDialogs::ChooseFileToOpen() {
+  // Filter and title in the language of the moment; the filter chosen is kept.
+  open_->SetFilter(text::OpenFilter(), std::max(0, open_->FilterIndex()));
+  open_->setWindowTitle(text::OpenTitle());
   const QString last = QSettings().value(kOpenFolderKey).toString();
   const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
   return Run(*open_, folder, kOpenFolderKey, QString());

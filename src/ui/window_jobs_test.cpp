@@ -104,7 +104,7 @@ class WindowJobsTest : public QObject {
     QCOMPARE(actions.size(), ReadyJobs().size());
     for (qsizetype i = 0; i < actions.size(); ++i) {
       const ReadyJob& job = ReadyJobs()[i];
-      QCOMPARE(actions[i]->text(), job.russian);
+      QCOMPARE(actions[i]->text(), job.Name());
       QVERIFY(w.SetSourceDir(Path(QStringLiteral("music"))));
       w.Editor(QStringLiteral("excl"))->edit()->setText(QStringLiteral("left over"));
       w.Editor(QStringLiteral("excl"))->ItemAdd();
@@ -143,7 +143,7 @@ class WindowJobsTest : public QObject {
     w.seteng();
     const QList<QAction*> actions = ReadyActions(w);
     for (qsizetype i = 0; i < actions.size(); ++i)
-      QCOMPARE(actions[i]->text(), ReadyJobs()[i].english);
+      QCOMPARE(actions[i]->text(), QString::fromLatin1(ReadyJobs()[i].name));
   }
 
   // A ready-made job that cannot be read says so and changes nothing.

@@ -195,7 +195,7 @@ class WindowRunTest : public QObject {
     QCOMPARE(shown.text,
              QStringLiteral("Invalid filename.\n%1 is left as it was.").arg(Path(QStringLiteral("window.txt"))));
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("statusText"))->text(),
-             text::StatusFailed(QStringLiteral("Invalid filename."), false));
+             text::StatusFailed(QStringLiteral("Invalid filename.")));
     QVERIFY(w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
     QVERIFY(!w.IsRunning());
   }

@@ -1,4 +1,4 @@
-#include "ui/english_captions.h"
+#include "ui/shown_captions.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -8,15 +8,16 @@
 
 namespace catalix {
 
-void ShowEnglishCaptions(QWidget& window) {
-  for (const ControlCaption& c : EnglishCaptions()) {
-    QWidget* w = window.findChild<QWidget*>(c.name);
+void ShowCaptions(QWidget& window) {
+  for (const QString& name : CaptionedControls()) {
+    QWidget* w = window.findChild<QWidget*>(name);
+    const QString caption = CaptionOf(name);
     if (auto* g = qobject_cast<QGroupBox*>(w))
-      g->setTitle(c.english);
+      g->setTitle(caption);
     else if (auto* b = qobject_cast<QAbstractButton*>(w))
-      b->setText(c.english);
+      b->setText(caption);
     else if (auto* l = qobject_cast<QLabel*>(w))
-      l->setText(c.english);
+      l->setText(caption);
   }
 }
 

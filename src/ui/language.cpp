@@ -1,0 +1,73 @@
+#include "ui/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+#include "ui/language_marker.h"
+
+namespace catalix {
+
+namespace {
+
+constexpr QLatin1String kLanguageKey("language");
+
+Language shown = Language::kEnglish;
+
+// The translators in place; replaced as a whole on every change.
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+  static std::vector<std::unique_ptr<QTranslator>> translators;
+  return translators;
+}
+
+QLocale LocaleOf(Language language) {
+  return QLocale(language == Language::kRussian ? QLocale::Russian : QLocale::English);
+}
+
+// Loads `name` of `language` from `dir` and installs it; false when there is none.
+bool Install(const QString& name, Language language, const QString& dir) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(LocaleOf(language), name, QStringLiteral("_"), dir)) return false;
+  QCoreApplication::installTranslator(translator.get());
+  Installed().push_back(std::move(translator));
+  return true;
+}
+
+}  // namespace
+
+Language StartLanguage(const LanguageMarker& marker, const QLocale& locale) {
+  if (marker.Present()) return Language::kEnglish;
+  const QString chosen = QSettings().value(kLanguageKey).toString();
+  if (chosen == QLatin1String("ru")) return Language::kRussian;
+  if (chosen == QLatin1String("en")) return Language::kEnglish;
+  return locale.language() == QLocale::Russian ? Language::kRussian : Language::kEnglish;
+}
+
+void RememberLanguage(Language language) {
+  QSettings().setValue(kLanguageKey, language == Language::kRussian ? QStringLiteral("ru")
+                                                                    : QStringLiteral("en"));
+}
+
+void ShowLanguage(Language language) {
+  for (const auto& t : Installed()) QCoreApplication::removeTranslator(t.get());
+  Installed().clear();
+  shown = language;
+  // The program's texts, built into its resources; English plural forms too.
+  Install(QStringLiteral("catalix"), language, QStringLiteral(":/i18n"));
+  // Qt's own texts are English without a translation.
+  if (language == Language::kRussian)
+    Install(QStringLiteral("qtbase"), language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+Language ShownLanguage() { return shown; }
+
+QLocale ShownLocale() {
+  QLocale locale = LocaleOf(shown);
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+}  // namespace catalix
