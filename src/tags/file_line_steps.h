@@ -311,7 +311,8 @@ inline constexpr std::span<const FileTag> kFileTagTables[] = {kMp3Tags, kAudioTa
                                                               kWebTags, kLateTags, kFactTags};
 
 // The names of the forms in their tags, by ValueForm; plain has none.
-inline constexpr std::string_view kFormPrefixes[] = {"", "html", "xml", "url", "json", "csv", "sh"};
+inline constexpr std::string_view kFormPrefixes[] = {"",    "html", "xml", "url",
+                                                     "json", "csv", "sh",  "md"};
 static_assert(std::size(kFormPrefixes) == static_cast<size_t>(ValueForm::kCount));
 
 // A value tag that has its forms: its name after the "<", its slot

@@ -149,6 +149,13 @@ class EntryValues {
   std::string Formed(ValueForm form, LineSlot slot) {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
     if (slot == LineSlot::kCount) return FormedJobText(form, drive_, code_page);
+    if (slot == LineSlot::kAudioCaption) {  // an untagged file's caption is its real name
+      AudioStep();
+      return FormedJobText(form,
+                           DisplayTitle(code_page.ToUtf8(audio_.artist),
+                                        code_page.ToUtf8(audio_.title), RealValue(LineSlot::kName)),
+                           code_page);
+    }
     const bool from_name = slot <= LineSlot::kFileName || slot == LineSlot::kRelPath;
     return FormedJobText(form, from_name ? RealValue(slot) : code_page.ToUtf8(PlainValue(slot)),
                          code_page);
@@ -355,8 +362,22 @@ class EntryValues {
     if (slot == LineSlot::kImgStoredWidth) return std::to_string(image_.stored_width);
     return std::to_string(image_.stored_height);
   }
-  std::string WebValue(WebField field) const {
+  std::string WebValue(WebField field) {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
+    // A link leads to the file by its own bytes, also where the list shows
+    // its name otherwise.
+    if (file_ && (field == WebField::kUrlName || field == WebField::kUrlExt ||
+                  field == WebField::kUrlFileName || field == WebField::kUrlPath ||
+                  field == WebField::kUrlRelPath)) {
+      RealValue(LineSlot::kName);
+      const RealPath path(code_page, real_engine_path_, '/');
+      if (field == WebField::kUrlName) return PercentEncoded(real_name_, false);
+      if (field == WebField::kUrlExt) return PercentEncoded(real_ext_, false);
+      if (field == WebField::kUrlFileName)
+        return PercentEncoded(WholeFileName(real_name_, real_ext_), false);
+      if (field == WebField::kUrlPath) return PercentEncoded(path.Path(), true);
+      return PercentEncoded(path.Relative(settings_, drive_, code_page), true);
+    }
     switch (field) {
       case WebField::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
       case WebField::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);
