@@ -840,6 +840,17 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
     </context>
     <context>
+        <name>RunController</name>
+        <message>
+            <source>%1 is left as it was.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lists left out, each as it was before the run:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>Job</source>

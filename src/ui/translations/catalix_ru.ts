@@ -852,6 +852,17 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
     </context>
     <context>
+        <name>RunController</name>
+        <message>
+            <source>%1 is left as it was.</source>
+            <translation>%1 оставлен как был.</translation>
+        </message>
+        <message>
+            <source>Lists left out, each as it was before the run:</source>
+            <translation>Пропущенные списки, каждый остался как был до прогона:</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>Job</source>
