@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 
 #include "facts/mime_type.h"
 #include "generator/name_parts.h"
@@ -361,7 +362,19 @@ void ReadAheadFileSystem::WaitFor(std::unique_lock<std::mutex>& lock, const Key&
   if (ready()) return;
   wanted_ = key;
   work_cv_.notify_all();
-  done_cv_.wait(lock, ready);
+  // The run's thread polls its read check while it waits, so that a cancel
+  // ends the run while a worker still reads a large file.
+  while (!done_cv_.wait_for(lock, std::chrono::milliseconds(20), ready)) {
+    lock.unlock();
+    try {
+      PollReadCheck();
+    } catch (...) {
+      lock.lock();
+      wanted_.reset();
+      throw;
+    }
+    lock.lock();
+  }
   wanted_.reset();
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <atomic>
+#include <chrono>
+#include <cstring>
 #include <map>
 #include <random>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "generator/run_stack.h"
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
+#include "platform/read_check.h"
 #include "testing/memory_file_system.h"
 #include "testing/recording_observer.h"
 #include "testing/test_song_drive.h"
@@ -488,6 +491,62 @@ TEST(ReadAheadFileSystemTest, AFolderMountedTwiceIsReadByTheFirstWayOfTheWalkAlo
       EXPECT_EQ(ahead_listings.count(c.skipped), 0u);
     }
   }
+}
+
+}  // namespace
+}  // namespace catalix
+
+namespace catalix {
+namespace {
+
+// A file that is read slowly, a few bytes at a time (a disk that stalls, a
+// network folder); its first read on a worker asks for the run's cancel.
+class SlowStream : public ByteStream {
+ public:
+  SlowStream(std::atomic<bool>& cancel, std::thread::id run_thread)
+      : cancel_(cancel), run_thread_(run_thread) {}
+  int64_t Size() override { return int64_t{1} << 30; }
+  int64_t Position() const override { return position_; }
+  void Seek(int64_t position) override { position_ = position; }
+  size_t Read(void* buffer, size_t count) override {
+    if (std::this_thread::get_id() != run_thread_) cancel_ = true;
+    PollReadCheck();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const size_t n = std::min<size_t>(count, 64);
+    std::memset(buffer, 0, n);
+    position_ += static_cast<int64_t>(n);
+    return n;
+  }
+
+ private:
+  std::atomic<bool>& cancel_;
+  const std::thread::id run_thread_;
+  int64_t position_ = 0;
+};
+
+class CancelOnRequest : public RecordingObserver {
+ public:
+  bool CancelRequested() override { return cancel; }
+  std::atomic<bool> cancel = false;
+};
+
+// The run waits for the facts of a file a worker reads slowly, and a cancel
+// comes: the run ends at once, and so does the worker's read.
+TEST(ReadAheadFileSystemTest, ACancelEndsTheRunWhileAWorkerReadsAFile) {
+  TJobSettings s;
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.filebox1 = {"<NAME> <audioTITLE>"};
+  s.codepage = "WINDOWS-1251";
+  MemoryFileSystem memory;
+  CancelOnRequest observer;
+  const std::thread::id run_thread = std::this_thread::get_id();
+  memory.AddStream(
+      "T:\\src\\slow.mp3",
+      [&] { return std::make_unique<SlowStream>(observer.cancel, run_thread); }, int64_t{1} << 30);
+  EXPECT_THROW(RunPlanned(PlanRun(s), memory, [&memory] { return memory.ForAnotherThread(); }, 4,
+                          observer),
+               RunCancelled);
 }
 
 }  // namespace
