@@ -42,7 +42,14 @@ const QStringList kLatinInRussian = {
     QStringLiteral("Enter"),   QStringLiteral("Esc"),  QStringLiteral("Delete"),
     QStringLiteral("English"),  // the flag's tooltip names both languages
     QStringLiteral("TXT"),     QStringLiteral("XML"),  QStringLiteral("JSON"),
-    QStringLiteral("CSV"),     QStringLiteral("OK"),
+    QStringLiteral("CSV"),     QStringLiteral("OK"),   QStringLiteral("Markdown"),
+    QStringLiteral("XSPF"),    QStringLiteral("PLS"),  QStringLiteral("MIME"),
+    QStringLiteral("ISO"),     QStringLiteral("UTC"),  QStringLiteral("IEC"),
+    QStringLiteral("SI"),      QStringLiteral("MiB"),  QStringLiteral("MB"),
+    QStringLiteral("strftime"), QStringLiteral("ls"),  // a function and a command
+    // The value forms' prefixes, named as they are written before a tag.
+    QStringLiteral("json"),    QStringLiteral("xml"),  QStringLiteral("html"),
+    QStringLiteral("csv"),     QStringLiteral("sh"),   QStringLiteral("md"),
     QStringLiteral("x"),     // the digit of <xDIR> and <CUTxDIR>
     QStringLiteral("path"),  // the example path beside the separators, c:\path\filename.ext
 };

@@ -548,11 +548,11 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>by size</source>
             <translation type="unfinished" />
         </message>
-            <message>
+        <message>
             <source>Directory lines</source>
             <translation type="unfinished" />
         </message>
-</context>
+    </context>
     <context>
         <name>Pickers</name>
         <message>
@@ -827,7 +827,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>HTML files</source>
             <translation type="unfinished" />
         </message>
-            <message>
+        <message>
             <source>JSON entry (values written for JSON, “,” between entries)</source>
             <translation type="unfinished" />
         </message>
@@ -935,7 +935,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>name for Markdown text and tables</source>
             <translation type="unfinished" />
         </message>
-</context>
+    </context>
     <context>
         <name>ReadyJob</name>
         <message>
@@ -958,7 +958,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>MP3 list from the ID3v1 tags</source>
             <translation type="unfinished" />
         </message>
-            <message>
+        <message>
             <source>File list for programs (JSON)</source>
             <translation type="unfinished" />
         </message>
@@ -982,7 +982,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Play list of a folder (PLS)</source>
             <translation type="unfinished" />
         </message>
-</context>
+    </context>
     <context>
         <name>RunController</name>
         <message>

@@ -560,11 +560,11 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>by size</source>
             <translation>по размеру</translation>
         </message>
-            <message>
+        <message>
             <source>Directory lines</source>
             <translation>Строки каталогов</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>Pickers</name>
         <message>
@@ -753,19 +753,19 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>picture width in pixels as shown (EXIF orientation applied)</source>
-            <translation>ширина картинки, как её показывают (с поворотом EXIF)</translation>
+            <translation>ширина картинки в точках, как она показывается (с поворотом по EXIF)</translation>
         </message>
         <message>
             <source>picture height in pixels as shown (EXIF orientation applied)</source>
-            <translation>высота картинки, как её показывают (с поворотом EXIF)</translation>
+            <translation>высота картинки в точках, как она показывается (с поворотом по EXIF)</translation>
         </message>
         <message>
             <source>picture width as the file stores it</source>
-            <translation>ширина, как картинка записана в файле</translation>
+            <translation>ширина картинки, как она записана в файле</translation>
         </message>
         <message>
             <source>picture height as the file stores it</source>
-            <translation>высота, как картинка записана в файле</translation>
+            <translation>высота картинки, как она записана в файле</translation>
         </message>
         <message>
             <source>date and time taken, from EXIF</source>
@@ -839,45 +839,45 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>HTML files</source>
             <translation>Файлы HTML</translation>
         </message>
-            <message>
+        <message>
             <source>JSON entry (values written for JSON, “,” between entries)</source>
-            <translation>Запись JSON (значения для JSON, между записями «,»)</translation>
+            <translation>запись JSON (значения для JSON, «,» между записями)</translation>
         </message>
         <message>
             <source>CSV record (values written for CSV)</source>
-            <translation>Строка CSV (значения для CSV)</translation>
+            <translation>запись CSV (значения для CSV)</translation>
         </message>
         <message>
             <source>Markdown table row</source>
-            <translation>Строка таблицы Markdown</translation>
+            <translation>строка таблицы Markdown</translation>
         </message>
         <message>
             <source>SHA256SUMS line (sha256sum -c)</source>
-            <translation>Строка SHA256SUMS (sha256sum -c)</translation>
+            <translation>строка SHA256SUMS (sha256sum -c)</translation>
         </message>
         <message>
             <source>XSPF track (values written for XML)</source>
-            <translation>Дорожка XSPF (значения для XML)</translation>
+            <translation>дорожка XSPF (значения для XML)</translation>
         </message>
         <message>
             <source>PLS entry</source>
-            <translation>Запись PLS</translation>
+            <translation>запись PLS</translation>
         </message>
         <message>
             <source>size for people, IEC units: 1.4 MiB</source>
-            <translation>размер для человека, единицы IEC: 1.4 MiB</translation>
+            <translation>размер для людей, единицы IEC: 1.4 MiB</translation>
         </message>
         <message>
             <source>size for people, SI units: 1.5 MB</source>
-            <translation>размер для человека, единицы SI: 1.5 MB</translation>
+            <translation>размер для людей, единицы SI: 1.5 MB</translation>
         </message>
         <message>
             <source>modification time, ISO 8601, local with its offset</source>
-            <translation>время изменения ISO 8601, местное со смещением</translation>
+            <translation>время изменения, ISO 8601, местное со смещением</translation>
         </message>
         <message>
             <source>modification time, ISO 8601 in UTC</source>
-            <translation>время изменения ISO 8601 в UTC</translation>
+            <translation>время изменения, ISO 8601 в UTC</translation>
         </message>
         <message>
             <source>modification time in the job's strftime format</source>
@@ -885,7 +885,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>permissions as ls -l shows them</source>
-            <translation>права доступа, как в ls -l</translation>
+            <translation>права доступа, как их показывает ls -l</translation>
         </message>
         <message>
             <source>the file's owner</source>
@@ -921,15 +921,15 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>path from the list's folder for a checksum file (sha256sum -c)</source>
-            <translation>путь от папки списка для файла сумм (sha256sum -c)</translation>
+            <translation>путь от папки списка для файла контрольных сумм (sha256sum -c)</translation>
         </message>
         <message>
             <source>\ at the start of a checksum line whose name is escaped</source>
-            <translation>\ в начале строки суммы, если имя экранировано</translation>
+            <translation>\ в начале строки контрольной суммы с экранированным именем</translation>
         </message>
         <message>
             <source>name for a JSON string; json, xml, html, csv, sh, md go before any value tag</source>
-            <translation>имя для строки JSON; так же json, xml, html, csv, sh, md перед любым тегом значения</translation>
+            <translation>имя для строки JSON; json, xml, html, csv, sh, md ставятся перед любым тегом значения</translation>
         </message>
         <message>
             <source>name for XML text and attributes</source>
@@ -941,13 +941,13 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>name as a shell word</source>
-            <translation>имя как слово командной строки</translation>
+            <translation>имя как слово оболочки</translation>
         </message>
         <message>
             <source>name for Markdown text and tables</source>
             <translation>имя для текста и таблиц Markdown</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>ReadyJob</name>
         <message>
@@ -970,13 +970,13 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>MP3 list from the ID3v1 tags</source>
             <translation>Список MP3 по тегам ID3v1</translation>
         </message>
-            <message>
+        <message>
             <source>File list for programs (JSON)</source>
             <translation>Список файлов для программ (JSON)</translation>
         </message>
         <message>
             <source>File table with a header row (CSV)</source>
-            <translation>Таблица файлов с заголовком (CSV)</translation>
+            <translation>Таблица файлов со строкой заголовков (CSV)</translation>
         </message>
         <message>
             <source>File table (Markdown)</source>
@@ -994,7 +994,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Play list of a folder (PLS)</source>
             <translation>Плей-лист папки (PLS)</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>RunController</name>
         <message>
