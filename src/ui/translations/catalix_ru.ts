@@ -753,19 +753,19 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>picture width in pixels as shown (EXIF orientation applied)</source>
-            <translation>ширина картинки в точках, как она показывается (с поворотом по EXIF)</translation>
+            <translation>ширина картинки, как её показывают (с поворотом EXIF)</translation>
         </message>
         <message>
             <source>picture height in pixels as shown (EXIF orientation applied)</source>
-            <translation>высота картинки в точках, как она показывается (с поворотом по EXIF)</translation>
+            <translation>высота картинки, как её показывают (с поворотом EXIF)</translation>
         </message>
         <message>
             <source>picture width as the file stores it</source>
-            <translation>ширина картинки, как она записана в файле</translation>
+            <translation>ширина, как картинка записана в файле</translation>
         </message>
         <message>
             <source>picture height as the file stores it</source>
-            <translation>высота картинки, как она записана в файле</translation>
+            <translation>высота, как картинка записана в файле</translation>
         </message>
         <message>
             <source>date and time taken, from EXIF</source>
@@ -841,43 +841,43 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>JSON entry (values written for JSON, “,” between entries)</source>
-            <translation>запись JSON (значения для JSON, «,» между записями)</translation>
+            <translation>Запись JSON (значения для JSON, между записями «,»)</translation>
         </message>
         <message>
             <source>CSV record (values written for CSV)</source>
-            <translation>запись CSV (значения для CSV)</translation>
+            <translation>Строка CSV (значения для CSV)</translation>
         </message>
         <message>
             <source>Markdown table row</source>
-            <translation>строка таблицы Markdown</translation>
+            <translation>Строка таблицы Markdown</translation>
         </message>
         <message>
             <source>SHA256SUMS line (sha256sum -c)</source>
-            <translation>строка SHA256SUMS (sha256sum -c)</translation>
+            <translation>Строка SHA256SUMS (sha256sum -c)</translation>
         </message>
         <message>
             <source>XSPF track (values written for XML)</source>
-            <translation>дорожка XSPF (значения для XML)</translation>
+            <translation>Дорожка XSPF (значения для XML)</translation>
         </message>
         <message>
             <source>PLS entry</source>
-            <translation>запись PLS</translation>
+            <translation>Запись PLS</translation>
         </message>
         <message>
             <source>size for people, IEC units: 1.4 MiB</source>
-            <translation>размер для людей, единицы IEC: 1.4 MiB</translation>
+            <translation>размер для человека, единицы IEC: 1.4 MiB</translation>
         </message>
         <message>
             <source>size for people, SI units: 1.5 MB</source>
-            <translation>размер для людей, единицы SI: 1.5 MB</translation>
+            <translation>размер для человека, единицы SI: 1.5 MB</translation>
         </message>
         <message>
             <source>modification time, ISO 8601, local with its offset</source>
-            <translation>время изменения, ISO 8601, местное со смещением</translation>
+            <translation>время изменения ISO 8601, местное со смещением</translation>
         </message>
         <message>
             <source>modification time, ISO 8601 in UTC</source>
-            <translation>время изменения, ISO 8601 в UTC</translation>
+            <translation>время изменения ISO 8601 в UTC</translation>
         </message>
         <message>
             <source>modification time in the job's strftime format</source>
@@ -885,7 +885,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>permissions as ls -l shows them</source>
-            <translation>права доступа, как их показывает ls -l</translation>
+            <translation>права доступа, как в ls -l</translation>
         </message>
         <message>
             <source>the file's owner</source>
@@ -921,15 +921,15 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>path from the list's folder for a checksum file (sha256sum -c)</source>
-            <translation>путь от папки списка для файла контрольных сумм (sha256sum -c)</translation>
+            <translation>путь от папки списка для файла сумм (sha256sum -c)</translation>
         </message>
         <message>
             <source>\ at the start of a checksum line whose name is escaped</source>
-            <translation>\ в начале строки контрольной суммы с экранированным именем</translation>
+            <translation>\ в начале строки суммы, если имя экранировано</translation>
         </message>
         <message>
             <source>name for a JSON string; json, xml, html, csv, sh, md go before any value tag</source>
-            <translation>имя для строки JSON; json, xml, html, csv, sh, md ставятся перед любым тегом значения</translation>
+            <translation>имя для строки JSON; так же json, xml, html, csv, sh, md перед любым тегом значения</translation>
         </message>
         <message>
             <source>name for XML text and attributes</source>
@@ -941,7 +941,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>name as a shell word</source>
-            <translation>имя как слово оболочки</translation>
+            <translation>имя как слово командной строки</translation>
         </message>
         <message>
             <source>name for Markdown text and tables</source>
