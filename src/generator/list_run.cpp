@@ -382,6 +382,7 @@ void ListRun::CountInexact(std::string name) {
 void ListRun::Write1Dir(const std::string& path, const std::string& shown_path, int depth,
                         int level) {
   Progress(shown_path, "");
+  if (!settings_.dirlines) return;  // a list of files alone
   std::string line;
   if (!settings_.dirbox1.empty()) {
     line = DirSimpleTag(

@@ -13,7 +13,7 @@
 //   16 "<TAB>"
 //   17 the seven <mp3...> tags (ID3v1 of files whose extension holds "MP3")
 //   17a the thirteen <audio...> tags (TagLib), right after the MP3 step
-//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>
+//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>, <imgRAWWIDTH>, <imgRAWHEIGHT>
 //   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <TREEPATH>,
 //       <urlTREEPATH>, <htmlNAME>, <htmlEXT>, <htmlPATH>, <urlFILENAME>,
 //       <htmlFILENAME>, <m3uENTRY>
@@ -73,9 +73,11 @@ enum class LineSlot : uint8_t {
   kAudioRate,
   kAudioChannels,
   kAudioCaption,
-  kImgWidth,  // the three image facts, in the order of kImgTags
+  kImgWidth,  // the image facts, in the order of kImgTags
   kImgHeight,
   kImgTaken,
+  kImgStoredWidth,
+  kImgStoredHeight,
   kRelPath,  // the web-safe values, in the order of kWebTags
   kUrlName,
   kUrlExt,
@@ -233,10 +235,14 @@ inline constexpr FileTag kAudioTags[13] = {
     {"<audioCHANNELS>", LineSlot::kAudioChannels, FileRead::kAudio},
     {"<audioCAPTION>", LineSlot::kAudioCaption, FileRead::kAudio},
 };
-inline constexpr FileTag kImgTags[3] = {
+// Width and height as the picture is shown (its EXIF orientation applied),
+// and as the file stores it.
+inline constexpr FileTag kImgTags[5] = {
     {"<imgWIDTH>", LineSlot::kImgWidth, FileRead::kImage},
     {"<imgHEIGHT>", LineSlot::kImgHeight, FileRead::kImage},
     {"<imgTAKEN>", LineSlot::kImgTaken, FileRead::kImage},
+    {"<imgRAWWIDTH>", LineSlot::kImgStoredWidth, FileRead::kImage},
+    {"<imgRAWHEIGHT>", LineSlot::kImgStoredHeight, FileRead::kImage},
 };
 inline constexpr FileTag kWebTags[13] = {
     {"<RELPATH>", LineSlot::kRelPath, FileRead::kNone},
@@ -305,7 +311,8 @@ inline constexpr std::span<const FileTag> kFileTagTables[] = {kMp3Tags, kAudioTa
                                                               kWebTags, kLateTags, kFactTags};
 
 // The names of the forms in their tags, by ValueForm; plain has none.
-inline constexpr std::string_view kFormPrefixes[] = {"", "html", "xml", "url", "json", "csv", "sh"};
+inline constexpr std::string_view kFormPrefixes[] = {"",    "html", "xml", "url",
+                                                     "json", "csv", "sh",  "md"};
 static_assert(std::size(kFormPrefixes) == static_cast<size_t>(ValueForm::kCount));
 
 // A value tag that has its forms: its name after the "<", its slot
@@ -429,7 +436,8 @@ void FileLineSteps(TagLine& line, Values& values) {
     for (const FileTag& tag : kAudioTags) slot(tag.text, tag.slot);
   }
   if (line.Follows('I') && holds_any(kImgTags)) {
-    values.ImageStep(line.Holds(kImgTags[0].text) || line.Holds(kImgTags[1].text),
+    values.ImageStep(line.Holds(kImgTags[0].text) || line.Holds(kImgTags[1].text) ||
+                         line.Holds(kImgTags[3].text) || line.Holds(kImgTags[4].text),
                      line.Holds(kImgTags[2].text));
     for (const FileTag& tag : kImgTags) slot(tag.text, tag.slot);
   }

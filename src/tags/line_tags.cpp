@@ -149,6 +149,13 @@ class EntryValues {
   std::string Formed(ValueForm form, LineSlot slot) {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
     if (slot == LineSlot::kCount) return FormedJobText(form, drive_, code_page);
+    if (slot == LineSlot::kAudioCaption) {  // an untagged file's caption is its real name
+      AudioStep();
+      return FormedJobText(form,
+                           DisplayTitle(code_page.ToUtf8(audio_.artist),
+                                        code_page.ToUtf8(audio_.title), RealValue(LineSlot::kName)),
+                           code_page);
+    }
     const bool from_name = slot <= LineSlot::kFileName || slot == LineSlot::kRelPath;
     return FormedJobText(form, from_name ? RealValue(slot) : code_page.ToUtf8(PlainValue(slot)),
                          code_page);
@@ -193,7 +200,9 @@ class EntryValues {
         return AudioValue(FieldOf<AudioField>(slot, LineSlot::kAudioTitle));
       case LineSlot::kImgWidth:
       case LineSlot::kImgHeight:
-      case LineSlot::kImgTaken: return ImageField(slot);
+      case LineSlot::kImgTaken:
+      case LineSlot::kImgStoredWidth:
+      case LineSlot::kImgStoredHeight: return ImageField(slot);
       case LineSlot::kRelPath:
       case LineSlot::kUrlName:
       case LineSlot::kUrlExt:
@@ -347,11 +356,28 @@ class EntryValues {
   std::string ImageField(LineSlot slot) const {
     if (slot == LineSlot::kImgTaken) return image_.taken;
     if (image_.stored_width == 0) return {};
-    return std::to_string(slot == LineSlot::kImgWidth ? image_.stored_width
-                                                      : image_.stored_height);
+    // As shown (the EXIF orientation applied), or as stored.
+    if (slot == LineSlot::kImgWidth) return std::to_string(image_.width);
+    if (slot == LineSlot::kImgHeight) return std::to_string(image_.height);
+    if (slot == LineSlot::kImgStoredWidth) return std::to_string(image_.stored_width);
+    return std::to_string(image_.stored_height);
   }
-  std::string WebValue(WebField field) const {
+  std::string WebValue(WebField field) {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
+    // A link leads to the file by its own bytes, also where the list shows
+    // its name otherwise.
+    if (file_ && (field == WebField::kUrlName || field == WebField::kUrlExt ||
+                  field == WebField::kUrlFileName || field == WebField::kUrlPath ||
+                  field == WebField::kUrlRelPath)) {
+      RealValue(LineSlot::kName);
+      const RealPath path(code_page, real_engine_path_, '/');
+      if (field == WebField::kUrlName) return PercentEncoded(real_name_, false);
+      if (field == WebField::kUrlExt) return PercentEncoded(real_ext_, false);
+      if (field == WebField::kUrlFileName)
+        return PercentEncoded(WholeFileName(real_name_, real_ext_), false);
+      if (field == WebField::kUrlPath) return PercentEncoded(path.Path(), true);
+      return PercentEncoded(path.Relative(settings_, drive_, code_page), true);
+    }
     switch (field) {
       case WebField::kRelPath: return ListRelativePath(settings_, drive_, path_, '\\');
       case WebField::kUrlName: return PercentEncoded(code_page.ToUtf8(name_), false);

@@ -25,6 +25,7 @@ constexpr Caption kCaptions[] = {
     {"list4dir0", QT_TRANSLATE_NOOP("Captions", "Common list")},
     {"list4dir1", QT_TRANSLATE_NOOP("Captions", "In each dir")},
     {"skipempty", QT_TRANSLATE_NOOP("Captions", "Skip empty")},
+    {"dirlines", QT_TRANSLATE_NOOP("Captions", "Directory lines")},
     {"indent", QT_TRANSLATE_NOOP("Captions", "Indent")},
     {"ind_space", QT_TRANSLATE_NOOP("Captions", "Space")},
     {"ind_tab", QT_TRANSLATE_NOOP("Captions", "Tab")},

@@ -338,7 +338,8 @@ void TForm1::subdirClick() {
   const bool s = subdir_->isChecked();
   for (QWidget* w : std::initializer_list<QWidget*>{list4dir0_, list4dir1_, cntall_, cntdir_,
                                                     indent_, ind_space_, ind_tab_, ind_user_,
-                                                    ind_text_, skipempty_, maxlevlab_, maxlev_})
+                                                    ind_text_, skipempty_, dirlines_, maxlevlab_,
+                                                    maxlev_})
     w->setEnabled(s);
   CanStart();  // enables the per-directory list name
 }

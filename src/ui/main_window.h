@@ -266,6 +266,7 @@ class TForm1 : public QMainWindow {
   QRadioButton* list4dir0_ = nullptr;
   QRadioButton* list4dir1_ = nullptr;
   QCheckBox* skipempty_ = nullptr;
+  QCheckBox* dirlines_ = nullptr;
   QLabel* maxlevlab_ = nullptr;
   LevelSpinBox* maxlev_ = nullptr;
   QCheckBox* indent_ = nullptr;

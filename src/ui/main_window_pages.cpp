@@ -278,6 +278,8 @@ QWidget* TForm1::BuildTabSheet3() {
     grid->addWidget(rows[i], i, 1);
   }
   grid->addWidget(skipempty_, 3, 1);
+  dirlines_ = Captioned<QCheckBox>(tree, QStringLiteral("dirlines"));
+  grid->addWidget(dirlines_, 4, 1);
 
   QGroupBox* indentBox = Group(tree, QStringLiteral("GroupBox11"));
   auto* iv = Tight(new QVBoxLayout(indentBox));
