@@ -564,11 +564,11 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>by size</source>
             <translation>по размеру</translation>
         </message>
-            <message>
+        <message>
             <source>Directory lines</source>
             <translation>Строки каталогов</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>Pickers</name>
         <message>
@@ -843,7 +843,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>HTML files</source>
             <translation>Файлы HTML</translation>
         </message>
-            <message>
+        <message>
             <source>JSON entry (values written for JSON, “,” between entries)</source>
             <translation>Запись JSON (значения для JSON, между записями «,»)</translation>
         </message>
@@ -951,7 +951,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>name for Markdown text and tables</source>
             <translation>имя для текста и таблиц Markdown</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>ReadyJob</name>
         <message>
@@ -974,13 +974,13 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>MP3 list from the ID3v1 tags</source>
             <translation>Список MP3 по тегам ID3v1</translation>
         </message>
-            <message>
+        <message>
             <source>File list for programs (JSON)</source>
             <translation>Список файлов для программ (JSON)</translation>
         </message>
         <message>
             <source>File table with a header row (CSV)</source>
-            <translation>Таблица файлов с заголовком (CSV)</translation>
+            <translation>Таблица файлов со строкой заголовков (CSV)</translation>
         </message>
         <message>
             <source>File table (Markdown)</source>
@@ -998,7 +998,18 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Play list of a folder (PLS)</source>
             <translation>Плей-лист папки (PLS)</translation>
         </message>
-</context>
+    </context>
+    <context>
+        <name>RunController</name>
+        <message>
+            <source>%1 is left as it was.</source>
+            <translation>%1 оставлен как был.</translation>
+        </message>
+        <message>
+            <source>Lists left out, each as it was before the run:</source>
+            <translation>Пропущенные списки, каждый остался как был до прогона:</translation>
+        </message>
+    </context>
     <context>
         <name>TForm1</name>
         <message>
