@@ -91,6 +91,9 @@ enum class LineSlot : uint8_t {
   kUrlFileName,
   kHtmlFileName,
   kM3uEntry,
+  kThumbUrl,  // the thumbnail of a picture, in the order of kWebTags
+  kThumbWidth,
+  kThumbHeight,
   kRusName,
   kCutText,
   kSize,
@@ -153,11 +156,15 @@ enum class WebField : uint8_t {
   kUrlFileName,
   kHtmlFileName,
   kM3uEntry,
+  kThumbUrl,
+  kThumbWidth,
+  kThumbHeight,
 };
 static_assert(int(LineSlot::kMp3Genre) - int(LineSlot::kMp3Album) == int(Mp3Field::kGenre));
 static_assert(int(LineSlot::kAudioCaption) - int(LineSlot::kAudioTitle) ==
               int(AudioField::kCaption));
-static_assert(int(LineSlot::kM3uEntry) - int(LineSlot::kRelPath) == int(WebField::kM3uEntry));
+static_assert(int(LineSlot::kThumbHeight) - int(LineSlot::kRelPath) ==
+              int(WebField::kThumbHeight));
 
 // The field of the family `Field` that `slot` holds; `first` is the family's
 // first slot. REQUIRES: `slot` is one of the family's.
@@ -244,7 +251,7 @@ inline constexpr FileTag kImgTags[5] = {
     {"<imgRAWWIDTH>", LineSlot::kImgStoredWidth, FileRead::kImage},
     {"<imgRAWHEIGHT>", LineSlot::kImgStoredHeight, FileRead::kImage},
 };
-inline constexpr FileTag kWebTags[13] = {
+inline constexpr FileTag kWebTags[16] = {
     {"<RELPATH>", LineSlot::kRelPath, FileRead::kNone},
     {"<urlNAME>", LineSlot::kUrlName, FileRead::kNone},
     {"<urlEXT>", LineSlot::kUrlExt, FileRead::kNone},
@@ -258,9 +265,13 @@ inline constexpr FileTag kWebTags[13] = {
     {"<urlFILENAME>", LineSlot::kUrlFileName, FileRead::kNone},
     {"<htmlFILENAME>", LineSlot::kHtmlFileName, FileRead::kNone},
     {"<m3uENTRY>", LineSlot::kM3uEntry, FileRead::kNone},
+    // A picture's thumbnail, made in the hidden folder .thumbs beside it.
+    {"<thumbURL>", LineSlot::kThumbUrl, FileRead::kImage},
+    {"<thumbWIDTH>", LineSlot::kThumbWidth, FileRead::kImage},
+    {"<thumbHEIGHT>", LineSlot::kThumbHeight, FileRead::kImage},
 };
 // The last slot whose value the steps make (media facts and web-safe values).
-inline constexpr LineSlot kLastStepsSlot = LineSlot::kM3uEntry;
+inline constexpr LineSlot kLastStepsSlot = LineSlot::kThumbHeight;
 // Steps 18 to 25, in their order.
 inline constexpr FileTag kLateTags[8] = {
     {"<RUSNAME>", LineSlot::kRusName, FileRead::kNone},
@@ -303,7 +314,7 @@ inline constexpr FileRead kDigestReads = FileRead::kSha256 | FileRead::kSha1 | F
                                          FileRead::kCrc32 | FileRead::kXxh128;
 static_assert(std::size(kMp3Tags) == size_t(Mp3Field::kGenre) + 1);
 static_assert(std::size(kAudioTags) == size_t(AudioField::kCaption) + 1);
-static_assert(std::size(kWebTags) == size_t(WebField::kM3uEntry) + 1);
+static_assert(std::size(kWebTags) == size_t(WebField::kThumbHeight) + 1);
 
 // The tables of the tags after step 16, the ones that may read a file; a new
 // family of file tags adds its table here.

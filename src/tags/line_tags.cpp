@@ -18,6 +18,7 @@
 #include "tags/formed_text.h"
 #include "tags/list_entry_values.h"
 #include "tags/list_relative_path.h"
+#include "tags/thumbnail_cache.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
 #include "text/utf8.h"
@@ -128,6 +129,13 @@ class EntryValues {
     digested_ |= missing;
   }
 
+  // The picture's thumbnail, made once per line when it is missing or older
+  // than the picture (thumbnail_cache.h).
+  const ThumbFacts& Thumb() {
+    if (!thumb_) thumb_ = ThumbnailOf(fs_, settings_, FullName());
+    return *thumb_;
+  }
+
   void ImageStep(bool size, bool taken) {
     if (image_read_) return;
     image_read_ = true;
@@ -215,7 +223,10 @@ class EntryValues {
       case LineSlot::kHtmlPath:
       case LineSlot::kUrlFileName:
       case LineSlot::kHtmlFileName:
-      case LineSlot::kM3uEntry: return WebValue(FieldOf<WebField>(slot, LineSlot::kRelPath));
+      case LineSlot::kM3uEntry:
+      case LineSlot::kThumbUrl:
+      case LineSlot::kThumbWidth:
+      case LineSlot::kThumbHeight: return WebValue(FieldOf<WebField>(slot, LineSlot::kRelPath));
       case LineSlot::kRusName: return lat2rus(name_);
       case LineSlot::kCutText: return cuttext(fs_, settings_, FullName());
       case LineSlot::kSize: return std::to_string(SizeOf(Facts()));
@@ -397,6 +408,13 @@ class EntryValues {
       case WebField::kM3uEntry:
         return PlayListEntry(ListRelativePath(settings_, drive_, path_, '\\') +
                              WholeFileName(name_, ext_));
+      case WebField::kThumbUrl:
+        if (Thumb().width == 0) return {};
+        return UrlPath(code_page, ListRelativePath(settings_, drive_, path_, '/')) +
+               std::string(kThumbFolder) + '/' +
+               PercentEncoded(code_page.ToUtf8(ThumbName(WholeFileName(name_, ext_))), false);
+      case WebField::kThumbWidth: return Thumb().width ? std::to_string(Thumb().width) : "";
+      case WebField::kThumbHeight: return Thumb().height ? std::to_string(Thumb().height) : "";
     }
     return {};
   }
@@ -435,6 +453,7 @@ class EntryValues {
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
   ImageFacts image_;
+  std::optional<ThumbFacts> thumb_;
   std::optional<std::optional<FileFacts>> facts_read_;
 };
 

@@ -517,6 +517,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Thumbnails</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Order of files</source>
             <translation type="unfinished" />
         </message>

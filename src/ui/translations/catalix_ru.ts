@@ -529,6 +529,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation>Строка подпапки в списке папки</translation>
         </message>
         <message>
+            <source>Thumbnails</source>
+            <translation>Миниатюры</translation>
+        </message>
+        <message>
             <source>Order of files</source>
             <translation>Порядок файлов</translation>
         </message>
