@@ -857,6 +857,12 @@ TEST_F(ListRunTest, DigestsChecksumNamesAndReadableFacts) {
                                  "  src/sub/new\\nline\\\\x\xFF.txt"}))
         << code_page;
   }
+  // Without directory lines the list holds the files' lines alone.
+  s_.dirlines = false;
+  Run();
+  EXPECT_EQ(List().find("\r\n\r\n"), std::string::npos);
+  EXPECT_EQ(List().substr(0, 9), "ba7816bf8");
+
   s_.subdir = false;
   s_.filebox1 = {"<MD5> <SHA1> <CRC32> <XXH128>|<HSIZE>|<SISIZE>|<MODE>|<MIME>|<FDATE>"};
   s_.datefmt = "%Y";

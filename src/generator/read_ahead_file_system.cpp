@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 
 #include "facts/mime_type.h"
 #include "generator/name_parts.h"
 #include "generator/prefetched_stream.h"
 #include "generator/walk_rules.h"
 #include "media/audio_facts.h"
+#include "media/image_facts.h"
 #include "media/taglib_stream.h"
 #include "platform/errors.h"
 #include "platform/int_convert.h"
@@ -340,6 +342,20 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
       // Nothing else of the line reads the content: only the facts are held.
       if (file.audio && !need_image_ && !mp3_step && !need_cut_) file.content.reset();
     }
+    if (need_image_ && file.content) {
+      // The picture's header is parsed here too, off the run's thread.
+      try {
+        PrefetchedStream bytes(file.content, reader, name);
+        ImageFacts image = ReadImageFacts(bytes, true, true);
+        if (!image.past_probe_limit) {
+          if (!file.content_facts) file.content_facts.emplace();
+          file.content_facts->image = std::move(image);
+          file.content_facts->has_image = true;
+        }
+      } catch (...) {
+        // Left to the run, which then meets the failure itself.
+      }
+    }
   }
 }
 
@@ -361,7 +377,19 @@ void ReadAheadFileSystem::WaitFor(std::unique_lock<std::mutex>& lock, const Key&
   if (ready()) return;
   wanted_ = key;
   work_cv_.notify_all();
-  done_cv_.wait(lock, ready);
+  // The run's thread polls its read check while it waits, so that a cancel
+  // ends the run while a worker still reads a large file.
+  while (!done_cv_.wait_for(lock, std::chrono::milliseconds(20), ready)) {
+    lock.unlock();
+    try {
+      PollReadCheck();
+    } catch (...) {
+      lock.lock();
+      wanted_.reset();
+      throw;
+    }
+    lock.lock();
+  }
   wanted_.reset();
 }
 

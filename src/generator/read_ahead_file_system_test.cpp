@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <atomic>
+#include <chrono>
+#include <cstring>
 #include <map>
 #include <random>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "generator/run_stack.h"
 #include "platform/errors.h"
 #include "platform/posix_file_system.h"
+#include "platform/read_check.h"
 #include "testing/memory_file_system.h"
 #include "testing/recording_observer.h"
 #include "testing/test_song_drive.h"
@@ -391,43 +394,57 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
   EXPECT_GT(runs_leaving_out_lists, 0);
 }
 
-// An audio line takes the facts the workers parsed: the run opens no file of
-// its own, and writes what the serial run writes.
-TEST(ReadAheadFileSystemTest, AudioLinesTakeTheFactsParsedOnTheWorkers) {
-  TJobSettings s;
-  s.startfrom = "T:\\src";
-  s.singlename = "T:\\list.txt";
-  s.subdir = true;
-  s.maxlev = "0";
-  s.filebox1 = {"<NAME> <audioTITLE> <audioARTIST> <audioSECONDS> <audioBITRATE>"};
-  s.codepage = "WINDOWS-1251";
-  auto run = [&s](int jobs, int& streams) {
-    MemoryFileSystem memory;
-    for (int i = 0; i < 300; ++i)
-      memory.AddFile("T:\\src\\d" + std::to_string(i % 3) + "\\" + std::to_string(i) + ".mp3",
-                     Id3v2Block("Titel \xE9", i % 2 ? 20000 : 0) + "\xFF\xFB\x90\x64" +
-                         std::string(413, '\0') + "\xFF\xFB\x90\x64" +
-                         Id3v1Block("T", "Band \xC0", "", "", "", 1, 2));
-    // The streams opened on the run's own thread.
-    const std::thread::id run_thread = std::this_thread::get_id();
-    std::atomic<int> on_run = 0;
-    memory.SetHook([&](const MemoryFileSystem::Call& call) {
-      if (call.op == MemoryFileSystem::Op::kOpenStream && std::this_thread::get_id() == run_thread)
-        ++on_run;
-    });
-    RecordingObserver observer;
-    RunPlanned(PlanRun(s), memory, [&memory] { return memory.ForAnotherThread(); }, jobs,
-               observer);
-    memory.SetHook(nullptr);
-    streams = on_run;
-    return memory.Contents("T:\\list.txt").value_or("(none)");
+// An audio or picture line takes the facts the workers parsed: the run opens
+// no file of its own, and writes what the serial run writes.
+TEST(ReadAheadFileSystemTest, AudioAndPictureLinesTakeTheFactsParsedOnTheWorkers) {
+  const std::string audio = Id3v2Block("Titel \xE9", 0) + "\xFF\xFB\x90\x64" +
+                            std::string(413, '\0') + "\xFF\xFB\x90\x64" +
+                            Id3v1Block("T", "Band \xC0", "", "", "", 1, 2);
+  const std::string gif("GIF89a\x03\x00\x02\x00\x00\x00\x00", 13);
+  const struct {
+    const char* line;
+    const std::string& bytes;
+    const char* shown;
+  } cases[] = {
+      {"<NAME> <audioTITLE> <audioARTIST> <audioSECONDS> <audioBITRATE>", audio,
+       "Titel ? Band \xC0 "},
+      {"<NAME> <imgWIDTH>x<imgHEIGHT> <imgRAWWIDTH> [<imgTAKEN>]", gif, " 3x2 3 []"},
   };
-  int serial_streams = 0, ahead_streams = 0;
-  const std::string serial = run(1, serial_streams);
-  EXPECT_EQ(run(4, ahead_streams), serial);
-  EXPECT_NE(serial.find("Titel ? Band \xC0 "), std::string::npos);
-  EXPECT_EQ(serial_streams, 300);
-  EXPECT_EQ(ahead_streams, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TJobSettings s;
+    s.startfrom = "T:\\src";
+    s.singlename = "T:\\list.txt";
+    s.subdir = true;
+    s.maxlev = "0";
+    s.filebox1 = {c.line};
+    s.codepage = "WINDOWS-1251";
+    auto run = [&](int jobs, int& streams) {
+      MemoryFileSystem memory;
+      for (int i = 0; i < 300; ++i)
+        memory.AddFile("T:\\src\\d" + std::to_string(i % 3) + "\\" + std::to_string(i) + ".mp3",
+                       c.bytes);
+      // The streams opened on the run's own thread.
+      const std::thread::id run_thread = std::this_thread::get_id();
+      std::atomic<int> on_run = 0;
+      memory.SetHook([&](const MemoryFileSystem::Call& call) {
+        if (call.op == MemoryFileSystem::Op::kOpenStream && std::this_thread::get_id() == run_thread)
+          ++on_run;
+      });
+      RecordingObserver observer;
+      RunPlanned(PlanRun(s), memory, [&memory] { return memory.ForAnotherThread(); }, jobs,
+                 observer);
+      memory.SetHook(nullptr);
+      streams = on_run;
+      return memory.Contents("T:\\list.txt").value_or("(none)");
+    };
+    int serial_streams = 0, ahead_streams = 0;
+    const std::string serial = run(1, serial_streams);
+    EXPECT_EQ(run(4, ahead_streams), serial);
+    EXPECT_NE(serial.find(c.shown), std::string::npos) << serial.substr(0, 200);
+    EXPECT_EQ(serial_streams, 300);
+    EXPECT_EQ(ahead_streams, 0);
+  }
 }
 
 // The read-ahead follows the run's loop rule: of two ways to one folder the
@@ -488,6 +505,62 @@ TEST(ReadAheadFileSystemTest, AFolderMountedTwiceIsReadByTheFirstWayOfTheWalkAlo
       EXPECT_EQ(ahead_listings.count(c.skipped), 0u);
     }
   }
+}
+
+}  // namespace
+}  // namespace catalix
+
+namespace catalix {
+namespace {
+
+// A file that is read slowly, a few bytes at a time (a disk that stalls, a
+// network folder); its first read on a worker asks for the run's cancel.
+class SlowStream : public ByteStream {
+ public:
+  SlowStream(std::atomic<bool>& cancel, std::thread::id run_thread)
+      : cancel_(cancel), run_thread_(run_thread) {}
+  int64_t Size() override { return int64_t{1} << 30; }
+  int64_t Position() const override { return position_; }
+  void Seek(int64_t position) override { position_ = position; }
+  size_t Read(void* buffer, size_t count) override {
+    if (std::this_thread::get_id() != run_thread_) cancel_ = true;
+    PollReadCheck();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const size_t n = std::min<size_t>(count, 64);
+    std::memset(buffer, 0, n);
+    position_ += static_cast<int64_t>(n);
+    return n;
+  }
+
+ private:
+  std::atomic<bool>& cancel_;
+  const std::thread::id run_thread_;
+  int64_t position_ = 0;
+};
+
+class CancelOnRequest : public RecordingObserver {
+ public:
+  bool CancelRequested() override { return cancel; }
+  std::atomic<bool> cancel = false;
+};
+
+// The run waits for the facts of a file a worker reads slowly, and a cancel
+// comes: the run ends at once, and so does the worker's read.
+TEST(ReadAheadFileSystemTest, ACancelEndsTheRunWhileAWorkerReadsAFile) {
+  TJobSettings s;
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.filebox1 = {"<NAME> <audioTITLE>"};
+  s.codepage = "WINDOWS-1251";
+  MemoryFileSystem memory;
+  CancelOnRequest observer;
+  const std::thread::id run_thread = std::this_thread::get_id();
+  memory.AddStream(
+      "T:\\src\\slow.mp3",
+      [&] { return std::make_unique<SlowStream>(observer.cancel, run_thread); }, int64_t{1} << 30);
+  EXPECT_THROW(RunPlanned(PlanRun(s), memory, [&memory] { return memory.ForAnotherThread(); }, 4,
+                          observer),
+               RunCancelled);
 }
 
 }  // namespace

@@ -121,6 +121,13 @@ class FileSystem {
   // leaves the old file. For binary files the run makes (thumbnails). Throws
   // IoError as CreateText does.
   virtual void ReplaceFile(const std::string& name, std::string_view bytes) = 0;
+  // Makes the folder `name` (its parent must exist); a folder already there
+  // is kept. Throws IoError, and NotRegularFileError when anything but a
+  // folder (a link to one included) is at the name.
+  virtual void MakeFolder(const std::string& name) = 0;
+  // Removes the file `name` (a link: the link itself); nothing when none is
+  // there. Throws IoError.
+  virtual void RemoveFile(const std::string& name) = 0;
   // Opens the existing text file `name` for appending. Throws IoError (2 when
   // it does not exist) as CreateText does.
   virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;

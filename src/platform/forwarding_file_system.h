@@ -43,6 +43,8 @@ class ForwardingFileSystem : public FileSystem {
                                           ReplaceSync sync = ReplaceSync::kWait) override {
     return inner_.ReplaceText(name, sync);
   }
+  void MakeFolder(const std::string& name) override { inner_.MakeFolder(name); }
+  void RemoveFile(const std::string& name) override { inner_.RemoveFile(name); }
   void ReplaceFile(const std::string& name, std::string_view bytes) override {
     inner_.ReplaceFile(name, bytes);
   }

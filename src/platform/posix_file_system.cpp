@@ -344,6 +344,24 @@ void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view byte
   ReplaceHostFileWith(HostPath(name), bytes, {.sync = false, .keep_same = false});
 }
 
+void PosixFileSystem::MakeFolder(const std::string& name) {
+  const std::string host = HostPath(name);
+  const PathAt at(host);
+  if (at.dir() == -1) ThrowErrno(errno);
+  if (::mkdirat(at.dir(), at.name(), 0777) == 0) return;
+  if (errno != EEXIST) ThrowErrno(errno);
+  struct stat st;
+  if (::fstatat(at.dir(), at.name(), &st, AT_SYMLINK_NOFOLLOW) != 0) ThrowErrno(errno);
+  if (!S_ISDIR(st.st_mode)) throw NotRegularFileError(st.st_mode);
+}
+
+void PosixFileSystem::RemoveFile(const std::string& name) {
+  const std::string host = HostPath(name);
+  const PathAt at(host);
+  if (at.dir() == -1) ThrowErrno(errno);
+  if (::unlinkat(at.dir(), at.name(), 0) != 0 && errno != ENOENT) ThrowErrno(errno);
+}
+
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
   return WriteHostFile(HostPath(name), O_APPEND);
 }

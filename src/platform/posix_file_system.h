@@ -48,6 +48,8 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
   void ReplaceFile(const std::string& name, std::string_view bytes) override;
+  void MakeFolder(const std::string& name) override;
+  void RemoveFile(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;

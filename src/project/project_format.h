@@ -71,6 +71,10 @@ inline constexpr Setting kSubfoldersLines[] = {Setting::subfolderline};
 inline constexpr std::string_view kSubfoldersUnnamed[] = {""};
 inline constexpr Setting kOrderLines[] = {Setting::order, Setting::orderdesc};
 inline constexpr std::string_view kOrderUnnamed[] = {"name", kSwitchOff};
+inline constexpr Setting kThumbLines[] = {Setting::thumbsize};
+inline constexpr std::string_view kThumbUnnamed[] = {"200"};
+inline constexpr Setting kDirLinesLines[] = {Setting::dirlines};
+inline constexpr std::string_view kDirLinesUnnamed[] = {kSwitchOn};
 
 // Every section in the order the writer produces them.
 inline constexpr ProjectSection kProjectSections[] = {
@@ -94,6 +98,8 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[dateformat]", kDateFormatLines, {}, kDateFormatUnnamed},
     {"[subfolders]", kSubfoldersLines, {}, kSubfoldersUnnamed},
     {"[order]", kOrderLines, {}, kOrderUnnamed},
+    {"[thumbnails]", kThumbLines, {}, kThumbUnnamed},
+    {"[dirlines]", kDirLinesLines, {}, kDirLinesUnnamed},
 };
 
 // No header is longer than this; a longer line is never a header.

@@ -59,8 +59,9 @@ const Repertoire& RepertoireOf(const CodePage& code_page) {
 
 std::string FormedJobText(ValueForm form, std::string_view utf8, const CodePage& code_page) {
   std::string formed = FormValue(form, utf8, RepertoireOf(code_page));
-  if (form == ValueForm::kJson || form == ValueForm::kSh)
-    std::replace(formed.begin(), formed.end(), '\\', kKeptBackslash);
+  // A backslash left in a formed value belongs to an escape or to a name:
+  // its separators took the job's style before.
+  std::replace(formed.begin(), formed.end(), '\\', kKeptBackslash);
   if (code_page.is_utf8()) {
     // The plain form may hold bytes that are not UTF-8; every other is valid.
     return form == ValueForm::kPlain ? WithInvalidReplaced(formed) : formed;
@@ -92,8 +93,10 @@ RealPath::RealPath(const CodePage& code_page, std::string_view engine_path, char
     : separator_(separator) {
   for (;;) {
     const size_t at = LastSeparator(engine_path);
-    names_.push_back(EngineTextToUtf8(
-        code_page, at == std::string_view::npos ? engine_path : engine_path.substr(at + 1)));
+    const std::string_view name =
+        at == std::string_view::npos ? engine_path : engine_path.substr(at + 1);
+    if (!name.empty() || at == std::string_view::npos)  // runs of separators as one
+      names_.push_back(EngineTextToUtf8(code_page, name));
     if (at == std::string_view::npos) break;
     engine_path = engine_path.substr(0, at);
   }

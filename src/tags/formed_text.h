@@ -28,7 +28,8 @@ void RestoreBackslashes(std::string& line);
 
 // The form `form` of the UTF-8 text `utf8`, as text of `code_page`: every
 // character that the code page cannot hold is written as the form escapes
-// it, or as "?" where it cannot; the backslashes of its escapes are
+// it, or as "?" where it cannot; its backslashes (of its escapes and of
+// names: the path's separators take the job's style before) are
 // kKeptBackslash.
 std::string FormedJobText(ValueForm form, std::string_view utf8, const CodePage& code_page);
 
@@ -51,7 +52,8 @@ class RealPath {
  public:
   RealPath(const CodePage& code_page, std::string_view engine_path, const TJobSettings& settings,
            bool always_collapse);
-  // Separated by `separator` whatever the job's style.
+  // Separated by `separator` whatever the job's style, runs of separators
+  // as one.
   RealPath(const CodePage& code_page, std::string_view engine_path, char separator);
   // The whole path, as <PATH> gives it.
   std::string Path() const;

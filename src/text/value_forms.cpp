@@ -1,5 +1,6 @@
 #include "text/value_forms.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "text/utf8.h"
@@ -145,6 +146,35 @@ std::string Shell(std::string_view text, const Repertoire& repertoire) {
   return out;
 }
 
+std::string Markdown(std::string_view text, const Repertoire& repertoire) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  size_t at = 0;
+  ForEachChar(text, [&](long cp, std::string_view bytes) {
+    const bool edge = at == 0 || at + bytes.size() == text.size();
+    at += bytes.size();
+    if (cp == '\t' || cp == '\n' || cp == '\r' || (cp == ' ' && edge)) {
+      out += "&#";
+      out += std::to_string(cp);
+      out += ';';
+      return;
+    }
+    if (cp >= 0x21 && cp < 0x7F && !std::isalnum(static_cast<int>(cp))) {
+      out += '\\';
+      out += bytes[0];
+      return;
+    }
+    char32_t c = static_cast<char32_t>(cp);
+    if (cp < 0x20 || cp == 0x7F) c = kReplacement;
+    if (c == static_cast<char32_t>(cp) && bytes.size() == 1) return void(out += bytes[0]);
+    if (repertoire.Holds(c)) return AppendUtf8(c, out);
+    out += "&#x";
+    AppendHex(c, c > 0xFFFF ? 5 : 4, out);
+    out += ';';
+  });
+  return out;
+}
+
 }  // namespace
 
 const Repertoire& WholeRepertoire() {
@@ -161,6 +191,7 @@ std::string FormValue(ValueForm form, std::string_view utf8, const Repertoire& r
     case ValueForm::kJson: return Json(utf8, repertoire);
     case ValueForm::kCsv: return Csv(utf8, repertoire);
     case ValueForm::kSh: return Shell(utf8, repertoire);
+    case ValueForm::kMd: return Markdown(utf8, repertoire);
     case ValueForm::kCount: break;
   }
   return std::string(utf8);

@@ -18,6 +18,7 @@ enum class ValueForm : uint8_t {
   kJson,   // the inside of a JSON string
   kCsv,    // the inside of a quoted CSV field (RFC 4180)
   kSh,     // one word of a POSIX shell command line
+  kMd,     // Markdown text, a table cell's too
   kCount
 };
 
@@ -45,6 +46,10 @@ class Repertoire {
 //   shell: a word that is itself when made of safe characters only, else in
 //     single quotes; a text with controls or bytes that are not UTF-8 as
 //     $'...' with "\xHH" escapes, which leads to the very bytes.
+//   Markdown: every ASCII punctuation character after a backslash (so "|"
+//     ends no table cell and "*" opens no emphasis), tab, CR, LF and blanks
+//     at either end as character references; controls and bytes that are not
+//     UTF-8 as U+FFFD.
 std::string FormValue(ValueForm form, std::string_view utf8, const Repertoire& repertoire);
 
 // A repertoire of every character (UTF-8 lists).

@@ -37,6 +37,9 @@ TEST(ValueFormsTest, EveryFormEscapesWhatItsReaderWouldMisread) {
       {ValueForm::kSh, "a\nb\xFF'\\", "$'a\\x0Ab\\xFF\\'\\\\'", "$'a\\x0Ab\\xFF\\'\\\\'"},
       {ValueForm::kSh, "\xE4\xB8\xAD x", "'\xE4\xB8\xAD x'", "$'\\xE4\\xB8\\xAD x'"},
       {ValueForm::kPlain, "a\"b\xFF", "a\"b\xFF", "a\"b\xFF"},
+      {ValueForm::kMd, " *a*|b_c.txt ", "&#32;\\*a\\*\\|b\\_c\\.txt&#32;",
+       "&#32;\\*a\\*\\|b\\_c\\.txt&#32;"},
+      {ValueForm::kMd, "a\nb\x01\xE4\xB8\xAD", "a&#10;b\xEF\xBF\xBD\xE4\xB8\xAD", "a&#10;b&#xFFFD;&#x4E2D;"},
   };
   const Latin1 latin1;
   for (const auto& c : cases) {

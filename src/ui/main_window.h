@@ -150,6 +150,9 @@ class TForm1 : public QMainWindow {
   void Retranslate();
   // The accessible names of the controls without a caption of their own.
   void ApplyAccessibleNames();
+  // The name the user knows the control `control` by: its accessible name or
+  // the title of its group.
+  QString FieldName(const QString& control) const;
   // The assistant toggle, the help and the two contact labels.
   void bexpertClick();
   void Button5Click();
@@ -269,6 +272,7 @@ class TForm1 : public QMainWindow {
   QRadioButton* list4dir0_ = nullptr;
   QRadioButton* list4dir1_ = nullptr;
   QCheckBox* skipempty_ = nullptr;
+  QCheckBox* dirlines_ = nullptr;
   QLabel* maxlevlab_ = nullptr;
   LevelSpinBox* maxlev_ = nullptr;
   QCheckBox* indent_ = nullptr;

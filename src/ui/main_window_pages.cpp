@@ -278,6 +278,8 @@ QWidget* TForm1::BuildTabSheet3() {
     grid->addWidget(rows[i], i, 1);
   }
   grid->addWidget(skipempty_, 3, 1);
+  dirlines_ = Captioned<QCheckBox>(tree, QStringLiteral("dirlines"));
+  grid->addWidget(dirlines_, 4, 1);
 
   QGroupBox* indentBox = Group(tree, QStringLiteral("GroupBox11"));
   auto* iv = Tight(new QVBoxLayout(indentBox));
@@ -449,6 +451,14 @@ QWidget* TForm1::BuildFileTab() {
   cut->addWidget(cutstart, 1);
   cut->addWidget(l18);
   cut->addWidget(cutend, 1);
+  // The largest side of the thumbnails <thumbURL> makes.
+  auto* thumbsize = Named(new QLineEdit(bar), QStringLiteral("thumbsize"));
+  thumbsize->setMaximumWidth(thumbsize->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                             12);
+  auto* thumblabel = Captioned<QLabel>(bar, QStringLiteral("thumbsizelabel"));
+  thumblabel->setBuddy(thumbsize);
+  cut->addWidget(thumblabel);
+  cut->addWidget(thumbsize);
   bv->addLayout(cut);
   return page;
 }

@@ -139,6 +139,7 @@ class MainWindowTest : public QObject {
     row("list4dir0", "QRadioButton", QStringLiteral("Общий список"), false, Fresh(&TJobSettings::list4dir0));
     row("list4dir1", "QRadioButton", QStringLiteral("В каждом каталоге"), false, Fresh(&TJobSettings::list4dir1));
     row("skipempty", "QCheckBox", QStringLiteral("Пропускать пустые"), false, Fresh(&TJobSettings::skipempty));
+    row("dirlines", "QCheckBox", QStringLiteral("Строки каталогов"), false, Fresh(&TJobSettings::dirlines));
     row("maxlevlab", "QLabel", QStringLiteral("Max уровень вложенности для каталогов"), false);
     row("maxlev", "catalix::LevelSpinBox", Fresh(&TJobSettings::maxlev), false);
     row("indent", "QCheckBox", QStringLiteral("Делать отступы"), false, Fresh(&TJobSettings::indent));
@@ -307,14 +308,14 @@ class MainWindowTest : public QObject {
       return states;
     };
     const auto tree = {"list4dir0", "list4dir1", "cntall", "cntdir",
-                       "skipempty", "maxlevlab", "maxlev", "indent"};
+                       "skipempty", "dirlines", "maxlevlab", "maxlev", "indent"};
     const auto ind = {"ind_space", "ind_tab", "ind_user", "ind_text"};
     const auto base = {"basename", "baselabel"};
     auto* subdir = Find<QCheckBox>(w, QStringLiteral("subdir"));
     auto* indent = Find<QCheckBox>(w, QStringLiteral("indent"));
 
     subdir->setChecked(true);
-    QCOMPARE(enabled(tree), QStringLiteral("11111111"));
+    QCOMPARE(enabled(tree), QStringLiteral("111111111"));
     QCOMPARE(enabled(ind), QStringLiteral("1111"));
     QCOMPARE(enabled(base), QStringLiteral("00"));  // list4dir0 is checked
     Find<QRadioButton>(w, QStringLiteral("list4dir1"))->setChecked(true);
@@ -322,7 +323,7 @@ class MainWindowTest : public QObject {
 
     // subdir off disables basename though list4dir1 stays checked.
     subdir->setChecked(false);
-    QCOMPARE(enabled(tree), QStringLiteral("00000000"));
+    QCOMPARE(enabled(tree), QStringLiteral("000000000"));
     QCOMPARE(enabled(ind), QStringLiteral("0000"));
     QCOMPARE(enabled(base), QStringLiteral("00"));
     QVERIFY(Find<QRadioButton>(w, QStringLiteral("list4dir1"))->isChecked());
@@ -345,7 +346,7 @@ class MainWindowTest : public QObject {
     subdir->setChecked(false);
     indent->setChecked(true);
     QCOMPARE(enabled(ind), QStringLiteral("1111"));
-    QCOMPARE(enabled(tree), QStringLiteral("00000000"));
+    QCOMPARE(enabled(tree), QStringLiteral("000000000"));
     // A disabled control keeps its value.
     QVERIFY(Find<QCheckBox>(w, QStringLiteral("skipempty"))->isChecked());
   }
@@ -689,7 +690,8 @@ class MainWindowTest : public QObject {
     AnswerMessage(message_);
     codepage->setCurrentIndex(codepage->findText(QStringLiteral("WINDOWS-1251")));
     QCOMPARE(message_.shown, 1);
-    QVERIFY(message_.text.contains(QStringLiteral("basename")));
+    // The field by the name the user knows.
+    QVERIFY2(message_.text.contains(QStringLiteral("Имя файлов")), qPrintable(message_.text));
     QVERIFY(message_.text.contains(QStringLiteral("WINDOWS-1251")));
     QCOMPARE(codepage->currentText(), QStringLiteral("UTF-8"));
     QCOMPARE(w.Settings().basename, "\xe5\x86\x99.html");

@@ -17,6 +17,18 @@ const QList<ReadyJob>& ReadyJobs() {
       {QStringLiteral("html-index.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "An index in every folder (HTML)"), QString(), QString()},
       {QStringLiteral("file-list.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "File list with sizes and dates"), QStringLiteral("files.txt"), QString()},
       {QStringLiteral("mp3-playlist.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "MP3 list from the ID3v1 tags"), QStringLiteral("mp3-list.txt"), QString()},
+      {QStringLiteral("json-list.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "File list for programs (JSON)"), QStringLiteral("files.json"),
+       QStringLiteral("UTF-8")},
+      {QStringLiteral("csv-list.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "File table with a header row (CSV)"), QStringLiteral("files.csv"),
+       QString()},
+      {QStringLiteral("markdown-table.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "File table (Markdown)"), QStringLiteral("files.md"),
+       QStringLiteral("UTF-8")},
+      {QStringLiteral("sha256sums.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "Checksums (SHA256SUMS)"), QStringLiteral("SHA256SUMS"),
+       QString()},
+      {QStringLiteral("xspf-playlist.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "Play list of a folder (XSPF)"), QStringLiteral("playlist.xspf"),
+       QString()},
+      {QStringLiteral("pls-playlist.cxl"), QT_TRANSLATE_NOOP("ReadyJob", "Play list of a folder (PLS)"), QStringLiteral("playlist.pls"),
+       QStringLiteral("UTF-8")},
   };
   return jobs;
 }

@@ -517,6 +517,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Thumbnails</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Order of files</source>
             <translation type="unfinished" />
         </message>
@@ -546,6 +550,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>by size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Directory lines</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -740,11 +748,19 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>picture width in pixels</source>
+            <source>picture width in pixels as shown (EXIF orientation applied)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>picture height in pixels</source>
+            <source>picture height in pixels as shown (EXIF orientation applied)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>picture width as the file stores it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>picture height as the file stores it</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -819,6 +835,114 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>HTML files</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>JSON entry (values written for JSON, “,” between entries)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CSV record (values written for CSV)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Markdown table row</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SHA256SUMS line (sha256sum -c)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>XSPF track (values written for XML)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PLS entry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>size for people, IEC units: 1.4 MiB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>size for people, SI units: 1.5 MB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>modification time, ISO 8601, local with its offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>modification time, ISO 8601 in UTC</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>modification time in the job's strftime format</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>permissions as ls -l shows them</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the file's owner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the file's group</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>content type (MIME), e.g. image/png</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SHA-256 checksum of the whole file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SHA-1 checksum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MD5 checksum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CRC-32 checksum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>fast XXH128 checksum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>path from the list's folder for a checksum file (sha256sum -c)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>\ at the start of a checksum line whose name is escaped</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>name for a JSON string; json, xml, html, csv, sh, md go before any value tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>name for XML text and attributes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>name for a quoted CSV field</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>name as a shell word</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>name for Markdown text and tables</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ReadyJob</name>
@@ -840,6 +964,41 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>MP3 list from the ID3v1 tags</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File list for programs (JSON)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File table with a header row (CSV)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File table (Markdown)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Checksums (SHA256SUMS)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play list of a folder (XSPF)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play list of a folder (PLS)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RunController</name>
+        <message>
+            <source>%1 is left as it was.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lists left out, each as it was before the run:</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -529,6 +529,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation>Строка подпапки в списке папки</translation>
         </message>
         <message>
+            <source>Thumbnails</source>
+            <translation>Миниатюры</translation>
+        </message>
+        <message>
             <source>Order of files</source>
             <translation>Порядок файлов</translation>
         </message>
@@ -559,6 +563,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>by size</source>
             <translation>по размеру</translation>
+        </message>
+        <message>
+            <source>Directory lines</source>
+            <translation>Строки каталогов</translation>
         </message>
         <message>
             <source>Save as...</source>
@@ -752,12 +760,20 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation>название для плеера: исполнитель - название, без тегов имя файла</translation>
         </message>
         <message>
-            <source>picture width in pixels</source>
-            <translation>ширина картинки в точках</translation>
+            <source>picture width in pixels as shown (EXIF orientation applied)</source>
+            <translation>ширина картинки, как её показывают (с поворотом EXIF)</translation>
         </message>
         <message>
-            <source>picture height in pixels</source>
-            <translation>высота картинки в точках</translation>
+            <source>picture height in pixels as shown (EXIF orientation applied)</source>
+            <translation>высота картинки, как её показывают (с поворотом EXIF)</translation>
+        </message>
+        <message>
+            <source>picture width as the file stores it</source>
+            <translation>ширина, как картинка записана в файле</translation>
+        </message>
+        <message>
+            <source>picture height as the file stores it</source>
+            <translation>высота, как картинка записана в файле</translation>
         </message>
         <message>
             <source>date and time taken, from EXIF</source>
@@ -831,6 +847,114 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>HTML files</source>
             <translation>Файлы HTML</translation>
         </message>
+        <message>
+            <source>JSON entry (values written for JSON, “,” between entries)</source>
+            <translation>Запись JSON (значения для JSON, между записями «,»)</translation>
+        </message>
+        <message>
+            <source>CSV record (values written for CSV)</source>
+            <translation>Строка CSV (значения для CSV)</translation>
+        </message>
+        <message>
+            <source>Markdown table row</source>
+            <translation>Строка таблицы Markdown</translation>
+        </message>
+        <message>
+            <source>SHA256SUMS line (sha256sum -c)</source>
+            <translation>Строка SHA256SUMS (sha256sum -c)</translation>
+        </message>
+        <message>
+            <source>XSPF track (values written for XML)</source>
+            <translation>Дорожка XSPF (значения для XML)</translation>
+        </message>
+        <message>
+            <source>PLS entry</source>
+            <translation>Запись PLS</translation>
+        </message>
+        <message>
+            <source>size for people, IEC units: 1.4 MiB</source>
+            <translation>размер для человека, единицы IEC: 1.4 MiB</translation>
+        </message>
+        <message>
+            <source>size for people, SI units: 1.5 MB</source>
+            <translation>размер для человека, единицы SI: 1.5 MB</translation>
+        </message>
+        <message>
+            <source>modification time, ISO 8601, local with its offset</source>
+            <translation>время изменения ISO 8601, местное со смещением</translation>
+        </message>
+        <message>
+            <source>modification time, ISO 8601 in UTC</source>
+            <translation>время изменения ISO 8601 в UTC</translation>
+        </message>
+        <message>
+            <source>modification time in the job's strftime format</source>
+            <translation>время изменения в формате strftime задания</translation>
+        </message>
+        <message>
+            <source>permissions as ls -l shows them</source>
+            <translation>права доступа, как в ls -l</translation>
+        </message>
+        <message>
+            <source>the file's owner</source>
+            <translation>владелец файла</translation>
+        </message>
+        <message>
+            <source>the file's group</source>
+            <translation>группа файла</translation>
+        </message>
+        <message>
+            <source>content type (MIME), e.g. image/png</source>
+            <translation>тип содержимого (MIME), например image/png</translation>
+        </message>
+        <message>
+            <source>SHA-256 checksum of the whole file</source>
+            <translation>контрольная сумма SHA-256 всего файла</translation>
+        </message>
+        <message>
+            <source>SHA-1 checksum</source>
+            <translation>контрольная сумма SHA-1</translation>
+        </message>
+        <message>
+            <source>MD5 checksum</source>
+            <translation>контрольная сумма MD5</translation>
+        </message>
+        <message>
+            <source>CRC-32 checksum</source>
+            <translation>контрольная сумма CRC-32</translation>
+        </message>
+        <message>
+            <source>fast XXH128 checksum</source>
+            <translation>быстрая контрольная сумма XXH128</translation>
+        </message>
+        <message>
+            <source>path from the list's folder for a checksum file (sha256sum -c)</source>
+            <translation>путь от папки списка для файла сумм (sha256sum -c)</translation>
+        </message>
+        <message>
+            <source>\ at the start of a checksum line whose name is escaped</source>
+            <translation>\ в начале строки суммы, если имя экранировано</translation>
+        </message>
+        <message>
+            <source>name for a JSON string; json, xml, html, csv, sh, md go before any value tag</source>
+            <translation>имя для строки JSON; так же json, xml, html, csv, sh, md перед любым тегом значения</translation>
+        </message>
+        <message>
+            <source>name for XML text and attributes</source>
+            <translation>имя для текста и атрибутов XML</translation>
+        </message>
+        <message>
+            <source>name for a quoted CSV field</source>
+            <translation>имя для поля CSV в кавычках</translation>
+        </message>
+        <message>
+            <source>name as a shell word</source>
+            <translation>имя как слово командной строки</translation>
+        </message>
+        <message>
+            <source>name for Markdown text and tables</source>
+            <translation>имя для текста и таблиц Markdown</translation>
+        </message>
     </context>
     <context>
         <name>ReadyJob</name>
@@ -853,6 +977,41 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>MP3 list from the ID3v1 tags</source>
             <translation>Список MP3 по тегам ID3v1</translation>
+        </message>
+        <message>
+            <source>File list for programs (JSON)</source>
+            <translation>Список файлов для программ (JSON)</translation>
+        </message>
+        <message>
+            <source>File table with a header row (CSV)</source>
+            <translation>Таблица файлов со строкой заголовков (CSV)</translation>
+        </message>
+        <message>
+            <source>File table (Markdown)</source>
+            <translation>Таблица файлов (Markdown)</translation>
+        </message>
+        <message>
+            <source>Checksums (SHA256SUMS)</source>
+            <translation>Контрольные суммы (SHA256SUMS)</translation>
+        </message>
+        <message>
+            <source>Play list of a folder (XSPF)</source>
+            <translation>Плей-лист папки (XSPF)</translation>
+        </message>
+        <message>
+            <source>Play list of a folder (PLS)</source>
+            <translation>Плей-лист папки (PLS)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RunController</name>
+        <message>
+            <source>%1 is left as it was.</source>
+            <translation>%1 оставлен как был.</translation>
+        </message>
+        <message>
+            <source>Lists left out, each as it was before the run:</source>
+            <translation>Пропущенные списки, каждый остался как был до прогона:</translation>
         </message>
     </context>
     <context>
