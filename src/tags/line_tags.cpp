@@ -139,6 +139,10 @@ class EntryValues {
   void ImageStep(bool size, bool taken) {
     if (image_read_) return;
     image_read_ = true;
+    if (const ContentFacts* ahead = Ahead(); ahead && ahead->has_image) {
+      image_ = ahead->image;
+      return;
+    }
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
     image_ = ReadImageFacts(*stream, size, taken);
   }
