@@ -2,7 +2,7 @@
 // and for looking at the layout (scripts/screenshots). Usage:
 //   catalix-screenshots OUTDIR [PROJECT.cxl] [WxH ...] [--preview WxH]
 //                       [--assistant WxH] [--help-doc FILE.html WxH]
-//                       [--after-run WxH]
+//                       [--after-run WxH] [--maximised]
 // Writes OUTDIR/<page>-<W>x<H>.png for every page at every size (400x270 by
 // default), with PROJECT loaded when given; with --preview also
 // OUTDIR/preview-<W>x<H>.png, the file templates page with the live preview;
@@ -10,7 +10,11 @@
 // assistant open beside it; with --help-doc OUTDIR/help.png, the top of the
 // help document in a browser of that size; with --after-run
 // OUTDIR/run-<W>x<H>.png, the main page after the project's job has run,
-// its status line showing what was written. Pictures are saved with the 256
+// its status line showing what was written; with --maximised
+// OUTDIR/<page>-max.png of the main page and the file templates page, the
+// window filling the screen (a bare X server has no window manager to
+// maximise it). The interface language is the locale's, as at any start.
+// Pictures are saved with the 256
 // colours they use most, which keeps them small.
 #include <QApplication>
 #include <QDir>
@@ -18,6 +22,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -138,9 +143,12 @@ int main(int argc, char** argv) {
   QList<QSize> sizes;
   QSize preview, assistant, help, after_run;
   QString help_doc;
+  bool maximised = false;
   while (!args.isEmpty()) {
     const QString a = args.takeFirst();
-    if (a == QStringLiteral("--preview") && !args.isEmpty())
+    if (a == QStringLiteral("--maximised"))
+      maximised = true;
+    else if (a == QStringLiteral("--preview") && !args.isEmpty())
       preview = ParseSize(args.takeFirst());
     else if (a == QStringLiteral("--after-run") && !args.isEmpty())
       after_run = ParseSize(args.takeFirst());
@@ -173,6 +181,18 @@ int main(int argc, char** argv) {
         QWidget* page = i == 0 ? inner->widget(j) : outer->widget(i);
         if (!Shoot(window, out, page->objectName(), size)) return 1;
       }
+    }
+  }
+  if (maximised) {
+    window.setGeometry(window.screen()->availableGeometry());
+    // The main page with its source and target, and the file templates.
+    outer->setCurrentIndex(0);
+    inner->setCurrentIndex(0);
+    for (const QString name : {QStringLiteral("TabSheet2"), QStringLiteral("fileTab")}) {
+      if (name == QStringLiteral("fileTab"))
+        outer->setCurrentWidget(window.findChild<QWidget*>(name));
+      Settle();
+      if (!Save(window.grab().toImage(), QStringLiteral("%1/%2-max.png").arg(out, name))) return 1;
     }
   }
   if (preview.isValid()) {

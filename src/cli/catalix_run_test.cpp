@@ -196,24 +196,26 @@ TEST_F(CatalixRunTest, PathsNoDriveOrCodePageCanHoldAreBadArguments) {
   EXPECT_FALSE(fs::exists(tmp_ / "?.txt"));
 }
 
-TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndTheMessagesInUtf8) {
+TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndSayWhatIsMissing) {
   TJobSettings s;
   s.subdir = true;
   s.list4dir0 = false;
   s.list4dir1 = true;
   const std::string project = Project(s);
-  // Readable Russian whatever the job's code page.
+  // The same English lines whatever the job's code page and the locale.
   for (const char* code_page : {"WINDOWS-1251", "UTF-8", "KOI8-R", ""}) {
-    Env env = DefaultEnv();
-    env["CATALIX_CODEPAGE"] = code_page;
-    env["LC_ALL"] = "C";
-    const Outcome o = Run({project}, env);
-    EXPECT_EQ(o.code, 2) << code_page;
-    EXPECT_EQ(o.err,
-              "catalix-run: Не указан каталог, где находятся файлы\n"
-              "catalix-run: Не указано имя файла для списков по каталогам\n"
-              "catalix-run: Не создан шаблон для файлов\n")
-        << code_page;
+    for (const char* locale : {"C", "en_US.UTF-8", "ru_RU.UTF-8"}) {
+      Env env = DefaultEnv();
+      env["CATALIX_CODEPAGE"] = code_page;
+      env["LC_ALL"] = locale;
+      const Outcome o = Run({project}, env);
+      EXPECT_EQ(o.code, 2) << code_page;
+      EXPECT_EQ(o.err,
+                "catalix-run: no folder holding the files is given (--source)\n"
+                "catalix-run: no file name of the lists in every folder is given (--each-folder)\n"
+                "catalix-run: no template for files is made (--file)\n")
+          << code_page << " " << locale;
+    }
   }
 }
 

@@ -114,15 +114,16 @@ std::string PerFolderToStandardOutput() {
   return "--output -: a job with a list in every folder writes no list to standard output";
 }
 
-// The words of the window's messages.
+// What a start check found, in the words of the window's English interface.
 std::string StartProblemText(StartProblem problem) {
   switch (problem) {
-    case StartProblem::kNoSource: return "Не указан каталог, где находятся файлы";
-    case StartProblem::kNoTarget: return "Не указано имя конечного файла для списка";
-    case StartProblem::kNoBasename: return "Не указано имя файла для списков по каталогам";
+    case StartProblem::kNoSource: return "no folder holding the files is given (--source)";
+    case StartProblem::kNoTarget: return "no name of the list file is given (--output)";
+    case StartProblem::kNoBasename:
+      return "no file name of the lists in every folder is given (--each-folder)";
     case StartProblem::kBadBasename:
-      return "Имя файла для списков по каталогам не должно содержать \\ и /";
-    case StartProblem::kNoTemplate: return "Не создан шаблон для файлов";
+      return "the file name of the lists in every folder must not hold \\ or /";
+    case StartProblem::kNoTemplate: return "no template for files is made (--file)";
   }
   return "";
 }

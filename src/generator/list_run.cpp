@@ -8,6 +8,7 @@
 #include "generator/file_order.h"
 #include "generator/folder_index.h"
 #include "generator/name_parts.h"
+#include "tags/thumbnail_cache.h"
 #include "generator/progress_display.h"
 #include "generator/start_checks.h"
 #include "generator/walk_rules.h"
@@ -86,6 +87,8 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
                             ? FileLineTemplate::Compile(tmpl, drive_)
                             : std::nullopt);
   order_ = FileOrderNamed(settings_.order);
+  for (const std::string& tmpl : settings_.filebox1)
+    thumbs_ |= FindIgnoreCase(tmpl, "<thumb") != std::string::npos;
   index_ = PerDirectoryLists() && !settings_.subfolderline.empty();
   index_size_ = index_ && AsksForSubfolderSize(settings_.subfolderline);
   if (settings_.indent) {
@@ -130,12 +133,14 @@ void ListRun::RecursDir() {
 }
 
 void ListRun::SingledirBody() {
+  fs_.BeginWalk(plan_.root);
   CreateList(settings_.singlename);
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
   std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
   OwnLists(plan_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
   Order(plan_.root, items);
+  if (thumbs_) RemoveStaleThumbnails(fs_, plan_.root);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -157,6 +162,7 @@ void ListRun::SingledirBody() {
 }
 
 void ListRun::RecursDirBody() {
+  fs_.BeginWalk(plan_.root);
   counter_ = StrToInt(settings_.cntstart);
 
   // The common list's title comes first; a list per directory gets its title
@@ -196,6 +202,7 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   if (!ListFolder(dir, depth, items)) return false;
   own_lists_->DropFrom(id, items);
   Order(dir, items);
+  if (thumbs_) RemoveStaleThumbnails(fs_, dir);
   // The path as the list shows it: the same string unless a name on it is
   // one the code page cannot hold.
   const std::string& shown = Shown(path, shown_path_);

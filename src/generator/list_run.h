@@ -202,6 +202,7 @@ class ListRun {
   // show the size of its files.
   bool index_ = false;
   FileOrder order_ = FileOrder::kName;  // of the files of every folder
+  bool thumbs_ = false;  // the file lines make thumbnails: stale ones are removed
   bool index_size_ = false;
   std::optional<HeldList> pending_;  // the list ScanDir just held, for GetDirs
   int64_t folder_files_ = 0;          // file lines of the folder being listed

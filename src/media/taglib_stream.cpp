@@ -1,6 +1,7 @@
 #include "media/taglib_stream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace catalix {
@@ -46,21 +47,23 @@ bool TagLibStream::LoadChunk(int64_t position) {
 }
 
 TagLib::ByteVector TagLibStream::readBlock(unsigned long length) {
-  TagLib::ByteVector block;
   block_read_ = length > static_cast<unsigned long>(kChunk);
-  while (length > 0 && position_ < size_) {
+  // Allocated once, at most what the file and the block limit can give.
+  const int64_t most = std::min({static_cast<int64_t>(std::min<unsigned long>(length, kBlockLimit)),
+                                 size_ - position_, kBlockLimit});
+  if (most <= 0) return {};
+  TagLib::ByteVector block(static_cast<unsigned int>(most), '\0');
+  size_t done = 0;
+  while (done < static_cast<size_t>(most)) {
     if (!LoadChunk(position_)) break;
     const auto at = static_cast<size_t>(position_ - chunk_start_);
     if (at >= chunk_size_) break;
-    const size_t n = std::min<size_t>(length, chunk_size_ - at);
-    const TagLib::ByteVector piece(chunk_.data() + at, static_cast<unsigned int>(n));
-    if (block.isEmpty())
-      block = piece;  // most reads lie within one chunk: no second copy
-    else
-      block.append(piece);
+    const size_t n = std::min(static_cast<size_t>(most) - done, chunk_size_ - at);
+    std::memcpy(block.data() + done, chunk_.data() + at, n);
+    done += n;
     position_ += static_cast<int64_t>(n);
-    length -= n;
   }
+  if (done < static_cast<size_t>(most)) block.resize(static_cast<unsigned int>(done));
   return block;
 }
 

@@ -90,6 +90,13 @@ class FileSystem {
   // The identity of directory `dir`; nullopt when it is not one.
   virtual std::optional<DirId> IdentifyDir(const std::string& dir) = 0;
 
+  // A run's walk of the tree below the folder `start` begins: until the
+  // next, a folder that ListSubdirs showed below it is read and written only
+  // as the folder it showed, reached from `start` without following a link;
+  // one that a link or another folder has replaced throws
+  // FolderChangedError. Doubles may keep this default, which does nothing.
+  virtual void BeginWalk(const std::string& start) { (void)start; }
+
   // Size and modification time of the file or directory `name`; nullopt when
   // nothing of that name can be found.
   virtual std::optional<FileFacts> GetFacts(const std::string& name) = 0;
@@ -121,6 +128,13 @@ class FileSystem {
   // leaves the old file. For binary files the run makes (thumbnails). Throws
   // IoError as CreateText does.
   virtual void ReplaceFile(const std::string& name, std::string_view bytes) = 0;
+  // Makes the folder `name` (its parent must exist); a folder already there
+  // is kept. Throws IoError, and NotRegularFileError when anything but a
+  // folder (a link to one included) is at the name.
+  virtual void MakeFolder(const std::string& name) = 0;
+  // Removes the file `name` (a link: the link itself); nothing when none is
+  // there. Throws IoError.
+  virtual void RemoveFile(const std::string& name) = 0;
   // Opens the existing text file `name` for appending. Throws IoError (2 when
   // it does not exist) as CreateText does.
   virtual std::unique_ptr<TextWriter> AppendText(const std::string& name) = 0;

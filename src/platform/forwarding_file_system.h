@@ -30,6 +30,7 @@ class ForwardingFileSystem : public FileSystem {
   std::optional<DirId> IdentifyDir(const std::string& dir) override {
     return inner_.IdentifyDir(dir);
   }
+  void BeginWalk(const std::string& start) override { inner_.BeginWalk(start); }
   std::optional<FileFacts> GetFacts(const std::string& name) override {
     return inner_.GetFacts(name);
   }
@@ -43,6 +44,8 @@ class ForwardingFileSystem : public FileSystem {
                                           ReplaceSync sync = ReplaceSync::kWait) override {
     return inner_.ReplaceText(name, sync);
   }
+  void MakeFolder(const std::string& name) override { inner_.MakeFolder(name); }
+  void RemoveFile(const std::string& name) override { inner_.RemoveFile(name); }
   void ReplaceFile(const std::string& name, std::string_view bytes) override {
     inner_.ReplaceFile(name, bytes);
   }

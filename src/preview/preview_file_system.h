@@ -39,10 +39,14 @@ class PreviewFileSystem : public FileSystem {
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
+  void BeginWalk(const std::string& start) override { real_.BeginWalk(start); }
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   // The preview writes no file: the bytes are dropped.
   void ReplaceFile(const std::string&, std::string_view) override {}
+  // A preview writes nothing of the run's own (thumbnails) on the disk.
+  void MakeFolder(const std::string&) override {}
+  void RemoveFile(const std::string&) override {}
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;

@@ -71,6 +71,8 @@ inline constexpr Setting kSubfoldersLines[] = {Setting::subfolderline};
 inline constexpr std::string_view kSubfoldersUnnamed[] = {""};
 inline constexpr Setting kOrderLines[] = {Setting::order, Setting::orderdesc};
 inline constexpr std::string_view kOrderUnnamed[] = {"name", kSwitchOff};
+inline constexpr Setting kThumbLines[] = {Setting::thumbsize};
+inline constexpr std::string_view kThumbUnnamed[] = {"200"};
 inline constexpr Setting kDirLinesLines[] = {Setting::dirlines};
 inline constexpr std::string_view kDirLinesUnnamed[] = {kSwitchOn};
 
@@ -96,6 +98,7 @@ inline constexpr ProjectSection kProjectSections[] = {
     {"[dateformat]", kDateFormatLines, {}, kDateFormatUnnamed},
     {"[subfolders]", kSubfoldersLines, {}, kSubfoldersUnnamed},
     {"[order]", kOrderLines, {}, kOrderUnnamed},
+    {"[thumbnails]", kThumbLines, {}, kThumbUnnamed},
     {"[dirlines]", kDirLinesLines, {}, kDirLinesUnnamed},
 };
 

@@ -403,7 +403,7 @@ TEST(ReadProjectTest, HandsValuesToTheSinkInFileOrder) {
   const std::vector<std::string> expected = {
       "crlf on",  // before the file: what a project that does not name it gets
       "valuefor =plain", "entrysep =", "datefmt =%Y-%m-%d %H:%M:%S", "subfolderline =",
-      "order =name", "orderdesc off", "dirlines on",
+      "order =name", "orderdesc off", "thumbsize =200", "dirlines on",
       "mask1box clear", "mask1box +*.a", "subdir on",     "list4dir0 off", "list4dir1 on",
       "skipempty on",   "tagscomm on",   "tagscomm1 off", "maxlev =-4",    "maxlevud -4",
       "mask1box clear", "cntstart =1",   "cntstep =2",    "cntall off",    "cntdir off"};

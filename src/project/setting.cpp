@@ -40,6 +40,7 @@ constexpr Info kInfo[] = {
     CATALIX_LIST(titlememo),   CATALIX_LIST(footermemo),  CATALIX_SWITCH(crlf),
     CATALIX_TEXT(valuefor),    CATALIX_TEXT(entrysep),    CATALIX_TEXT(datefmt),
     CATALIX_TEXT(subfolderline), CATALIX_TEXT(order), CATALIX_SWITCH(orderdesc),
+    CATALIX_TEXT(thumbsize),
     CATALIX_SWITCH(dirlines),
 };
 

@@ -58,6 +58,7 @@ enum class Setting {
   subfolderline,
   order,
   orderdesc,
+  thumbsize,
   dirlines,
   // Not a setting: the number of settings, so that a loop over them takes in
   // one appended anywhere before it.

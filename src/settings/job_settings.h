@@ -77,6 +77,8 @@ struct TJobSettings {
   // track, taken, modified or size; descending with `orderdesc`.
   std::string order = "natural";
   bool orderdesc = false;
+  // The largest width and height of the thumbnails <thumbURL> makes, in pixels.
+  std::string thumbsize = "200";
   bool dirlines = true;  // a tree's directories get their lines (off: files alone)
 
   // The code page of the job's texts, names and lists (an iconv name such as

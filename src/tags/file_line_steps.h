@@ -13,7 +13,8 @@
 //   16 "<TAB>"
 //   17 the seven <mp3...> tags (ID3v1 of files whose extension holds "MP3")
 //   17a the thirteen <audio...> tags (TagLib), right after the MP3 step
-//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>
+//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>, <imgRAWWIDTH>, <imgRAWHEIGHT>, then
+//       <vidWIDTH>, <vidHEIGHT>, <vidSECONDS>, <vidLENGTH>, <vidCODEC>
 //   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <TREEPATH>,
 //       <urlTREEPATH>, <htmlNAME>, <htmlEXT>, <htmlPATH>, <urlFILENAME>,
 //       <htmlFILENAME>, <m3uENTRY>
@@ -73,9 +74,16 @@ enum class LineSlot : uint8_t {
   kAudioRate,
   kAudioChannels,
   kAudioCaption,
-  kImgWidth,  // the three image facts, in the order of kImgTags
+  kImgWidth,  // the image facts, in the order of kImgTags
   kImgHeight,
   kImgTaken,
+  kImgStoredWidth,
+  kImgStoredHeight,
+  kVidWidth,  // the video facts, in the order of kVidTags
+  kVidHeight,
+  kVidSeconds,
+  kVidLength,
+  kVidCodec,
   kRelPath,  // the web-safe values, in the order of kWebTags
   kUrlName,
   kUrlExt,
@@ -89,6 +97,9 @@ enum class LineSlot : uint8_t {
   kUrlFileName,
   kHtmlFileName,
   kM3uEntry,
+  kThumbUrl,  // the thumbnail of a picture, in the order of kWebTags
+  kThumbWidth,
+  kThumbHeight,
   kRusName,
   kCutText,
   kSize,
@@ -151,11 +162,15 @@ enum class WebField : uint8_t {
   kUrlFileName,
   kHtmlFileName,
   kM3uEntry,
+  kThumbUrl,
+  kThumbWidth,
+  kThumbHeight,
 };
 static_assert(int(LineSlot::kMp3Genre) - int(LineSlot::kMp3Album) == int(Mp3Field::kGenre));
 static_assert(int(LineSlot::kAudioCaption) - int(LineSlot::kAudioTitle) ==
               int(AudioField::kCaption));
-static_assert(int(LineSlot::kM3uEntry) - int(LineSlot::kRelPath) == int(WebField::kM3uEntry));
+static_assert(int(LineSlot::kThumbHeight) - int(LineSlot::kRelPath) ==
+              int(WebField::kThumbHeight));
 
 // The field of the family `Field` that `slot` holds; `first` is the family's
 // first slot. REQUIRES: `slot` is one of the family's.
@@ -189,6 +204,7 @@ enum class FileRead : uint16_t {
   kMd5 = 256,
   kCrc32 = 512,
   kXxh128 = 1024,
+  kVideo = 2048,  // the size, length and codec of a video (libavformat), by its content
 };
 constexpr FileRead operator|(FileRead a, FileRead b) {
   return static_cast<FileRead>(static_cast<uint16_t>(a) | static_cast<uint16_t>(b));
@@ -233,12 +249,24 @@ inline constexpr FileTag kAudioTags[13] = {
     {"<audioCHANNELS>", LineSlot::kAudioChannels, FileRead::kAudio},
     {"<audioCAPTION>", LineSlot::kAudioCaption, FileRead::kAudio},
 };
-inline constexpr FileTag kImgTags[3] = {
+// Width and height as the picture is shown (its EXIF orientation applied),
+// and as the file stores it.
+inline constexpr FileTag kImgTags[5] = {
     {"<imgWIDTH>", LineSlot::kImgWidth, FileRead::kImage},
     {"<imgHEIGHT>", LineSlot::kImgHeight, FileRead::kImage},
     {"<imgTAKEN>", LineSlot::kImgTaken, FileRead::kImage},
+    {"<imgRAWWIDTH>", LineSlot::kImgStoredWidth, FileRead::kImage},
+    {"<imgRAWHEIGHT>", LineSlot::kImgStoredHeight, FileRead::kImage},
 };
-inline constexpr FileTag kWebTags[13] = {
+// A video's picture size as shown (its rotation applied), length and codec.
+inline constexpr FileTag kVidTags[5] = {
+    {"<vidWIDTH>", LineSlot::kVidWidth, FileRead::kVideo},
+    {"<vidHEIGHT>", LineSlot::kVidHeight, FileRead::kVideo},
+    {"<vidSECONDS>", LineSlot::kVidSeconds, FileRead::kVideo},
+    {"<vidLENGTH>", LineSlot::kVidLength, FileRead::kVideo},
+    {"<vidCODEC>", LineSlot::kVidCodec, FileRead::kVideo},
+};
+inline constexpr FileTag kWebTags[16] = {
     {"<RELPATH>", LineSlot::kRelPath, FileRead::kNone},
     {"<urlNAME>", LineSlot::kUrlName, FileRead::kNone},
     {"<urlEXT>", LineSlot::kUrlExt, FileRead::kNone},
@@ -252,9 +280,13 @@ inline constexpr FileTag kWebTags[13] = {
     {"<urlFILENAME>", LineSlot::kUrlFileName, FileRead::kNone},
     {"<htmlFILENAME>", LineSlot::kHtmlFileName, FileRead::kNone},
     {"<m3uENTRY>", LineSlot::kM3uEntry, FileRead::kNone},
+    // A picture's thumbnail, made in the hidden folder .thumbs beside it.
+    {"<thumbURL>", LineSlot::kThumbUrl, FileRead::kImage},
+    {"<thumbWIDTH>", LineSlot::kThumbWidth, FileRead::kImage},
+    {"<thumbHEIGHT>", LineSlot::kThumbHeight, FileRead::kImage},
 };
 // The last slot whose value the steps make (media facts and web-safe values).
-inline constexpr LineSlot kLastStepsSlot = LineSlot::kM3uEntry;
+inline constexpr LineSlot kLastStepsSlot = LineSlot::kThumbHeight;
 // Steps 18 to 25, in their order.
 inline constexpr FileTag kLateTags[8] = {
     {"<RUSNAME>", LineSlot::kRusName, FileRead::kNone},
@@ -297,12 +329,12 @@ inline constexpr FileRead kDigestReads = FileRead::kSha256 | FileRead::kSha1 | F
                                          FileRead::kCrc32 | FileRead::kXxh128;
 static_assert(std::size(kMp3Tags) == size_t(Mp3Field::kGenre) + 1);
 static_assert(std::size(kAudioTags) == size_t(AudioField::kCaption) + 1);
-static_assert(std::size(kWebTags) == size_t(WebField::kM3uEntry) + 1);
+static_assert(std::size(kWebTags) == size_t(WebField::kThumbHeight) + 1);
 
 // The tables of the tags after step 16, the ones that may read a file; a new
 // family of file tags adds its table here.
-inline constexpr std::span<const FileTag> kFileTagTables[] = {kMp3Tags, kAudioTags, kImgTags,
-                                                              kWebTags, kLateTags, kFactTags};
+inline constexpr std::span<const FileTag> kFileTagTables[] = {
+    kMp3Tags, kAudioTags, kImgTags, kVidTags, kWebTags, kLateTags, kFactTags};
 
 // The names of the forms in their tags, by ValueForm; plain has none.
 inline constexpr std::string_view kFormPrefixes[] = {"",    "html", "xml", "url",
@@ -430,9 +462,14 @@ void FileLineSteps(TagLine& line, Values& values) {
     for (const FileTag& tag : kAudioTags) slot(tag.text, tag.slot);
   }
   if (line.Follows('I') && holds_any(kImgTags)) {
-    values.ImageStep(line.Holds(kImgTags[0].text) || line.Holds(kImgTags[1].text),
+    values.ImageStep(line.Holds(kImgTags[0].text) || line.Holds(kImgTags[1].text) ||
+                         line.Holds(kImgTags[3].text) || line.Holds(kImgTags[4].text),
                      line.Holds(kImgTags[2].text));
     for (const FileTag& tag : kImgTags) slot(tag.text, tag.slot);
+  }
+  if (line.Follows('V') && holds_any(kVidTags)) {
+    values.VideoStep();
+    for (const FileTag& tag : kVidTags) slot(tag.text, tag.slot);
   }
   if (line.Follows('R') || line.Follows('U') || line.Follows('T') || line.Follows('H') ||
       line.Follows('M'))

@@ -7,6 +7,7 @@
 
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
+#include "media/video_facts.h"
 #include "facts/file_digests.h"
 #include "facts/mime_type.h"
 #include "facts/readable_facts.h"
@@ -18,6 +19,7 @@
 #include "tags/formed_text.h"
 #include "tags/list_entry_values.h"
 #include "tags/list_relative_path.h"
+#include "tags/thumbnail_cache.h"
 #include "tags/tag_step.h"
 #include "tags/text_helpers.h"
 #include "text/utf8.h"
@@ -128,9 +130,27 @@ class EntryValues {
     digested_ |= missing;
   }
 
+  // The picture's thumbnail, made once per line when it is missing or older
+  // than the picture (thumbnail_cache.h).
+  const ThumbFacts& Thumb() {
+    if (!thumb_) thumb_ = ThumbnailOf(fs_, settings_, FullName());
+    return *thumb_;
+  }
+
+  void VideoStep() {
+    if (video_read_) return;
+    video_read_ = true;
+    const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
+    video_ = ReadVideoFacts(*stream);
+  }
+
   void ImageStep(bool size, bool taken) {
     if (image_read_) return;
     image_read_ = true;
+    if (const ContentFacts* ahead = Ahead(); ahead && ahead->has_image) {
+      image_ = ahead->image;
+      return;
+    }
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
     image_ = ReadImageFacts(*stream, size, taken);
   }
@@ -200,7 +220,14 @@ class EntryValues {
         return AudioValue(FieldOf<AudioField>(slot, LineSlot::kAudioTitle));
       case LineSlot::kImgWidth:
       case LineSlot::kImgHeight:
-      case LineSlot::kImgTaken: return ImageField(slot);
+      case LineSlot::kImgTaken:
+      case LineSlot::kImgStoredWidth:
+      case LineSlot::kImgStoredHeight: return ImageField(slot);
+      case LineSlot::kVidWidth:
+      case LineSlot::kVidHeight:
+      case LineSlot::kVidSeconds:
+      case LineSlot::kVidLength:
+      case LineSlot::kVidCodec: return VideoField(slot);
       case LineSlot::kRelPath:
       case LineSlot::kUrlName:
       case LineSlot::kUrlExt:
@@ -213,7 +240,10 @@ class EntryValues {
       case LineSlot::kHtmlPath:
       case LineSlot::kUrlFileName:
       case LineSlot::kHtmlFileName:
-      case LineSlot::kM3uEntry: return WebValue(FieldOf<WebField>(slot, LineSlot::kRelPath));
+      case LineSlot::kM3uEntry:
+      case LineSlot::kThumbUrl:
+      case LineSlot::kThumbWidth:
+      case LineSlot::kThumbHeight: return WebValue(FieldOf<WebField>(slot, LineSlot::kRelPath));
       case LineSlot::kRusName: return lat2rus(name_);
       case LineSlot::kCutText: return cuttext(fs_, settings_, FullName());
       case LineSlot::kSize: return std::to_string(SizeOf(Facts()));
@@ -351,11 +381,22 @@ class EntryValues {
     }
     return {};
   }
+  std::string VideoField(LineSlot slot) const {
+    if (!video_.has_video) return {};
+    if (slot == LineSlot::kVidCodec) return video_.codec;
+    if (slot == LineSlot::kVidLength) return AudioLength(video_.seconds);
+    return std::to_string(slot == LineSlot::kVidWidth    ? video_.width
+                          : slot == LineSlot::kVidHeight ? video_.height
+                                                         : video_.seconds);
+  }
   std::string ImageField(LineSlot slot) const {
     if (slot == LineSlot::kImgTaken) return image_.taken;
     if (image_.stored_width == 0) return {};
-    return std::to_string(slot == LineSlot::kImgWidth ? image_.stored_width
-                                                      : image_.stored_height);
+    // As shown (the EXIF orientation applied), or as stored.
+    if (slot == LineSlot::kImgWidth) return std::to_string(image_.width);
+    if (slot == LineSlot::kImgHeight) return std::to_string(image_.height);
+    if (slot == LineSlot::kImgStoredWidth) return std::to_string(image_.stored_width);
+    return std::to_string(image_.stored_height);
   }
   std::string WebValue(WebField field) {
     const CodePage& code_page = ThreadCodePage(settings_.codepage);
@@ -392,6 +433,13 @@ class EntryValues {
       case WebField::kM3uEntry:
         return PlayListEntry(ListRelativePath(settings_, drive_, path_, '\\') +
                              WholeFileName(name_, ext_));
+      case WebField::kThumbUrl:
+        if (Thumb().width == 0) return {};
+        return UrlPath(code_page, ListRelativePath(settings_, drive_, path_, '/')) +
+               std::string(kThumbFolder) + '/' +
+               PercentEncoded(code_page.ToUtf8(ThumbName(WholeFileName(name_, ext_))), false);
+      case WebField::kThumbWidth: return Thumb().width ? std::to_string(Thumb().width) : "";
+      case WebField::kThumbHeight: return Thumb().height ? std::to_string(Thumb().height) : "";
     }
     return {};
   }
@@ -430,6 +478,9 @@ class EntryValues {
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
   ImageFacts image_;
+  VideoFacts video_;
+  bool video_read_ = false;
+  std::optional<ThumbFacts> thumb_;
   std::optional<std::optional<FileFacts>> facts_read_;
 };
 

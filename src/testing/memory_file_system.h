@@ -115,6 +115,8 @@ class MemoryFileSystem : public FileSystem {
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   void ReplaceFile(const std::string& name, std::string_view bytes) override;
+  void MakeFolder(const std::string& name) override { AddDir(name); }
+  void RemoveFile(const std::string& name) override { Remove(name); }
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;

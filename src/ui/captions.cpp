@@ -55,6 +55,7 @@ constexpr Caption kCaptions[] = {
     {"valueforlabel", QT_TRANSLATE_NOOP("Captions", "Written for")},
     {"entryseplabel", QT_TRANSLATE_NOOP("Captions", "Between entries")},
     {"datefmtlabel", QT_TRANSLATE_NOOP("Captions", "<FDATE> format")},
+    {"thumbsizelabel", QT_TRANSLATE_NOOP("Captions", "Thumbnails")},
     {"orderlabel", QT_TRANSLATE_NOOP("Captions", "Order of files")},
     {"orderdesc", QT_TRANSLATE_NOOP("Captions", "Descending")},
     {"subfolderlinelabel", QT_TRANSLATE_NOOP("Captions", "Subfolder line in a folder's list")},

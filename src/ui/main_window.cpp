@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -292,7 +294,7 @@ void TForm1::ApplyAccessibleNames() {
   };
   for (const auto& [pages, names] : tabs)
     for (int i = 0; i < pages->count() && i < names.size(); ++i) {
-      const QString name = tr(names[i]);
+      const QString name = QCoreApplication::translate("TForm1", names[i]);
       pages->setTabToolTip(i, name);
       pages->tabBar()->setAccessibleTabName(i, name);
     }
@@ -313,7 +315,7 @@ void TForm1::ApplyAccessibleNames() {
       {"footermemo", QT_TRANSLATE_NOOP("TForm1", "List footer")},
   };
   for (const auto& [name, text] : named)
-    if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setAccessibleName(tr(text));
+    if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setAccessibleName(QCoreApplication::translate("TForm1", text));
 }
 
 TJobSettings TForm1::Settings() const { return controls_.Read(); }
@@ -393,6 +395,16 @@ void TForm1::ShowCodePage() {
   codepage_->setCurrentIndex(index);
 }
 
+QString TForm1::FieldName(const QString& control) const {
+  const QWidget* w = findChild<QWidget*>(control);
+  if (!w) return control;
+  if (!w->accessibleName().isEmpty()) return w->accessibleName();
+  // A field without a name of its own is named by the group it stands in.
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (const auto* g = qobject_cast<const QGroupBox*>(p)) return g->title();
+  return control;
+}
+
 void TForm1::codepageChange() {
   const std::string name = codepage_->currentData().toString().toStdString();
   if (!SwitchCodePage(name, true)) ShowCodePage();
@@ -405,7 +417,8 @@ bool TForm1::SwitchCodePage(const std::string& name, bool refuse_unholdable) {
   if (refuse_unholdable)
     if (const std::optional<Setting> s = controls_.FirstUnholdable(next)) {
       QMessageBox::warning(this, text::MessageCaption(),
-                           text::CodePageRefused(ControlName(*s), QString::fromStdString(name)));
+                           text::CodePageRefused(FieldName(ControlName(*s)),
+                                                 QString::fromStdString(name)));
       return false;
     }
   // Runs and previews take it with the job (JobToRun); the window's own
@@ -627,6 +640,24 @@ void TForm1::Retranslate() {
   for (int i = 0; i < order->count() && i < items.size(); ++i)
     order->setItemText(i, items[i].second);
   Editor(QStringLiteral("file"))->edit()->setToolTip(text::FileTextTooltip());
+  const QList<std::pair<const char*, QStringList>> pickers = {
+      {"ReadyDir", ReadyDirItems()}, {"ReadyFile", ReadyFileItems()}, {"dirtags", DirTagItems()},
+      {"filetags", FileTagItems()},  {"inclhelp", InclHelpItems()}};
+  // Qt names the scroll buttons of a tab bar once, when it makes them; its
+  // own translation gives their names anew.
+  const char* const scroll_left = "Scroll Left";
+  const char* const scroll_right = "Scroll Right";
+  for (QTabBar* bar : findChildren<QTabBar*>())
+    for (QToolButton* b : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+      if (b->objectName() == QLatin1String("ScrollLeftButton"))
+        b->setAccessibleName(QTabBar::tr(scroll_left));
+      else if (b->objectName() == QLatin1String("ScrollRightButton"))
+        b->setAccessibleName(QTabBar::tr(scroll_right));
+    }
+  for (const auto& [name, items] : pickers) {
+    auto* picker = findChild<QComboBox*>(QLatin1String(name));
+    for (int i = 0; i < picker->count() && i < items.size(); ++i) picker->setItemText(i, items[i]);
+  }
 }
 
 void TForm1::SpeedButton4Click() {
@@ -679,7 +710,7 @@ void TForm1::Button5Click() {
   // Said when it cannot be opened: which file, and how to open it by hand.
   // Opened at its part of the language shown.
   QUrl url = QUrl::fromLocalFile(help);
-  url.setFragment(english_ ? QStringLiteral("en") : QStringLiteral("ru"));
+  url.setFragment(language_ == Language::kRussian ? QStringLiteral("ru") : QStringLiteral("en"));
   if (!QFileInfo::exists(help) || !OpenUrl(url))
     QMessageBox::warning(this, text::MessageCaption(),
                          text::HelpNotOpened(QDir::toNativeSeparators(help)));

@@ -149,6 +149,9 @@ class TForm1 : public QMainWindow {
   void Retranslate();
   // The accessible names of the controls without a caption of their own.
   void ApplyAccessibleNames();
+  // The name the user knows the control `control` by: its accessible name or
+  // the title of its group.
+  QString FieldName(const QString& control) const;
   // The assistant toggle, the help and the two contact labels.
   void bexpertClick();
   void Button5Click();

@@ -451,6 +451,14 @@ QWidget* TForm1::BuildFileTab() {
   cut->addWidget(cutstart, 1);
   cut->addWidget(l18);
   cut->addWidget(cutend, 1);
+  // The largest side of the thumbnails <thumbURL> makes.
+  auto* thumbsize = Named(new QLineEdit(bar), QStringLiteral("thumbsize"));
+  thumbsize->setMaximumWidth(thumbsize->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                             12);
+  auto* thumblabel = Captioned<QLabel>(bar, QStringLiteral("thumbsizelabel"));
+  thumblabel->setBuddy(thumbsize);
+  cut->addWidget(thumblabel);
+  cut->addWidget(thumbsize);
   bv->addLayout(cut);
   return page;
 }

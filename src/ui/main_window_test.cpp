@@ -682,7 +682,8 @@ class MainWindowTest : public QObject {
     AnswerMessage(message_);
     codepage->setCurrentIndex(codepage->findText(QStringLiteral("WINDOWS-1251")));
     QCOMPARE(message_.shown, 1);
-    QVERIFY(message_.text.contains(QStringLiteral("basename")));
+    // The field by the name the user knows.
+    QVERIFY2(message_.text.contains(QStringLiteral("Имя файлов")), qPrintable(message_.text));
     QVERIFY(message_.text.contains(QStringLiteral("WINDOWS-1251")));
     QCOMPARE(codepage->currentText(), QStringLiteral("UTF-8"));
     QCOMPARE(w.Settings().basename, "\xe5\x86\x99.html");

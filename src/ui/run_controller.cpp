@@ -1,5 +1,6 @@
 #include "ui/run_controller.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <chrono>
 #include <exception>
@@ -153,9 +154,10 @@ QString RunController::ReportText(const PathReport& error,
   if (!error.text.empty()) {
     text = shown(error);
     for (const std::string& list : left)
-      text += QLatin1Char('\n') + shown({ErrorReport(list + " is left as it was"), list, 0});
+      text += QLatin1Char('\n') + QCoreApplication::translate("RunController", "%1 is left as it was.").arg(HostPathText(list));
   } else if (!summary_.skipped_lists.empty()) {
-    text = QStringLiteral("Lists left out, each as it was before the run:");
+    text = QCoreApplication::translate("RunController",
+                                      "Lists left out, each as it was before the run:");
     for (const LeftOutList& left_out : summary_.skipped_lists)
       text += QLatin1Char('\n') +
               shown({ErrorReport(left_out.list + ": " + left_out.reason), left_out.list, 0});

@@ -193,7 +193,7 @@ class WindowRunTest : public QObject {
     QCOMPARE(shown.text, end.value(0).toString());
     // The list left as it was is named by its host path.
     QCOMPARE(shown.text,
-             QStringLiteral("Invalid filename.\n%1 is left as it was.").arg(Path(QStringLiteral("window.txt"))));
+             QStringLiteral("Invalid filename.\n%1 оставлен как был.").arg(Path(QStringLiteral("window.txt"))));
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("statusText"))->text(),
              text::StatusFailed(QStringLiteral("Invalid filename.")));
     QVERIFY(w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());

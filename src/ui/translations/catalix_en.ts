@@ -517,6 +517,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Thumbnails</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Order of files</source>
             <translation type="unfinished" />
         </message>
@@ -548,11 +552,11 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>by size</source>
             <translation type="unfinished" />
         </message>
-            <message>
+        <message>
             <source>Directory lines</source>
             <translation type="unfinished" />
         </message>
-</context>
+    </context>
     <context>
         <name>Pickers</name>
         <message>
@@ -740,11 +744,19 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>picture width in pixels</source>
+            <source>picture width in pixels as shown (EXIF orientation applied)</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>picture height in pixels</source>
+            <source>picture height in pixels as shown (EXIF orientation applied)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>picture width as the file stores it</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>picture height as the file stores it</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -819,7 +831,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>HTML files</source>
             <translation type="unfinished" />
         </message>
-            <message>
+        <message>
             <source>JSON entry (values written for JSON, “,” between entries)</source>
             <translation type="unfinished" />
         </message>
@@ -927,7 +939,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>name for Markdown text and tables</source>
             <translation type="unfinished" />
         </message>
-</context>
+    </context>
     <context>
         <name>ReadyJob</name>
         <message>
@@ -950,7 +962,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>MP3 list from the ID3v1 tags</source>
             <translation type="unfinished" />
         </message>
-            <message>
+        <message>
             <source>File list for programs (JSON)</source>
             <translation type="unfinished" />
         </message>
@@ -974,7 +986,18 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Play list of a folder (PLS)</source>
             <translation type="unfinished" />
         </message>
-</context>
+    </context>
+    <context>
+        <name>RunController</name>
+        <message>
+            <source>%1 is left as it was.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lists left out, each as it was before the run:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
     <context>
         <name>TForm1</name>
         <message>

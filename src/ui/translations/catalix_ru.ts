@@ -529,6 +529,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation>Строка подпапки в списке папки</translation>
         </message>
         <message>
+            <source>Thumbnails</source>
+            <translation>Миниатюры</translation>
+        </message>
+        <message>
             <source>Order of files</source>
             <translation>Порядок файлов</translation>
         </message>
@@ -560,11 +564,11 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>by size</source>
             <translation>по размеру</translation>
         </message>
-            <message>
+        <message>
             <source>Directory lines</source>
             <translation>Строки каталогов</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>Pickers</name>
         <message>
@@ -752,12 +756,20 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation>название для плеера: исполнитель - название, без тегов имя файла</translation>
         </message>
         <message>
-            <source>picture width in pixels</source>
-            <translation>ширина картинки в точках</translation>
+            <source>picture width in pixels as shown (EXIF orientation applied)</source>
+            <translation>ширина картинки, как её показывают (с поворотом EXIF)</translation>
         </message>
         <message>
-            <source>picture height in pixels</source>
-            <translation>высота картинки в точках</translation>
+            <source>picture height in pixels as shown (EXIF orientation applied)</source>
+            <translation>высота картинки, как её показывают (с поворотом EXIF)</translation>
+        </message>
+        <message>
+            <source>picture width as the file stores it</source>
+            <translation>ширина, как картинка записана в файле</translation>
+        </message>
+        <message>
+            <source>picture height as the file stores it</source>
+            <translation>высота, как картинка записана в файле</translation>
         </message>
         <message>
             <source>date and time taken, from EXIF</source>
@@ -831,7 +843,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>HTML files</source>
             <translation>Файлы HTML</translation>
         </message>
-            <message>
+        <message>
             <source>JSON entry (values written for JSON, “,” between entries)</source>
             <translation>Запись JSON (значения для JSON, между записями «,»)</translation>
         </message>
@@ -939,7 +951,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>name for Markdown text and tables</source>
             <translation>имя для текста и таблиц Markdown</translation>
         </message>
-</context>
+    </context>
     <context>
         <name>ReadyJob</name>
         <message>
@@ -962,13 +974,13 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>MP3 list from the ID3v1 tags</source>
             <translation>Список MP3 по тегам ID3v1</translation>
         </message>
-            <message>
+        <message>
             <source>File list for programs (JSON)</source>
             <translation>Список файлов для программ (JSON)</translation>
         </message>
         <message>
             <source>File table with a header row (CSV)</source>
-            <translation>Таблица файлов с заголовком (CSV)</translation>
+            <translation>Таблица файлов со строкой заголовков (CSV)</translation>
         </message>
         <message>
             <source>File table (Markdown)</source>
@@ -986,7 +998,18 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Play list of a folder (PLS)</source>
             <translation>Плей-лист папки (PLS)</translation>
         </message>
-</context>
+    </context>
+    <context>
+        <name>RunController</name>
+        <message>
+            <source>%1 is left as it was.</source>
+            <translation>%1 оставлен как был.</translation>
+        </message>
+        <message>
+            <source>Lists left out, each as it was before the run:</source>
+            <translation>Пропущенные списки, каждый остался как был до прогона:</translation>
+        </message>
+    </context>
     <context>
         <name>TForm1</name>
         <message>
