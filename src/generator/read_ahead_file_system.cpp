@@ -87,7 +87,13 @@ ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
 ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
                                          const FileSystemFactory& another, int jobs,
                                          Window window)
-    : ForwardingFileSystem(inner), plan_(plan), window_(window) {
+    : ForwardingFileSystem(inner), plan_(plan), window_([&] {
+        // A file read whole takes a worker long: few files a task spread
+        // the reads of a folder over the workers.
+        Window w = window;
+        if (Reads(plan.reads, kDigestReads | FileRead::kMime)) w.part = std::min<size_t>(w.part, 4);
+        return w;
+      }()) {
   for (int i = 0; i < jobs && jobs > 1 && another; ++i) {
     std::unique_ptr<FileSystem> reader = another();
     if (!reader) {
