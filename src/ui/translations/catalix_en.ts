@@ -339,7 +339,7 @@ Create it?</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Save the project</source>
+            <source>Save the project; the arrow saves it as another</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -550,6 +550,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>Directory lines</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save as...</source>
             <translation type="unfinished" />
         </message>
         <message numerus="yes">

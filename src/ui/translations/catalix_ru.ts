@@ -342,8 +342,8 @@ Create it?</source>
             <translation>Открыть проект; стрелка - недавние проекты</translation>
         </message>
         <message>
-            <source>Save the project</source>
-            <translation>Сохранить проект</translation>
+            <source>Save the project; the arrow saves it as another</source>
+            <translation>Сохранить проект; стрелка - сохранить как другой</translation>
         </message>
         <message>
             <source>Help</source>
@@ -563,6 +563,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>Directory lines</source>
             <translation>Строки каталогов</translation>
+        </message>
+        <message>
+            <source>Save as...</source>
+            <translation>Сохранить как...</translation>
         </message>
         <message numerus="yes">
             <source>%n list(s) skipped</source>
