@@ -10,6 +10,7 @@
 #include "generator/walk_rules.h"
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
+#include "tags/thumbnail_cache.h"
 #include "media/taglib_stream.h"
 #include "platform/errors.h"
 #include "platform/int_convert.h"
@@ -72,6 +73,7 @@ struct ReadAheadFileSystem::Dir {
   std::atomic<bool> dropped{false};  // also read by workers without the lock
   std::exception_ptr error;          // of the listing
   std::vector<std::string> items;
+  std::vector<std::string> refused_links;
   std::vector<Subdir> subdirs;
   bool subdirs_taken = false;
   std::vector<FileAhead> files;  // one per item
@@ -109,6 +111,7 @@ ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
   need_mp3_ = Reads(plan.reads, FileRead::kMp3);
   need_audio_ = Reads(plan.reads, FileRead::kAudio);
   need_image_ = Reads(plan.reads, FileRead::kImage);
+  need_thumbs_ = Reads(plan.reads, FileRead::kThumb);
   need_media_ = need_audio_ || need_image_;
   need_cut_ = Reads(plan.reads, FileRead::kCutText);
   need_digests_ = DigestsOf(plan.reads);
@@ -211,6 +214,7 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
 void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
   try {
     reader.ListFilesInto(dir.name, plan_.masks, dir.items);
+    dir.refused_links = reader.TakeRefusedLinks();
   } catch (...) {
     dir.error = std::current_exception();
     dir.items.clear();
@@ -292,6 +296,21 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
         // Left to the run's own call.
       }
     }
+    if (need_thumbs_) {
+      // libvips' read and shrink of the picture, the costly part of a
+      // gallery line, runs here; a failure is left to the run, which then
+      // meets it itself.
+      try {
+        const ThumbFacts thumb =
+            ThumbnailOf(reader, plan_.job, dir.facts_dir + '\\' + item);
+        if (!file.content_facts) file.content_facts.emplace();
+        file.content_facts->has_thumb = true;
+        file.content_facts->thumb_width = thumb.width;
+        file.content_facts->thumb_height = thumb.height;
+      } catch (...) {
+        if (stop_.load(std::memory_order_relaxed)) return;
+      }
+    }
     const bool mp3_step = need_mp3_ && Mp3TagsRead(SplitFileName(item).ext);
     const bool mp3 = need_media_ || mp3_step;
     const bool whole = need_digests_ != 0 || need_mime_;
@@ -318,6 +337,11 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
         facts.digested = need_digests_;
         if (need_mime_) facts.mime = MimeTypeOf(*stream);
         facts.has_mime = need_mime_;
+        if (file.content_facts) {  // the thumbnail made above stays
+          facts.has_thumb = file.content_facts->has_thumb;
+          facts.thumb_width = file.content_facts->thumb_width;
+          facts.thumb_height = file.content_facts->thumb_height;
+        }
         file.content_facts = std::move(facts);
         stream->Seek(0);
       } catch (...) {
@@ -409,9 +433,11 @@ std::vector<std::string> ReadAheadFileSystem::ListFiles(const std::string& dir,
 void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
                                         std::vector<std::string>& items) {
   current_.reset();
+  refused_links_.clear();
   const auto behind = [&] {
     ++listings_behind_;
     inner().ListFilesInto(dir, masks, items);
+    refused_links_ = inner().TakeRefusedLinks();
   };
   if (!active() || masks != plan_.masks) return behind();
   if (!started_) {
@@ -435,6 +461,7 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   current_ = ahead;
   cursor_ = 0;
   confirmed_part_ = -1;
+  refused_links_ = ahead->refused_links;
   const std::optional<DirId>& id = ahead->id;
   if (plan_.per_directory_lists &&
       (written_unknown_ || (id && written_dirs_.count({id->device, id->inode})))) {
@@ -443,6 +470,10 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   }
   items.resize(ahead->items.size());
   std::copy(ahead->items.begin(), ahead->items.end(), items.begin());
+}
+
+std::vector<std::string> ReadAheadFileSystem::TakeRefusedLinks() {
+  return std::move(refused_links_);
 }
 
 void ReadAheadFileSystem::Writing(const std::string& name) {
