@@ -1,11 +1,12 @@
-// ContentFacts: what a file's whole content tells (its digests, its MIME
-// type), as a run's read-ahead finds them on its own threads ahead of the
+// ContentFacts: what a file's content tells (its digests, its MIME type,
+// its picture facts), as a run's read-ahead finds them on its own threads ahead of the
 // lines that take them.
 #pragma once
 
 #include <string>
 
 #include "facts/file_digests.h"
+#include "media/image_facts.h"
 
 namespace catalix {
 
@@ -14,6 +15,8 @@ struct ContentFacts {
   FileDigests digests;
   bool has_mime = false;
   std::string mime;
+  bool has_image = false;  // the picture's size, orientation and date taken, parsed ahead
+  ImageFacts image;
 };
 
 class ContentFactsAhead {

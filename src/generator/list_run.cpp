@@ -133,6 +133,7 @@ void ListRun::RecursDir() {
 }
 
 void ListRun::SingledirBody() {
+  fs_.BeginWalk(plan_.root);
   CreateList(settings_.singlename);
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
@@ -161,6 +162,7 @@ void ListRun::SingledirBody() {
 }
 
 void ListRun::RecursDirBody() {
+  fs_.BeginWalk(plan_.root);
   counter_ = StrToInt(settings_.cntstart);
 
   // The common list's title comes first; a list per directory gets its title

@@ -9,6 +9,7 @@
 #include "generator/prefetched_stream.h"
 #include "generator/walk_rules.h"
 #include "media/audio_facts.h"
+#include "media/image_facts.h"
 #include "media/taglib_stream.h"
 #include "platform/errors.h"
 #include "platform/int_convert.h"
@@ -398,6 +399,20 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
       }
       // Nothing else of the line reads the content: only the facts are held.
       if (file.audio && !need_image_ && !mp3_step && !need_cut_) file.content.reset();
+    }
+    if (need_image_ && file.content) {
+      // The picture's header is parsed here too, off the run's thread.
+      try {
+        PrefetchedStream bytes(file.content, reader, name);
+        ImageFacts image = ReadImageFacts(bytes, true, true);
+        if (!image.past_probe_limit) {
+          if (!file.content_facts) file.content_facts.emplace();
+          file.content_facts->image = std::move(image);
+          file.content_facts->has_image = true;
+        }
+      } catch (...) {
+        // Left to the run, which then meets the failure itself.
+      }
     }
   }
 }

@@ -405,43 +405,57 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
   EXPECT_GT(runs_leaving_out_lists, 0);
 }
 
-// An audio line takes the facts the workers parsed: the run opens no file of
-// its own, and writes what the serial run writes.
-TEST(ReadAheadFileSystemTest, AudioLinesTakeTheFactsParsedOnTheWorkers) {
-  TJobSettings s;
-  s.startfrom = "T:\\src";
-  s.singlename = "T:\\list.txt";
-  s.subdir = true;
-  s.maxlev = "0";
-  s.filebox1 = {"<NAME> <audioTITLE> <audioARTIST> <audioSECONDS> <audioBITRATE>"};
-  s.codepage = "WINDOWS-1251";
-  auto run = [&s](int jobs, int& streams) {
-    MemoryFileSystem memory;
-    for (int i = 0; i < 300; ++i)
-      memory.AddFile("T:\\src\\d" + std::to_string(i % 3) + "\\" + std::to_string(i) + ".mp3",
-                     Id3v2Block("Titel \xE9", i % 2 ? 20000 : 0) + "\xFF\xFB\x90\x64" +
-                         std::string(413, '\0') + "\xFF\xFB\x90\x64" +
-                         Id3v1Block("T", "Band \xC0", "", "", "", 1, 2));
-    // The streams opened on the run's own thread.
-    const std::thread::id run_thread = std::this_thread::get_id();
-    std::atomic<int> on_run = 0;
-    memory.SetHook([&](const MemoryFileSystem::Call& call) {
-      if (call.op == MemoryFileSystem::Op::kOpenStream && std::this_thread::get_id() == run_thread)
-        ++on_run;
-    });
-    RecordingObserver observer;
-    RunPlanned(PlanRun(s), memory, [&memory] { return memory.ForAnotherThread(); }, jobs,
-               observer);
-    memory.SetHook(nullptr);
-    streams = on_run;
-    return memory.Contents("T:\\list.txt").value_or("(none)");
+// An audio or picture line takes the facts the workers parsed: the run opens
+// no file of its own, and writes what the serial run writes.
+TEST(ReadAheadFileSystemTest, AudioAndPictureLinesTakeTheFactsParsedOnTheWorkers) {
+  const std::string audio = Id3v2Block("Titel \xE9", 0) + "\xFF\xFB\x90\x64" +
+                            std::string(413, '\0') + "\xFF\xFB\x90\x64" +
+                            Id3v1Block("T", "Band \xC0", "", "", "", 1, 2);
+  const std::string gif("GIF89a\x03\x00\x02\x00\x00\x00\x00", 13);
+  const struct {
+    const char* line;
+    const std::string& bytes;
+    const char* shown;
+  } cases[] = {
+      {"<NAME> <audioTITLE> <audioARTIST> <audioSECONDS> <audioBITRATE>", audio,
+       "Titel ? Band \xC0 "},
+      {"<NAME> <imgWIDTH>x<imgHEIGHT> <imgRAWWIDTH> [<imgTAKEN>]", gif, " 3x2 3 []"},
   };
-  int serial_streams = 0, ahead_streams = 0;
-  const std::string serial = run(1, serial_streams);
-  EXPECT_EQ(run(4, ahead_streams), serial);
-  EXPECT_NE(serial.find("Titel ? Band \xC0 "), std::string::npos);
-  EXPECT_EQ(serial_streams, 300);
-  EXPECT_EQ(ahead_streams, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TJobSettings s;
+    s.startfrom = "T:\\src";
+    s.singlename = "T:\\list.txt";
+    s.subdir = true;
+    s.maxlev = "0";
+    s.filebox1 = {c.line};
+    s.codepage = "WINDOWS-1251";
+    auto run = [&](int jobs, int& streams) {
+      MemoryFileSystem memory;
+      for (int i = 0; i < 300; ++i)
+        memory.AddFile("T:\\src\\d" + std::to_string(i % 3) + "\\" + std::to_string(i) + ".mp3",
+                       c.bytes);
+      // The streams opened on the run's own thread.
+      const std::thread::id run_thread = std::this_thread::get_id();
+      std::atomic<int> on_run = 0;
+      memory.SetHook([&](const MemoryFileSystem::Call& call) {
+        if (call.op == MemoryFileSystem::Op::kOpenStream && std::this_thread::get_id() == run_thread)
+          ++on_run;
+      });
+      RecordingObserver observer;
+      RunPlanned(PlanRun(s), memory, [&memory] { return memory.ForAnotherThread(); }, jobs,
+                 observer);
+      memory.SetHook(nullptr);
+      streams = on_run;
+      return memory.Contents("T:\\list.txt").value_or("(none)");
+    };
+    int serial_streams = 0, ahead_streams = 0;
+    const std::string serial = run(1, serial_streams);
+    EXPECT_EQ(run(4, ahead_streams), serial);
+    EXPECT_NE(serial.find(c.shown), std::string::npos) << serial.substr(0, 200);
+    EXPECT_EQ(serial_streams, 300);
+    EXPECT_EQ(ahead_streams, 0);
+  }
 }
 
 // The read-ahead follows the run's loop rule: of two ways to one folder the

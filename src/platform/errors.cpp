@@ -40,6 +40,9 @@ NotRegularFileError::NotRegularFileError(unsigned mode)
 ChangedMeanwhileError::ChangedMeanwhileError()
     : IoError(5, "Changed by another program while it was replaced") {}
 
+FolderChangedError::FolderChangedError()
+    : IoError(5, "Not the folder the run listed: changed by another program meanwhile") {}
+
 ConvertError::ConvertError(const std::string& text)
     : Error("'" + text + "' is not a valid integer value") {}
 

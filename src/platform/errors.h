@@ -72,6 +72,14 @@ class ChangedMeanwhileError : public IoError {
   ChangedMeanwhileError();
 };
 
+// A folder of a walk where a link or another folder stands now, in place of
+// the one the walk listed: access denied (5), "Not the folder the run
+// listed: changed by another program meanwhile".
+class FolderChangedError : public IoError {
+ public:
+  FolderChangedError();
+};
+
 // A text that is not a whole number: "'%s' is not a valid integer value".
 class ConvertError : public Error {
  public:

@@ -90,6 +90,13 @@ class FileSystem {
   // The identity of directory `dir`; nullopt when it is not one.
   virtual std::optional<DirId> IdentifyDir(const std::string& dir) = 0;
 
+  // A run's walk of the tree below the folder `start` begins: until the
+  // next, a folder that ListSubdirs showed below it is read and written only
+  // as the folder it showed, reached from `start` without following a link;
+  // one that a link or another folder has replaced throws
+  // FolderChangedError. Doubles may keep this default, which does nothing.
+  virtual void BeginWalk(const std::string& start) { (void)start; }
+
   // Size and modification time of the file or directory `name`; nullopt when
   // nothing of that name can be found.
   virtual std::optional<FileFacts> GetFacts(const std::string& name) = 0;

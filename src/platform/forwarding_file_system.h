@@ -30,6 +30,7 @@ class ForwardingFileSystem : public FileSystem {
   std::optional<DirId> IdentifyDir(const std::string& dir) override {
     return inner_.IdentifyDir(dir);
   }
+  void BeginWalk(const std::string& start) override { inner_.BeginWalk(start); }
   std::optional<FileFacts> GetFacts(const std::string& name) override {
     return inner_.GetFacts(name);
   }

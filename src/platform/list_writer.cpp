@@ -381,15 +381,15 @@ class ReplacingTextWriter : public TextWriter {
   bool closed_ = false;
 };
 
-// Opens the host file `host` for writing with `flags` added, never through a
-// link and never anything but a regular file (a FIFO is not waited for).
-int OpenForWriting(const std::string& host, int flags) {
-  const PathAt at(host);
+// Opens the file `name` of the folder `dir_fd` (the host file `host`, for a
+// message) for writing with `flags` added, never through a link and never
+// anything but a regular file (a FIFO is not waited for).
+int OpenForWriting(int dir_fd, const char* name, const std::string& host, int flags) {
   const int fd =
-      at.dir() == -1
-          ? -1
-          : ::openat(at.dir(), at.name(),
-                     O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
+      dir_fd == -1 ? -1
+                   : ::openat(dir_fd, name,
+                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags,
+                              0666);
   if (fd < 0) {
     if (errno == ELOOP) throw NotRegularFileError(S_IFLNK);
     // A FIFO without a reader, or a device that is not there.
@@ -412,26 +412,41 @@ int OpenForWriting(const std::string& host, int flags) {
   return fd;
 }
 
+// The name of `host` in its folder.
+std::string BaseOf(const std::string& host) {
+  const size_t slash = host.find_last_of('/');
+  return slash == std::string::npos ? host : host.substr(slash + 1);
+}
+
 }  // namespace
 
 std::unique_ptr<TextWriter> WriteHostFile(const std::string& host, int flags) {
-  return std::make_unique<PosixTextWriter>(OpenForWriting(host, flags));
+  const PathAt at(host);
+  return std::make_unique<PosixTextWriter>(OpenForWriting(at.dir(), at.name(), host, flags));
+}
+
+std::unique_ptr<TextWriter> WriteFileIn(int dir_fd, const std::string& host, int flags) {
+  return std::make_unique<PosixTextWriter>(
+      OpenForWriting(dir_fd, BaseOf(host).c_str(), host, flags));
 }
 
 std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing how) {
-  const size_t slash = host.find_last_of('/');
-  const std::string dir = HostFolder(host);
-  std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
-  if (base.empty()) throw NotRegularFileError(S_IFDIR);
-  const PathAt at(dir);
+  const std::string folder = HostFolder(host);
+  const PathAt at(folder);
   const int dir_fd =
       at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd < 0) {
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
   }
+  return ReplaceFileIn(dir_fd, host, how);
+}
+
+std::unique_ptr<TextWriter> ReplaceFileIn(int dir_fd, const std::string& host, Replacing how) {
+  std::string base = BaseOf(host);
   std::optional<struct stat> old;
   try {
+    if (base.empty()) throw NotRegularFileError(S_IFDIR);
     old = CheckTarget(dir_fd, base.c_str());
   } catch (...) {
     ::close(dir_fd);
@@ -441,11 +456,9 @@ std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing h
   return std::make_unique<ReplacingTextWriter>(dir_fd, std::move(base), host, old, how);
 }
 
-void ReplaceHostFileWith(const std::string& host, std::string_view bytes, Replacing how) {
-  how.keep_same = false;
-  const std::unique_ptr<TextWriter> writer = ReplaceHostFile(host, how);
-  static_cast<ReplacingTextWriter&>(*writer).WriteBytes(bytes);
-  writer->Close();
+void ReplaceWith(TextWriter& writer, std::string_view bytes) {
+  static_cast<ReplacingTextWriter&>(writer).WriteBytes(bytes);
+  writer.Close();
 }
 
 }  // namespace catalix

@@ -26,6 +26,10 @@ void RefuseUnlessRegularFile(unsigned mode);
 // (O_CREAT | O_TRUNC to create, O_APPEND to append). Throws IoError, and
 // NotRegularFileError by the rule.
 std::unique_ptr<TextWriter> WriteHostFile(const std::string& host, int flags);
+// The same for the host file `host` in the folder open as `dir_fd` (its
+// folder's descriptor, which the caller keeps): written there, whatever its
+// folder's path leads to meanwhile.
+std::unique_ptr<TextWriter> WriteFileIn(int dir_fd, const std::string& host, int flags);
 
 // A writer whose lines replace the host file `host` whole when Close()
 // succeeds: they go to a hidden copy in its folder (or an unnamed file where
@@ -36,8 +40,13 @@ std::unique_ptr<TextWriter> WriteHostFile(const std::string& host, int flags);
 // Throws IoError (3 when the folder does not exist), and NotRegularFileError
 // by the rule.
 std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing how = {});
-// ReplaceHostFile with `bytes` as they are (no line ends added), for a file
-// that is no list of lines; `how.keep_same` is not taken.
-void ReplaceHostFileWith(const std::string& host, std::string_view bytes, Replacing how);
+// The same for the host file `host` in the folder open as `dir_fd`, which
+// the writer takes (and closes, on a failure too): the copy, the checks and
+// the rename all happen in that folder, whatever its path leads to meanwhile.
+std::unique_ptr<TextWriter> ReplaceFileIn(int dir_fd, const std::string& host, Replacing how);
+// Puts `bytes` as they are (no line ends added) through `writer`, made by
+// ReplaceHostFile or ReplaceFileIn without `keep_same`, and closes it: for a
+// file that is no list of lines.
+void ReplaceWith(TextWriter& writer, std::string_view bytes);
 
 }  // namespace catalix

@@ -110,10 +110,26 @@ class PosixFileStream : public ByteStream {
   int64_t unpolled_ = 0;  // bytes read since the last poll
 };
 
+// Closes a descriptor when it goes.
+struct ClosedAtEnd {
+  int fd;
+  ~ClosedAtEnd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The name of `host` in its folder.
+const char* BaseName(const std::string& host) {
+  const size_t slash = host.find_last_of('/');
+  return host.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+}
+
 }  // namespace
 
 PosixFileSystem::PosixFileSystem(DriveMap drives, CodePage code_page)
-    : drives_(std::move(drives)), code_page_(std::move(code_page)) {}
+    : drives_(std::move(drives)),
+      code_page_(std::move(code_page)),
+      walked_(std::make_shared<WalkedFolders>()) {}
 
 PosixFileSystem::~PosixFileSystem() { ForgetListedDir(); }
 
@@ -121,7 +137,8 @@ PosixFileSystem::PosixFileSystem(PosixFileSystem&& other) noexcept
     : drives_(std::move(other.drives_)),
       code_page_(std::move(other.code_page_)),
       time_cache_(other.time_cache_),
-      listed_(std::move(other.listed_)) {
+      listed_(std::move(other.listed_)),
+      walked_(other.walked_) {
   other.listed_.fd = -1;
   other.listed_.stream = nullptr;
 }
@@ -151,7 +168,9 @@ int PosixFileSystem::ListedFile(std::string_view base, std::string& host_base) c
 }
 
 std::unique_ptr<PosixFileSystem> PosixFileSystem::ForAnotherThread() const {
-  return std::make_unique<PosixFileSystem>(drives_, CodePage(code_page_.name()));
+  auto other = std::make_unique<PosixFileSystem>(drives_, CodePage(code_page_.name()));
+  other->walked_ = walked_;
+  return other;
 }
 
 PosixFileSystem PosixFileSystem::FromEnvironment() {
@@ -173,7 +192,8 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
                                     std::vector<std::string>& items) {
   ForgetListedDir();
   const std::string host = HostPath(dir);
-  const int fd = OpenDirectory(host);
+  int fd = walked_->Open(host, O_RDONLY);
+  if (fd == -1) fd = OpenDirectory(host);
   if (fd < 0) {
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
@@ -250,6 +270,7 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     marked |= !EngineNameOfHost(code_page_, name, sub.name);
     sub.id = DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
     sub.link = link;
+    if (!link) walked_->Saw(host, host + '/' + name, sub.id);
   };
 
   if (listed_.subdirs_kept && listed_.host == host) {
@@ -257,7 +278,13 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     listed_.subdirs.clear();
     listed_.subdirs_kept = false;
   } else {
-    const int fd = OpenDirectory(host);
+    int fd = -1;
+    try {
+      fd = walked_->Open(host, O_RDONLY);
+    } catch (const IoError&) {
+      return subdirs;
+    }
+    if (fd == -1) fd = OpenDirectory(host);
     DIR* const handle = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!handle) {
       if (fd >= 0) ::close(fd);
@@ -287,6 +314,19 @@ std::optional<DirId> PosixFileSystem::IdentifyDir(const std::string& dir) {
   return DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
+void PosixFileSystem::BeginWalk(const std::string& start) {
+  std::string host;
+  try {
+    host = HostPath(start);
+  } catch (const IoError&) {
+  }
+  walked_->Begin(host);
+}
+
+int PosixFileSystem::WalkedFolderOf(const std::string& host) const {
+  return host.find('/') == std::string::npos ? -1 : walked_->Open(HostFolder(host), O_PATH);
+}
+
 std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
   struct stat st;
   std::string& host = host_scratch_;
@@ -299,7 +339,16 @@ std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
     } catch (const IoError&) {
       return std::nullopt;
     }
-    if (host.empty() || StatHost(host, st) != 0) return std::nullopt;
+    if (host.empty()) return std::nullopt;
+    int folder = -1;
+    try {
+      folder = WalkedFolderOf(host);
+    } catch (const IoError&) {
+      return std::nullopt;  // its folder is no longer the one walked
+    }
+    const ClosedAtEnd closed{folder};
+    if ((folder >= 0 ? ::fstatat(folder, BaseName(host), &st, 0) : StatHost(host, st)) != 0)
+      return std::nullopt;
   }
   return FactsOf(st);
 }
@@ -331,17 +380,30 @@ FileFacts PosixFileSystem::FactsOf(const struct stat& st) {
   return facts;
 }
 
+// A file in a folder of the walk is written through that folder's
+// descriptor, opened as the walk saw it; any other by its path.
+
 std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name) {
-  return CreateHostText(HostPath(name));
+  const std::string host = HostPath(name);
+  const ClosedAtEnd folder{WalkedFolderOf(host)};
+  if (folder.fd >= 0) return WriteFileIn(folder.fd, host, O_CREAT | O_TRUNC);
+  return CreateHostText(host);
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name,
                                                          ReplaceSync sync) {
-  return ReplaceHostText(HostPath(name), {.sync = sync == ReplaceSync::kWait, .keep_same = true});
+  const std::string host = HostPath(name);
+  const Replacing how{.sync = sync == ReplaceSync::kWait, .keep_same = true};
+  const int folder = WalkedFolderOf(host);
+  return folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostText(host, how);
 }
 
 void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view bytes) {
-  ReplaceHostFileWith(HostPath(name), bytes, {.sync = false, .keep_same = false});
+  const std::string host = HostPath(name);
+  const Replacing how{.sync = false, .keep_same = false};
+  const int folder = WalkedFolderOf(host);
+  ReplaceWith(*(folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostFile(host, how)),
+              bytes);
 }
 
 void PosixFileSystem::MakeFolder(const std::string& name) {
@@ -363,11 +425,21 @@ void PosixFileSystem::RemoveFile(const std::string& name) {
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::AppendText(const std::string& name) {
-  return WriteHostFile(HostPath(name), O_APPEND);
+  const std::string host = HostPath(name);
+  const ClosedAtEnd folder{WalkedFolderOf(host)};
+  return folder.fd >= 0 ? WriteFileIn(folder.fd, host, O_APPEND) : WriteHostFile(host, O_APPEND);
 }
 
 std::unique_ptr<TextReader> PosixFileSystem::OpenText(const std::string& name) {
-  return OpenHostText(HostPath(name));
+  const std::string host = HostPath(name);
+  const ClosedAtEnd folder{WalkedFolderOf(host)};
+  if (folder.fd < 0) return OpenHostText(host);
+  int64_t size = 0;
+  unsigned mode = 0;
+  const int fd = OpenRegular(folder.fd, BaseName(host), size, mode);
+  if (fd == -2) throw NotRegularFileError(mode);
+  if (fd < 0) throw HostPathError(errno, host);
+  return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, size));
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::CreateHostText(const std::string& host) {
@@ -428,6 +500,8 @@ std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name)
   int fd = -1;
   if (dir_fd >= 0) {
     fd = OpenRegular(dir_fd, host.c_str(), size, mode);
+  } else if (const ClosedAtEnd folder{WalkedFolderOf(host)}; folder.fd >= 0) {
+    fd = OpenRegular(folder.fd, BaseName(host), size, mode);
   } else {
     const PathAt at(host);
     if (at.dir() != -1) fd = OpenRegular(at.dir(), at.name(), size, mode);

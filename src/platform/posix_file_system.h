@@ -25,6 +25,9 @@
 #include "platform/list_writer.h"
 #include "platform/listing_rules.h"
 #include "platform/local_time.h"
+#include "platform/walked_folders.h"
+
+#include <memory>
 
 namespace catalix {
 
@@ -42,6 +45,7 @@ class PosixFileSystem : public FileSystem {
                      std::vector<std::string>& items) override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
+  void BeginWalk(const std::string& start) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
@@ -53,8 +57,9 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;
   std::unique_ptr<TextReader> OpenText(const std::string& name) override;
   std::unique_ptr<ByteStream> OpenStream(const std::string& name) override;
-  // A file system for another thread: the same drives and code page, with a
-  // listing and a time cache of its own.
+  // A file system for another thread: the same drives and code page and the
+  // same walk (the folders it saw), with a listing and a time cache of its
+  // own.
   std::unique_ptr<PosixFileSystem> ForAnotherThread() const;
 
   const DriveMap& drives() const { return drives_; }
@@ -103,12 +108,16 @@ class PosixFileSystem : public FileSystem {
   // The same for the file `base` of the directory listed last.
   int ListedFile(std::string_view base, std::string& host_base) const;
   FileFacts FactsOf(const struct stat& st);
+  // The folder of the host file `host` opened as O_PATH when it is a folder
+  // of the walk (WalkedFolders::Open), -1 when it is none.
+  int WalkedFolderOf(const std::string& host) const;
   void ForgetListedDir();
 
   DriveMap drives_;
   CodePage code_page_;
   LocalTimeCache time_cache_;
   ListedDir listed_;
+  std::shared_ptr<WalkedFolders> walked_;  // shared with the file systems of other threads
   std::string host_scratch_;  // the host name of the file GetFacts looks at
 };
 

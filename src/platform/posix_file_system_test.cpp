@@ -222,6 +222,39 @@ TEST_F(PosixFileSystemTest, SubdirectoriesWithIdentities) {
   EXPECT_FALSE(fs_.IdentifyDir("T:\\file").has_value());
 }
 
+// After the walk saw a folder, a link or another folder put at its name is
+// refused for every read and write in it; a folder the walk did not see is
+// reached by its path.
+TEST_F(PosixFileSystemTest, AWalkedFolderIsReachedOnlyAsTheWalkSawIt) {
+  tmp_.Write("src/u/sub/a.txt", "a");
+  tmp_.Write("src/u/kept/b.txt", "b");
+  tmp_.Write("other/c.txt", "c");
+  fs_.BeginWalk("T:\\src");
+  ASSERT_EQ(fs_.ListSubdirs("T:\\src").size(), 1u);
+  ASSERT_EQ(fs_.ListSubdirs("T:\\src\\u").size(), 2u);
+  std::filesystem::rename(tmp_ / "src/u/sub", tmp_ / "src/u/old");
+  std::filesystem::create_directory_symlink(tmp_ / "other", tmp_ / "src/u/sub");
+  std::filesystem::rename(tmp_ / "src/u/kept", tmp_ / "src/u/kept2");
+  tmp_.MakeDir("src/u/kept");
+  for (const char* dir : {"T:\\src\\u\\sub", "T:\\src\\u\\kept"}) {
+    SCOPED_TRACE(dir);
+    const std::string dir_name = dir;
+    EXPECT_THROW(fs_.ListFiles(dir_name, "*.*"), FolderChangedError);
+    EXPECT_THROW(fs_.ReplaceText(dir_name + "\\index.txt"), FolderChangedError);
+    EXPECT_THROW(fs_.OpenStream(dir_name + "\\c.txt"), FolderChangedError);
+    EXPECT_FALSE(fs_.GetFacts(dir_name + "\\c.txt").has_value());
+    EXPECT_TRUE(fs_.ListSubdirs(dir_name).empty());
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp_ / "other/index.txt"));
+  // The start folder and what lies outside the walk by their paths.
+  EXPECT_EQ(fs_.ListFiles("T:\\other", "*.*"), (Names{"c.txt"}));
+  fs_.ReplaceText("T:\\src\\list.txt")->Close();
+  EXPECT_TRUE(std::filesystem::exists(tmp_ / "src/list.txt"));
+  // A new walk sees the tree afresh.
+  fs_.BeginWalk("T:\\src");
+  EXPECT_EQ(fs_.ListFiles("T:\\src\\u\\kept", "*.*"), Names{});
+}
+
 TEST_F(PosixFileSystemTest, WhatAListingKeepsServesItsDirectoryOnly) {
   tmp_.Write("a/x.txt", "xx");
   tmp_.Write("a/sub/y.txt", "y");

@@ -39,6 +39,7 @@ class PreviewFileSystem : public FileSystem {
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
+  void BeginWalk(const std::string& start) override { real_.BeginWalk(start); }
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   // The preview writes no file: the bytes are dropped.

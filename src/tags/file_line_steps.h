@@ -13,7 +13,8 @@
 //   16 "<TAB>"
 //   17 the seven <mp3...> tags (ID3v1 of files whose extension holds "MP3")
 //   17a the thirteen <audio...> tags (TagLib), right after the MP3 step
-//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>, <imgRAWWIDTH>, <imgRAWHEIGHT>
+//   17b <imgWIDTH>, <imgHEIGHT>, <imgTAKEN>, <imgRAWWIDTH>, <imgRAWHEIGHT>, then
+//       <vidWIDTH>, <vidHEIGHT>, <vidSECONDS>, <vidLENGTH>, <vidCODEC>
 //   17c <RELPATH>, <urlNAME>, <urlEXT>, <urlPATH>, <urlRELPATH>, <TREEPATH>,
 //       <urlTREEPATH>, <htmlNAME>, <htmlEXT>, <htmlPATH>, <urlFILENAME>,
 //       <htmlFILENAME>, <m3uENTRY>
@@ -78,6 +79,11 @@ enum class LineSlot : uint8_t {
   kImgTaken,
   kImgStoredWidth,
   kImgStoredHeight,
+  kVidWidth,  // the video facts, in the order of kVidTags
+  kVidHeight,
+  kVidSeconds,
+  kVidLength,
+  kVidCodec,
   kRelPath,  // the web-safe values, in the order of kWebTags
   kUrlName,
   kUrlExt,
@@ -198,6 +204,7 @@ enum class FileRead : uint16_t {
   kMd5 = 256,
   kCrc32 = 512,
   kXxh128 = 1024,
+  kVideo = 2048,  // the size, length and codec of a video (libavformat), by its content
 };
 constexpr FileRead operator|(FileRead a, FileRead b) {
   return static_cast<FileRead>(static_cast<uint16_t>(a) | static_cast<uint16_t>(b));
@@ -250,6 +257,14 @@ inline constexpr FileTag kImgTags[5] = {
     {"<imgTAKEN>", LineSlot::kImgTaken, FileRead::kImage},
     {"<imgRAWWIDTH>", LineSlot::kImgStoredWidth, FileRead::kImage},
     {"<imgRAWHEIGHT>", LineSlot::kImgStoredHeight, FileRead::kImage},
+};
+// A video's picture size as shown (its rotation applied), length and codec.
+inline constexpr FileTag kVidTags[5] = {
+    {"<vidWIDTH>", LineSlot::kVidWidth, FileRead::kVideo},
+    {"<vidHEIGHT>", LineSlot::kVidHeight, FileRead::kVideo},
+    {"<vidSECONDS>", LineSlot::kVidSeconds, FileRead::kVideo},
+    {"<vidLENGTH>", LineSlot::kVidLength, FileRead::kVideo},
+    {"<vidCODEC>", LineSlot::kVidCodec, FileRead::kVideo},
 };
 inline constexpr FileTag kWebTags[16] = {
     {"<RELPATH>", LineSlot::kRelPath, FileRead::kNone},
@@ -318,8 +333,8 @@ static_assert(std::size(kWebTags) == size_t(WebField::kThumbHeight) + 1);
 
 // The tables of the tags after step 16, the ones that may read a file; a new
 // family of file tags adds its table here.
-inline constexpr std::span<const FileTag> kFileTagTables[] = {kMp3Tags, kAudioTags, kImgTags,
-                                                              kWebTags, kLateTags, kFactTags};
+inline constexpr std::span<const FileTag> kFileTagTables[] = {
+    kMp3Tags, kAudioTags, kImgTags, kVidTags, kWebTags, kLateTags, kFactTags};
 
 // The names of the forms in their tags, by ValueForm; plain has none.
 inline constexpr std::string_view kFormPrefixes[] = {"",    "html", "xml", "url",
@@ -451,6 +466,10 @@ void FileLineSteps(TagLine& line, Values& values) {
                          line.Holds(kImgTags[3].text) || line.Holds(kImgTags[4].text),
                      line.Holds(kImgTags[2].text));
     for (const FileTag& tag : kImgTags) slot(tag.text, tag.slot);
+  }
+  if (line.Follows('V') && holds_any(kVidTags)) {
+    values.VideoStep();
+    for (const FileTag& tag : kVidTags) slot(tag.text, tag.slot);
   }
   if (line.Follows('R') || line.Follows('U') || line.Follows('T') || line.Follows('H') ||
       line.Follows('M'))

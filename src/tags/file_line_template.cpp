@@ -25,6 +25,7 @@ class MarkerValues {
   void Mp3Step() { mp3_step_ = true; }
   void AudioStep() {}
   void ImageStep(bool, bool) {}
+  void VideoStep() {}
   void DigestStep(uint8_t) {}
   std::string Value(LineSlot slot) const {
     return {marker_, static_cast<char>(kSlotByte + static_cast<int>(slot))};

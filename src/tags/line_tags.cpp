@@ -7,6 +7,7 @@
 
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
+#include "media/video_facts.h"
 #include "facts/file_digests.h"
 #include "facts/mime_type.h"
 #include "facts/readable_facts.h"
@@ -136,9 +137,20 @@ class EntryValues {
     return *thumb_;
   }
 
+  void VideoStep() {
+    if (video_read_) return;
+    video_read_ = true;
+    const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
+    video_ = ReadVideoFacts(*stream);
+  }
+
   void ImageStep(bool size, bool taken) {
     if (image_read_) return;
     image_read_ = true;
+    if (const ContentFacts* ahead = Ahead(); ahead && ahead->has_image) {
+      image_ = ahead->image;
+      return;
+    }
     const std::unique_ptr<ByteStream> stream = fs_.OpenStream(FullName());
     image_ = ReadImageFacts(*stream, size, taken);
   }
@@ -211,6 +223,11 @@ class EntryValues {
       case LineSlot::kImgTaken:
       case LineSlot::kImgStoredWidth:
       case LineSlot::kImgStoredHeight: return ImageField(slot);
+      case LineSlot::kVidWidth:
+      case LineSlot::kVidHeight:
+      case LineSlot::kVidSeconds:
+      case LineSlot::kVidLength:
+      case LineSlot::kVidCodec: return VideoField(slot);
       case LineSlot::kRelPath:
       case LineSlot::kUrlName:
       case LineSlot::kUrlExt:
@@ -364,6 +381,14 @@ class EntryValues {
     }
     return {};
   }
+  std::string VideoField(LineSlot slot) const {
+    if (!video_.has_video) return {};
+    if (slot == LineSlot::kVidCodec) return video_.codec;
+    if (slot == LineSlot::kVidLength) return AudioLength(video_.seconds);
+    return std::to_string(slot == LineSlot::kVidWidth    ? video_.width
+                          : slot == LineSlot::kVidHeight ? video_.height
+                                                         : video_.seconds);
+  }
   std::string ImageField(LineSlot slot) const {
     if (slot == LineSlot::kImgTaken) return image_.taken;
     if (image_.stored_width == 0) return {};
@@ -453,6 +478,8 @@ class EntryValues {
   std::optional<TAudioInfo> info_;
   AudioFacts audio_;
   ImageFacts image_;
+  VideoFacts video_;
+  bool video_read_ = false;
   std::optional<ThumbFacts> thumb_;
   std::optional<std::optional<FileFacts>> facts_read_;
 };

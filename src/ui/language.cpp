@@ -24,8 +24,16 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
 }
 
 QLocale LocaleOf(Language language) {
-  return QLocale(language == Language::kRussian ? QLocale::Russian : QLocale::English);
+  switch (language) {
+    case Language::kRussian: return QLocale(QLocale::Russian);
+    case Language::kEnglish: return QLocale(QLocale::English);
+    case Language::kLocale: break;
+  }
+  return QLocale::system();
 }
+
+constexpr QLatin1String kProgramTexts("catalix");
+constexpr QLatin1String kBuiltIn(":/i18n");
 
 // Loads `name` of `language` from `dir` and installs it; false when there is none.
 bool Install(const QString& name, Language language, const QString& dir) {
@@ -43,7 +51,13 @@ Language StartLanguage(const LanguageMarker& marker, const QLocale& locale) {
   const QString chosen = QSettings().value(kLanguageKey).toString();
   if (chosen == QLatin1String("ru")) return Language::kRussian;
   if (chosen == QLatin1String("en")) return Language::kEnglish;
-  return locale.language() == QLocale::Russian ? Language::kRussian : Language::kEnglish;
+  if (locale.language() == QLocale::Russian) return Language::kRussian;
+  if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+    return Language::kEnglish;
+  QTranslator translation;
+  return translation.load(locale, kProgramTexts, QStringLiteral("_"), kBuiltIn)
+             ? Language::kLocale
+             : Language::kEnglish;
 }
 
 void RememberLanguage(Language language) {
@@ -56,9 +70,9 @@ void ShowLanguage(Language language) {
   Installed().clear();
   shown = language;
   // The program's texts, built into its resources; English plural forms too.
-  Install(QStringLiteral("catalix"), language, QStringLiteral(":/i18n"));
+  Install(kProgramTexts, language, kBuiltIn);
   // Qt's own texts are English without a translation.
-  if (language == Language::kRussian)
+  if (language != Language::kEnglish)
     Install(QStringLiteral("qtbase"), language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -62,6 +62,14 @@ class LanguageTest : public QObject {
     QCOMPARE(StartLanguage(Marker(), QLocale(QStringLiteral("ru_RU"))), Language::kEnglish);
   }
 
+  // The locale of the process itself, as ctest gives it in the runs
+  // language_from_locale_* (LC_MESSAGES before LANG, as for every program).
+  void theProcessLocaleChooses() {
+    const QByteArray expected = qgetenv("CATALIX_EXPECTED_LANGUAGE");
+    if (expected.isEmpty()) QSKIP("run by ctest with a locale of its own");
+    QCOMPARE(StartLanguage(Marker()) == Language::kRussian, expected == "ru");
+  }
+
   // The program's texts, with their plural forms and decimal sign, in both
   // languages, and back again.
   void textsFollowTheLanguageShown() {

@@ -710,7 +710,7 @@ void TForm1::Button5Click() {
   // Said when it cannot be opened: which file, and how to open it by hand.
   // Opened at its part of the language shown.
   QUrl url = QUrl::fromLocalFile(help);
-  url.setFragment(english_ ? QStringLiteral("en") : QStringLiteral("ru"));
+  url.setFragment(language_ == Language::kRussian ? QStringLiteral("ru") : QStringLiteral("en"));
   if (!QFileInfo::exists(help) || !OpenUrl(url))
     QMessageBox::warning(this, text::MessageCaption(),
                          text::HelpNotOpened(QDir::toNativeSeparators(help)));

@@ -1,0 +1,123 @@
+#include "platform/walked_folders.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+
+#include "platform/errors.h"
+#include "platform/host_files.h"
+
+namespace catalix {
+
+namespace {
+
+// Opens `relative` below `dir_fd` one name at a time, following no link;
+// for kernels without openat2 and paths longer than it takes.
+int OpenEachName(int dir_fd, const std::string& relative, int flags) {
+  int at = dir_fd;
+  size_t begin = 0;
+  for (;;) {
+    const size_t slash = relative.find('/', begin);
+    const bool last = slash == std::string::npos;
+    const std::string name = relative.substr(begin, last ? std::string::npos : slash - begin);
+    const int fd = ::openat(at, name.c_str(),
+                            (last ? flags : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int err = errno;
+    if (at != dir_fd) ::close(at);
+    if (fd < 0 || last) {
+      errno = err;
+      return fd;
+    }
+    at = fd;
+    begin = slash + 1;
+  }
+}
+
+// Opens `relative` below `dir_fd`, following no link and never leaving it.
+int OpenBeneath(int dir_fd, const std::string& relative, int flags) {
+  if (relative.size() < PATH_MAX) {
+    open_how how{};
+    how.flags = static_cast<uint64_t>(flags | O_DIRECTORY | O_CLOEXEC);
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
+    long fd;
+    do fd = ::syscall(SYS_openat2, dir_fd, relative.c_str(), &how, sizeof how);
+    while (fd < 0 && (errno == EAGAIN || errno == EINTR));
+    if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) return static_cast<int>(fd);
+  }
+  return OpenEachName(dir_fd, relative, flags);
+}
+
+}  // namespace
+
+std::string FolderKey(std::string host) {
+  size_t out = 0;
+  for (size_t i = 0; i < host.size(); ++i)
+    if (host[i] != '/' || out == 0 || host[out - 1] != '/') host[out++] = host[i];
+  host.resize(out);
+  if (host.size() > 1 && host.back() == '/') host.pop_back();
+  return host;
+}
+
+WalkedFolders::~WalkedFolders() {
+  if (start_fd_ >= 0) ::close(start_fd_);
+}
+
+void WalkedFolders::Begin(const std::string& start) {
+  const std::string key = FolderKey(start);
+  const PathAt at(key);
+  const int fd =
+      at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  std::unique_lock lock(mutex_);
+  if (start_fd_ >= 0) ::close(start_fd_);
+  seen_.clear();
+  start_ = fd < 0 ? std::string() : key;
+  start_fd_ = fd;
+}
+
+std::string WalkedFolders::Below(const std::string& host) const {
+  if (start_.empty() || host.size() <= start_.size() || host.compare(0, start_.size(), start_) != 0)
+    return {};
+  if (start_ == "/") return host.substr(1);
+  return host[start_.size()] == '/' ? host.substr(start_.size() + 1) : std::string();
+}
+
+void WalkedFolders::Saw(const std::string& parent, const std::string& host, const DirId& id) {
+  const std::string parent_key = FolderKey(parent);
+  std::unique_lock lock(mutex_);
+  if (start_.empty() || (parent_key != start_ && !seen_.count(parent_key))) return;
+  seen_.insert_or_assign(FolderKey(host), id);
+}
+
+int WalkedFolders::Open(const std::string& host, int flags) const {
+  const std::string key = FolderKey(host);
+  std::shared_lock lock(mutex_);
+  if (start_.empty()) return -1;
+  if (key == start_) {
+    const int fd = ::openat(start_fd_, ".", flags | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) ThrowErrno(errno);
+    return fd;
+  }
+  const auto seen = seen_.find(key);
+  if (seen == seen_.end()) return -1;
+  const int fd = OpenBeneath(start_fd_, Below(key), flags);
+  if (fd < 0) {
+    // A link (or what is no folder) where the walk saw the folder.
+    if (errno == ELOOP || errno == ENOTDIR || errno == EXDEV) throw FolderChangedError();
+    throw errno == ENOENT ? IoError(3) : IoError::FromErrno(errno);
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || DirId{static_cast<uint64_t>(st.st_dev),
+                                     static_cast<uint64_t>(st.st_ino)} != seen->second) {
+    ::close(fd);
+    throw FolderChangedError();
+  }
+  return fd;
+}
+
+}  // namespace catalix

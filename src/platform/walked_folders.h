@@ -1,0 +1,53 @@
+// The folders a walk has seen, shared by the file systems of a run's
+// threads: each subfolder as its parent's listing showed it, without
+// following a link. A walked folder is reached again only from the start
+// folder's descriptor, by a lookup that follows no link, and only when it is
+// still the folder the walk saw (its device and inode), so that a folder's
+// owner who puts a link or another folder in its place meanwhile leads no
+// read and no write elsewhere.
+#pragma once
+
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+
+#include "platform/file_system.h"
+
+namespace catalix {
+
+class WalkedFolders {
+ public:
+  WalkedFolders() = default;
+  ~WalkedFolders();
+  WalkedFolders(const WalkedFolders&) = delete;
+  WalkedFolders& operator=(const WalkedFolders&) = delete;
+
+  // A new walk from the host folder `start` (its links followed: the user
+  // chose it), held open until the next; the folders of the walk before are
+  // forgotten.
+  void Begin(const std::string& start);
+  // The listing of the walked folder `parent` shows the folder `host` with
+  // identity `id`, seen without following a link. Folders outside the walk
+  // are not kept.
+  void Saw(const std::string& parent, const std::string& host, const DirId& id);
+  // Opens the walked folder `host` with the open(2) `flags` (O_DIRECTORY
+  // added) from the start's descriptor, following no link, and checks that
+  // it is the folder the walk saw. -1 when `host` is no walked folder (the
+  // caller opens it by its path). Throws FolderChangedError when a link or
+  // another folder stands there now, IoError when it cannot be opened.
+  int Open(const std::string& host, int flags) const;
+
+ private:
+  // `host` below the start, relative to it; empty when it is not below it.
+  std::string Below(const std::string& host) const;
+
+  mutable std::shared_mutex mutex_;
+  std::string start_;
+  int start_fd_ = -1;
+  std::unordered_map<std::string, DirId> seen_;  // by host path, the start's not among them
+};
+
+// A host path as a key: no "/" doubled, none at the end (but the root's).
+std::string FolderKey(std::string host);
+
+}  // namespace catalix
