@@ -148,8 +148,8 @@ bool ReadAheadFileSystem::WithinWindow() const {
 
 size_t ReadAheadFileSystem::PartBytes(const Dir& dir, int part) const {
   if (!need_media_ && !need_mp3_ && !need_cut_) return 0;
-  // Any of the files' reads: the largest head and the largest tail.
-  const size_t per_file = std::max(kCutHead, kMp3Head) + std::max(kMediaTail, kMp3Tail);
+  // The head and tail ReadPart keeps of a file, at the most.
+  const size_t per_file = (need_cut_ ? kCutHead : kMp3Head) + (need_media_ ? kMediaTail : kMp3Tail);
   if (part < 0) return window_.part * per_file;  // a full part
   const size_t first = static_cast<size_t>(part) * window_.part;
   return (std::min(dir.files.size(), first + window_.part) - first) * per_file;
