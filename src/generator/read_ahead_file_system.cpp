@@ -86,7 +86,16 @@ ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
 ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
                                          const FileSystemFactory& another, int jobs,
                                          Window window)
-    : ForwardingFileSystem(inner), plan_(plan), window_(window), another_(another) {
+    : ForwardingFileSystem(inner),
+      plan_(plan),
+      window_([&] {
+        // A file read whole takes a worker long: few files a task spread
+        // the reads of a folder over the workers.
+        Window w = window;
+        if (Reads(plan.reads, kDigestReads | FileRead::kMime)) w.part = std::min<size_t>(w.part, 4);
+        return w;
+      }()),
+      another_(another) {
   adaptive_ = jobs == kAutoJobs;
   const int start = adaptive_ ? DefaultJobs() : jobs;
   most_workers_ = static_cast<size_t>(adaptive_ ? std::max(kMostJobs, start) : jobs);

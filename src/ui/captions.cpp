@@ -103,7 +103,7 @@ namespace text {
 QString WindowCaption() { return QStringLiteral("Catalix v.4.1."); }
 QString ApplicationName() { return QStringLiteral("Catalix"); }
 QString MessageCaption() { return QStringLiteral("Catalix"); }
-QString CancelledCaption() { return QStringLiteral("Catalix v.4 : Cancelled!"); }
+
 QString FileTextTooltip() { return Captions::tr("String mask "); }
 
 QString DoubleSeparator(bool forward) {
@@ -130,6 +130,7 @@ QString OpenFilter() {
 }
 QString OpenTitle() { return Captions::tr("Open"); }
 QString UntitledName() { return Captions::tr("Untitled"); }
+QString SaveAsItem() { return Captions::tr("Save as..."); }
 
 QString AskReplace(const QString& file) {
   return Captions::tr("File %1 already exists.\nReplace it?").arg(file);
@@ -273,7 +274,8 @@ constexpr Tooltip kTooltips[] = {
      "Ctrl+N"},
     {"SpeedButton1", QT_TRANSLATE_NOOP("Captions", "Open a project; the arrow lists recent projects"),
      "Ctrl+O"},
-    {"SpeedButton2", QT_TRANSLATE_NOOP("Captions", "Save the project"), "Ctrl+S"},
+    {"SpeedButton2", QT_TRANSLATE_NOOP("Captions", "Save the project; the arrow saves it as another"),
+     "Ctrl+S"},
     {"SpeedButton5", QT_TRANSLATE_NOOP("Captions", "Help"), "F1"},
     {"SpeedButton4", QT_TRANSLATE_NOOP("Captions", "English / Russian interface"), ""},
     {"bexpert", QT_TRANSLATE_NOOP("Captions", "Assistant: what a run still lacks"), ""},

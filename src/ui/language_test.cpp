@@ -1,7 +1,9 @@
 // The language at start and the translations put in place: the program's
 // texts, their plural forms and Qt's own dialog texts follow the language.
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QSettings>
@@ -98,10 +100,15 @@ class LanguageTest : public QObject {
       return buttons.button(QDialogButtonBox::Cancel)->text() + QLatin1Char('|') +
              buttons.button(QDialogButtonBox::Yes)->text();
     };
+    // The kind of a folder in a file dialog's listing, which Qt's own Russian
+    // lacks.
+    const QFileInfo folder(QDir::tempPath());
     ShowLanguage(Language::kRussian);
     QCOMPARE(cancel(), QStringLiteral("Отмена|&Да"));
+    QCOMPARE(QFileIconProvider().type(folder), QStringLiteral("Папка"));
     ShowLanguage(Language::kEnglish);
     QCOMPARE(cancel(), QStringLiteral("Cancel|&Yes"));
+    QCOMPARE(QFileIconProvider().type(folder), QStringLiteral("Folder"));
   }
 };
 

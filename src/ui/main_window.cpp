@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -112,6 +113,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
       [this](const ProjectText& project) { ApplyProject(project); }, fs_, text_, *dialogs_);
   session_->AddRecentMenu(findChild<QToolButton*>(QStringLiteral("SpeedButton1")));
   BuildNewMenu();
+  BuildSaveMenu();
   ConnectHandlers();
   ConnectKeys();
   // The start state of every control of a job is that of a fresh job, set
@@ -172,7 +174,7 @@ void TForm1::ConnectHandlers() {
   clicked(QStringLiteral("SpeedButton3"), &TForm1::SpeedButton3Click);  // choose the output list
   clicked(QStringLiteral("start"), &TForm1::Button4Click);              // start the run
   clicked(QStringLiteral("SpeedButton1"), &TForm1::Button8Click);       // load a project
-  clicked(QStringLiteral("SpeedButton2"), &TForm1::Button7Click);       // save the project
+  clicked(QStringLiteral("SpeedButton2"), &TForm1::SpeedButton2Click);  // save the project
 
   for (ListEditor* e : editors_) {
     connect(e, &ListEditor::canStart, this, &TForm1::CanStart);
@@ -261,7 +263,12 @@ void TForm1::ConnectKeys() {
   };
   key(QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewJob);
   key(QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Button8Click);
-  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Button7Click);
+  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SpeedButton2Click);
+  key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::Button7Click);
+  // Ctrl+Q closes as the window's close button does, asking the same.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  quit->setContext(Qt::WindowShortcut);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
   key(QKeySequence(Qt::Key_F1), &TForm1::Button5Click);
   key(QKeySequence(Qt::Key_F5), &TForm1::Button4Click);
   key(QKeySequence(Qt::CTRL | Qt::Key_Return), &TForm1::Button4Click);
@@ -490,6 +497,21 @@ void TForm1::SpeedButton3Click() {
 
 void TForm1::Button7Click() { session_->SaveChosen(); }
 
+void TForm1::SpeedButton2Click() { session_->Save(); }
+
+void TForm1::BuildSaveMenu() {
+  auto* save = findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+  auto* menu = new QMenu(save);
+  menu->setObjectName(QStringLiteral("saveMenu"));
+  QAction* save_as = menu->addAction(text::SaveAsItem());
+  save_as->setObjectName(QStringLiteral("saveAs"));
+  save_as->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  save_as->setShortcutContext(Qt::WidgetShortcut);  // the window's shortcut acts
+  connect(save_as, &QAction::triggered, this, &TForm1::Button7Click);
+  save->setMenu(menu);
+  save->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
 void TForm1::Button8Click() { session_->LoadChosen(); }
 
 bool TForm1::LoadProjectFile(const QString& file) { return session_->Load(file); }
@@ -573,7 +595,8 @@ void TForm1::SetBusy(bool busy) {
 
 void TForm1::OnRunFinished(const QString& error, bool cancelled) {
   // busyChanged(false) has come before: the window is no longer busy.
-  if (cancelled) setWindowTitle(text::CancelledCaption());
+  // The run's caption goes with the run: the title names the project again.
+  UpdateTitle();
   status_->RunEnded(error, cancelled, run_->summary());
   if (!error.isEmpty() && !cancelled && !closing_)
     QMessageBox::critical(this, text::MessageCaption(), error);
@@ -640,6 +663,7 @@ void TForm1::Retranslate() {
   for (int i = 0; i < order->count() && i < items.size(); ++i)
     order->setItemText(i, items[i].second);
   Editor(QStringLiteral("file"))->edit()->setToolTip(text::FileTextTooltip());
+  findChild<QAction*>(QStringLiteral("saveAs"))->setText(text::SaveAsItem());
   const QList<std::pair<const char*, QStringList>> pickers = {
       {"ReadyDir", ReadyDirItems()}, {"ReadyFile", ReadyFileItems()}, {"dirtags", DirTagItems()},
       {"filetags", FileTagItems()},  {"inclhelp", InclHelpItems()}};

@@ -128,7 +128,8 @@ class TForm1 : public QMainWindow {
   void SpeedButton9Click();  // source directory chooser
   void SpeedButton3Click();  // output file chooser
   void Button4Click();       // start
-  void Button7Click();       // project save
+  void Button7Click();       // project save as: the save dialog
+  void SpeedButton2Click();  // project save: in place once it has a file
   void Button8Click();       // project load
   void NewJob();             // the new button, Ctrl+N: the fresh job
   // Refreshes the buttons of every list editor on `page`.
@@ -229,6 +230,8 @@ class TForm1 : public QMainWindow {
   // The keyboard: shortcuts of the start group, tooltips of the icon
   // buttons in the interface language.
   void ConnectKeys();
+  // The save button's arrow: "Save as".
+  void BuildSaveMenu();
   void ApplyTooltips();
 
   // The host path of the list a run of `job` writes, the one to open after

@@ -153,7 +153,8 @@ class WindowDesktopTest : public QObject {
     QVERIFY(open->isHidden() && folder->isHidden());
     QVERIFY(RunAndWait(w));
     QVERIFY2(QRegularExpression(status).match(StatusOf(w)).hasMatch(), qPrintable(StatusOf(w)));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Done!"));  // the caption as before
+    // The run's caption is gone: the title names the project again.
+    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1. - job.cxl"));
     QVERIFY(!open->isHidden() && !folder->isHidden());
     QCOMPARE(open->toolTip(),
              english ? QStringLiteral("Open list") : QStringLiteral("Открыть список"));
@@ -291,10 +292,10 @@ class WindowDesktopTest : public QObject {
                   ->toolTip()
                   .endsWith(QStringLiteral("(%1)").arg(QLatin1String(k.shortcut))));
     QCOMPARE(Find<QToolButton>(w, QStringLiteral("SpeedButton2"))->toolTip(),
-             QStringLiteral("Сохранить проект (Ctrl+S)"));
+             QStringLiteral("Сохранить проект; стрелка - сохранить как другой (Ctrl+S)"));
     w.seteng();
     QCOMPARE(Find<QToolButton>(w, QStringLiteral("SpeedButton2"))->toolTip(),
-             QStringLiteral("Save the project (Ctrl+S)"));
+             QStringLiteral("Save the project; the arrow saves it as another (Ctrl+S)"));
     QCOMPARE(Find<QToolButton>(w, QStringLiteral("dir1up"))->toolTip(), QStringLiteral("Move up"));
   }
 
@@ -425,6 +426,75 @@ class WindowDesktopTest : public QObject {
     QCOMPARE(Find<QLineEdit>(third, QStringLiteral("cntstep"))->text(), QStringLiteral("7"));
     // Unchanged: closed without a question.
     QVERIFY(third.close());
+  }
+
+  // Ctrl+S writes the project it came from in place, without a dialog or a
+  // question; Ctrl+Shift+S (and the save button's arrow) asks for a file.
+  // Loading over unsaved work and Ctrl+Q ask Save / Discard / Cancel first.
+  void saveSavesInPlace() {
+    const QString file = Path(QStringLiteral("inplace.cxl"));
+    WriteJob(TreeJob(), file);
+    TForm1 w(tmp_.path());
+    QVERIFY(w.LoadProjectFile(file));
+    w.show();
+    auto* step = Find<QLineEdit>(w, QStringLiteral("cntstep"));
+    step->setText(QStringLiteral("4"));
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1. - inplace.cxl*"));
+    // Any modal window here is a fault: it is recorded and closed.
+    int modals = 0;
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, [&modals] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        ++modals;
+        m->close();
+      }
+    });
+    guard.start(5);
+    Press(w, QKeySequence(Qt::CTRL | Qt::Key_S));
+    guard.stop();
+    QCOMPARE(modals, 0);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1. - inplace.cxl"));
+    TForm1 reread(tmp_.path());
+    QVERIFY(reread.LoadProjectFile(file));
+    QCOMPARE(Find<QLineEdit>(reread, QStringLiteral("cntstep"))->text(), QStringLiteral("4"));
+
+    QString title;
+    auto saveAsTitle = [&title] {
+      title.clear();
+      AnswerModal<FileDialog>([&title](FileDialog* d) {
+        title = d->windowTitle();
+        d->reject();
+      });
+    };
+    saveAsTitle();
+    Press(w, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(title, QStringLiteral("Сохранить настройки"));
+    auto* save_as = w.findChild<QAction*>(QStringLiteral("saveAs"));
+    QVERIFY(save_as);
+    QCOMPARE(save_as->text(), QStringLiteral("Сохранить как..."));
+    saveAsTitle();
+    save_as->trigger();
+    QCOMPARE(title, QStringLiteral("Сохранить настройки"));
+
+    // Loading over unsaved work: Cancel keeps it and opens no dialog.
+    step->setText(QStringLiteral("6"));
+    QTRY_VERIFY(w.IsModified());
+    AnswerMessage(message_, QMessageBox::Cancel);
+    Press(w, QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(message_.text, QStringLiteral("Проект inplace.cxl изменен. Сохранить изменения?"));
+    QCOMPARE(step->text(), QStringLiteral("6"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    // Ctrl+Q asks the same: Cancel keeps the window, Discard closes it.
+    message_ = ShownMessage();
+    AnswerMessage(message_, QMessageBox::Cancel);
+    Press(w, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(message_.shown, 1);
+    QVERIFY(w.isVisible());
+    AnswerMessage(message_, QMessageBox::Discard);
+    Press(w, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(message_.shown, 2);
+    QVERIFY(!w.isVisible());
   }
 
   // The last 10 projects loaded or saved, newest first, on the load

@@ -339,7 +339,7 @@ Create it?</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Save the project</source>
+            <source>Save the project; the arrow saves it as another</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -554,6 +554,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>Directory lines</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save as...</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -937,6 +941,27 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>name for Markdown text and tables</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QAbstractFileIconProvider</name>
+        <message>
+            <source>Folder</source>
+            <comment>All other platforms</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <comment>All other platforms</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -342,8 +342,8 @@ Create it?</source>
             <translation>Открыть проект; стрелка - недавние проекты</translation>
         </message>
         <message>
-            <source>Save the project</source>
-            <translation>Сохранить проект</translation>
+            <source>Save the project; the arrow saves it as another</source>
+            <translation>Сохранить проект; стрелка - сохранить как другой</translation>
         </message>
         <message>
             <source>Help</source>
@@ -567,6 +567,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>Directory lines</source>
             <translation>Строки каталогов</translation>
+        </message>
+        <message>
+            <source>Save as...</source>
+            <translation>Сохранить как...</translation>
         </message>
     </context>
     <context>
@@ -950,6 +954,27 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>name for Markdown text and tables</source>
             <translation>имя для текста и таблиц Markdown</translation>
+        </message>
+    </context>
+    <context>
+        <name>QAbstractFileIconProvider</name>
+        <message>
+            <source>Folder</source>
+            <comment>All other platforms</comment>
+            <translation>Папка</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <comment>All other platforms</comment>
+            <translation>Ярлык</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Диск</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестный</translation>
         </message>
     </context>
     <context>
