@@ -451,7 +451,7 @@ Create it?</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>a link to another user&apos;s file, not followed</source>
+            <source>a link to another user's file, not followed</source>
             <translation type="unfinished" />
         </message>
         <message>

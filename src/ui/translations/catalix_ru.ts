@@ -458,7 +458,7 @@ Create it?</source>
             <translation>файл пропущен, его нельзя прочесть: </translation>
         </message>
         <message>
-            <source>a link to another user&apos;s file, not followed</source>
+            <source>a link to another user's file, not followed</source>
             <translation>ссылка на файл другого владельца, не прослежена</translation>
         </message>
         <message>
