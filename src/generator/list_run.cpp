@@ -478,8 +478,8 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   }
   const FileNameParts parts = SplitFileName(shown_name);
   std::optional<FileLineTemplate>& compiled = compiled_[index];
-  // A file that cannot be read, or vanishes or changes while it is read, is
-  // named and gets no line; the run goes on.
+  // A file whose reading fails, or that shrinks while it is read, is named
+  // and gets no line; the run goes on.
   try {
     if (!compiled ||
         !compiled->Fill(settings_, fs_, shown_path, parts.name, parts.ext, counter_, line_, file)) {
@@ -492,8 +492,6 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   } catch (const IoError& e) {
     return PassOverFile(path, item, e);
   } catch (const StreamReadError& e) {
-    return PassOverFile(path, item, e);
-  } catch (const StreamOpenError& e) {
     return PassOverFile(path, item, e);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
