@@ -140,7 +140,6 @@ void ListRun::SingledirBody() {
   std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
   OwnLists(plan_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
   Order(plan_.root, items);
-  if (thumbs_) RemoveStaleThumbnails(fs_, plan_.root);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -153,6 +152,8 @@ void ListRun::SingledirBody() {
     }
   }
   summary_.folders = 1;
+  // Once its lines are made: the listing of .thumbs is no listing of the run's.
+  if (thumbs_) RemoveStaleThumbnails(fs_, plan_.root);
   totals_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
@@ -179,6 +180,7 @@ void ListRun::RecursDirBody() {
   start_id_ = fs_.IdentifyDir(DirName(start_path_));
   ScanDir(start_path_, 0, 1, start_id_);
   GetDirs(start_path_, 0);
+  if (thumbs_) RemoveStaleThumbnails(fs_, DirName(start_path_));
   if (PerDirectoryLists()) TakeFinishedLists();
 
   // The common list's footer belongs to list4dir0: a hand-made project with
@@ -202,7 +204,6 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   if (!ListFolder(dir, depth, items)) return false;
   own_lists_->DropFrom(id, items);
   Order(dir, items);
-  if (thumbs_) RemoveStaleThumbnails(fs_, dir);
   // The path as the list shows it: the same string unless a name on it is
   // one the code page cannot hold.
   const std::string& shown = Shown(path, shown_path_);
@@ -358,6 +359,8 @@ void ListRun::GetDirs(const std::string& path, int depth) {
     const int child_depth = top.depth + 1;
     if (!ScanDir(child, child_depth, child_depth + 1, sub.id)) continue;
     std::vector<Subdir> subdirs = fs_.ListSubdirs(DirName(child));
+    // Once its lines are made: the listing of .thumbs is no listing of the run's.
+    if (thumbs_) RemoveStaleThumbnails(fs_, DirName(child));
     stack.push_back({std::move(child), child_depth, std::move(subdirs), 0, std::move(pending_)});
     pending_.reset();
   }

@@ -10,6 +10,7 @@
 #include "generator/walk_rules.h"
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
+#include "tags/thumbnail_cache.h"
 #include "media/taglib_stream.h"
 #include "platform/errors.h"
 #include "platform/int_convert.h"
@@ -109,6 +110,7 @@ ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
   need_mp3_ = Reads(plan.reads, FileRead::kMp3);
   need_audio_ = Reads(plan.reads, FileRead::kAudio);
   need_image_ = Reads(plan.reads, FileRead::kImage);
+  need_thumbs_ = Reads(plan.reads, FileRead::kThumb);
   need_media_ = need_audio_ || need_image_;
   need_cut_ = Reads(plan.reads, FileRead::kCutText);
   need_digests_ = DigestsOf(plan.reads);
@@ -292,6 +294,21 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
         // Left to the run's own call.
       }
     }
+    if (need_thumbs_) {
+      // libvips' read and shrink of the picture, the costly part of a
+      // gallery line, runs here; a failure is left to the run, which then
+      // meets it itself.
+      try {
+        const ThumbFacts thumb =
+            ThumbnailOf(reader, plan_.job, dir.facts_dir + '\\' + item);
+        if (!file.content_facts) file.content_facts.emplace();
+        file.content_facts->has_thumb = true;
+        file.content_facts->thumb_width = thumb.width;
+        file.content_facts->thumb_height = thumb.height;
+      } catch (...) {
+        if (stop_.load(std::memory_order_relaxed)) return;
+      }
+    }
     const bool mp3_step = need_mp3_ && Mp3TagsRead(SplitFileName(item).ext);
     const bool mp3 = need_media_ || mp3_step;
     const bool whole = need_digests_ != 0 || need_mime_;
@@ -318,6 +335,11 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
         facts.digested = need_digests_;
         if (need_mime_) facts.mime = MimeTypeOf(*stream);
         facts.has_mime = need_mime_;
+        if (file.content_facts) {  // the thumbnail made above stays
+          facts.has_thumb = file.content_facts->has_thumb;
+          facts.thumb_width = file.content_facts->thumb_width;
+          facts.thumb_height = file.content_facts->thumb_height;
+        }
         file.content_facts = std::move(facts);
         stream->Seek(0);
       } catch (...) {

@@ -152,6 +152,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   // What the workers read of every file, from the plan.
   bool need_facts_ = false, need_mp3_ = false, need_cut_ = false;
   bool need_audio_ = false, need_image_ = false;
+  bool need_thumbs_ = false;  // the file lines make thumbnails: the workers make them
   bool need_media_ = false;  // audio or image tags: every file's content is read
   uint8_t need_digests_ = 0;  // the digests of every file's whole content (a DigestSet)
   bool need_mime_ = false;

@@ -401,6 +401,12 @@ TEST(ReadAheadFileSystemTest, AudioAndPictureLinesTakeTheFactsParsedOnTheWorkers
                             std::string(413, '\0') + "\xFF\xFB\x90\x64" +
                             Id3v1Block("T", "Band \xC0", "", "", "", 1, 2);
   const std::string gif("GIF89a\x03\x00\x02\x00\x00\x00\x00", 13);
+  // A picture libvips can shrink, made by ImageMagick.
+  TestTempDir tmp;
+  const std::string made = tmp / "p.png";
+  ASSERT_EQ(std::system(("convert -size 400x300 gradient:red-blue '" + made + "'").c_str()), 0);
+  std::ifstream in(made, std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const struct {
     const char* line;
     const std::string& bytes;
@@ -409,6 +415,8 @@ TEST(ReadAheadFileSystemTest, AudioAndPictureLinesTakeTheFactsParsedOnTheWorkers
       {"<NAME> <audioTITLE> <audioARTIST> <audioSECONDS> <audioBITRATE>", audio,
        "Titel ? Band \xC0 "},
       {"<NAME> <imgWIDTH>x<imgHEIGHT> <imgRAWWIDTH> [<imgTAKEN>]", gif, " 3x2 3 []"},
+      // Thumbnails are made (and written) on the workers.
+      {"<NAME> <thumbURL> <thumbWIDTH>x<thumbHEIGHT>", png, " 200x150"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
