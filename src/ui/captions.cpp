@@ -335,7 +335,9 @@ QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds) {
 QString StatusInexact(qint64 names) {
   return Captions::tr("%n name(s) written inexactly", nullptr, int(names));
 }
-QString StatusSkipped(qint64 lists) { return Captions::tr("%1 lists skipped").arg(lists); }
+QString StatusSkipped(qint64 lists) {
+  return Captions::tr("%n list(s) skipped", nullptr, int(lists));
+}
 // The orders of a folder's files: each setting value with its caption.
 QList<std::pair<QString, QString>> OrderItems() {
   const auto item = [](const char* name, const char* caption) {
