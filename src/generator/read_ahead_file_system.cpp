@@ -73,6 +73,7 @@ struct ReadAheadFileSystem::Dir {
   std::atomic<bool> dropped{false};  // also read by workers without the lock
   std::exception_ptr error;          // of the listing
   std::vector<std::string> items;
+  std::vector<std::string> refused_links;
   std::vector<Subdir> subdirs;
   bool subdirs_taken = false;
   std::vector<FileAhead> files;  // one per item
@@ -213,6 +214,7 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
 void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
   try {
     reader.ListFilesInto(dir.name, plan_.masks, dir.items);
+    dir.refused_links = reader.TakeRefusedLinks();
   } catch (...) {
     dir.error = std::current_exception();
     dir.items.clear();
@@ -431,9 +433,11 @@ std::vector<std::string> ReadAheadFileSystem::ListFiles(const std::string& dir,
 void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
                                         std::vector<std::string>& items) {
   current_.reset();
+  refused_links_.clear();
   const auto behind = [&] {
     ++listings_behind_;
     inner().ListFilesInto(dir, masks, items);
+    refused_links_ = inner().TakeRefusedLinks();
   };
   if (!active() || masks != plan_.masks) return behind();
   if (!started_) {
@@ -457,6 +461,7 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   current_ = ahead;
   cursor_ = 0;
   confirmed_part_ = -1;
+  refused_links_ = ahead->refused_links;
   const std::optional<DirId>& id = ahead->id;
   if (plan_.per_directory_lists &&
       (written_unknown_ || (id && written_dirs_.count({id->device, id->inode})))) {
@@ -465,6 +470,10 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   }
   items.resize(ahead->items.size());
   std::copy(ahead->items.begin(), ahead->items.end(), items.begin());
+}
+
+std::vector<std::string> ReadAheadFileSystem::TakeRefusedLinks() {
+  return std::move(refused_links_);
 }
 
 void ReadAheadFileSystem::Writing(const std::string& name) {

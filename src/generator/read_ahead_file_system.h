@@ -85,6 +85,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   void ListFilesInto(const std::string& dir, const std::string& masks,
                      std::vector<std::string>& items) override;
+  std::vector<std::string> TakeRefusedLinks() override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
@@ -173,6 +174,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
 
   // The run's side.
   std::shared_ptr<Dir> current_;
+  std::vector<std::string> refused_links_;  // of the directory listed last
   size_t cursor_ = 0;
   size_t listings_ahead_ = 0;
   size_t listings_behind_ = 0;

@@ -447,6 +447,10 @@ Create it?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>a link to another user's file, not followed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>written with ? where the code page cannot hold it</source>
             <translation type="unfinished" />
         </message>

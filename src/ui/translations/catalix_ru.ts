@@ -454,6 +454,10 @@ Create it?</source>
             <translation>ссылка на папку, не обходится</translation>
         </message>
         <message>
+            <source>a link to another user's file, not followed</source>
+            <translation>ссылка на файл другого владельца, не прослежена</translation>
+        </message>
+        <message>
             <source>written with ? where the code page cannot hold it</source>
             <translation>записано со знаком ? там, где кодовая страница не может</translation>
         </message>
