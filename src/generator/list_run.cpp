@@ -138,6 +138,7 @@ void ListRun::SingledirBody() {
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
   std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
+  NameRefusedLinks(plan_.root);
   OwnLists(plan_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
   Order(plan_.root, items);
   counter_ = StrToInt(settings_.cntstart);
@@ -289,10 +290,12 @@ bool ListRun::ListFolder(const std::string& dir, int depth, std::vector<std::str
   // is passed over and named, and the walk goes on.
   if (depth == 0) {
     fs_.ListFilesInto(dir, plan_.masks, items);
+    NameRefusedLinks(dir);
     return true;
   }
   try {
     fs_.ListFilesInto(dir, plan_.masks, items);
+    NameRefusedLinks(dir);
     return true;
   } catch (const IoError& e) {
     summary_.passed_over.push_back({dir, PassedOverReason::kUnreadableFolder, e.what()});
@@ -382,6 +385,14 @@ void ListRun::PassOverLink(const std::string& path, int level) {
   std::string dir = DirName(path);
   if (!settings_.excl1box.empty() && !SetExclu(settings_, Shown(dir, scratch_))) return;
   summary_.passed_over.push_back({std::move(dir), PassedOverReason::kFolderLink, {}});
+}
+
+void ListRun::NameRefusedLinks(const std::string& dir) {
+  for (const std::string& link : fs_.TakeRefusedLinks()) {
+    std::string path = dir;
+    if (!path.ends_with('\\')) path += '\\';
+    summary_.passed_over.push_back({path + link, PassedOverReason::kRefusedLink, {}});
+  }
 }
 
 void ListRun::CountInexact(std::string name) {

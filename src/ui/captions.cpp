@@ -335,7 +335,9 @@ QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds) {
 QString StatusInexact(qint64 names) {
   return Captions::tr("%n name(s) written inexactly", nullptr, int(names));
 }
-QString StatusSkipped(qint64 lists) { return Captions::tr("%1 lists skipped").arg(lists); }
+QString StatusSkipped(qint64 lists) {
+  return Captions::tr("%n list(s) skipped", nullptr, int(lists));
+}
 // The orders of a folder's files: each setting value with its caption.
 QList<std::pair<QString, QString>> OrderItems() {
   const auto item = [](const char* name, const char* caption) {
@@ -360,6 +362,8 @@ QString PassedOverReasonText(PassedOverReason reason, const QString& error) {
     case PassedOverReason::kUnreadableFolder:
       return Captions::tr("folder passed over, it cannot be read: ") + error;
     case PassedOverReason::kFolderLink: return Captions::tr("a link to a folder, not walked");
+    case PassedOverReason::kRefusedLink:
+      return Captions::tr("a link to another user's file, not followed");
     case PassedOverReason::kInexactName:
       return Captions::tr("written with ? where the code page cannot hold it");
   }

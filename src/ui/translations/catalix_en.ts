@@ -427,10 +427,6 @@ Create it?</source>
             </translation>
         </message>
         <message>
-            <source>%1 lists skipped</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>%1 passed over or inexact</source>
             <translation type="unfinished" />
         </message>
@@ -448,6 +444,10 @@ Create it?</source>
         </message>
         <message>
             <source>a link to a folder, not walked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a link to another user's file, not followed</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -559,6 +559,13 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>Save as...</source>
             <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n list(s) skipped</source>
+            <translation>
+                <numerusform>%n list skipped</numerusform>
+                <numerusform>%n lists skipped</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -434,10 +434,6 @@ Create it?</source>
             </translation>
         </message>
         <message>
-            <source>%1 lists skipped</source>
-            <translation>пропущено списков: %1</translation>
-        </message>
-        <message>
             <source>%1 passed over or inexact</source>
             <translation>пропущено или неточно: %1</translation>
         </message>
@@ -456,6 +452,10 @@ Create it?</source>
         <message>
             <source>a link to a folder, not walked</source>
             <translation>ссылка на папку, не обходится</translation>
+        </message>
+        <message>
+            <source>a link to another user's file, not followed</source>
+            <translation>ссылка на файл другого владельца, не прослежена</translation>
         </message>
         <message>
             <source>written with ? where the code page cannot hold it</source>
@@ -571,6 +571,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>Save as...</source>
             <translation>Сохранить как...</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n list(s) skipped</source>
+            <translation>
+                <numerusform>пропущено списков: %n</numerusform>
+                <numerusform>пропущено списков: %n</numerusform>
+                <numerusform>пропущено списков: %n</numerusform>
+            </translation>
         </message>
     </context>
     <context>
