@@ -835,6 +835,46 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>video width as shown (its rotation applied)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video height as shown (its rotation applied)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video length in whole seconds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video length, m:ss or h:mm:ss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video codec (h264, vp9, ...)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>link to the picture's thumbnail in .thumbs (URL)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>thumbnail width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>thumbnail height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>folder from the start folder down</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>folder from the start folder down, for HTML text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>line end: one entry over several lines</source>
             <translation type="unfinished" />
         </message>
