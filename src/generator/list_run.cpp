@@ -66,6 +66,23 @@ bool UsesForms(const TJobSettings& s) {
 
 }  // namespace
 
+// The digests of a file for a run without read-ahead that keeps digests:
+// made on the run's thread through the cache (facts/digest_cache.h).
+class ListRun::SerialContent final : public ContentFactsAhead {
+ public:
+  SerialContent(FileSystem& fs, const RunPlan& plan) : fs_(fs), plan_(plan) {}
+  const ContentFacts* FindContent(const std::string& name) override {
+    facts_.digested = DigestsOf(plan_.reads);
+    facts_.digests = DigestsOfFile(fs_, name, facts_.digested, plan_.digest_cache.get());
+    return &facts_;
+  }
+
+ private:
+  FileSystem& fs_;
+  const RunPlan& plan_;
+  ContentFacts facts_;
+};
+
 ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
     : plan_(plan),
       settings_(plan.job),
@@ -73,6 +90,9 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
       lists_(io.lists),
       audio_ahead_(io.audio_ahead),
       content_ahead_(io.content_ahead),
+      serial_content_(!io.content_ahead && plan.digest_cache
+                          ? std::make_unique<SerialContent>(io.fs, plan)
+                          : nullptr),
       observer_(observer),
       code_page_(&ThreadCodePage(plan.job.codepage)),
       drive_(plan.drive),
@@ -484,7 +504,8 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
     line_ = NewsSimpleTag(
         settings_, fs_,
         NewsReplTag(settings_, settings_.filebox1[index], drive_, shown_path, base, ext), drive_,
-        shown_path, base, ext, counter_, file, audio_ahead_, content_ahead_);
+        shown_path, base, ext, counter_, file, audio_ahead_,
+        serial_content_ ? serial_content_.get() : content_ahead_);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);
@@ -641,9 +662,11 @@ void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer) {
     else
       run.Singledir();
   } catch (...) {
+    if (plan.digest_cache) plan.digest_cache->Save();  // what was made stays made
     observer.BusyChanged(false);
     throw;
   }
+  if (plan.digest_cache) plan.digest_cache->Save();
   observer.CaptionChanged(kDoneCaption);
   observer.Finished(run.summary());
   observer.BusyChanged(false);
