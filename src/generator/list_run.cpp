@@ -466,11 +466,16 @@ void ListRun::CountFile(const std::string& item, const std::string& path) {
     const std::string name = DirName(path) + '\\' + item;
     if (totals_needs_.facts) facts = fs_.GetFacts(name);
     if (totals_needs_.audio) {
-      const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(name) : nullptr;
-      const AudioFacts audio = ahead ? *ahead
-                                     : ReadAudioFacts(*fs_.OpenStream(name), name,
-                                                      ThreadCodePage(settings_.codepage));
-      if (audio.has_audio) seconds = audio.seconds;
+      // A file that cannot be read adds no playing time; its line was written.
+      try {
+        const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(name) : nullptr;
+        const AudioFacts audio = ahead ? *ahead
+                                       : ReadAudioFacts(*fs_.OpenStream(name), name,
+                                                        ThreadCodePage(settings_.codepage));
+        if (audio.has_audio) seconds = audio.seconds;
+      } catch (const IoError&) {
+      } catch (const StreamReadError&) {
+      }
     }
   }
   totals_.AddFile(facts, seconds);
