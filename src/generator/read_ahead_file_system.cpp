@@ -171,16 +171,20 @@ void ReadAheadFileSystem::Widen(int64_t blocked, int64_t spent) {
   blocked_ns_ += blocked - blocked_ns_ / 4;
   spent_ns_ += spent - spent_ns_ / 4;
   // Half the time blocked: the system, not the cores, sets the pace. This
-  // worker takes the next task itself; another is for the one after.
-  if (stop_ || readers_.size() >= most_workers_ || busy_ < threads_.size()) return;
-  if (blocked_ns_ * 2 < spent_ns_ || ready_.size() < 2 || !WithinWindow()) return;
-  std::unique_ptr<FileSystem> reader = another_();
-  if (!reader) {
-    most_workers_ = readers_.size();
-    return;
+  // worker takes the next task itself; others start for the tasks after,
+  // at most as many as run now, so that the width doubles per task at most.
+  if (stop_ || busy_ < threads_.size() || blocked_ns_ * 2 < spent_ns_) return;
+  const size_t width = threads_.size();
+  size_t more = std::min({most_workers_ - readers_.size(), width, ready_.size()});
+  for (; more > 1 && WithinWindow(); --more) {
+    std::unique_ptr<FileSystem> reader = another_();
+    if (!reader) {
+      most_workers_ = readers_.size();
+      return;
+    }
+    readers_.push_back(std::move(reader));
+    StartWorker(*readers_.back());
   }
-  readers_.push_back(std::move(reader));
-  StartWorker(*readers_.back());
 }
 
 bool ReadAheadFileSystem::TakeTask(Task& task) {
