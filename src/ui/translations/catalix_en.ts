@@ -447,6 +447,10 @@ Create it?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>file passed over, it cannot be read: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>a link to another user's file, not followed</source>
             <translation type="unfinished" />
         </message>
@@ -828,6 +832,46 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>play list entry: path from the list's folder and full name, #1 as ./#1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video width as shown (its rotation applied)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video height as shown (its rotation applied)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video length in whole seconds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video length, m:ss or h:mm:ss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video codec (h264, vp9, ...)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>link to the picture's thumbnail in .thumbs (URL)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>thumbnail width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>thumbnail height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>folder from the start folder down</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>folder from the start folder down, for HTML text</source>
             <translation type="unfinished" />
         </message>
         <message>

@@ -454,6 +454,10 @@ Create it?</source>
             <translation>ссылка на папку, не обходится</translation>
         </message>
         <message>
+            <source>file passed over, it cannot be read: </source>
+            <translation>файл пропущен, его нельзя прочесть: </translation>
+        </message>
+        <message>
             <source>a link to another user's file, not followed</source>
             <translation>ссылка на файл другого владельца, не прослежена</translation>
         </message>
@@ -842,6 +846,46 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>play list entry: path from the list's folder and full name, #1 as ./#1</source>
             <translation>запись плей-листа: путь от папки списка и полное имя, #1 как ./#1</translation>
+        </message>
+        <message>
+            <source>video width as shown (its rotation applied)</source>
+            <translation>ширина кадра видео, как его показывают (с поворотом)</translation>
+        </message>
+        <message>
+            <source>video height as shown (its rotation applied)</source>
+            <translation>высота кадра видео, как его показывают (с поворотом)</translation>
+        </message>
+        <message>
+            <source>video length in whole seconds</source>
+            <translation>длительность видео в целых секундах</translation>
+        </message>
+        <message>
+            <source>video length, m:ss or h:mm:ss</source>
+            <translation>длительность видео, м:сс или ч:мм:сс</translation>
+        </message>
+        <message>
+            <source>video codec (h264, vp9, ...)</source>
+            <translation>кодек видео (h264, vp9, ...)</translation>
+        </message>
+        <message>
+            <source>link to the picture's thumbnail in .thumbs (URL)</source>
+            <translation>ссылка на миниатюру картинки в .thumbs (URL)</translation>
+        </message>
+        <message>
+            <source>thumbnail width</source>
+            <translation>ширина миниатюры</translation>
+        </message>
+        <message>
+            <source>thumbnail height</source>
+            <translation>высота миниатюры</translation>
+        </message>
+        <message>
+            <source>folder from the start folder down</source>
+            <translation>папка от начальной папки вниз</translation>
+        </message>
+        <message>
+            <source>folder from the start folder down, for HTML text</source>
+            <translation>папка от начальной вниз для текста HTML</translation>
         </message>
         <message>
             <source>line end: one entry over several lines</source>
