@@ -97,8 +97,11 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
 
   BuildPages();
   dialogs_ = std::make_unique<WindowDialogs>(this);
-  run_ = new RunController(run_fs ? *run_fs : fs_, &fs_.drives(), this);
-  if (!run_fs) run_->SetThreadFileSystems([this] { return fs_.ForAnotherThread(); });
+  // The window's own file system is read ahead on threads; one a test hands
+  // in is read one directory after another.
+  FileSystemFactory run_threads;
+  if (!run_fs) run_threads = [this] { return fs_.ForAnotherThread(); };
+  run_ = new RunController(run_fs ? *run_fs : fs_, &fs_.drives(), std::move(run_threads), this);
   FormE_ = new TFormE(this);
   auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives()), centralWidget());
   pane->setObjectName(QStringLiteral("previewPane"));
