@@ -16,6 +16,8 @@ std::string ReasonText(const PosixFileSystem& fs, const PassedOver& entry) {
       return "folder passed over, it cannot be read: " + ErrorReport(entry.error);
     case PassedOverReason::kFolderLink:
       return "a link to a folder, not walked";
+    case PassedOverReason::kRefusedLink:
+      return "a link to another user's file, not followed";
     case PassedOverReason::kInexactName:
       return "written with ? for what the code page " + fs.code_page().name() +
              " cannot hold";

@@ -20,6 +20,7 @@ const char* ReasonName(PassedOverReason reason) {
   switch (reason) {
     case PassedOverReason::kUnreadableFolder: return "unreadable folder";
     case PassedOverReason::kFolderLink: return "folder link";
+    case PassedOverReason::kRefusedLink: return "refused link";
     case PassedOverReason::kInexactName: return "inexact name";
   }
   return "";

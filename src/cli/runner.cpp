@@ -371,7 +371,7 @@ int RunCatalix(const std::vector<std::string>& args) {
   const RunStack::ListLayer layer = layers.For(*options, to_stdout);
   const RunPlan plan = PlanRun(run_settings);
   RunStack stack(
-      plan, *fs, [&fs] { return fs->ForAnotherThread(); }, options->jobs.value_or(DefaultJobs()),
+      plan, *fs, [&fs] { return fs->ForAnotherThread(); }, options->jobs.value_or(kAutoJobs),
       layer);
   RunEnd end = RunNamingFailures(*fs, drives_source, to_stdout, plan, stack, progress);
   if (end.failure) Say(*end.failure);

@@ -17,6 +17,8 @@ struct ContentFacts {
   std::string mime;
   bool has_image = false;  // the picture's size, orientation and date taken, parsed ahead
   ImageFacts image;
+  bool has_thumb = false;  // the picture's thumbnail, made ahead (tags/thumbnail_cache.h)
+  int thumb_width = 0, thumb_height = 0;
 };
 
 class ContentFactsAhead {

@@ -1,6 +1,8 @@
 #include "facts/readable_facts.h"
 
+#include <locale.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cmath>
 #include <cstdio>
@@ -63,17 +65,14 @@ std::string FormattedTime(const FileFacts& facts, std::string_view format) {
   struct tm tm {};
   if (format.empty() || !BrokenDown(facts, false, tm)) return {};
   const std::string spec(format);
-  // strftime says nothing of an output that does not fit but 0, which an
-  // empty result gives too: the buffer grows a few times, then gives up.
-  for (size_t size = 256; size <= 65536; size *= 4) {
-    std::string out(size, '\0');
-    const size_t n = std::strftime(out.data(), out.size(), spec.c_str(), &tm);
-    if (n > 0 || size >= 65536) {
-      out.resize(n);
-      return out;
-    }
-  }
-  return {};
+  // strftime gives 0 both for an empty text and for one that does not fit:
+  // a format of a field's length never needs more than this.
+  std::string out(4096 + 16 * spec.size(), '\0');
+  // The names of months and days are the C locale's, whatever the window's
+  // locale: the list's code page holds them.
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  out.resize(strftime_l(out.data(), out.size(), spec.c_str(), &tm, c_locale));
+  return out;
 }
 
 std::string PermissionText(uint32_t mode) {

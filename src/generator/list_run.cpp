@@ -138,9 +138,9 @@ void ListRun::SingledirBody() {
   for (const std::string& line : settings_.titlememo) WriteText(line);
 
   std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
+  NameRefusedLinks(plan_.root);
   OwnLists(plan_, fs_).DropFrom(fs_.IdentifyDir(plan_.root), items);
   Order(plan_.root, items);
-  if (thumbs_) RemoveStaleThumbnails(fs_, plan_.root);
   counter_ = StrToInt(settings_.cntstart);
   for (const std::string& item : items) {
     const std::string& name = Shown(item, shown_name_);
@@ -153,6 +153,8 @@ void ListRun::SingledirBody() {
     }
   }
   summary_.folders = 1;
+  // Once its lines are made: the listing of .thumbs is no listing of the run's.
+  if (thumbs_) RemoveStaleThumbnails(fs_, plan_.root);
   totals_.folders = 1;
 
   for (const std::string& line : settings_.footermemo)
@@ -179,6 +181,7 @@ void ListRun::RecursDirBody() {
   start_id_ = fs_.IdentifyDir(DirName(start_path_));
   ScanDir(start_path_, 0, 1, start_id_);
   GetDirs(start_path_, 0);
+  if (thumbs_) RemoveStaleThumbnails(fs_, DirName(start_path_));
   if (PerDirectoryLists()) TakeFinishedLists();
 
   // The common list's footer belongs to list4dir0: a hand-made project with
@@ -202,7 +205,6 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   if (!ListFolder(dir, depth, items)) return false;
   own_lists_->DropFrom(id, items);
   Order(dir, items);
-  if (thumbs_) RemoveStaleThumbnails(fs_, dir);
   // The path as the list shows it: the same string unless a name on it is
   // one the code page cannot hold.
   const std::string& shown = Shown(path, shown_path_);
@@ -288,10 +290,12 @@ bool ListRun::ListFolder(const std::string& dir, int depth, std::vector<std::str
   // is passed over and named, and the walk goes on.
   if (depth == 0) {
     fs_.ListFilesInto(dir, plan_.masks, items);
+    NameRefusedLinks(dir);
     return true;
   }
   try {
     fs_.ListFilesInto(dir, plan_.masks, items);
+    NameRefusedLinks(dir);
     return true;
   } catch (const IoError& e) {
     summary_.passed_over.push_back({dir, PassedOverReason::kUnreadableFolder, e.what()});
@@ -358,6 +362,8 @@ void ListRun::GetDirs(const std::string& path, int depth) {
     const int child_depth = top.depth + 1;
     if (!ScanDir(child, child_depth, child_depth + 1, sub.id)) continue;
     std::vector<Subdir> subdirs = fs_.ListSubdirs(DirName(child));
+    // Once its lines are made: the listing of .thumbs is no listing of the run's.
+    if (thumbs_) RemoveStaleThumbnails(fs_, DirName(child));
     stack.push_back({std::move(child), child_depth, std::move(subdirs), 0, std::move(pending_)});
     pending_.reset();
   }
@@ -379,6 +385,14 @@ void ListRun::PassOverLink(const std::string& path, int level) {
   std::string dir = DirName(path);
   if (!settings_.excl1box.empty() && !SetExclu(settings_, Shown(dir, scratch_))) return;
   summary_.passed_over.push_back({std::move(dir), PassedOverReason::kFolderLink, {}});
+}
+
+void ListRun::NameRefusedLinks(const std::string& dir) {
+  for (const std::string& link : fs_.TakeRefusedLinks()) {
+    std::string path = dir;
+    if (!path.ends_with('\\')) path += '\\';
+    summary_.passed_over.push_back({path + link, PassedOverReason::kRefusedLink, {}});
+  }
 }
 
 void ListRun::CountInexact(std::string name) {

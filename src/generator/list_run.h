@@ -126,6 +126,8 @@ class ListRun {
   // Counts the file line of a listed item of the folder `path`.
   void CountFile(const std::string& item, const std::string& path);
   // Counts the entry `name` (a drive path) written inexactly, and names it.
+  // Names the links to files the listing of `dir` left out by the owner rule.
+  void NameRefusedLinks(const std::string& dir);
   void CountInexact(std::string name);
   // Names the link to a folder at `path`, at `level`, as passed over, unless
   // the level limit or the user's exclusions leave it out anyway.

@@ -12,6 +12,7 @@
 
 #include "facts/readable_facts.h"
 #include "generator/progress_display.h"
+#include "generator/run_stack.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/forwarding_file_system.h"
@@ -734,6 +735,47 @@ TEST_F(ListRunTest, DirectoryLinksAreNotWalkedAndNoListIsWrittenThroughThem) {
   EXPECT_EQ(observer_.summary.lists, 3);
   EXPECT_FALSE(fs::exists(tmp_ / "outside/index.txt"));
   EXPECT_EQ(List("src/a/index.txt"), CrLfLines({"\\src\\a", "f.txt"}));
+}
+
+// A folder's owner links to a file of root's that they cannot read: a root
+// run follows a link to a file only where one user owns both, or where the
+// run's user owns the link; the others are passed over and named.
+TEST_F(ListRunTest, LinksToFilesAreFollowedOnlyWhereTheirOwnerOwnsTheTarget) {
+  if (::getuid() != 0)
+    GTEST_SKIP() << "needs root: links owned by another user are made with lchown";
+  constexpr uid_t kNobody = 65534;
+  tmp_.Write("root-only/shadow", "<secret>");
+  fs::permissions(tmp_ / "root-only", fs::perms(0700));
+  fs::permissions(tmp_ / "root-only/shadow", fs::perms(0600));
+  tmp_.Write("src/u/own.txt", "<nobody's>");
+  tmp_.Write("src/u/mine.txt", "<root's>");
+  ASSERT_EQ(::chown((tmp_ / "src/u/own.txt").c_str(), kNobody, kNobody), 0);
+  const auto link = [&](const char* target, const char* name, uid_t owner) {
+    fs::create_symlink(tmp_ / target, tmp_ / name);
+    ASSERT_EQ(::lchown((tmp_ / name).c_str(), owner, owner), 0);
+  };
+  link("root-only/shadow", "src/u/leak.txt", kNobody);  // another's link to root's file
+  link("src/u/own.txt", "src/u/to-own.txt", kNobody);   // to the link owner's own file
+  link("src/u/own.txt", "src/u/roots-link.txt", 0);     // the run's user's link
+  s_.filebox1 = {"<NAME>.<EXT> [<CUTTEXT>]"};
+  s_.cutstart = "<";
+  s_.cutend = ">";
+  TreeMode();
+  s_.indent = false;
+  for (const int jobs : {1, 4}) {
+    SCOPED_TRACE(jobs);
+    const RunPlan plan = PlanRun(s_);
+    RunStack stack(plan, fs_, [this] { return fs_.ForAnotherThread(); }, jobs);
+    RunJob(plan, stack.io(), observer_);
+    EXPECT_EQ(List(), CrLfLines({"\\src\\u", "mine.txt [root's]", "own.txt [nobody's]",
+                                 "roots-link.txt [nobody's]", "to-own.txt [nobody's]"}));
+    EXPECT_EQ(observer_.summary.passed_over,
+              (std::vector<PassedOver>{
+                  {"T:\\src\\u\\leak.txt", PassedOverReason::kRefusedLink, {}}}));
+  }
+  // Nor is such a link opened when it is named directly.
+  EXPECT_THROW(fs_.OpenStream("T:\\src\\u\\leak.txt"), StreamOpenError);
+  EXPECT_NO_THROW(fs_.OpenStream("T:\\src\\u\\to-own.txt"));
 }
 
 // Names in many scripts, accents composed and not, emoji, blanks and bytes

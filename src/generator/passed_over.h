@@ -11,6 +11,7 @@ enum class PassedOverReason {
   kUnreadableFolder,  // its listing failed (`error` says why): nothing in or below it is listed
   kFolderLink,        // a link to a folder: never walked, so the walk stays in the real tree
   kInexactName,       // listed, with "?" (or U+FFFD) where the code page cannot hold the name
+  kRefusedLink,       // a link to a file its owner does not own (nor the run's user): not followed
 };
 
 struct PassedOver {

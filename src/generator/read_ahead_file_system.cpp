@@ -10,6 +10,7 @@
 #include "generator/walk_rules.h"
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
+#include "tags/thumbnail_cache.h"
 #include "media/taglib_stream.h"
 #include "platform/errors.h"
 #include "platform/int_convert.h"
@@ -72,6 +73,7 @@ struct ReadAheadFileSystem::Dir {
   std::atomic<bool> dropped{false};  // also read by workers without the lock
   std::exception_ptr error;          // of the listing
   std::vector<std::string> items;
+  std::vector<std::string> refused_links;
   std::vector<Subdir> subdirs;
   bool subdirs_taken = false;
   std::vector<FileAhead> files;  // one per item
@@ -86,8 +88,20 @@ ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
 ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
                                          const FileSystemFactory& another, int jobs,
                                          Window window)
-    : ForwardingFileSystem(inner), plan_(plan), window_(window) {
-  for (int i = 0; i < jobs && jobs > 1 && another; ++i) {
+    : ForwardingFileSystem(inner),
+      plan_(plan),
+      window_([&] {
+        // A file read whole takes a worker long: few files a task spread
+        // the reads of a folder over the workers.
+        Window w = window;
+        if (Reads(plan.reads, kDigestReads | FileRead::kMime)) w.part = std::min<size_t>(w.part, 4);
+        return w;
+      }()),
+      another_(another) {
+  adaptive_ = jobs == kAutoJobs;
+  const int start = adaptive_ ? DefaultJobs() : jobs;
+  most_workers_ = static_cast<size_t>(adaptive_ ? std::max(kMostJobs, start) : jobs);
+  for (int i = 0; i < start && start > 1 && another; ++i) {
     std::unique_ptr<FileSystem> reader = another();
     if (!reader) {
       readers_.clear();
@@ -99,14 +113,17 @@ ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
     readers_.clear();
     return;
   }
+  active_ = true;
   need_facts_ = Reads(plan.reads, FileRead::kFacts);
   need_mp3_ = Reads(plan.reads, FileRead::kMp3);
   need_audio_ = Reads(plan.reads, FileRead::kAudio);
   need_image_ = Reads(plan.reads, FileRead::kImage);
+  need_thumbs_ = Reads(plan.reads, FileRead::kThumb);
   need_media_ = need_audio_ || need_image_;
   need_cut_ = Reads(plan.reads, FileRead::kCutText);
   need_digests_ = DigestsOf(plan.reads);
   need_mime_ = Reads(plan.reads, FileRead::kMime);
+  reading_allowance_ = static_cast<size_t>(start) * PartBytes(Dir{}, -1);
 
   auto root = std::make_shared<Dir>();
   root->name = plan.root;
@@ -127,13 +144,43 @@ ReadAheadFileSystem::~ReadAheadFileSystem() {
 
 void ReadAheadFileSystem::Start() {
   started_ = true;
-  for (const std::unique_ptr<FileSystem>& reader : readers_)
-    threads_.emplace_back([this, &reader] { Work(*reader); });
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const std::unique_ptr<FileSystem>& reader : readers_) StartWorker(*reader);
+}
+
+void ReadAheadFileSystem::StartWorker(FileSystem& reader) {
+  threads_.emplace_back([this, &reader] { Work(reader); });
+  width_ = threads_.size();
 }
 
 bool ReadAheadFileSystem::WithinWindow() const {
   return held_dirs_ < window_.dirs && held_entries_ < window_.entries &&
-         held_bytes_ < window_.bytes;
+         held_bytes_ + reading_bytes_ < window_.bytes + reading_allowance_;
+}
+
+size_t ReadAheadFileSystem::PartBytes(const Dir& dir, int part) const {
+  if (!need_media_ && !need_mp3_ && !need_cut_) return 0;
+  // The head and tail ReadPart keeps of a file, at the most.
+  const size_t per_file = (need_cut_ ? kCutHead : kMp3Head) + (need_media_ ? kMediaTail : kMp3Tail);
+  if (part < 0) return window_.part * per_file;  // a full part
+  const size_t first = static_cast<size_t>(part) * window_.part;
+  return (std::min(dir.files.size(), first + window_.part) - first) * per_file;
+}
+
+void ReadAheadFileSystem::Widen(int64_t blocked, int64_t spent) {
+  blocked_ns_ += blocked - blocked_ns_ / 4;
+  spent_ns_ += spent - spent_ns_ / 4;
+  // Half the time blocked: the system, not the cores, sets the pace. This
+  // worker takes the next task itself; another is for the one after.
+  if (stop_ || readers_.size() >= most_workers_ || busy_ < threads_.size()) return;
+  if (blocked_ns_ * 2 < spent_ns_ || ready_.size() < 2 || !WithinWindow()) return;
+  std::unique_ptr<FileSystem> reader = another_();
+  if (!reader) {
+    most_workers_ = readers_.size();
+    return;
+  }
+  readers_.push_back(std::move(reader));
+  StartWorker(*readers_.back());
 }
 
 bool ReadAheadFileSystem::TakeTask(Task& task) {
@@ -150,6 +197,8 @@ bool ReadAheadFileSystem::TakeTask(Task& task) {
     if (task.part < 0) {
       task.dir->started = true;
       ++held_dirs_;
+    } else {
+      reading_bytes_ += PartBytes(*task.dir, task.part);
     }
     return true;
   }
@@ -167,44 +216,66 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     Task task;
     work_cv_.wait(lock, [&] { return stop_ || TakeTask(task); });
     if (stop_) return;
+    ++busy_;
     lock.unlock();
+    const ThreadTimes start = adaptive_ ? ThreadTimesNow() : ThreadTimes{};
     if (task.part < 0) {
       List(reader, *task.dir);
       lock.lock();
       const size_t before = ready_.size();
       Published(task.dir);
+      // This worker reads the first part itself, as the window allows.
+      Key first = task.dir->key;
+      first.push_back(0);
+      first.push_back(0);
+      if (!task.dir->files.empty()) {
+        if (WithinWindow() || (wanted_ && first <= *wanted_)) {
+          task.part = 0;
+          reading_bytes_ += PartBytes(*task.dir, 0);
+        } else {
+          ready_.push({std::move(first), task.dir, 0});
+        }
+      }
       const size_t tasks = ready_.size() - before;
       const bool waiting = wanted_.has_value();
       lock.unlock();
       if (waiting) done_cv_.notify_one();
-      // This worker takes the first part itself; the others wake for the new tasks.
-      for (size_t i = 0; i < tasks && i + 1 < readers_.size(); ++i) work_cv_.notify_one();
-      task.part = 0;
-      if (task.dir->files.empty()) {
-        lock.lock();
-        continue;
-      }
+      // The others wake for the new tasks.
+      for (size_t i = 0; i < tasks && i + 1 < width(); ++i) work_cv_.notify_one();
     }
-    ReadPart(reader, *task.dir, task.part);
-    lock.lock();
-    Dir& dir = *task.dir;
-    dir.parts_read[static_cast<size_t>(task.part)] = 1;
-    if (!dir.dropped) {
-      const size_t first = static_cast<size_t>(task.part) * window_.part;
-      const size_t end = std::min(dir.files.size(), first + window_.part);
-      size_t bytes = 0;
-      for (size_t i = first; i < end; ++i)
-        if (dir.files[i].content) bytes += dir.files[i].content->bytes();
-      dir.bytes += bytes;
-      held_bytes_ += bytes;
+    if (task.part >= 0) {
+      ReadPart(reader, *task.dir, task.part);
+      lock.lock();
+      Done(*task.dir, task.part);
+    } else {
+      lock.lock();
     }
+    if (adaptive_) {
+      const ThreadTimes end = ThreadTimesNow();
+      Widen(end.BlockedSince(start), end.wall_ns - start.wall_ns);
+    }
+    --busy_;
     if (wanted_) done_cv_.notify_one();
   }
+}
+
+void ReadAheadFileSystem::Done(Dir& dir, int part) {
+  dir.parts_read[static_cast<size_t>(part)] = 1;
+  reading_bytes_ -= PartBytes(dir, part);
+  if (dir.dropped) return;
+  const size_t first = static_cast<size_t>(part) * window_.part;
+  const size_t end = std::min(dir.files.size(), first + window_.part);
+  size_t bytes = 0;
+  for (size_t i = first; i < end; ++i)
+    if (dir.files[i].content) bytes += dir.files[i].content->bytes();
+  dir.bytes += bytes;
+  held_bytes_ += bytes;
 }
 
 void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
   try {
     reader.ListFilesInto(dir.name, plan_.masks, dir.items);
+    dir.refused_links = reader.TakeRefusedLinks();
   } catch (...) {
     dir.error = std::current_exception();
     dir.items.clear();
@@ -286,6 +357,21 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
         // Left to the run's own call.
       }
     }
+    if (need_thumbs_) {
+      // libvips' read and shrink of the picture, the costly part of a
+      // gallery line, runs here; a failure is left to the run, which then
+      // meets it itself.
+      try {
+        const ThumbFacts thumb =
+            ThumbnailOf(reader, plan_.job, dir.facts_dir + '\\' + item);
+        if (!file.content_facts) file.content_facts.emplace();
+        file.content_facts->has_thumb = true;
+        file.content_facts->thumb_width = thumb.width;
+        file.content_facts->thumb_height = thumb.height;
+      } catch (...) {
+        if (stop_.load(std::memory_order_relaxed)) return;
+      }
+    }
     const bool mp3_step = need_mp3_ && Mp3TagsRead(SplitFileName(item).ext);
     const bool mp3 = need_media_ || mp3_step;
     const bool whole = need_digests_ != 0 || need_mime_;
@@ -312,6 +398,11 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
         facts.digested = need_digests_;
         if (need_mime_) facts.mime = MimeTypeOf(*stream);
         facts.has_mime = need_mime_;
+        if (file.content_facts) {  // the thumbnail made above stays
+          facts.has_thumb = file.content_facts->has_thumb;
+          facts.thumb_width = file.content_facts->thumb_width;
+          facts.thumb_height = file.content_facts->thumb_height;
+        }
         file.content_facts = std::move(facts);
         stream->Seek(0);
       } catch (...) {
@@ -403,9 +494,11 @@ std::vector<std::string> ReadAheadFileSystem::ListFiles(const std::string& dir,
 void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
                                         std::vector<std::string>& items) {
   current_.reset();
+  refused_links_.clear();
   const auto behind = [&] {
     ++listings_behind_;
     inner().ListFilesInto(dir, masks, items);
+    refused_links_ = inner().TakeRefusedLinks();
   };
   if (!active() || masks != plan_.masks) return behind();
   if (!started_) {
@@ -429,6 +522,7 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   current_ = ahead;
   cursor_ = 0;
   confirmed_part_ = -1;
+  refused_links_ = ahead->refused_links;
   const std::optional<DirId>& id = ahead->id;
   if (plan_.per_directory_lists &&
       (written_unknown_ || (id && written_dirs_.count({id->device, id->inode})))) {
@@ -437,6 +531,10 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
   }
   items.resize(ahead->items.size());
   std::copy(ahead->items.begin(), ahead->items.end(), items.begin());
+}
+
+std::vector<std::string> ReadAheadFileSystem::TakeRefusedLinks() {
+  return std::move(refused_links_);
 }
 
 void ReadAheadFileSystem::Writing(const std::string& name) {

@@ -46,10 +46,17 @@
 #include "generator/run_plan.h"
 #include "media/audio_facts.h"
 #include "platform/forwarding_file_system.h"
+#include "platform/thread_times.h"
 
 namespace catalix {
 
-// The number of reading threads a run takes when none is asked for.
+// The jobs of a run that asks for no count: the read-ahead finds its own
+// width, from DefaultJobs() workers up to kMostJobs while its calls wait for
+// the system.
+inline constexpr int kAutoJobs = 0;
+inline constexpr int kMostJobs = 64;
+
+// The workers a read-ahead of kAutoJobs starts with (near the core count).
 int DefaultJobs();
 
 class ReadAheadFileSystem : public ForwardingFileSystem,
@@ -65,8 +72,9 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   };
 
   // `plan` and `inner` must outlive the file system; `jobs` is the number
-  // of worker threads, each with a file system of its own from `another`
-  // over the files of `inner`.
+  // of worker threads (kAutoJobs: as many as the calls' waits call for),
+  // each with a file system of its own from `another` over the files of
+  // `inner`.
   ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, const FileSystemFactory& another,
                       int jobs);
   ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner, const FileSystemFactory& another,
@@ -76,7 +84,9 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   ReadAheadFileSystem& operator=(const ReadAheadFileSystem&) = delete;
 
   // True when calls are answered by workers (else all pass through).
-  bool active() const { return !readers_.empty(); }
+  bool active() const { return active_; }
+  // The workers started so far.
+  size_t width() const { return width_.load(); }
   // The listings the run took from what was read ahead, and those it made
   // through the inner file system.
   size_t listings_ahead() const { return listings_ahead_; }
@@ -85,6 +95,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   void ListFilesInto(const std::string& dir, const std::string& masks,
                      std::vector<std::string>& items) override;
+  std::vector<std::string> TakeRefusedLinks() override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
@@ -120,14 +131,24 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   };
 
   void Start();
+  // Under the lock: a worker on `reader` (which `readers_` holds).
+  void StartWorker(FileSystem& reader);
   void Work(FileSystem& reader);
   bool TakeTask(Task& task);
   bool WithinWindow() const;
+  // The most bytes of content that reading the part `part` of `dir` holds.
+  size_t PartBytes(const Dir& dir, int part) const;
+  // Under the lock, after a task that was blocked `blocked` of `spent`
+  // nanoseconds: one more worker when the calls wait, every worker is busy
+  // and the window holds more to read.
+  void Widen(int64_t blocked, int64_t spent);
   void List(FileSystem& reader, Dir& dir);
   // Under the lock: the listing of `dir` is published; its subdirectories
   // and the parts of its files after the first become tasks.
   void Published(const std::shared_ptr<Dir>& dir);
   void ReadPart(FileSystem& reader, Dir& dir, int part);
+  // Under the lock: the part `part` of `dir` is read.
+  void Done(Dir& dir, int part);
   void PlanSubdirs(const std::shared_ptr<Dir>& dir);
   // The run's loop rule: no directory is walked twice, and of the ways to
   // one the first in the walk's order is walked. True when the way `key` to
@@ -145,13 +166,17 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
 
   const RunPlan& plan_;
   const Window window_;
-  std::vector<std::unique_ptr<FileSystem>> readers_;
-  std::vector<std::thread> threads_;
-  bool started_ = false;
+  const FileSystemFactory another_;
+  std::vector<std::unique_ptr<FileSystem>> readers_;  // under mutex_ once started
+  std::vector<std::thread> threads_;                  // under mutex_ once started
+  size_t most_workers_ = 0;  // readers_ grow up to this many
+  bool active_ = false, adaptive_ = false, started_ = false;
+  std::atomic<size_t> width_{0};
 
   // What the workers read of every file, from the plan.
   bool need_facts_ = false, need_mp3_ = false, need_cut_ = false;
   bool need_audio_ = false, need_image_ = false;
+  bool need_thumbs_ = false;  // the file lines make thumbnails: the workers make them
   bool need_media_ = false;  // audio or image tags: every file's content is read
   uint8_t need_digests_ = 0;  // the digests of every file's whole content (a DigestSet)
   bool need_mime_ = false;
@@ -167,11 +192,19 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   Key position_;  // the run's directory
   std::optional<Key> wanted_;
   size_t held_dirs_ = 0, held_entries_ = 0, held_bytes_ = 0;
+  // The most content the parts being read may hold, and what is allowed
+  // beyond the window for them: one part for each worker a run starts with,
+  // so that the window does not grow with the width.
+  size_t reading_bytes_ = 0, reading_allowance_ = 0;
+  size_t busy_ = 0;  // workers with a task
+  // The recent share of the workers' time blocked in the kernel (decaying sums).
+  int64_t blocked_ns_ = 0, spent_ns_ = 0;
   // The first way found to every directory planned (FirstWay).
   std::map<std::pair<uint64_t, uint64_t>, Key> first_ways_;
 
   // The run's side.
   std::shared_ptr<Dir> current_;
+  std::vector<std::string> refused_links_;  // of the directory listed last
   size_t cursor_ = 0;
   size_t listings_ahead_ = 0;
   size_t listings_behind_ = 0;

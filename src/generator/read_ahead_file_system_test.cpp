@@ -290,6 +290,11 @@ uint32_t PackedTime(time_t seconds) {
                                (tm.tm_sec / 2));
 }
 
+// A call of a file system on a share: a round trip first.
+void WaitingCall(const MemoryFileSystem::Call&) {
+  std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
 // The same over the tree in memory, with a fault of another kind in place of
 // the denied folder: a file whose stream or text cannot be opened, whose
 // reads fail part way, whose facts cannot be taken, or that vanishes once
@@ -336,11 +341,17 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
             "T:\\src" +
                 tree.dirs[static_cast<size_t>(job.pick(static_cast<int>(tree.dirs.size())))] +
                 "\\" + job.s.basename);
+    // Half the read-ahead runs find their own width over a tree whose every
+    // call waits, as a share's does.
+    const bool waits = job.pick(2) == 0;
+    const int jobs = waits ? kAutoJobs : job.jobs;
     SCOPED_TRACE(job.Trace(seed) + ", fault " + std::to_string(fault) + " " + file + ", " +
-                 std::to_string(list_faults.size()) + " list faults");
+                 std::to_string(list_faults.size()) + " list faults" +
+                 (waits ? ", own width, calls waiting" : ""));
 
     auto run = [&](int jobs) {
       MemoryFileSystem memory;
+      if (jobs == kAutoJobs) memory.SetHook(WaitingCall);
       memory.AddDir("T:\\src");
       for (const std::string& d : tree.dirs) memory.AddDir("T:\\src" + d);
       for (const RandomTree::File& f : tree.files)
@@ -384,7 +395,7 @@ TEST(ReadAheadFileSystemTest, FaultsOfFilesAndFoldersEndBothRunsAtTheSameEntry) 
       return outcome;
     };
     const Outcome serial = run(1);
-    const Outcome ahead = run(job.jobs);
+    const Outcome ahead = run(jobs);
     EXPECT_EQ(ahead.error, serial.error);
     EXPECT_EQ(ahead.progress, serial.progress);
     EXPECT_EQ(ahead.files, serial.files);
@@ -401,6 +412,12 @@ TEST(ReadAheadFileSystemTest, AudioAndPictureLinesTakeTheFactsParsedOnTheWorkers
                             std::string(413, '\0') + "\xFF\xFB\x90\x64" +
                             Id3v1Block("T", "Band \xC0", "", "", "", 1, 2);
   const std::string gif("GIF89a\x03\x00\x02\x00\x00\x00\x00", 13);
+  // A picture libvips can shrink, made by ImageMagick.
+  TestTempDir tmp;
+  const std::string made = tmp / "p.png";
+  ASSERT_EQ(std::system(("convert -size 400x300 gradient:red-blue '" + made + "'").c_str()), 0);
+  std::ifstream in(made, std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const struct {
     const char* line;
     const std::string& bytes;
@@ -409,6 +426,8 @@ TEST(ReadAheadFileSystemTest, AudioAndPictureLinesTakeTheFactsParsedOnTheWorkers
       {"<NAME> <audioTITLE> <audioARTIST> <audioSECONDS> <audioBITRATE>", audio,
        "Titel ? Band \xC0 "},
       {"<NAME> <imgWIDTH>x<imgHEIGHT> <imgRAWWIDTH> [<imgTAKEN>]", gif, " 3x2 3 []"},
+      // Thumbnails are made (and written) on the workers.
+      {"<NAME> <thumbURL> <thumbWIDTH>x<thumbHEIGHT>", png, " 200x150"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -561,6 +580,50 @@ TEST(ReadAheadFileSystemTest, ACancelEndsTheRunWhileAWorkerReadsAFile) {
   EXPECT_THROW(RunPlanned(PlanRun(s), memory, [&memory] { return memory.ForAnotherThread(); }, 4,
                           observer),
                RunCancelled);
+}
+
+// Over a tree whose calls wait, a read-ahead that finds its own width adds
+// workers beyond those it starts with, never beyond its cap, and writes the
+// serial run's list, as a fixed width does; a run with a fixed width keeps it.
+TEST(ReadAheadFileSystemTest, CallsThatWaitWidenTheReadAheadAndLeaveTheListAsItIs) {
+  TJobSettings s;
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.subdir = true;
+  s.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE> <mp3TITLE>"};
+  s.dirbox1 = {"<PATH>"};
+  s.codepage = "WINDOWS-1251";
+  MemoryFileSystem memory;
+  for (int d = 0; d < 60; ++d)
+    for (int f = 0; f < 30; ++f)
+      memory.AddFile("T:\\src\\d" + std::to_string(d) + "\\f" + std::to_string(f) + ".mp3",
+                     Id3v2Block("title " + std::to_string(d * 100 + f), 40),
+                     PackedTime(1700000000 + f));
+  RecordingObserver serial_observer;
+  RunJob(s, memory, serial_observer);
+  const std::optional<std::string> serial = memory.Contents("T:\\list.txt");
+  ASSERT_TRUE(serial);
+  memory.SetHook(WaitingCall);
+  const RunPlan plan = PlanRun(s);
+  for (const int jobs : {kAutoJobs, 3}) {
+    SCOPED_TRACE("jobs " + std::to_string(jobs));
+    memory.Remove("T:\\list.txt");
+    size_t width = 0;
+    {
+      ReadAheadFileSystem ahead(plan, memory, [&memory] { return memory.ForAnotherThread(); },
+                                jobs);
+      RecordingObserver observer;
+      RunJob(plan, ahead, observer);
+      width = ahead.width();
+    }
+    EXPECT_EQ(memory.Contents("T:\\list.txt"), serial);
+    if (jobs == kAutoJobs) {
+      EXPECT_GT(width, static_cast<size_t>(DefaultJobs()));
+      EXPECT_LE(width, static_cast<size_t>(kMostJobs));
+    } else {
+      EXPECT_EQ(width, 3u);
+    }
+  }
 }
 
 }  // namespace

@@ -5,15 +5,16 @@ namespace catalix {
 RunStack::RunStack(const RunPlan& plan, FileSystem& system, const FileSystemFactory& another,
                    int jobs, const ListLayer& lists, const ReadAheadFileSystem::Window& window) {
   FileSystem* below = &system;
-  if (jobs > 1 && another) below = &ahead_.emplace(plan, system, another, jobs, window);
+  if ((jobs > 1 || jobs == kAutoJobs) && another) below = &ahead_.emplace(plan, system, another, jobs, window);
   if (lists) below = &lists(*below);
   naming_.emplace(*below);
   if (lists || !ahead_ || !ahead_->active() || !plan.per_directory_lists) return;
+  const int closing = jobs == kAutoJobs ? DefaultJobs() : jobs;
   std::vector<std::unique_ptr<FileSystem>> writers;
-  for (int i = 0; i < jobs; ++i)
+  for (int i = 0; i < closing; ++i)
     if (std::unique_ptr<FileSystem> writer = another()) writers.push_back(std::move(writer));
   // The long lists are made on the run's thread, below the read-ahead.
-  if (writers.size() == static_cast<size_t>(jobs)) closer_.emplace(system, std::move(writers));
+  if (writers.size() == static_cast<size_t>(closing)) closer_.emplace(system, std::move(writers));
 }
 
 std::unique_ptr<TextWriter> RunStack::NewList(const std::string& name) {

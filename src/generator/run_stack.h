@@ -32,7 +32,8 @@ class RunStack : private ListSink {
 
   // `plan` and `system` must outlive the stack; `another` makes the file
   // systems of the other threads over the files of `system` (none: the run
-  // is serial). One job is the serial walk itself. `window` bounds what is
+  // is serial). One job is the serial walk itself; kAutoJobs lets the
+  // read-ahead find its width. `window` bounds what is
   // read ahead.
   RunStack(const RunPlan& plan, FileSystem& system, const FileSystemFactory& another, int jobs,
            const ListLayer& lists = {}, const ReadAheadFileSystem::Window& window = {});

@@ -81,6 +81,12 @@ class FileSystem {
     items = ListFiles(dir, masks);
   }
 
+  // The links to files that the last ListFiles (or ListFilesInto) left out,
+  // as it would have listed them: links whose owner neither owns the file
+  // they lead to nor is the user of the run, so that a folder's owner cannot
+  // make the run read a file that is not theirs. Taken once.
+  virtual std::vector<std::string> TakeRefusedLinks() { return {}; }
+
   // The subdirectories of `dir`, hidden ones left out, sorted by NameLess of
   // the names as shown. Links to directories are among them with `link` set:
   // a walk never leaves the real tree by one, and names it. Empty when `dir`

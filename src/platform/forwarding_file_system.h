@@ -24,6 +24,7 @@ class ForwardingFileSystem : public FileSystem {
                      std::vector<std::string>& items) override {
     inner_.ListFilesInto(dir, masks, items);
   }
+  std::vector<std::string> TakeRefusedLinks() override { return inner_.TakeRefusedLinks(); }
   std::vector<Subdir> ListSubdirs(const std::string& dir) override {
     return inner_.ListSubdirs(dir);
   }

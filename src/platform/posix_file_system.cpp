@@ -32,38 +32,67 @@ int OpenDirectory(const std::string& host) {
   return ::openat(at.dir(), at.name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+// Whether a link (`link`, its own facts) may lead the run to the file
+// `target`: only where one user owns both, or the run's user owns the link,
+// as web servers follow a link only when its owner owns the target. Anyone
+// else's link to a file that is not theirs would let them read it through
+// the run.
+bool LinkMayLead(const struct stat& link, const struct stat& target) {
+  static const uid_t kUser = ::geteuid();
+  return link.st_uid == target.st_uid || link.st_uid == kUser;
+}
+
 // The kind of a directory entry: 'f' a regular file (links followed), 'd' a
-// directory, 'l' a link to a directory, 0 anything else or gone. The walk
-// never leaves the real tree it lists by a link, nor meets a folder twice
-// through one: it names a link to a directory and passes it over.
+// directory, 'l' a link to a directory, 'r' a link to a file that
+// LinkMayLead refuses, 0 anything else or gone. The walk never leaves the
+// real tree it lists by a link, nor meets a folder twice through one: it
+// names a link to a directory and passes it over.
 char EntryKind(int dir_fd, const dirent* entry) {
   if (entry->d_type == DT_REG) return 'f';
   if (entry->d_type == DT_DIR) return 'd';
   if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return 0;
+  struct stat link;
+  if (::fstatat(dir_fd, entry->d_name, &link, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+  if (S_ISREG(link.st_mode)) return 'f';
+  if (S_ISDIR(link.st_mode)) return 'd';
+  if (!S_ISLNK(link.st_mode)) return 0;
   struct stat st;
-  if (entry->d_type == DT_UNKNOWN) {
-    if (::fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return 0;
-    if (S_ISREG(st.st_mode)) return 'f';
-    if (S_ISDIR(st.st_mode)) return 'd';
-    if (!S_ISLNK(st.st_mode)) return 0;
-  }
   if (::fstatat(dir_fd, entry->d_name, &st, 0) != 0) return 0;
-  return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'l' : 0;
+  if (S_ISDIR(st.st_mode)) return 'l';
+  if (!S_ISREG(st.st_mode)) return 0;
+  return LinkMayLead(link, st) ? 'f' : 'r';
 }
 
 // Opens `path` (relative to `dir_fd`) for reading without blocking on a FIFO
 // or a device and without making a terminal the controlling one. Returns the
 // descriptor and the size, -1 with errno set when the open fails, -2 with
 // `mode` set when what was opened is not a regular file (then closed).
+// A link is followed only where LinkMayLead lets it (else -2 with `mode`
+// S_IFLNK): its owner is taken before and after the open, so that a link
+// put in its place meanwhile is refused too.
 int OpenRegular(int dir_fd, const char* path, int64_t& size, unsigned& mode) {
-  const int fd = ::openat(dir_fd, path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = ::openat(dir_fd, path, kFlags | O_NOFOLLOW);
+  struct stat link {};
+  const bool through_link = fd < 0 && errno == ELOOP;
+  if (through_link) {
+    if (::fstatat(dir_fd, path, &link, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+    fd = ::openat(dir_fd, path, kFlags);
+  }
   if (fd < 0) return -1;
-  struct stat st;
+  struct stat st, after;
   if (::fstat(fd, &st) != 0) {
     const int err = errno;
     ::close(fd);
     errno = err;
     return -1;
+  }
+  if (through_link &&
+      (!LinkMayLead(link, st) || ::fstatat(dir_fd, path, &after, AT_SYMLINK_NOFOLLOW) != 0 ||
+       after.st_ino != link.st_ino || after.st_dev != link.st_dev)) {
+    ::close(fd);
+    mode = S_IFLNK;
+    return -2;
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -191,6 +220,7 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
 void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
                                     std::vector<std::string>& items) {
   ForgetListedDir();
+  refused_links_.clear();
   const std::string host = HostPath(dir);
   int fd = walked_->Open(host, O_RDONLY);
   if (fd == -1) fd = OpenDirectory(host);
@@ -230,6 +260,13 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
       listed_.subdirs.emplace_back(entry->d_name, kind);
       continue;
     }
+    if (kind == 'r') {
+      std::string& name = refused_links_.emplace_back();
+      const bool exact = EngineNameOfHost(code_page_, entry->d_name, name);
+      if (!exact) code_page_.FromHostName(entry->d_name, shown);
+      if (CountMaskMatches(exact ? name : shown, patterns) == 0) refused_links_.pop_back();
+      continue;
+    }
     if (kind != 'f') continue;
     std::string& name = next_item();
     const bool exact = EngineNameOfHost(code_page_, entry->d_name, name);
@@ -249,6 +286,10 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
   items.resize(count);
   SortShown(
       &code_page_, items, marked, [](const std::string& item) -> auto& { return item; });
+}
+
+std::vector<std::string> PosixFileSystem::TakeRefusedLinks() {
+  return std::move(refused_links_);
 }
 
 std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {

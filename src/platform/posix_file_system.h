@@ -43,6 +43,7 @@ class PosixFileSystem : public FileSystem {
   std::vector<std::string> ListFiles(const std::string& dir, const std::string& masks) override;
   void ListFilesInto(const std::string& dir, const std::string& masks,
                      std::vector<std::string>& items) override;
+  std::vector<std::string> TakeRefusedLinks() override;
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   void BeginWalk(const std::string& start) override;
@@ -117,7 +118,8 @@ class PosixFileSystem : public FileSystem {
   CodePage code_page_;
   LocalTimeCache time_cache_;
   ListedDir listed_;
-  std::shared_ptr<WalkedFolders> walked_;  // shared with the file systems of other threads
+  std::shared_ptr<WalkedFolders> walked_;
+  std::vector<std::string> refused_links_;  // of the last listing  // shared with the file systems of other threads
   std::string host_scratch_;  // the host name of the file GetFacts looks at
 };
 

@@ -40,6 +40,7 @@ class PreviewFileSystem : public FileSystem {
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   void BeginWalk(const std::string& start) override { real_.BeginWalk(start); }
+  std::vector<std::string> TakeRefusedLinks() override { return real_.TakeRefusedLinks(); }
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   // The preview writes no file: the bytes are dropped.

@@ -74,7 +74,7 @@ PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
   // The lists are the preview's, in memory.
   std::optional<PreviewFileSystem> fs;
   const RunPlan plan = PlanRun(settings);
-  RunStack stack(plan, real_fs, another, DefaultJobs(),
+  RunStack stack(plan, real_fs, another, kAutoJobs,
                  [&fs, &plan](FileSystem& below) -> FileSystem& {
                    return fs.emplace(below, plan.job.codepage);
                  });

@@ -205,6 +205,7 @@ enum class FileRead : uint16_t {
   kCrc32 = 512,
   kXxh128 = 1024,
   kVideo = 2048,  // the size, length and codec of a video (libavformat), by its content
+  kThumb = 4096,  // a picture's thumbnail, made when missing or older than the picture
 };
 constexpr FileRead operator|(FileRead a, FileRead b) {
   return static_cast<FileRead>(static_cast<uint16_t>(a) | static_cast<uint16_t>(b));
@@ -281,9 +282,9 @@ inline constexpr FileTag kWebTags[16] = {
     {"<htmlFILENAME>", LineSlot::kHtmlFileName, FileRead::kNone},
     {"<m3uENTRY>", LineSlot::kM3uEntry, FileRead::kNone},
     // A picture's thumbnail, made in the hidden folder .thumbs beside it.
-    {"<thumbURL>", LineSlot::kThumbUrl, FileRead::kImage},
-    {"<thumbWIDTH>", LineSlot::kThumbWidth, FileRead::kImage},
-    {"<thumbHEIGHT>", LineSlot::kThumbHeight, FileRead::kImage},
+    {"<thumbURL>", LineSlot::kThumbUrl, FileRead::kThumb},
+    {"<thumbWIDTH>", LineSlot::kThumbWidth, FileRead::kThumb},
+    {"<thumbHEIGHT>", LineSlot::kThumbHeight, FileRead::kThumb},
 };
 // The last slot whose value the steps make (media facts and web-safe values).
 inline constexpr LineSlot kLastStepsSlot = LineSlot::kThumbHeight;

@@ -133,7 +133,11 @@ class EntryValues {
   // The picture's thumbnail, made once per line when it is missing or older
   // than the picture (thumbnail_cache.h).
   const ThumbFacts& Thumb() {
-    if (!thumb_) thumb_ = ThumbnailOf(fs_, settings_, FullName());
+    if (thumb_) return *thumb_;
+    if (const ContentFacts* ahead = Ahead(); ahead && ahead->has_thumb)
+      thumb_ = ThumbFacts{ahead->thumb_width, ahead->thumb_height};
+    else
+      thumb_ = ThumbnailOf(fs_, settings_, FullName());
     return *thumb_;
   }
 

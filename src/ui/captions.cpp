@@ -103,7 +103,7 @@ namespace text {
 QString WindowCaption() { return QStringLiteral("Catalix v.4.1."); }
 QString ApplicationName() { return QStringLiteral("Catalix"); }
 QString MessageCaption() { return QStringLiteral("Catalix"); }
-QString CancelledCaption() { return QStringLiteral("Catalix v.4 : Cancelled!"); }
+
 QString FileTextTooltip() { return Captions::tr("String mask "); }
 
 QString DoubleSeparator(bool forward) {
@@ -130,6 +130,7 @@ QString OpenFilter() {
 }
 QString OpenTitle() { return Captions::tr("Open"); }
 QString UntitledName() { return Captions::tr("Untitled"); }
+QString SaveAsItem() { return Captions::tr("Save as..."); }
 
 QString AskReplace(const QString& file) {
   return Captions::tr("File %1 already exists.\nReplace it?").arg(file);
@@ -273,7 +274,8 @@ constexpr Tooltip kTooltips[] = {
      "Ctrl+N"},
     {"SpeedButton1", QT_TRANSLATE_NOOP("Captions", "Open a project; the arrow lists recent projects"),
      "Ctrl+O"},
-    {"SpeedButton2", QT_TRANSLATE_NOOP("Captions", "Save the project"), "Ctrl+S"},
+    {"SpeedButton2", QT_TRANSLATE_NOOP("Captions", "Save the project; the arrow saves it as another"),
+     "Ctrl+S"},
     {"SpeedButton5", QT_TRANSLATE_NOOP("Captions", "Help"), "F1"},
     {"SpeedButton4", QT_TRANSLATE_NOOP("Captions", "English / Russian interface"), ""},
     {"bexpert", QT_TRANSLATE_NOOP("Captions", "Assistant: what a run still lacks"), ""},
@@ -333,7 +335,9 @@ QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds) {
 QString StatusInexact(qint64 names) {
   return Captions::tr("%n name(s) written inexactly", nullptr, int(names));
 }
-QString StatusSkipped(qint64 lists) { return Captions::tr("%1 lists skipped").arg(lists); }
+QString StatusSkipped(qint64 lists) {
+  return Captions::tr("%n list(s) skipped", nullptr, int(lists));
+}
 // The orders of a folder's files: each setting value with its caption.
 QList<std::pair<QString, QString>> OrderItems() {
   const auto item = [](const char* name, const char* caption) {
@@ -358,6 +362,8 @@ QString PassedOverReasonText(PassedOverReason reason, const QString& error) {
     case PassedOverReason::kUnreadableFolder:
       return Captions::tr("folder passed over, it cannot be read: ") + error;
     case PassedOverReason::kFolderLink: return Captions::tr("a link to a folder, not walked");
+    case PassedOverReason::kRefusedLink:
+      return Captions::tr("a link to another user's file, not followed");
     case PassedOverReason::kInexactName:
       return Captions::tr("written with ? where the code page cannot hold it");
   }

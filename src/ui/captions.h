@@ -27,7 +27,6 @@ namespace text {
 QString WindowCaption();     // "Catalix v.4.1."
 QString ApplicationName();   // "Catalix"
 QString MessageCaption();    // caption of every message box: "Catalix"
-QString CancelledCaption();  // the window caption after a cancelled run
 QString FileTextTooltip();   // "String mask "
 
 // Example labels beside the path-format switches (Label4, Label13 follow
@@ -46,6 +45,7 @@ QString ProjectSuffix();
 QString OpenFilter();
 QString OpenTitle();
 QString UntitledName();
+QString SaveAsItem();  // the save button's arrow: "Save as..."
 QString AskReplace(const QString& file);  // before replacing an existing file
 QString AskCreate(const QString& file);   // before creating a file that does not exist
 QString FolderMissing(const QString& folder);

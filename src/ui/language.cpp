@@ -44,6 +44,18 @@ bool Install(const QString& name, Language language, const QString& dir) {
   return true;
 }
 
+// Texts of Qt's file dialogs that Qt's own Russian translation lacks (the
+// kinds of entries in a folder's listing); the program's translation gives
+// them, as Qt asks every translation installed.
+[[maybe_unused]] constexpr const char* kQtKindsWithComment[][2] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
+};
+[[maybe_unused]] constexpr const char* kQtKinds[] = {
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
+};
+
 }  // namespace
 
 Language StartLanguage(const LanguageMarker& marker, const QLocale& locale) {
@@ -69,6 +81,8 @@ void ShowLanguage(Language language) {
   for (const auto& t : Installed()) QCoreApplication::removeTranslator(t.get());
   Installed().clear();
   shown = language;
+  // Dates, numbers and the names of file types in Qt's dialogs too.
+  QLocale::setDefault(LocaleOf(language));
   // The program's texts, built into its resources; English plural forms too.
   Install(kProgramTexts, language, kBuiltIn);
   // Qt's own texts are English without a translation.

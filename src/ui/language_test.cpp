@@ -1,7 +1,9 @@
 // The language at start and the translations put in place: the program's
 // texts, their plural forms and Qt's own dialog texts follow the language.
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QSettings>
@@ -62,6 +64,14 @@ class LanguageTest : public QObject {
     QCOMPARE(StartLanguage(Marker(), QLocale(QStringLiteral("ru_RU"))), Language::kEnglish);
   }
 
+  // The locale of the process itself, as ctest gives it in the runs
+  // language_from_locale_* (LC_MESSAGES before LANG, as for every program).
+  void theProcessLocaleChooses() {
+    const QByteArray expected = qgetenv("CATALIX_EXPECTED_LANGUAGE");
+    if (expected.isEmpty()) QSKIP("run by ctest with a locale of its own");
+    QCOMPARE(StartLanguage(Marker()) == Language::kRussian, expected == "ru");
+  }
+
   // The program's texts, with their plural forms and decimal sign, in both
   // languages, and back again.
   void textsFollowTheLanguageShown() {
@@ -90,10 +100,15 @@ class LanguageTest : public QObject {
       return buttons.button(QDialogButtonBox::Cancel)->text() + QLatin1Char('|') +
              buttons.button(QDialogButtonBox::Yes)->text();
     };
+    // The kind of a folder in a file dialog's listing, which Qt's own Russian
+    // lacks.
+    const QFileInfo folder(QDir::tempPath());
     ShowLanguage(Language::kRussian);
     QCOMPARE(cancel(), QStringLiteral("Отмена|&Да"));
+    QCOMPARE(QFileIconProvider().type(folder), QStringLiteral("Папка"));
     ShowLanguage(Language::kEnglish);
     QCOMPARE(cancel(), QStringLiteral("Cancel|&Yes"));
+    QCOMPARE(QFileIconProvider().type(folder), QStringLiteral("Folder"));
   }
 };
 

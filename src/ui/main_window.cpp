@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 
 #include "generator/start_checks.h"
@@ -97,6 +99,8 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
 
   BuildPages();
   dialogs_ = std::make_unique<WindowDialogs>(this);
+  undo_ = new QUndoStack(this);
+  for (ListEditor* e : editors_) e->SetUndoStack(undo_);
   // The window's own file system is read ahead on threads; one a test hands
   // in is read one directory after another.
   FileSystemFactory run_threads;
@@ -115,6 +119,7 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
       [this](const ProjectText& project) { ApplyProject(project); }, fs_, text_, *dialogs_);
   session_->AddRecentMenu(findChild<QToolButton*>(QStringLiteral("SpeedButton1")));
   BuildNewMenu();
+  BuildSaveMenu();
   ConnectHandlers();
   ConnectKeys();
   // The start state of every control of a job is that of a fresh job, set
@@ -175,7 +180,7 @@ void TForm1::ConnectHandlers() {
   clicked(QStringLiteral("SpeedButton3"), &TForm1::SpeedButton3Click);  // choose the output list
   clicked(QStringLiteral("start"), &TForm1::Button4Click);              // start the run
   clicked(QStringLiteral("SpeedButton1"), &TForm1::Button8Click);       // load a project
-  clicked(QStringLiteral("SpeedButton2"), &TForm1::Button7Click);       // save the project
+  clicked(QStringLiteral("SpeedButton2"), &TForm1::SpeedButton2Click);  // save the project
 
   for (ListEditor* e : editors_) {
     connect(e, &ListEditor::canStart, this, &TForm1::CanStart);
@@ -264,8 +269,21 @@ void TForm1::ConnectKeys() {
   };
   key(QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewJob);
   key(QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::Button8Click);
-  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::Button7Click);
+  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SpeedButton2Click);
+  key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::Button7Click);
+  // Ctrl+Q closes as the window's close button does, asking the same.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  quit->setContext(Qt::WindowShortcut);
+  connect(quit, &QShortcut::activated, this, &QWidget::close);
   key(QKeySequence(Qt::Key_F1), &TForm1::Button5Click);
+  auto step = [this](const QKeySequence& keys, void (QUndoStack::*undo_step)()) {
+    auto* k = new QShortcut(keys, this);
+    k->setContext(Qt::WindowShortcut);
+    connect(k, &QShortcut::activated, undo_, undo_step);
+    job_keys_ << k;
+  };
+  step(QKeySequence(Qt::CTRL | Qt::Key_Z), &QUndoStack::undo);
+  step(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &QUndoStack::redo);
   key(QKeySequence(Qt::Key_F5), &TForm1::Button4Click);
   key(QKeySequence(Qt::CTRL | Qt::Key_Return), &TForm1::Button4Click);
   key(QKeySequence(Qt::CTRL | Qt::Key_Enter), &TForm1::Button4Click);
@@ -493,6 +511,21 @@ void TForm1::SpeedButton3Click() {
 
 void TForm1::Button7Click() { session_->SaveChosen(); }
 
+void TForm1::SpeedButton2Click() { session_->Save(); }
+
+void TForm1::BuildSaveMenu() {
+  auto* save = findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+  auto* menu = new QMenu(save);
+  menu->setObjectName(QStringLiteral("saveMenu"));
+  QAction* save_as = menu->addAction(text::SaveAsItem());
+  save_as->setObjectName(QStringLiteral("saveAs"));
+  save_as->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  save_as->setShortcutContext(Qt::WidgetShortcut);  // the window's shortcut acts
+  connect(save_as, &QAction::triggered, this, &TForm1::Button7Click);
+  save->setMenu(menu);
+  save->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
 void TForm1::Button8Click() { session_->LoadChosen(); }
 
 bool TForm1::LoadProjectFile(const QString& file) { return session_->Load(file); }
@@ -507,6 +540,7 @@ void TForm1::ApplyProject(const ProjectText& project) {
   if (project.code_page()) SwitchCodePage(*project.code_page(), false);
   ControlsSink sink(*this, text_);
   project.Read(text_.code_page(), sink);
+  undo_->clear();  // the lists are the project's now
 }
 
 void TForm1::UpdateTitle() {
@@ -576,7 +610,8 @@ void TForm1::SetBusy(bool busy) {
 
 void TForm1::OnRunFinished(const QString& error, bool cancelled) {
   // busyChanged(false) has come before: the window is no longer busy.
-  if (cancelled) setWindowTitle(text::CancelledCaption());
+  // The run's caption goes with the run: the title names the project again.
+  UpdateTitle();
   status_->RunEnded(error, cancelled, run_->summary());
   if (!error.isEmpty() && !cancelled && !closing_)
     QMessageBox::critical(this, text::MessageCaption(), error);
@@ -604,7 +639,7 @@ void TForm1::filetagsClick() {
 }
 
 void TForm1::inclhelpClick() {
-  Editor(QStringLiteral("mask"))->SetEntries(MaskGroup(Picked(*this, QStringLiteral("inclhelp"))));
+  Editor(QStringLiteral("mask"))->AddEntries(MaskGroup(Picked(*this, QStringLiteral("inclhelp"))));
 }
 
 void TForm1::LoadColont(QObject* sender) {
@@ -643,6 +678,7 @@ void TForm1::Retranslate() {
   for (int i = 0; i < order->count() && i < items.size(); ++i)
     order->setItemText(i, items[i].second);
   Editor(QStringLiteral("file"))->edit()->setToolTip(text::FileTextTooltip());
+  findChild<QAction*>(QStringLiteral("saveAs"))->setText(text::SaveAsItem());
   const QList<std::pair<const char*, QStringList>> pickers = {
       {"ReadyDir", ReadyDirItems()}, {"ReadyFile", ReadyFileItems()}, {"dirtags", DirTagItems()},
       {"filetags", FileTagItems()},  {"inclhelp", InclHelpItems()}};

@@ -40,6 +40,7 @@ class QUrl;
 class QShortcut;
 class QTabWidget;
 class QToolButton;
+class QUndoStack;
 
 namespace catalix {
 
@@ -128,7 +129,8 @@ class TForm1 : public QMainWindow {
   void SpeedButton9Click();  // source directory chooser
   void SpeedButton3Click();  // output file chooser
   void Button4Click();       // start
-  void Button7Click();       // project save
+  void Button7Click();       // project save as: the save dialog
+  void SpeedButton2Click();  // project save: in place once it has a file
   void Button8Click();       // project load
   void NewJob();             // the new button, Ctrl+N: the fresh job
   // Refreshes the buttons of every list editor on `page`.
@@ -229,6 +231,8 @@ class TForm1 : public QMainWindow {
   // The keyboard: shortcuts of the start group, tooltips of the icon
   // buttons in the interface language.
   void ConnectKeys();
+  // The save button's arrow: "Save as".
+  void BuildSaveMenu();
   void ApplyTooltips();
 
   // The host path of the list a run of `job` writes, the one to open after
@@ -260,6 +264,9 @@ class TForm1 : public QMainWindow {
   RunController* run_ = nullptr;
   TFormE* FormE_ = nullptr;
   ProjectSession* session_ = nullptr;
+  // The changes made to the list editors, for Ctrl+Z and Ctrl+Shift+Z;
+  // emptied when a project or a new job replaces the lists.
+  QUndoStack* undo_ = nullptr;
   StatusLine* status_ = nullptr;
   PreviewDock* preview_ = nullptr;
 

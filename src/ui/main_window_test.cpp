@@ -82,7 +82,19 @@ class MainWindowTest : public QObject {
     ConfirmFileDialog(file);
     w.Button7Click();
   }
-  void Load(TForm1& w, const QString& file) {
+  // Loads through the load button; unsaved changes are discarded when asked,
+  // and a message box after that is answered into `error`.
+  static void DiscardIfAsked(TForm1& w, ShownMessage* error = nullptr) {
+    if (w.IsModified())
+      AnswerModal<QMessageBox>([error](QMessageBox* box) {
+        box->button(QMessageBox::Discard)->click();
+        if (error) AnswerMessage(*error);
+      });
+    else if (error)
+      AnswerMessage(*error);
+  }
+  void Load(TForm1& w, const QString& file, ShownMessage* error = nullptr) {
+    DiscardIfAsked(w, error);
     AnswerModal<FileDialog>([file](FileDialog* d) {
       ChooseFile(d, file);
       d->accept();
@@ -759,8 +771,7 @@ class MainWindowTest : public QObject {
     // A state no handler of the file would touch: only a final CanStart would.
     auto* label = Find<QLabel>(w, QStringLiteral("baselabel"));
     label->setEnabled(false);
-    AnswerMessage(message_);
-    Load(w, Path(QStringLiteral("bad.cxl")));
+    Load(w, Path(QStringLiteral("bad.cxl")), &message_);
     QCOMPARE(message_.text, QStringLiteral("'abc' is not a valid integer value."));
     QCOMPARE(message_.caption, QStringLiteral("Catalix"));
     QCOMPARE(message_.icon, QMessageBox::Critical);
@@ -771,12 +782,12 @@ class MainWindowTest : public QObject {
 
     // A missing file: the platform's message, CanStart not run either.
     message_ = ShownMessage();
-    AnswerMessage(message_);
-    Load(w, Path(QStringLiteral("missing.cxl")));
+    Load(w, Path(QStringLiteral("missing.cxl")), &message_);
     QCOMPARE(message_.text, QStringLiteral("File not found."));
     QVERIFY(!label->isEnabled());
 
     // Cancelled: nothing read, CanStart runs.
+    DiscardIfAsked(w);
     CancelFileDialog();
     w.Button8Click();
     QVERIFY(label->isEnabled());

@@ -77,6 +77,8 @@ QStringList DirTagItems() {
       {u"<DRIVE>", QT_TRANSLATE_NOOP("Pickers", "drive name without the colon"), nullptr},
       {u"<PATH> ", QT_TRANSLATE_NOOP("Pickers", "full path without the closing slash"), nullptr},
       {u"<xDIR> ", QT_TRANSLATE_NOOP("Pickers", "folder name by its nesting level, where x=1...9"), nullptr},
+      {u"<TREEDIR>", QT_TRANSLATE_NOOP("Pickers", "folder from the start folder down"), nullptr},
+      {u"<htmlTREEDIR>", QT_TRANSLATE_NOOP("Pickers", "folder from the start folder down, for HTML text"), nullptr},
   });
 }
 
@@ -140,6 +142,14 @@ QStringList FileTagItems() {
       {u"<urlFILENAME>  ", QT_TRANSLATE_NOOP("Pickers", "full file name for a link (URL)"), nullptr},
       {u"<htmlFILENAME> ", QT_TRANSLATE_NOOP("Pickers", "full file name for HTML text"), nullptr},
       {u"<m3uENTRY>     ", QT_TRANSLATE_NOOP("Pickers", "play list entry: path from the list's folder and full name, #1 as ./#1"), nullptr},
+      {u"<vidWIDTH>     ", QT_TRANSLATE_NOOP("Pickers", "video width as shown (its rotation applied)"), nullptr},
+      {u"<vidHEIGHT>    ", QT_TRANSLATE_NOOP("Pickers", "video height as shown (its rotation applied)"), nullptr},
+      {u"<vidSECONDS>   ", QT_TRANSLATE_NOOP("Pickers", "video length in whole seconds"), nullptr},
+      {u"<vidLENGTH>    ", QT_TRANSLATE_NOOP("Pickers", "video length, m:ss or h:mm:ss"), nullptr},
+      {u"<vidCODEC>     ", QT_TRANSLATE_NOOP("Pickers", "video codec (h264, vp9, ...)"), nullptr},
+      {u"<thumbURL>     ", QT_TRANSLATE_NOOP("Pickers", "link to the picture's thumbnail in .thumbs (URL)"), nullptr},
+      {u"<thumbWIDTH>   ", QT_TRANSLATE_NOOP("Pickers", "thumbnail width"), nullptr},
+      {u"<thumbHEIGHT>  ", QT_TRANSLATE_NOOP("Pickers", "thumbnail height"), nullptr},
       {u"<HSIZE>        ", QT_TRANSLATE_NOOP("Pickers", "size for people, IEC units: 1.4 MiB"), nullptr},
       {u"<SISIZE>       ", QT_TRANSLATE_NOOP("Pickers", "size for people, SI units: 1.5 MB"), nullptr},
       {u"<ISODATE>      ", QT_TRANSLATE_NOOP("Pickers", "modification time, ISO 8601, local with its offset"), nullptr},

@@ -110,6 +110,10 @@ bool ProjectSession::New(const QString& ready, const JobStarter& start) {
 }
 
 void ProjectSession::LoadChosen() {
+  if (!MayDiscard()) {
+    emit canStart();
+    return;
+  }
   if (const std::optional<QString> file = dialogs_.ChooseFileToOpen())
     Load(*file);
   else
@@ -120,6 +124,11 @@ void ProjectSession::SaveChosen() {
   if (const std::optional<QString> file = dialogs_.ChooseProjectToSave())
     if (!SaveTo(*file)) return;
   emit canStart();
+}
+
+void ProjectSession::Save() {
+  if (file_.isEmpty()) return SaveChosen();
+  if (SaveTo(file_)) emit canStart();
 }
 
 bool ProjectSession::SaveAs() {
@@ -171,7 +180,9 @@ void ProjectSession::FillRecentMenu(QMenu* menu) {
   for (const QString& file : recent) {
     QAction* a = menu->addAction(QDir::toNativeSeparators(file));
     a->setData(file);
-    connect(a, &QAction::triggered, this, [this, file] { Load(file); });
+    connect(a, &QAction::triggered, this, [this, file] {
+      if (MayDiscard()) Load(file);
+    });
   }
 }
 

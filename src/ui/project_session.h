@@ -67,11 +67,15 @@ class ProjectSession : public QObject {
   // the error report box, the values applied before it stay, and false is
   // returned. canStart follows a load that read the whole file.
   bool Load(const QString& file);
-  // The load button: the open dialog, then Load; cancelled, canStart.
+  // The load button: once unsaved changes may go (MayDiscard), the open
+  // dialog, then Load; cancelled, canStart.
   void LoadChosen();
-  // The save button: the save dialog, then the write; canStart unless the
-  // write failed (its error box is the last word).
+  // Save as: the save dialog, then the write; canStart unless the write
+  // failed (its error box is the last word).
   void SaveChosen();
+  // Save: the project file written in place without a question, or with no
+  // file yet SaveChosen; canStart unless the write failed.
+  void Save();
   // Asks Save / Discard / Cancel about unsaved changes; true when the job
   // may go.
   bool MayDiscard();

@@ -116,7 +116,7 @@ void RunController::Start(const TJobSettings& settings) {
     PathReport error;
     bool cancelled = false;
     try {
-      RunPlanned(PlanRun(settings), fs_, threads_, DefaultJobs(), observer);
+      RunPlanned(PlanRun(settings), fs_, threads_, kAutoJobs, observer);
     } catch (const RunCancelled&) {
       cancelled = true;
     } catch (const std::exception& e) {

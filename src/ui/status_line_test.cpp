@@ -94,7 +94,7 @@ class StatusLineTest : public QObject {
     w.line->RunEnded(QString(), false, s);
     QVERIFY2(QRegularExpression(
                  QStringLiteral("^3 files, 2 folders, 1 list, \\d+\\.\\d s; 1 name written "
-                                "inexactly; 1 lists skipped$"))
+                                "inexactly; 1 list skipped$"))
                  .match(w.Text())
                  .hasMatch(),
              qPrintable(w.Text()));

@@ -153,7 +153,8 @@ class WindowDesktopTest : public QObject {
     QVERIFY(open->isHidden() && folder->isHidden());
     QVERIFY(RunAndWait(w));
     QVERIFY2(QRegularExpression(status).match(StatusOf(w)).hasMatch(), qPrintable(StatusOf(w)));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Done!"));  // the caption as before
+    // The run's caption is gone: the title names the project again.
+    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1. - job.cxl"));
     QVERIFY(!open->isHidden() && !folder->isHidden());
     QCOMPARE(open->toolTip(),
              english ? QStringLiteral("Open list") : QStringLiteral("Открыть список"));
@@ -291,10 +292,10 @@ class WindowDesktopTest : public QObject {
                   ->toolTip()
                   .endsWith(QStringLiteral("(%1)").arg(QLatin1String(k.shortcut))));
     QCOMPARE(Find<QToolButton>(w, QStringLiteral("SpeedButton2"))->toolTip(),
-             QStringLiteral("Сохранить проект (Ctrl+S)"));
+             QStringLiteral("Сохранить проект; стрелка - сохранить как другой (Ctrl+S)"));
     w.seteng();
     QCOMPARE(Find<QToolButton>(w, QStringLiteral("SpeedButton2"))->toolTip(),
-             QStringLiteral("Save the project (Ctrl+S)"));
+             QStringLiteral("Save the project; the arrow saves it as another (Ctrl+S)"));
     QCOMPARE(Find<QToolButton>(w, QStringLiteral("dir1up"))->toolTip(), QStringLiteral("Move up"));
   }
 
@@ -425,6 +426,170 @@ class WindowDesktopTest : public QObject {
     QCOMPARE(Find<QLineEdit>(third, QStringLiteral("cntstep"))->text(), QStringLiteral("7"));
     // Unchanged: closed without a question.
     QVERIFY(third.close());
+  }
+
+  // Ctrl+S writes the project it came from in place, without a dialog or a
+  // question; Ctrl+Shift+S (and the save button's arrow) asks for a file.
+  // Loading over unsaved work and Ctrl+Q ask Save / Discard / Cancel first.
+  void saveSavesInPlace() {
+    const QString file = Path(QStringLiteral("inplace.cxl"));
+    WriteJob(TreeJob(), file);
+    TForm1 w(tmp_.path());
+    QVERIFY(w.LoadProjectFile(file));
+    w.show();
+    auto* step = Find<QLineEdit>(w, QStringLiteral("cntstep"));
+    step->setText(QStringLiteral("4"));
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1. - inplace.cxl*"));
+    // Any modal window here is a fault: it is recorded and closed.
+    int modals = 0;
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, [&modals] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        ++modals;
+        m->close();
+      }
+    });
+    guard.start(5);
+    Press(w, QKeySequence(Qt::CTRL | Qt::Key_S));
+    guard.stop();
+    QCOMPARE(modals, 0);
+    QTRY_COMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1. - inplace.cxl"));
+    TForm1 reread(tmp_.path());
+    QVERIFY(reread.LoadProjectFile(file));
+    QCOMPARE(Find<QLineEdit>(reread, QStringLiteral("cntstep"))->text(), QStringLiteral("4"));
+
+    QString title;
+    auto saveAsTitle = [&title] {
+      title.clear();
+      AnswerModal<FileDialog>([&title](FileDialog* d) {
+        title = d->windowTitle();
+        d->reject();
+      });
+    };
+    saveAsTitle();
+    Press(w, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(title, QStringLiteral("Сохранить настройки"));
+    auto* save_as = w.findChild<QAction*>(QStringLiteral("saveAs"));
+    QVERIFY(save_as);
+    QCOMPARE(save_as->text(), QStringLiteral("Сохранить как..."));
+    saveAsTitle();
+    save_as->trigger();
+    QCOMPARE(title, QStringLiteral("Сохранить настройки"));
+
+    // Loading over unsaved work: Cancel keeps it and opens no dialog.
+    step->setText(QStringLiteral("6"));
+    QTRY_VERIFY(w.IsModified());
+    AnswerMessage(message_, QMessageBox::Cancel);
+    Press(w, QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(message_.text, QStringLiteral("Проект inplace.cxl изменен. Сохранить изменения?"));
+    QCOMPARE(step->text(), QStringLiteral("6"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    // Ctrl+Q asks the same: Cancel keeps the window, Discard closes it.
+    message_ = ShownMessage();
+    AnswerMessage(message_, QMessageBox::Cancel);
+    Press(w, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(message_.shown, 1);
+    QVERIFY(w.isVisible());
+    AnswerMessage(message_, QMessageBox::Discard);
+    Press(w, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(message_.shown, 2);
+    QVERIFY(!w.isVisible());
+  }
+
+  // Every change to a list editor is undone by Ctrl+Z and done again by
+  // Ctrl+Shift+Z; after a delete the next entry is selected. A project load
+  // empties the history.
+  void undoRedoOfTheLists() {
+    TForm1 w(tmp_.path());
+    ListEditor* files = w.Editor(QStringLiteral("file"));
+    auto add = [files](const QString& entry) {
+      files->edit()->setText(entry);
+      files->add()->click();
+    };
+    auto select = [files](int row) {
+      files->box()->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    };
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z), redo(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c");
+    add(a);
+    add(b);
+    add(c);
+    select(0);
+    files->del()->click();
+    QCOMPARE(files->Entries(), (QStringList{b, c}));
+    QCOMPARE(files->box()->currentRow(), 0);  // the next one, ready for another Delete
+    QVERIFY(files->del()->isEnabled());
+    files->del()->click();
+    select(0);
+    files->del()->click();
+    QVERIFY(files->Entries().isEmpty());
+    Press(w, undo);
+    Press(w, undo);
+    QCOMPARE(files->Entries(), (QStringList{b, c}));
+    Press(w, undo);
+    QCOMPARE(files->Entries(), (QStringList{a, b, c}));
+    QCOMPARE(files->box()->currentRow(), 0);  // as it was before the delete
+    Press(w, redo);
+    QCOMPARE(files->Entries(), (QStringList{b, c}));
+
+    // Modify and move, and an add undone back to the empty list.
+    select(1);
+    files->edit()->setText(QStringLiteral("x"));
+    files->modif()->click();
+    files->up()->click();
+    QCOMPARE(files->Entries(), (QStringList{QStringLiteral("x"), b}));
+    Press(w, undo);
+    QCOMPARE(files->Entries(), (QStringList{b, QStringLiteral("x")}));
+    Press(w, undo);
+    QCOMPARE(files->Entries(), (QStringList{b, c}));
+
+    // Replacement pairs keep their numbers through undo.
+    ListEditor* pairs = w.Editor(QStringLiteral("repl0"));
+    for (const QString& e : {a, b}) {
+      pairs->edit()->setText(e);
+      pairs->add()->click();
+    }
+    pairs->box()->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    pairs->del()->click();
+    QCOMPARE(pairs->Entries(), QStringList{QStringLiteral("01: b")});
+    Press(w, undo);
+    QCOMPARE(pairs->Entries(), (QStringList{QStringLiteral("01: a"), QStringLiteral("02: b")}));
+
+    // A mask group is added to the masks typed, once, and undone as one.
+    ListEditor* masks = w.Editor(QStringLiteral("mask"));
+    masks->edit()->setText(QStringLiteral("*.txt"));
+    masks->add()->click();
+    auto* groups = Find<QComboBox>(w, QStringLiteral("inclhelp"));
+    groups->setCurrentIndex(0);
+    emit groups->activated(0);
+    emit groups->activated(0);
+    const QStringList picked = masks->Entries();
+    QCOMPARE(picked.first(), QStringLiteral("*.txt"));
+    QVERIFY(picked.contains(QStringLiteral("*.jpg")));
+    QCOMPARE(picked.count(QStringLiteral("*.jpg")), 1);
+    Press(w, undo);
+    QCOMPARE(masks->Entries(), QStringList{QStringLiteral("*.txt")});
+
+    // In an edit field with nothing of its own to undo, Ctrl+Z is the
+    // lists'; with typing of its own, the field's.
+    auto overridden = [](QWidget* field, const QKeySequence& key) {
+      QKeyEvent e(QEvent::ShortcutOverride, key[0].key(), key[0].keyboardModifiers());
+      e.ignore();
+      QApplication::sendEvent(field, &e);
+      return e.isAccepted();
+    };
+    QVERIFY(!overridden(files->edit(), undo));
+    QTest::keyClicks(files->edit(), QStringLiteral("typed"));
+    QVERIFY(overridden(files->edit(), undo));
+
+    // A project replaces the lists: nothing to undo into.
+    const QString file = Path(QStringLiteral("undo.cxl"));
+    WriteJob(TreeJob(), file);
+    QVERIFY(w.LoadProjectFile(file));
+    const QStringList loaded = files->Entries();
+    Press(w, undo);
+    QCOMPARE(files->Entries(), loaded);
   }
 
   // The last 10 projects loaded or saved, newest first, on the load

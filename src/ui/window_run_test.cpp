@@ -157,7 +157,7 @@ class WindowRunTest : public QObject {
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("job.cxl"))));
     const QList<QVariant> end = RunAndWait(w);
     QCOMPARE(end, (QList<QVariant>{QString(), false}));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Done!"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1. - job.cxl"));
     QVERIFY(w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
     const QMap<QString, QByteArray> window = outputs();
@@ -227,7 +227,7 @@ class WindowRunTest : public QObject {
     gate.Open();
     QVERIFY(done.wait(60000));
     QCOMPARE(done.takeFirst(), (QList<QVariant>{QString(), true}));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4 : Cancelled!"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1. - big.cxl"));
     QCOMPARE(BigList(), QByteArray("old\r\n"));
   }
 

@@ -339,7 +339,7 @@ Create it?</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Save the project</source>
+            <source>Save the project; the arrow saves it as another</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -427,10 +427,6 @@ Create it?</source>
             </translation>
         </message>
         <message>
-            <source>%1 lists skipped</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>%1 passed over or inexact</source>
             <translation type="unfinished" />
         </message>
@@ -448,6 +444,10 @@ Create it?</source>
         </message>
         <message>
             <source>a link to a folder, not walked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a link to another user's file, not followed</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -555,6 +555,17 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>Directory lines</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save as...</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n list(s) skipped</source>
+            <translation>
+                <numerusform>%n list skipped</numerusform>
+                <numerusform>%n lists skipped</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -820,6 +831,46 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>video width as shown (its rotation applied)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video height as shown (its rotation applied)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video length in whole seconds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video length, m:ss or h:mm:ss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>video codec (h264, vp9, ...)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>link to the picture's thumbnail in .thumbs (URL)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>thumbnail width</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>thumbnail height</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>folder from the start folder down</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>folder from the start folder down, for HTML text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>line end: one entry over several lines</source>
             <translation type="unfinished" />
         </message>
@@ -937,6 +988,27 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>name for Markdown text and tables</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QAbstractFileIconProvider</name>
+        <message>
+            <source>Folder</source>
+            <comment>All other platforms</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <comment>All other platforms</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown</source>
             <translation type="unfinished" />
         </message>
     </context>

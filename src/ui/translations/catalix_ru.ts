@@ -342,8 +342,8 @@ Create it?</source>
             <translation>Открыть проект; стрелка - недавние проекты</translation>
         </message>
         <message>
-            <source>Save the project</source>
-            <translation>Сохранить проект</translation>
+            <source>Save the project; the arrow saves it as another</source>
+            <translation>Сохранить проект; стрелка - сохранить как другой</translation>
         </message>
         <message>
             <source>Help</source>
@@ -434,10 +434,6 @@ Create it?</source>
             </translation>
         </message>
         <message>
-            <source>%1 lists skipped</source>
-            <translation>пропущено списков: %1</translation>
-        </message>
-        <message>
             <source>%1 passed over or inexact</source>
             <translation>пропущено или неточно: %1</translation>
         </message>
@@ -456,6 +452,10 @@ Create it?</source>
         <message>
             <source>a link to a folder, not walked</source>
             <translation>ссылка на папку, не обходится</translation>
+        </message>
+        <message>
+            <source>a link to another user's file, not followed</source>
+            <translation>ссылка на файл другого владельца, не прослежена</translation>
         </message>
         <message>
             <source>written with ? where the code page cannot hold it</source>
@@ -567,6 +567,18 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>Directory lines</source>
             <translation>Строки каталогов</translation>
+        </message>
+        <message>
+            <source>Save as...</source>
+            <translation>Сохранить как...</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n list(s) skipped</source>
+            <translation>
+                <numerusform>пропущено списков: %n</numerusform>
+                <numerusform>пропущено списков: %n</numerusform>
+                <numerusform>пропущено списков: %n</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -832,6 +844,46 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation>запись плей-листа: путь от папки списка и полное имя, #1 как ./#1</translation>
         </message>
         <message>
+            <source>video width as shown (its rotation applied)</source>
+            <translation>ширина кадра видео, как его показывают (с поворотом)</translation>
+        </message>
+        <message>
+            <source>video height as shown (its rotation applied)</source>
+            <translation>высота кадра видео, как его показывают (с поворотом)</translation>
+        </message>
+        <message>
+            <source>video length in whole seconds</source>
+            <translation>длительность видео в целых секундах</translation>
+        </message>
+        <message>
+            <source>video length, m:ss or h:mm:ss</source>
+            <translation>длительность видео, м:сс или ч:мм:сс</translation>
+        </message>
+        <message>
+            <source>video codec (h264, vp9, ...)</source>
+            <translation>кодек видео (h264, vp9, ...)</translation>
+        </message>
+        <message>
+            <source>link to the picture's thumbnail in .thumbs (URL)</source>
+            <translation>ссылка на миниатюру картинки в .thumbs (URL)</translation>
+        </message>
+        <message>
+            <source>thumbnail width</source>
+            <translation>ширина миниатюры</translation>
+        </message>
+        <message>
+            <source>thumbnail height</source>
+            <translation>высота миниатюры</translation>
+        </message>
+        <message>
+            <source>folder from the start folder down</source>
+            <translation>папка от начальной папки вниз</translation>
+        </message>
+        <message>
+            <source>folder from the start folder down, for HTML text</source>
+            <translation>папка от начальной вниз для текста HTML</translation>
+        </message>
+        <message>
             <source>line end: one entry over several lines</source>
             <translation>конец строки: одна запись в несколько строк</translation>
         </message>
@@ -950,6 +1002,27 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>name for Markdown text and tables</source>
             <translation>имя для текста и таблиц Markdown</translation>
+        </message>
+    </context>
+    <context>
+        <name>QAbstractFileIconProvider</name>
+        <message>
+            <source>Folder</source>
+            <comment>All other platforms</comment>
+            <translation>Папка</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <comment>All other platforms</comment>
+            <translation>Ярлык</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Диск</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестный</translation>
         </message>
     </context>
     <context>
