@@ -909,6 +909,38 @@ TEST_F(CatalixRunDryTest, ADryRunSaysWhatEachListWouldBecome) {
                            "\nunchanged " + tmp_ / "site/old/index.txt" + "\n");
 }
 
+// What the real run refuses at a list's name, a dry run leaves out with the
+// real run's words and exit code; a link even to the very list it would
+// write.
+TEST_F(CatalixRunDryTest, ADryRunLeavesOutWhatTheRunWouldRefuse) {
+  const std::string list = tmp_ / "site/fifo/index.txt";
+  const std::string same = tmp_ / "site/index.txt";
+  static const struct {
+    const char* what;
+    void (*make)(const std::string& list, const std::string& same);
+  } cases[] = {
+      {"a link to a list with the same text",
+       [](const std::string& at, const std::string& to) { fs::create_symlink(to, at); }},
+      {"a dangling link",
+       [](const std::string& at, const std::string& to) { fs::create_symlink(to + ".no", at); }},
+      {"a folder", [](const std::string& at, const std::string&) { fs::create_directory(at); }},
+      {"a FIFO", [](const std::string& at, const std::string&) { ::mkfifo(at.c_str(), 0644); }},
+  };
+  std::vector<std::string> dry = args_;
+  dry.insert(dry.begin(), "-n");
+  for (const auto& c : cases) {
+    fs::remove(list);
+    c.make(list, same);
+    const Outcome would = Run(dry);
+    EXPECT_EQ(would.err.rfind("catalix-run: list left out: " + list + ": ", 0), 0u)
+        << c.what << ": " << would.err;
+    EXPECT_EQ(would.out.find(list), std::string::npos) << c.what;
+    const Outcome real = Run(args_);
+    EXPECT_EQ(would.code, real.code) << c.what;
+    EXPECT_EQ(would.err, real.err) << c.what;
+  }
+}
+
 // The JSON report as Python's json module reads it: every field named in
 // the manual page, the lists by their host paths.
 TEST_F(CatalixRunDryTest, TheJsonReportReadsInPython) {
