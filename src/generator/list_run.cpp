@@ -478,19 +478,34 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   }
   const FileNameParts parts = SplitFileName(shown_name);
   std::optional<FileLineTemplate>& compiled = compiled_[index];
-  if (!compiled ||
-      !compiled->Fill(settings_, fs_, shown_path, parts.name, parts.ext, counter_, line_, file)) {
-    const std::string base(parts.name), ext(parts.ext);
-    line_ = NewsSimpleTag(
-        settings_, fs_,
-        NewsReplTag(settings_, settings_.filebox1[index], drive_, shown_path, base, ext), drive_,
-        shown_path, base, ext, counter_, file, audio_ahead_, content_ahead_);
+  // A file whose reading fails, or that shrinks while it is read, is named
+  // and gets no line; the run goes on.
+  try {
+    if (!compiled ||
+        !compiled->Fill(settings_, fs_, shown_path, parts.name, parts.ext, counter_, line_, file)) {
+      const std::string base(parts.name), ext(parts.ext);
+      line_ = NewsSimpleTag(
+          settings_, fs_,
+          NewsReplTag(settings_, settings_.filebox1[index], drive_, shown_path, base, ext), drive_,
+          shown_path, base, ext, counter_, file, audio_ahead_, content_ahead_);
+    }
+  } catch (const IoError& e) {
+    return PassOverFile(path, item, e);
+  } catch (const StreamReadError& e) {
+    return PassOverFile(path, item, e);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);
   if (settings_.doubleslash) CollapseBackslashes(line_);
   SlashStyle(settings_, line_);
   if (value_forms_) RestoreBackslashes(line_);
+}
+
+void ListRun::PassOverFile(const std::string& path, const std::string& item, const Error& e) {
+  line_.clear();
+  std::string name = DirName(path);
+  if (!name.ends_with('\\')) name += '\\';
+  summary_.passed_over.push_back({name + item, PassedOverReason::kUnreadableFile, e.what()});
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {

@@ -128,6 +128,8 @@ class ListRun {
   // Counts the entry `name` (a drive path) written inexactly, and names it.
   // Names the links to files the listing of `dir` left out by the owner rule.
   void NameRefusedLinks(const std::string& dir);
+  // Names the file `item` of `path` that failed as `e` says; it gets no line.
+  void PassOverFile(const std::string& path, const std::string& item, const Error& e);
   void CountInexact(std::string name);
   // Names the link to a folder at `path`, at `level`, as passed over, unless
   // the level limit or the user's exclusions leave it out anyway.

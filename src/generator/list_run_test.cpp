@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1109,6 +1110,69 @@ TEST_F(ListRunFaultTest, NamesNoLineCanHoldAndAFileThatVanishes) {
   s_.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
   EXPECT_EQ(RunError(), "no error");
   EXPECT_EQ(List(), CrLfLines({"a.txt 0 ", "b.txt -1 ", "back?slash.txt 1 ", "tab?here.txt 1 "}));
+}
+
+// A file whose reading fails and a folder that cannot be listed are named with the reason; the rest of the tree is
+// listed, in a common list and in the lists of every folder, on one thread
+// and on several.
+TEST_F(ListRunFaultTest, WhatCannotBeReadIsNamedAndTheRestListed) {
+  fs_.AddFile("T:\\src\\a.txt", "<a>");
+  fs_.AddFile("T:\\src\\sub\\b.txt", "<b>");
+  fs_.AddFile("T:\\src\\sub\\c.txt", "<c>");
+  fs_.AddFile("T:\\src\\dir\\d.txt", "<d>");
+  const struct {
+    const char* what;
+    std::function<void(MemoryFileSystem&)> fault;
+    PassedOver named;
+    std::vector<std::string> lines;  // of every list, in walk order
+  } cases[] = {
+      {"a failing read",
+       [](MemoryFileSystem& fs) { fs.FailReadsAfter("T:\\src\\sub\\b.txt", 0, 101); },
+       {"T:\\src\\sub\\b.txt", PassedOverReason::kUnreadableFile, "Disk full"},
+       {"\\src", "a.txt a", "\\src\\dir", "d.txt d", "\\src\\sub", "c.txt c"}},
+      {"a folder that cannot be listed",
+       [](MemoryFileSystem& fs) { fs.FailOn(MemoryFileSystem::Op::kListFiles, "T:\\src\\dir"); },
+       {"T:\\src\\dir", PassedOverReason::kUnreadableFolder, "File access denied"},
+       {"\\src", "a.txt a", "\\src\\sub", "b.txt b", "c.txt c"}},
+  };
+  TreeMode();
+  s_.indent = false;
+  s_.filebox1 = {"<NAME>.<EXT> <CUTTEXT>"};
+  s_.cutstart = "<";
+  s_.cutend = ">";
+  for (const auto& c : cases)
+    for (const bool per_folder : {false, true})
+      for (const int jobs : {1, 4}) {
+        SCOPED_TRACE(std::string(c.what) + (per_folder ? ", per folder" : "") + ", jobs " +
+                     std::to_string(jobs));
+        MemoryFileSystem memory;
+        AddTree(memory);
+        for (const char* name : {"T:\\src\\a.txt", "T:\\src\\sub\\b.txt", "T:\\src\\sub\\c.txt",
+                                 "T:\\src\\dir\\d.txt"})
+          memory.AddFile(name, "<" + std::string(1, name[std::strlen(name) - 5]) + ">");
+        c.fault(memory);
+        TJobSettings s = s_;
+        if (per_folder) {
+          s.list4dir0 = false;
+          s.list4dir1 = true;
+          s.basename = "index.txt";
+        }
+        RecordingObserver observer;
+        const RunPlan plan = PlanRun(s);
+        RunStack stack(plan, memory, [&memory] { return memory.ForAnotherThread(); }, jobs);
+        EXPECT_NO_THROW(RunJob(plan, stack.io(), observer));
+        EXPECT_EQ(observer.summary.passed_over, std::vector<PassedOver>{c.named});
+        std::string all;
+        if (!per_folder)
+          all = memory.Contents("T:\\list.txt").value_or("(none)");
+        else
+          for (const char* list : {"T:\\src\\index.txt", "T:\\src\\dir\\index.txt",
+                                   "T:\\src\\sub\\index.txt"})
+            all += memory.Contents(list).value_or("");
+        std::string expected;
+        for (const std::string& line : c.lines) expected += line + "\r\n";
+        EXPECT_EQ(all, expected);
+      }
 }
 
 // A failure or a cancel leaves the list being written as it was before the

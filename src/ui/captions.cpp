@@ -369,6 +369,8 @@ QString PassedOverReasonText(PassedOverReason reason, const QString& error) {
     case PassedOverReason::kUnreadableFolder:
       return Captions::tr("folder passed over, it cannot be read: ") + error;
     case PassedOverReason::kFolderLink: return Captions::tr("a link to a folder, not walked");
+    case PassedOverReason::kUnreadableFile:
+      return Captions::tr("file passed over, it cannot be read: ") + error;
     case PassedOverReason::kRefusedLink:
       return Captions::tr("a link to another user's file, not followed");
     case PassedOverReason::kInexactName:

@@ -447,6 +447,10 @@ Create it?</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>file passed over, it cannot be read: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>a link to another user's file, not followed</source>
             <translation type="unfinished" />
         </message>

@@ -454,6 +454,10 @@ Create it?</source>
             <translation>ссылка на папку, не обходится</translation>
         </message>
         <message>
+            <source>file passed over, it cannot be read: </source>
+            <translation>файл пропущен, его нельзя прочесть: </translation>
+        </message>
+        <message>
             <source>a link to another user's file, not followed</source>
             <translation>ссылка на файл другого владельца, не прослежена</translation>
         </message>
