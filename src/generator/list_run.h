@@ -186,6 +186,8 @@ class ListRun {
   ListSink& lists_;
   AudioFactsAhead* audio_ahead_;
   ContentFactsAhead* content_ahead_;
+  class SerialContent;
+  std::unique_ptr<ContentFactsAhead> serial_content_;  // with a digest cache and no read-ahead
   RunObserver& observer_;
   const CodePage* code_page_;  // the job's, to show the names it cannot hold
 

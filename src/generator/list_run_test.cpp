@@ -921,6 +921,63 @@ TEST_F(ListRunTest, DigestsChecksumNamesAndReadableFacts) {
                                "text/plain|" + year}));
 }
 
+// With CATALIX_DIGEST_CACHE=1 a run keeps the digests it made under
+// $XDG_CACHE_HOME/catalix: the next run reads only the files that changed,
+// and a cache it cannot read back is ignored. The read-ahead's workers take
+// and keep them alike.
+TEST_F(ListRunTest, TheDigestCacheSparesTheReadsOfUnchangedFiles) {
+  class CountingStreams : public ForwardingFileSystem {
+   public:
+    using ForwardingFileSystem::ForwardingFileSystem;
+    std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
+      ++opened;
+      return ForwardingFileSystem::OpenStream(name);
+    }
+    int opened = 0;
+  };
+  struct Env {
+    Env(const char* name, const std::string& value) : name_(name) {
+      if (const char* was = std::getenv(name)) before_ = was;
+      setenv(name, value.c_str(), 1);
+    }
+    ~Env() { before_ ? (void)setenv(name_, before_->c_str(), 1) : (void)unsetenv(name_); }
+    const char* name_;
+    std::optional<std::string> before_;
+  };
+  const Env cache_home("XDG_CACHE_HOME", tmp_ / "cache");
+  const Env wanted("CATALIX_DIGEST_CACHE", "1");
+  tmp_.Write("src/a.txt", "abc");
+  tmp_.Write("src/b.txt", "xyz");
+  s_.filebox1 = {"<NAME> <SHA256>"};
+  const std::string lines = CrLfLines(
+      {"a ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+       "b 3608bca1e44ea6c4d268eb6db02260269892c0b42b86bbf1e77a6fa16c3c9282"});
+  auto run = [&](const std::string& expected) {
+    CountingStreams counting(fs_);
+    Run(counting);
+    EXPECT_EQ(List(), expected);
+    return counting.opened;
+  };
+  EXPECT_EQ(run(lines), 2);
+  EXPECT_EQ(run(lines), 0);  // both from the cache
+  tmp_.Write("src/b.txt", "XYZ");  // the same size, new times
+  EXPECT_EQ(run(CrLfLines({"a ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+                           "b ade099751d2ea9f3393f0f32d20c6b980dd5d3b0989dea599b966ae0d3cd5a1e"})),
+            1);
+  tmp_.Write("src/b.txt", "xyz");
+  EXPECT_EQ(run(lines), 1);
+
+  // A cache that does not read back exactly is read again from the files.
+  tmp_.Write("cache/catalix/digests", "catalix digest cache 1\n1 2 three\n");
+  EXPECT_EQ(run(lines), 2);
+
+  // The workers of the read-ahead keep the digests too.
+  std::filesystem::remove(tmp_ / "cache/catalix/digests");
+  RunPlanned(PlanRun(s_), fs_, [this] { return fs_.ForAnotherThread(); }, 4, observer_);
+  EXPECT_EQ(List(), lines);
+  EXPECT_EQ(run(lines), 0);
+}
+
 // The footer sums what its list holds: the whole tree in a common list, its
 // own folder in a folder's list.
 TEST_F(ListRunTest, FooterTotalsSumTheirList) {

@@ -394,7 +394,10 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
     if (whole) {
       try {
         ContentFacts facts;
-        if (need_digests_) facts.digests = ReadDigests(*stream, need_digests_);
+        if (need_digests_)
+          facts.digests = plan_.digest_cache
+                              ? DigestsOfFile(reader, name, need_digests_, plan_.digest_cache.get())
+                              : ReadDigests(*stream, need_digests_);
         facts.digested = need_digests_;
         if (need_mime_) facts.mime = MimeTypeOf(*stream);
         facts.has_mime = need_mime_;

@@ -330,7 +330,7 @@ QString ButtonName(const QString& name) {
 }
 
 QString StatusRunning(qint64 entries, const QString& folder) {
-  return Captions::tr("%1 entries written  %2").arg(entries).arg(folder);
+  return Captions::tr("%n entry(s) written  %1", nullptr, int(entries)).arg(folder);
 }
 QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds) {
   return Captions::tr("%1, %2, %3, %4 s")

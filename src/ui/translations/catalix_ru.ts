@@ -394,10 +394,6 @@ Create it?</source>
             <translation>Заменить выбранную строку строкой из поля ввода</translation>
         </message>
         <message>
-            <source>%1 entries written  %2</source>
-            <translation>Записано строк: %1  %2</translation>
-        </message>
-        <message>
             <source>%1, %2, %3, %4 s</source>
             <translation>%1, %2, %3, %4 с</translation>
         </message>
@@ -582,6 +578,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
                 <numerusform>пропущено списков: %n</numerusform>
                 <numerusform>пропущено списков: %n</numerusform>
                 <numerusform>пропущено списков: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entry(s) written  %1</source>
+            <translation>
+                <numerusform>Записано строк: %n  %1</numerusform>
+                <numerusform>Записано строк: %n  %1</numerusform>
+                <numerusform>Записано строк: %n  %1</numerusform>
             </translation>
         </message>
         <message>
