@@ -101,8 +101,11 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
   dialogs_ = std::make_unique<WindowDialogs>(this);
   undo_ = new QUndoStack(this);
   for (ListEditor* e : editors_) e->SetUndoStack(undo_);
-  run_ = new RunController(run_fs ? *run_fs : fs_, &fs_.drives(), this);
-  if (!run_fs) run_->SetThreadFileSystems([this] { return fs_.ForAnotherThread(); });
+  // The window's own file system is read ahead on threads; one a test hands
+  // in is read one directory after another.
+  FileSystemFactory run_threads;
+  if (!run_fs) run_threads = [this] { return fs_.ForAnotherThread(); };
+  run_ = new RunController(run_fs ? *run_fs : fs_, &fs_.drives(), std::move(run_threads), this);
   FormE_ = new TFormE(this);
   auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives()), centralWidget());
   pane->setObjectName(QStringLiteral("previewPane"));
