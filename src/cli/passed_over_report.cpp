@@ -16,6 +16,8 @@ std::string ReasonText(const PosixFileSystem& fs, const PassedOver& entry) {
       return "folder passed over, it cannot be read: " + ErrorReport(entry.error);
     case PassedOverReason::kFolderLink:
       return "a link to a folder, not walked";
+    case PassedOverReason::kUnreadableFile:
+      return "file passed over, it cannot be read: " + ErrorReport(entry.error);
     case PassedOverReason::kRefusedLink:
       return "a link to another user's file, not followed";
     case PassedOverReason::kInexactName:
@@ -39,7 +41,8 @@ bool PrintPassedOver(std::ostream& out, const PosixFileSystem& fs, const RunSumm
   bool unreadable = false;
   const std::vector<PassedOver>& entries = summary.passed_over;
   for (size_t i = 0; i < entries.size(); ++i) {
-    unreadable |= entries[i].reason == PassedOverReason::kUnreadableFolder;
+    unreadable |= entries[i].reason == PassedOverReason::kUnreadableFolder ||
+                  entries[i].reason == PassedOverReason::kUnreadableFile;
     if (i >= kPassedOverNamed) continue;
     out << "catalix-run: "
         << OnOneLine(ShownAsHostPath(fs.drives(), fs.code_page(), entries[i].path)) << ": "

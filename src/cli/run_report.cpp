@@ -21,6 +21,7 @@ const char* ReasonName(PassedOverReason reason) {
     case PassedOverReason::kUnreadableFolder: return "unreadable folder";
     case PassedOverReason::kFolderLink: return "folder link";
     case PassedOverReason::kRefusedLink: return "refused link";
+    case PassedOverReason::kUnreadableFile: return "unreadable file";
     case PassedOverReason::kInexactName: return "inexact name";
   }
   return "";

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "facts/digest_cache.h"
 #include "facts/file_digests.h"
 #include "facts/mime_type.h"
 #include "facts/readable_facts.h"
@@ -91,6 +92,50 @@ TEST(FileDigestsTest, AWholeFileReadPollsTheCheckEveryMibAndStopsAtIt) {
     if (--left < 0) throw Stop{};
   });
   EXPECT_THROW(ReadDigests(big, DigestBit(Digest::kSha256)), Stop);
+}
+
+// A cache gives back only what it was given for the very same file, and a
+// text it cannot read back exactly is no cache at all.
+TEST(DigestCacheTest, KeptDigestsComeBackForTheSameFileOnlyAndBadTextsAreIgnored) {
+  FileFacts facts;
+  facts.device = 7;
+  facts.inode = 42;
+  facts.size = 3;
+  facts.mtime = 1700000000;
+  facts.mtime_ns = 5;
+  facts.ctime = 1700000001;
+  facts.ctime_ns = 6;
+  MemoryStream abc("abc");
+  const DigestSet sha_crc = DigestBit(Digest::kSha256) | DigestBit(Digest::kCrc32);
+  const FileDigests made = ReadDigests(abc, sha_crc);
+  DigestCache cache(std::nullopt);
+  cache.Put(facts, sha_crc, made);
+
+  const DigestCache loaded(cache.Text());
+  FileDigests found;
+  EXPECT_TRUE(loaded.Find(facts, DigestBit(Digest::kSha256), found));
+  EXPECT_EQ(found.of(Digest::kSha256), made.of(Digest::kSha256));
+  EXPECT_FALSE(loaded.Find(facts, DigestBit(Digest::kMd5), found));  // never made
+  for (int64_t FileFacts::*changed : {&FileFacts::size, &FileFacts::mtime_ns, &FileFacts::ctime}) {
+    FileFacts other = facts;
+    ++(other.*changed);
+    EXPECT_FALSE(loaded.Find(other, DigestBit(Digest::kSha256), found));
+  }
+  FileFacts no_inode = facts;
+  no_inode.inode = 0;  // a file system that tells files apart by no number keeps nothing
+  DigestCache keeps_nothing(std::nullopt);
+  keeps_nothing.Put(no_inode, sha_crc, made);
+  EXPECT_FALSE(DigestCache(keeps_nothing.Text()).Find(no_inode, DigestBit(Digest::kCrc32), found));
+
+  const std::string text = cache.Text();
+  const std::string bad[] = {
+      "catalix digest cache 2\n" + text.substr(text.find('\n') + 1),  // another version
+      text.substr(0, text.size() - 3) + "zz\n",                       // a digest that is no hex
+      text + "7 42 3\n",                                               // a short line
+      text.substr(0, text.size() - 1) + " more\n",                     // a field too many
+  };
+  for (const std::string& t : bad)
+    EXPECT_FALSE(DigestCache(t).Find(facts, DigestBit(Digest::kSha256), found)) << t;
 }
 
 TEST(MimeTypeTest, TheContentTellsTheType) {

@@ -66,6 +66,23 @@ bool UsesForms(const TJobSettings& s) {
 
 }  // namespace
 
+// The digests of a file for a run without read-ahead that keeps digests:
+// made on the run's thread through the cache (facts/digest_cache.h).
+class ListRun::SerialContent final : public ContentFactsAhead {
+ public:
+  SerialContent(FileSystem& fs, const RunPlan& plan) : fs_(fs), plan_(plan) {}
+  const ContentFacts* FindContent(const std::string& name) override {
+    facts_.digested = DigestsOf(plan_.reads);
+    facts_.digests = DigestsOfFile(fs_, name, facts_.digested, plan_.digest_cache.get());
+    return &facts_;
+  }
+
+ private:
+  FileSystem& fs_;
+  const RunPlan& plan_;
+  ContentFacts facts_;
+};
+
 ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
     : plan_(plan),
       settings_(plan.job),
@@ -73,6 +90,9 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
       lists_(io.lists),
       audio_ahead_(io.audio_ahead),
       content_ahead_(io.content_ahead),
+      serial_content_(!io.content_ahead && plan.digest_cache
+                          ? std::make_unique<SerialContent>(io.fs, plan)
+                          : nullptr),
       observer_(observer),
       code_page_(&ThreadCodePage(plan.job.codepage)),
       drive_(plan.drive),
@@ -446,11 +466,16 @@ void ListRun::CountFile(const std::string& item, const std::string& path) {
     const std::string name = DirName(path) + '\\' + item;
     if (totals_needs_.facts) facts = fs_.GetFacts(name);
     if (totals_needs_.audio) {
-      const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(name) : nullptr;
-      const AudioFacts audio = ahead ? *ahead
-                                     : ReadAudioFacts(*fs_.OpenStream(name), name,
-                                                      ThreadCodePage(settings_.codepage));
-      if (audio.has_audio) seconds = audio.seconds;
+      // A file that cannot be read adds no playing time; its line was written.
+      try {
+        const AudioFacts* ahead = audio_ahead_ ? audio_ahead_->Find(name) : nullptr;
+        const AudioFacts audio = ahead ? *ahead
+                                       : ReadAudioFacts(*fs_.OpenStream(name), name,
+                                                        ThreadCodePage(settings_.codepage));
+        if (audio.has_audio) seconds = audio.seconds;
+      } catch (const IoError&) {
+      } catch (const StreamReadError&) {
+      }
     }
   }
   totals_.AddFile(facts, seconds);
@@ -478,19 +503,35 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   }
   const FileNameParts parts = SplitFileName(shown_name);
   std::optional<FileLineTemplate>& compiled = compiled_[index];
-  if (!compiled ||
-      !compiled->Fill(settings_, fs_, shown_path, parts.name, parts.ext, counter_, line_, file)) {
-    const std::string base(parts.name), ext(parts.ext);
-    line_ = NewsSimpleTag(
-        settings_, fs_,
-        NewsReplTag(settings_, settings_.filebox1[index], drive_, shown_path, base, ext), drive_,
-        shown_path, base, ext, counter_, file, audio_ahead_, content_ahead_);
+  // A file whose reading fails, or that shrinks while it is read, is named
+  // and gets no line; the run goes on.
+  try {
+    if (!compiled ||
+        !compiled->Fill(settings_, fs_, shown_path, parts.name, parts.ext, counter_, line_, file)) {
+      const std::string base(parts.name), ext(parts.ext);
+      line_ = NewsSimpleTag(
+          settings_, fs_,
+          NewsReplTag(settings_, settings_.filebox1[index], drive_, shown_path, base, ext), drive_,
+          shown_path, base, ext, counter_, file, audio_ahead_,
+          serial_content_ ? serial_content_.get() : content_ahead_);
+    }
+  } catch (const IoError& e) {
+    return PassOverFile(path, item, e);
+  } catch (const StreamReadError& e) {
+    return PassOverFile(path, item, e);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);
   if (settings_.doubleslash) CollapseBackslashes(line_);
   SlashStyle(settings_, line_);
   if (value_forms_) RestoreBackslashes(line_);
+}
+
+void ListRun::PassOverFile(const std::string& path, const std::string& item, const Error& e) {
+  line_.clear();
+  std::string name = DirName(path);
+  if (!name.ends_with('\\')) name += '\\';
+  summary_.passed_over.push_back({name + item, PassedOverReason::kUnreadableFile, e.what()});
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {
@@ -641,9 +682,11 @@ void RunJob(const RunPlan& plan, const RunIo& io, RunObserver& observer) {
     else
       run.Singledir();
   } catch (...) {
+    if (plan.digest_cache) plan.digest_cache->Save();  // what was made stays made
     observer.BusyChanged(false);
     throw;
   }
+  if (plan.digest_cache) plan.digest_cache->Save();
   observer.CaptionChanged(kDoneCaption);
   observer.Finished(run.summary());
   observer.BusyChanged(false);

@@ -128,6 +128,8 @@ class ListRun {
   // Counts the entry `name` (a drive path) written inexactly, and names it.
   // Names the links to files the listing of `dir` left out by the owner rule.
   void NameRefusedLinks(const std::string& dir);
+  // Names the file `item` of `path` that failed as `e` says; it gets no line.
+  void PassOverFile(const std::string& path, const std::string& item, const Error& e);
   void CountInexact(std::string name);
   // Names the link to a folder at `path`, at `level`, as passed over, unless
   // the level limit or the user's exclusions leave it out anyway.
@@ -184,6 +186,8 @@ class ListRun {
   ListSink& lists_;
   AudioFactsAhead* audio_ahead_;
   ContentFactsAhead* content_ahead_;
+  class SerialContent;
+  std::unique_ptr<ContentFactsAhead> serial_content_;  // with a digest cache and no read-ahead
   RunObserver& observer_;
   const CodePage* code_page_;  // the job's, to show the names it cannot hold
 

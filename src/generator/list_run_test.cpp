@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -920,6 +921,63 @@ TEST_F(ListRunTest, DigestsChecksumNamesAndReadableFacts) {
                                "text/plain|" + year}));
 }
 
+// With CATALIX_DIGEST_CACHE=1 a run keeps the digests it made under
+// $XDG_CACHE_HOME/catalix: the next run reads only the files that changed,
+// and a cache it cannot read back is ignored. The read-ahead's workers take
+// and keep them alike.
+TEST_F(ListRunTest, TheDigestCacheSparesTheReadsOfUnchangedFiles) {
+  class CountingStreams : public ForwardingFileSystem {
+   public:
+    using ForwardingFileSystem::ForwardingFileSystem;
+    std::unique_ptr<ByteStream> OpenStream(const std::string& name) override {
+      ++opened;
+      return ForwardingFileSystem::OpenStream(name);
+    }
+    int opened = 0;
+  };
+  struct Env {
+    Env(const char* name, const std::string& value) : name_(name) {
+      if (const char* was = std::getenv(name)) before_ = was;
+      setenv(name, value.c_str(), 1);
+    }
+    ~Env() { before_ ? (void)setenv(name_, before_->c_str(), 1) : (void)unsetenv(name_); }
+    const char* name_;
+    std::optional<std::string> before_;
+  };
+  const Env cache_home("XDG_CACHE_HOME", tmp_ / "cache");
+  const Env wanted("CATALIX_DIGEST_CACHE", "1");
+  tmp_.Write("src/a.txt", "abc");
+  tmp_.Write("src/b.txt", "xyz");
+  s_.filebox1 = {"<NAME> <SHA256>"};
+  const std::string lines = CrLfLines(
+      {"a ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+       "b 3608bca1e44ea6c4d268eb6db02260269892c0b42b86bbf1e77a6fa16c3c9282"});
+  auto run = [&](const std::string& expected) {
+    CountingStreams counting(fs_);
+    Run(counting);
+    EXPECT_EQ(List(), expected);
+    return counting.opened;
+  };
+  EXPECT_EQ(run(lines), 2);
+  EXPECT_EQ(run(lines), 0);  // both from the cache
+  tmp_.Write("src/b.txt", "XYZ");  // the same size, new times
+  EXPECT_EQ(run(CrLfLines({"a ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+                           "b ade099751d2ea9f3393f0f32d20c6b980dd5d3b0989dea599b966ae0d3cd5a1e"})),
+            1);
+  tmp_.Write("src/b.txt", "xyz");
+  EXPECT_EQ(run(lines), 1);
+
+  // A cache that does not read back exactly is read again from the files.
+  tmp_.Write("cache/catalix/digests", "catalix digest cache 1\n1 2 three\n");
+  EXPECT_EQ(run(lines), 2);
+
+  // The workers of the read-ahead keep the digests too.
+  std::filesystem::remove(tmp_ / "cache/catalix/digests");
+  RunPlanned(PlanRun(s_), fs_, [this] { return fs_.ForAnotherThread(); }, 4, observer_);
+  EXPECT_EQ(List(), lines);
+  EXPECT_EQ(run(lines), 0);
+}
+
 // The footer sums what its list holds: the whole tree in a common list, its
 // own folder in a folder's list.
 TEST_F(ListRunTest, FooterTotalsSumTheirList) {
@@ -1109,6 +1167,69 @@ TEST_F(ListRunFaultTest, NamesNoLineCanHoldAndAFileThatVanishes) {
   s_.filebox1 = {"<NAME>.<EXT> <SIZE> <DATE>"};
   EXPECT_EQ(RunError(), "no error");
   EXPECT_EQ(List(), CrLfLines({"a.txt 0 ", "b.txt -1 ", "back?slash.txt 1 ", "tab?here.txt 1 "}));
+}
+
+// A file whose reading fails and a folder that cannot be listed are named with the reason; the rest of the tree is
+// listed, in a common list and in the lists of every folder, on one thread
+// and on several.
+TEST_F(ListRunFaultTest, WhatCannotBeReadIsNamedAndTheRestListed) {
+  fs_.AddFile("T:\\src\\a.txt", "<a>");
+  fs_.AddFile("T:\\src\\sub\\b.txt", "<b>");
+  fs_.AddFile("T:\\src\\sub\\c.txt", "<c>");
+  fs_.AddFile("T:\\src\\dir\\d.txt", "<d>");
+  const struct {
+    const char* what;
+    std::function<void(MemoryFileSystem&)> fault;
+    PassedOver named;
+    std::vector<std::string> lines;  // of every list, in walk order
+  } cases[] = {
+      {"a failing read",
+       [](MemoryFileSystem& fs) { fs.FailReadsAfter("T:\\src\\sub\\b.txt", 0, 101); },
+       {"T:\\src\\sub\\b.txt", PassedOverReason::kUnreadableFile, "Disk full"},
+       {"\\src", "a.txt a", "\\src\\dir", "d.txt d", "\\src\\sub", "c.txt c"}},
+      {"a folder that cannot be listed",
+       [](MemoryFileSystem& fs) { fs.FailOn(MemoryFileSystem::Op::kListFiles, "T:\\src\\dir"); },
+       {"T:\\src\\dir", PassedOverReason::kUnreadableFolder, "File access denied"},
+       {"\\src", "a.txt a", "\\src\\sub", "b.txt b", "c.txt c"}},
+  };
+  TreeMode();
+  s_.indent = false;
+  s_.filebox1 = {"<NAME>.<EXT> <CUTTEXT>"};
+  s_.cutstart = "<";
+  s_.cutend = ">";
+  for (const auto& c : cases)
+    for (const bool per_folder : {false, true})
+      for (const int jobs : {1, 4}) {
+        SCOPED_TRACE(std::string(c.what) + (per_folder ? ", per folder" : "") + ", jobs " +
+                     std::to_string(jobs));
+        MemoryFileSystem memory;
+        AddTree(memory);
+        for (const char* name : {"T:\\src\\a.txt", "T:\\src\\sub\\b.txt", "T:\\src\\sub\\c.txt",
+                                 "T:\\src\\dir\\d.txt"})
+          memory.AddFile(name, "<" + std::string(1, name[std::strlen(name) - 5]) + ">");
+        c.fault(memory);
+        TJobSettings s = s_;
+        if (per_folder) {
+          s.list4dir0 = false;
+          s.list4dir1 = true;
+          s.basename = "index.txt";
+        }
+        RecordingObserver observer;
+        const RunPlan plan = PlanRun(s);
+        RunStack stack(plan, memory, [&memory] { return memory.ForAnotherThread(); }, jobs);
+        EXPECT_NO_THROW(RunJob(plan, stack.io(), observer));
+        EXPECT_EQ(observer.summary.passed_over, std::vector<PassedOver>{c.named});
+        std::string all;
+        if (!per_folder)
+          all = memory.Contents("T:\\list.txt").value_or("(none)");
+        else
+          for (const char* list : {"T:\\src\\index.txt", "T:\\src\\dir\\index.txt",
+                                   "T:\\src\\sub\\index.txt"})
+            all += memory.Contents(list).value_or("");
+        std::string expected;
+        for (const std::string& line : c.lines) expected += line + "\r\n";
+        EXPECT_EQ(all, expected);
+      }
 }
 
 // A failure or a cancel leaves the list being written as it was before the

@@ -10,12 +10,12 @@
 #include "generator/walk_rules.h"
 #include "media/audio_facts.h"
 #include "media/image_facts.h"
-#include "tags/thumbnail_cache.h"
 #include "media/taglib_stream.h"
 #include "platform/errors.h"
 #include "platform/int_convert.h"
 #include "platform/read_check.h"
 #include "tags/filters.h"
+#include "tags/thumbnail_cache.h"
 #include "text/ascii_case.h"
 
 namespace catalix {
@@ -33,6 +33,12 @@ constexpr size_t kMp3Tail = 128;
 constexpr size_t kMediaTail = TagLibStream::kTail;
 static_assert(kMp3Head >= TagLibStream::kChunk);
 constexpr size_t kCutHead = 64 * 1024;
+// The time a call blocks, on the average, when the file system waits for a
+// device or a server: a read from a fast SSD takes about this long, a round
+// trip on a network more.
+constexpr int64_t kRoundTripNs = 50'000;
+// The tasks in a row that waited before the width grows.
+constexpr int kWaitingTasks = 4;
 
 }  // namespace
 
@@ -86,8 +92,7 @@ ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
     : ReadAheadFileSystem(plan, inner, another, jobs, Window{}) {}
 
 ReadAheadFileSystem::ReadAheadFileSystem(const RunPlan& plan, FileSystem& inner,
-                                         const FileSystemFactory& another, int jobs,
-                                         Window window)
+                                         const FileSystemFactory& another, int jobs, Window window)
     : ForwardingFileSystem(inner),
       plan_(plan),
       window_([&] {
@@ -158,29 +163,40 @@ bool ReadAheadFileSystem::WithinWindow() const {
          held_bytes_ + reading_bytes_ < window_.bytes + reading_allowance_;
 }
 
+size_t ReadAheadFileSystem::PartFiles(const Dir& dir, int part) const {
+  if (part < 0) return 0;
+  const size_t first = static_cast<size_t>(part) * window_.part;
+  return std::min(dir.files.size(), first + window_.part) - first;
+}
+
 size_t ReadAheadFileSystem::PartBytes(const Dir& dir, int part) const {
   if (!need_media_ && !need_mp3_ && !need_cut_) return 0;
   // The head and tail ReadPart keeps of a file, at the most.
   const size_t per_file = (need_cut_ ? kCutHead : kMp3Head) + (need_media_ ? kMediaTail : kMp3Tail);
-  if (part < 0) return window_.part * per_file;  // a full part
-  const size_t first = static_cast<size_t>(part) * window_.part;
-  return (std::min(dir.files.size(), first + window_.part) - first) * per_file;
+  return (part < 0 ? window_.part : PartFiles(dir, part)) * per_file;  // -1: a full part
 }
 
-void ReadAheadFileSystem::Widen(int64_t blocked, int64_t spent) {
-  blocked_ns_ += blocked - blocked_ns_ / 4;
-  spent_ns_ += spent - spent_ns_ / 4;
-  // Half the time blocked: the system, not the cores, sets the pace. This
-  // worker takes the next task itself; another is for the one after.
-  if (stop_ || readers_.size() >= most_workers_ || busy_ < threads_.size()) return;
-  if (blocked_ns_ * 2 < spent_ns_ || ready_.size() < 2 || !WithinWindow()) return;
-  std::unique_ptr<FileSystem> reader = another_();
-  if (!reader) {
-    most_workers_ = readers_.size();
-    return;
+void ReadAheadFileSystem::Widen(int64_t blocked, int64_t spent, size_t calls) {
+  // Half the time blocked, for a round trip's time a call: the system, not
+  // the cores, set the pace of the task. A warm tree's calls block now and
+  // then (a folder the kernel dropped, its locks), so the width grows only
+  // when several tasks in a row waited. This worker takes the next task
+  // itself; others start for the tasks after, at most as many as run now,
+  // so that the width doubles per task at most.
+  const bool waited = blocked * 2 >= spent && blocked >= static_cast<int64_t>(calls) * kRoundTripNs;
+  waiting_tasks_ = waited ? waiting_tasks_ + 1 : 0;
+  if (stop_ || busy_ < threads_.size() || waiting_tasks_ < kWaitingTasks) return;
+  const size_t width = threads_.size();
+  size_t more = std::min({most_workers_ - readers_.size(), width, ready_.size()});
+  for (; more > 1 && WithinWindow(); --more) {
+    std::unique_ptr<FileSystem> reader = another_();
+    if (!reader) {
+      most_workers_ = readers_.size();
+      return;
+    }
+    readers_.push_back(std::move(reader));
+    StartWorker(*readers_.back());
   }
-  readers_.push_back(std::move(reader));
-  StartWorker(*readers_.back());
 }
 
 bool ReadAheadFileSystem::TakeTask(Task& task) {
@@ -218,9 +234,18 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     if (stop_) return;
     ++busy_;
     lock.unlock();
-    const ThreadTimes start = adaptive_ ? ThreadTimesNow() : ThreadTimes{};
+    // The time of the task's calls alone, not of the waits for the lock.
+    int64_t blocked = 0, spent = 0;
+    const auto timed = [&](auto&& calls) {
+      if (!adaptive_) return calls();
+      const ThreadTimes before = ThreadTimesNow();
+      calls();
+      const ThreadTimes after = ThreadTimesNow();
+      blocked += after.BlockedSince(before);
+      spent += after.wall_ns - before.wall_ns;
+    };
     if (task.part < 0) {
-      List(reader, *task.dir);
+      timed([&] { List(reader, *task.dir); });
       lock.lock();
       const size_t before = ready_.size();
       Published(task.dir);
@@ -244,16 +269,13 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
       for (size_t i = 0; i < tasks && i + 1 < width(); ++i) work_cv_.notify_one();
     }
     if (task.part >= 0) {
-      ReadPart(reader, *task.dir, task.part);
+      timed([&] { ReadPart(reader, *task.dir, task.part); });
       lock.lock();
       Done(*task.dir, task.part);
     } else {
       lock.lock();
     }
-    if (adaptive_) {
-      const ThreadTimes end = ThreadTimesNow();
-      Widen(end.BlockedSince(start), end.wall_ns - start.wall_ns);
-    }
+    if (adaptive_) Widen(blocked, spent, 1 + PartFiles(*task.dir, task.part));
     --busy_;
     if (wanted_) done_cv_.notify_one();
   }
@@ -362,8 +384,7 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
       // gallery line, runs here; a failure is left to the run, which then
       // meets it itself.
       try {
-        const ThumbFacts thumb =
-            ThumbnailOf(reader, plan_.job, dir.facts_dir + '\\' + item);
+        const ThumbFacts thumb = ThumbnailOf(reader, plan_.job, dir.facts_dir + '\\' + item);
         if (!file.content_facts) file.content_facts.emplace();
         file.content_facts->has_thumb = true;
         file.content_facts->thumb_width = thumb.width;
@@ -394,7 +415,10 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
     if (whole) {
       try {
         ContentFacts facts;
-        if (need_digests_) facts.digests = ReadDigests(*stream, need_digests_);
+        if (need_digests_)
+          facts.digests = plan_.digest_cache
+                              ? DigestsOfFile(reader, name, need_digests_, plan_.digest_cache.get())
+                              : ReadDigests(*stream, need_digests_);
         facts.digested = need_digests_;
         if (need_mime_) facts.mime = MimeTypeOf(*stream);
         facts.has_mime = need_mime_;
@@ -541,8 +565,7 @@ void ReadAheadFileSystem::Writing(const std::string& name) {
   if (!started_) return;  // every listing comes after
   const size_t slash = name.rfind('\\');
   if (current_ && slash == current_->name.size() && name.compare(0, slash, current_->name) == 0) {
-    if (const std::optional<DirId>& id = current_->id)
-      written_dirs_.emplace(id->device, id->inode);
+    if (const std::optional<DirId>& id = current_->id) written_dirs_.emplace(id->device, id->inode);
     return;
   }
   written_unknown_ = true;
@@ -595,11 +618,11 @@ const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAhead(std::string
   return &current_->files[i];
 }
 
-const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAheadFull(
-    const std::string& name) {
+const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAheadFull(const std::string& name) {
   const size_t slash = name.rfind('\\');
   if (slash == std::string::npos) return nullptr;
-  return FindAhead(std::string_view(name).substr(0, slash), std::string_view(name).substr(slash + 1));
+  return FindAhead(std::string_view(name).substr(0, slash),
+                   std::string_view(name).substr(slash + 1));
 }
 
 std::optional<FileFacts> ReadAheadFileSystem::GetFacts(const std::string& name) {

@@ -136,12 +136,14 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   void Work(FileSystem& reader);
   bool TakeTask(Task& task);
   bool WithinWindow() const;
-  // The most bytes of content that reading the part `part` of `dir` holds.
+  // The files of the part `part` of `dir` (none for -1), and the most bytes
+  // of content that reading them holds (a full part's for -1).
+  size_t PartFiles(const Dir& dir, int part) const;
   size_t PartBytes(const Dir& dir, int part) const;
-  // Under the lock, after a task that was blocked `blocked` of `spent`
-  // nanoseconds: one more worker when the calls wait, every worker is busy
-  // and the window holds more to read.
-  void Widen(int64_t blocked, int64_t spent);
+  // Under the lock, after a task of about `calls` calls that was blocked
+  // `blocked` of `spent` nanoseconds: more workers when the calls wait,
+  // every worker is busy and the window holds more to read.
+  void Widen(int64_t blocked, int64_t spent, size_t calls);
   void List(FileSystem& reader, Dir& dir);
   // Under the lock: the listing of `dir` is published; its subdirectories
   // and the parts of its files after the first become tasks.
@@ -169,7 +171,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   const FileSystemFactory another_;
   std::vector<std::unique_ptr<FileSystem>> readers_;  // under mutex_ once started
   std::vector<std::thread> threads_;                  // under mutex_ once started
-  size_t most_workers_ = 0;  // readers_ grow up to this many
+  size_t most_workers_ = 0;                           // readers_ grow up to this many
   bool active_ = false, adaptive_ = false, started_ = false;
   std::atomic<size_t> width_{0};
 
@@ -177,7 +179,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   bool need_facts_ = false, need_mp3_ = false, need_cut_ = false;
   bool need_audio_ = false, need_image_ = false;
   bool need_thumbs_ = false;  // the file lines make thumbnails: the workers make them
-  bool need_media_ = false;  // audio or image tags: every file's content is read
+  bool need_media_ = false;   // audio or image tags: every file's content is read
   uint8_t need_digests_ = 0;  // the digests of every file's whole content (a DigestSet)
   bool need_mime_ = false;
 
@@ -196,9 +198,8 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   // beyond the window for them: one part for each worker a run starts with,
   // so that the window does not grow with the width.
   size_t reading_bytes_ = 0, reading_allowance_ = 0;
-  size_t busy_ = 0;  // workers with a task
-  // The recent share of the workers' time blocked in the kernel (decaying sums).
-  int64_t blocked_ns_ = 0, spent_ns_ = 0;
+  size_t busy_ = 0;        // workers with a task
+  int waiting_tasks_ = 0;  // the last tasks in a row that waited for the system
   // The first way found to every directory planned (FirstWay).
   std::map<std::pair<uint64_t, uint64_t>, Key> first_ways_;
 

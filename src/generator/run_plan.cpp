@@ -56,6 +56,7 @@ RunPlan PlanRun(const TJobSettings& job) {
   for (const std::string& tmpl : job.filebox1) plan.reads = plan.reads | TemplateReads(tmpl);
   // An empty cut marker never occurs: the cut text is empty, nothing read.
   if (job.cutstart.empty() || job.cutend.empty()) plan.reads = plan.reads & ~FileRead::kCutText;
+  if (DigestsOf(plan.reads) != 0) plan.digest_cache = DigestCache::ForThisUser();
   return plan;
 }
 

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "facts/digest_cache.h"
 #include "settings/job_settings.h"
 #include "tags/file_line_steps.h"
 
@@ -33,6 +35,9 @@ struct RunPlan {
   std::vector<std::string> list_names;
   // What the file lines read of every file.
   FileRead reads = FileRead::kNone;
+  // The digests made before, where the user keeps them and the lines read
+  // digests (facts/digest_cache.h); saved by RunJob.
+  std::shared_ptr<DigestCache> digest_cache;
 
   // drive ":" path: the name of the directory at `path` below the drive.
   std::string DirName(std::string_view path) const;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace catalix {
 
@@ -62,8 +63,7 @@ int MappedCode(int err) {
     case ENFILE: return 4;
     case EACCES:
     case EPERM:
-    case EISDIR:
-    case EROFS: return 5;
+    case EISDIR: return 5;
     case ENOSPC:
     case EDQUOT: return 101;
     default: return 0;
@@ -76,7 +76,11 @@ IoError IoError::FromErrno(int err) {
   // A name or path the platform cannot take is no missing file: it says so.
   if (err == ENAMETOOLONG) return IoError(3, "File name too long");
   const int code = MappedCode(err);
-  return code ? IoError(code) : IoError(err, "I/O error " + std::to_string(err));
+  if (code) return IoError(code);
+  // The system's own reason for the rest ("Input/output error", "Read-only
+  // file system"), in English whatever the locale.
+  const char* reason = ::strerrordesc_np(err);
+  return reason ? IoError(err, reason) : IoError(err, "I/O error " + std::to_string(err));
 }
 
 void ThrowErrno(int err) { throw IoError::FromErrno(err); }

@@ -41,8 +41,9 @@ class IoError : public Error {
   int code() const { return code_; }
 
   // The error of a POSIX errno value: the mapped code with its text (ENOENT
-  // 2, EACCES 5, ...), and for any other value e "I/O error e", whatever
-  // code e would name otherwise (EIO is "I/O error 5", not access denied).
+  // 2, EACCES 5, ...), and for any other value e the code e with the
+  // system's reason (EIO "Input/output error", not access denied; EROFS
+  // "Read-only file system").
   static IoError FromErrno(int err);
 
   // The standard text of an I/O error code.

@@ -39,11 +39,11 @@ TEST(ErrorsTest, ErrnoCodes) {
   static const struct {
     int err, code;
   } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4},   {EACCES, 5}, {EPERM, 5},
-               {EISDIR, 5}, {EROFS, 5},   {ENOSPC, 101}, {EDQUOT, 101}, {EIO, EIO}};
+               {EISDIR, 5}, {EROFS, EROFS},   {ENOSPC, 101}, {EDQUOT, 101}, {EIO, EIO}};
   for (const auto& c : cases) EXPECT_EQ(IoError::FromErrno(c.err).code(), c.code) << c.err;
 }
 
-TEST(ErrorsTest, ErrnoValuesWithoutACodeKeepTheirNumberInTheText) {
+TEST(ErrorsTest, ErrnoValuesWithoutACodeGiveTheSystemsReason) {
   static const struct {
     int err, code;
     const char* text;
@@ -51,10 +51,10 @@ TEST(ErrorsTest, ErrnoValuesWithoutACodeKeepTheirNumberInTheText) {
       {ENOENT, 2, "File not found"},
       {EACCES, 5, "File access denied"},
       {ENOSPC, 101, "Disk full"},
-      {EIO, EIO, "I/O error 5"},  // not "File access denied"
-      {EINTR, EINTR, "I/O error 4"},
-      {ESRCH, ESRCH, "I/O error 3"},
-      {ENETDOWN, ENETDOWN, "I/O error 100"},
+      {EIO, EIO, "Input/output error"},  // not "File access denied"
+      {EROFS, EROFS, "Read-only file system"},
+      {ESRCH, ESRCH, "No such process"},
+      {ENETDOWN, ENETDOWN, "Network is down"},
   };
   for (const auto& c : cases) {
     const IoError e = IoError::FromErrno(c.err);

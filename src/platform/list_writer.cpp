@@ -226,8 +226,14 @@ class ReplacingTextWriter : public TextWriter {
   // owner where this process may give it), or the rights a new file would
   // get. A list is text: the set-user, set-group and sticky bits are not
   // copied.
+  //
+  // A target with other hard links is not the list's own file: the other
+  // names keep it, and the list gets the rights and the owner of a new file
+  // rather than that file's (which could be anyone's, linked in by the
+  // folder's owner).
   void MakeCopy() {
-    const mode_t mode = old_ ? old_->st_mode & 0777 : 0666;
+    const bool inherit = old_ && old_->st_nlink == 1;
+    const mode_t mode = inherit ? old_->st_mode & 0777 : 0666;
     int fd = -1;
     // Where no file is there, an unnamed copy, which vanishes with the
     // process; a file system without them takes a named one.
@@ -246,7 +252,7 @@ class ReplacingTextWriter : public TextWriter {
     }
     copy_ = std::make_unique<PosixTextWriter>(fd);
     copy_->SetLineEnd(line_end());
-    if (old_) {
+    if (inherit) {
       static const uid_t kUser = ::geteuid();
       static const gid_t kGroup = ::getegid();
       if (old_->st_uid != kUser || old_->st_gid != kGroup)

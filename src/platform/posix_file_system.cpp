@@ -32,6 +32,13 @@ int OpenDirectory(const std::string& host) {
   return ::openat(at.dir(), at.name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+// The next entry of `handle`; nullptr at the end, and on a failure with
+// errno set (0 at the end).
+const dirent* ReadEntry(DIR* handle) {
+  errno = 0;
+  return ::readdir(handle);
+}
+
 // Whether a link (`link`, its own facts) may lead the run to the file
 // `target`: only where one user owns both, or the run's user owns the link,
 // as web servers follow a link only when its owner owns the target. Anyone
@@ -253,7 +260,8 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
     if (count == items.size()) items.emplace_back();
     return items[count++];
   };
-  while (const dirent* entry = ::readdir(handle)) {
+  // readdir gives nullptr at the end and on a failure, which only errno tells.
+  while (const dirent* entry = ReadEntry(handle)) {
     if (!IsListedName(entry->d_name)) continue;
     const char kind = EntryKind(fd, entry);
     if (kind == 'd' || kind == 'l') {
@@ -283,6 +291,9 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
       copy = items[first];
     }
   }
+  // A folder whose entries cannot all be read is not listed as if it held
+  // fewer: the walk names it.
+  if (errno != 0) ThrowErrno(errno);
   items.resize(count);
   SortShown(
       &code_page_, items, marked, [](const std::string& item) -> auto& { return item; });

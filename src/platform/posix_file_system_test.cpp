@@ -433,6 +433,19 @@ TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
   tmp_.MakeDir("dir");
   EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\dir"); }), 5);
   EXPECT_EQ(IoCode([&] { fs_.ReplaceText("T:\\nodir\\x.cxl"); }), 3);
+
+  // A file with other hard links is left to them; the list that takes its
+  // name gets the rights and the owner a new list gets, not that file's.
+  tmp_.Write("shared", "theirs\n");
+  ASSERT_EQ(::chmod((tmp_ / "shared").c_str(), 0600), 0);
+  if (::geteuid() == 0) ASSERT_EQ(::chown((tmp_ / "shared").c_str(), 65534, 65534), 0);
+  std::filesystem::create_hard_link(tmp_ / "shared", tmp_ / "linked.txt");
+  fs_.ReplaceText("T:\\linked.txt")->Close();
+  EXPECT_EQ(ReadFile(tmp_ / "shared"), "theirs\n");
+  ASSERT_EQ(::stat((tmp_ / "linked.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
+  EXPECT_EQ(st.st_uid, ::geteuid());
+  EXPECT_EQ(st.st_nlink, 1u);
 }
 
 // A list whose new text is the text already there is left as it is, with

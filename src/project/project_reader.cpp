@@ -81,8 +81,12 @@ bool ReadValues(TextReader& in, const ProjectSection& section, ProjectSink& sink
 bool ReadList(TextReader& in, Setting list, ProjectSink& sink, std::string& line) {
   sink.ClearList(list);
   std::string entry;
+  const bool templates = list == Setting::filebox1 || list == Setting::dirbox1;
+  size_t count = 0;
   while (!in.Eof()) {
     if (ReadListLine(in, entry, line)) return true;
+    if (templates && ++count > kMaxLevelTemplates)
+      throw TooManyTemplatesError(list == Setting::filebox1);
     sink.AppendToList(list, entry);
   }
   return false;
@@ -104,6 +108,10 @@ void ApplyUnnamed(ProjectSink& sink) {
 }
 
 }  // namespace
+
+TooManyTemplatesError::TooManyTemplatesError(bool files)
+    : Error("A project with more than " + std::to_string(kMaxLevelTemplates) +
+            (files ? " file templates" : " directory templates") + " cannot be loaded") {}
 
 ProjectTooLargeError::ProjectTooLargeError()
     : Error("A project file larger than 16 MiB cannot be loaded") {}

@@ -49,6 +49,19 @@ class ProjectSink {
 // one is no project (and would take the memory of its lines).
 inline constexpr int64_t kMaxProjectBytes = 16 * 1024 * 1024;
 
+// The most file templates, and the most directory templates, a project may
+// hold: one for each level of a tree 10,000 folders deep, far more than any
+// job uses, while a million of them would take a gigabyte to hold.
+inline constexpr size_t kMaxLevelTemplates = 10000;
+
+// A project holding more than kMaxLevelTemplates file or directory
+// templates: "A project with more than 10000 file templates cannot be
+// loaded" (or "directory templates").
+class TooManyTemplatesError : public Error {
+ public:
+  explicit TooManyTemplatesError(bool files);
+};
+
 // A project file of more than kMaxProjectBytes.
 class ProjectTooLargeError : public Error {
  public:
@@ -57,7 +70,8 @@ class ProjectTooLargeError : public Error {
 
 // Reads the project file `in` to its end, applying every value to `sink`.
 // Throws ProjectTooLargeError (nothing read) for a file of more than
-// kMaxProjectBytes, ConvertError when a `maxlev` line is no whole number
+// kMaxProjectBytes, TooManyTemplatesError at the template past
+// kMaxLevelTemplates, ConvertError when a `maxlev` line is no whole number
 // (after handing it to SetText; the rest of the file is not read) and the
 // IoError of a failing read. Values handed over before a failure stay with
 // the sink.

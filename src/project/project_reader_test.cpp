@@ -377,6 +377,33 @@ TEST(ReadProjectTest, MaxlevThatIsNoNumberStopsLoadingThere) {
   }
 }
 
+// A project holding more file or directory templates than any tree has
+// levels is refused at the first one too many; as many as the limit load.
+TEST(ReadProjectTest, TemplatesPastTheLimitAreRefused) {
+  for (const char* header : {"[filepattern]", "[dirpattern]"}) {
+    SCOPED_TRACE(header);
+    const auto project = [&](size_t count) {
+      std::string text = std::string(header) + "\r\n";
+      for (size_t i = 0; i < count; ++i) text += "<NAME>\r\n";
+      return text + "[footer]\r\n";
+    };
+    TJobSettings settings;
+    Read(project(kMaxLevelTemplates), settings);
+    EXPECT_EQ(std::string(header) == "[filepattern]" ? settings.filebox1.size()
+                                                     : settings.dirbox1.size(),
+              kMaxLevelTemplates);
+    try {
+      Read(project(kMaxLevelTemplates + 1), settings);
+      ADD_FAILURE() << "no error";
+    } catch (const TooManyTemplatesError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("A project with more than 10000 ") +
+                    (std::string(header) == "[filepattern]" ? "file" : "directory") +
+                    " templates cannot be loaded");
+    }
+  }
+}
+
 // Records every call, to show what a window's controls receive and when.
 class RecordingSink : public ProjectSink {
  public:

@@ -44,14 +44,17 @@ T* Find(QWidget& w, const QString& name) {
 }
 
 // Calls `answer` with the next modal widget of type T as soon as it is open
-// (polled from the event loop the dialog runs).
+// and active, as the user meets it: its focused field has the keyboard
+// (polled from the event loop the dialog runs). A file dialog answered before
+// it is active would keep the file selected the last time it was open rather
+// than take the name typed into its field.
 template <typename T>
 void AnswerModal(std::function<void(T*)> answer) {
   auto* timer = new QTimer;
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, answer] {
     T* w = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!w || !w->isVisible()) return;
+    if (!w || !w->isVisible() || !w->isActiveWindow()) return;
     timer->stop();
     timer->deleteLater();
     answer(w);
@@ -64,6 +67,7 @@ void AnswerModal(std::function<void(T*)> answer) {
 inline void ChooseFile(QFileDialog* d, const QString& file) {
   QLineEdit* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (!name) qFatal("the file dialog has no file name field");
+  name->setFocus();  // typed into the field: the file selected before is let go
   name->setText(file);
 }
 

@@ -323,7 +323,7 @@ QString ButtonName(const QString& name) {
 }
 
 QString StatusRunning(qint64 entries, const QString& folder) {
-  return Captions::tr("%1 entries written  %2").arg(entries).arg(folder);
+  return Captions::tr("%n entry(s) written  %1", nullptr, int(entries)).arg(folder);
 }
 QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds) {
   return Captions::tr("%1, %2, %3, %4 s")
@@ -362,6 +362,8 @@ QString PassedOverReasonText(PassedOverReason reason, const QString& error) {
     case PassedOverReason::kUnreadableFolder:
       return Captions::tr("folder passed over, it cannot be read: ") + error;
     case PassedOverReason::kFolderLink: return Captions::tr("a link to a folder, not walked");
+    case PassedOverReason::kUnreadableFile:
+      return Captions::tr("file passed over, it cannot be read: ") + error;
     case PassedOverReason::kRefusedLink:
       return Captions::tr("a link to another user's file, not followed");
     case PassedOverReason::kInexactName:

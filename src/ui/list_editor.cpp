@@ -3,11 +3,14 @@
 #include <QAbstractItemModel>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QUndoStack>
+#include <algorithm>
 #include <iterator>
 
 namespace catalix {
@@ -61,6 +64,36 @@ QToolButton* EditorButton(const QString& name, const QString& icon, QWidget* par
   return b;
 }
 
+// One change a user made to an editor's entries: the entries and the
+// selected row before and after it. The change is done when it is pushed;
+// the first redo, which the stack sends at once, finds it done.
+class EntriesChange : public QUndoCommand {
+ public:
+  EntriesChange(ListEditor& editor, const QString& what, QStringList before, int before_row,
+                QStringList after, int after_row)
+      : QUndoCommand(what),
+        editor_(editor),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        before_row_(before_row),
+        after_row_(after_row) {}
+
+  void undo() override { editor_.Restore(before_, before_row_); }
+  void redo() override {
+    if (done_) {
+      done_ = false;
+      return;
+    }
+    editor_.Restore(after_, after_row_);
+  }
+
+ private:
+  ListEditor& editor_;
+  QStringList before_, after_;
+  int before_row_, after_row_;
+  bool done_ = true;
+};
+
 }  // namespace
 
 ListEditor::ListEditor(const ListEditorNames& names, const QFont& mono, QWidget* parent)
@@ -87,6 +120,7 @@ ListEditor::ListEditor(const ListEditorNames& names, const QFont& mono, QWidget*
   connect(box_, &QListWidget::itemSelectionChanged, this, &ListEditor::BoxClick);
   connect(box_, &QListWidget::itemDoubleClicked, this, &ListEditor::Box2Click);
   connect(edit_, &QLineEdit::textChanged, this, &ListEditor::TextChange);
+  edit_->installEventFilter(this);
 
   // Enter in the edit field adds the entry, Delete in the list box removes
   // the selected one: each only where its button would act.
@@ -108,6 +142,17 @@ ListEditor::ListEditor(const ListEditorNames& names, const QFont& mono, QWidget*
   connect(model, &QAbstractItemModel::modelReset, this, &ListEditor::entriesChanged);
 }
 
+bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Left unaccepted, the key reaches the window's shortcut.
+    if ((key->matches(QKeySequence::Undo) && !edit_->isUndoAvailable()) ||
+        (key->matches(QKeySequence::Redo) && !edit_->isRedoAvailable()))
+      return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void ListEditor::OrderFocus() {
   // From the list to the edit field and on to the buttons, the ones used
   // most first.
@@ -120,12 +165,24 @@ int ListEditor::Selected() const {
   return items.isEmpty() ? -1 : box_->row(items.first());
 }
 
+template <typename Change>
+void ListEditor::Recorded(const QString& what, Change change) {
+  const QStringList before = Entries();
+  const int before_row = Selected();
+  change();
+  if (undo_ && Entries() != before)
+    undo_->push(new EntriesChange(*this, what, before, before_row, Entries(), Selected()));
+}
+
 void ListEditor::ItemAdd() {
   if (!edit_->text().isEmpty()) {
-    QString entry = edit_->text();
-    if (names_.pairs) entry = PairNumber(box_->count() + 1) + entry;
-    box_->addItem(entry);
-    edit_->clear();
+    Recorded(QStringLiteral("add"), [this] {
+      QString entry = edit_->text();
+      if (names_.pairs) entry = PairNumber(box_->count() + 1) + entry;
+      box_->addItem(entry);
+    });
+    // Without an undo history of its own, so that Ctrl+Z there undoes the add.
+    edit_->setText(QString());
   }
   BoxClick();
   emit canStart();
@@ -134,28 +191,35 @@ void ListEditor::ItemAdd() {
 void ListEditor::ItemModif() {
   if (!edit_->text().isEmpty()) {
     const int row = Selected();
-    if (row >= 0) {
-      QString entry = edit_->text();
-      if (names_.pairs) entry = PairNumber(row + 1) + entry;
-      box_->item(row)->setText(entry);
-    }
-    edit_->clear();
+    if (row >= 0)
+      Recorded(QStringLiteral("modify"), [this, row] {
+        QString entry = edit_->text();
+        if (names_.pairs) entry = PairNumber(row + 1) + entry;
+        box_->item(row)->setText(entry);
+      });
+    edit_->setText(QString());
   }
   BoxClick();
 }
 
 void ListEditor::ItemDel() {
-  const int row = Selected();
-  if (row >= 0) {
-    box_->clearSelection();
-    delete box_->takeItem(row);
-    box_->clearSelection();
-  }
-  if (names_.pairs)
-    for (int i = 0; i < box_->count(); ++i) {
-      QListWidgetItem* item = box_->item(i);
-      item->setText(PairNumber(i + 1) + PairRest(item->text()));
+  Recorded(QStringLiteral("delete"), [this] {
+    const int row = Selected();
+    if (row >= 0) {
+      box_->clearSelection();
+      delete box_->takeItem(row);
+      box_->clearSelection();
     }
+    if (names_.pairs)
+      for (int i = 0; i < box_->count(); ++i) {
+        QListWidgetItem* item = box_->item(i);
+        item->setText(PairNumber(i + 1) + PairRest(item->text()));
+      }
+    // The next entry (the last one after deleting the last) is selected,
+    // so that Delete pressed again goes on deleting.
+    if (row >= 0 && box_->count() > 0)
+      box_->setCurrentRow(std::min(row, box_->count() - 1), QItemSelectionModel::ClearAndSelect);
+  });
   BoxClick();
   emit canStart();
 }
@@ -176,13 +240,14 @@ void ListEditor::Move(int from, int to) {
 
 void ListEditor::ItemUp() {
   const int row = Selected();
-  if (row > 0) Move(row, row - 1);
+  if (row > 0) Recorded(QStringLiteral("up"), [this, row] { Move(row, row - 1); });
   BoxClick();
 }
 
 void ListEditor::ItemDn() {
   const int row = Selected();
-  if (row >= 0 && row + 1 < box_->count()) Move(row, row + 1);
+  if (row >= 0 && row + 1 < box_->count())
+    Recorded(QStringLiteral("down"), [this, row] { Move(row, row + 1); });
   BoxClick();
 }
 
@@ -229,6 +294,28 @@ void ListEditor::SetEntries(const QStringList& entries) {
   const QSignalBlocker blocker(box_);
   box_->clear();
   box_->addItems(entries);
+}
+
+void ListEditor::AddEntries(const QStringList& entries) {
+  Recorded(QStringLiteral("group"), [this, &entries] {
+    const QStringList present = Entries();
+    const QSignalBlocker blocker(box_);
+    for (const QString& entry : entries)
+      if (!present.contains(entry)) box_->addItem(entry);
+  });
+}
+
+void ListEditor::Restore(const QStringList& entries, int row) {
+  {
+    const QSignalBlocker blocker(box_);
+    box_->clear();
+    box_->addItems(entries);
+    if (row >= 0 && row < box_->count())
+      box_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  }
+  BoxClick();
+  TextChange();
+  emit canStart();
 }
 
 }  // namespace catalix

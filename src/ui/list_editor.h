@@ -15,6 +15,7 @@
 
 class QFont;
 class QListWidget;
+class QUndoStack;
 class QLineEdit;
 class QToolButton;
 class QWidget;
@@ -76,6 +77,22 @@ class ListEditor : public QObject {
   void Clear();
   void Append(const QString& entry);
   void SetEntries(const QStringList& entries);
+  // A picker's group: the entries of `entries` not yet in the list are
+  // added at its end, as one change that can be undone.
+  void AddEntries(const QStringList& entries);
+
+  // Every change a user makes to the entries (add, modify, delete, move, a
+  // picker's group) goes onto `stack` as one change to undo and redo; the
+  // changes of a project load or SetEntries do not. Null: none recorded.
+  void SetUndoStack(QUndoStack* stack) { undo_ = stack; }
+  // Puts `entries` back with the entry `row` selected (-1: none), as an
+  // undo or redo does: the buttons follow, canStart is sent.
+  void Restore(const QStringList& entries, int row);
+
+ protected:
+  // Ctrl+Z and Ctrl+Shift+Z in the edit field go to the window's undo of
+  // the lists when the field has nothing of its own to undo or redo.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   // After add and delete: the window runs CanStart.
@@ -89,6 +106,10 @@ class ListEditor : public QObject {
   // Exchanges the entries at `from` and `to` (a replacement editor keeps the
   // numbers in place) and selects `to`.
   void Move(int from, int to);
+  // Runs `change` and records what it did to the entries as one undoable
+  // change named `what`.
+  template <typename Change>
+  void Recorded(const QString& what, Change change);
 
   ListEditorNames names_;
   QListWidget* box_;
@@ -98,6 +119,7 @@ class ListEditor : public QObject {
   QToolButton* del_;
   QToolButton* add_;
   QToolButton* modif_;
+  QUndoStack* undo_ = nullptr;
 };
 
 // `text` without leading and trailing characters of code 32 and below.

@@ -115,12 +115,14 @@ class ListEditorTest : public QObject {
     QVERIFY(f.editor->edit()->text().isEmpty());
     QCOMPARE(canStart.count(), 3);  // modify runs no CanStart
 
-    // Delete: nothing selected afterwards, up, down and delete disabled.
+    // Delete: the next entry is selected, so that delete goes on.
     f.editor->del()->click();
     QCOMPARE(f.editor->Entries(), (QStringList{QStringLiteral(" a "), QStringLiteral("c")}));
-    QVERIFY(f.editor->box()->selectedItems().isEmpty());
-    QCOMPARE(f.Buttons(), QStringLiteral("-----"));
+    QCOMPARE(f.editor->box()->currentRow(), 1);
+    QCOMPARE(f.Buttons(), QStringLiteral("-ud--"));
     QCOMPARE(canStart.count(), 4);
+    f.editor->box()->clearSelection();
+    QCOMPARE(f.Buttons(), QStringLiteral("-----"));
 
     // Without a selection: modify only empties the field, delete and the
     // moves change nothing.

@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 
 #include "generator/start_checks.h"
@@ -98,8 +99,13 @@ TForm1::TForm1(const QString& exe_dir, FileSystem* run_fs, QWidget* parent)
 
   BuildPages();
   dialogs_ = std::make_unique<WindowDialogs>(this);
-  run_ = new RunController(run_fs ? *run_fs : fs_, &fs_.drives(), this);
-  if (!run_fs) run_->SetThreadFileSystems([this] { return fs_.ForAnotherThread(); });
+  undo_ = new QUndoStack(this);
+  for (ListEditor* e : editors_) e->SetUndoStack(undo_);
+  // The window's own file system is read ahead on threads; one a test hands
+  // in is read one directory after another.
+  FileSystemFactory run_threads;
+  if (!run_fs) run_threads = [this] { return fs_.ForAnotherThread(); };
+  run_ = new RunController(run_fs ? *run_fs : fs_, &fs_.drives(), std::move(run_threads), this);
   FormE_ = new TFormE(this);
   auto* pane = new PreviewPane(PreviewPane::PosixFiles(fs_.drives()), centralWidget());
   pane->setObjectName(QStringLiteral("previewPane"));
@@ -270,6 +276,14 @@ void TForm1::ConnectKeys() {
   quit->setContext(Qt::WindowShortcut);
   connect(quit, &QShortcut::activated, this, &QWidget::close);
   key(QKeySequence(Qt::Key_F1), &TForm1::Button5Click);
+  auto step = [this](const QKeySequence& keys, void (QUndoStack::*undo_step)()) {
+    auto* k = new QShortcut(keys, this);
+    k->setContext(Qt::WindowShortcut);
+    connect(k, &QShortcut::activated, undo_, undo_step);
+    job_keys_ << k;
+  };
+  step(QKeySequence(Qt::CTRL | Qt::Key_Z), &QUndoStack::undo);
+  step(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &QUndoStack::redo);
   key(QKeySequence(Qt::Key_F5), &TForm1::Button4Click);
   key(QKeySequence(Qt::CTRL | Qt::Key_Return), &TForm1::Button4Click);
   key(QKeySequence(Qt::CTRL | Qt::Key_Enter), &TForm1::Button4Click);
@@ -526,6 +540,7 @@ void TForm1::ApplyProject(const ProjectText& project) {
   if (project.code_page()) SwitchCodePage(*project.code_page(), false);
   ControlsSink sink(*this, text_);
   project.Read(text_.code_page(), sink);
+  undo_->clear();  // the lists are the project's now
 }
 
 void TForm1::UpdateTitle() {
@@ -624,7 +639,7 @@ void TForm1::filetagsClick() {
 }
 
 void TForm1::inclhelpClick() {
-  Editor(QStringLiteral("mask"))->SetEntries(MaskGroup(Picked(*this, QStringLiteral("inclhelp"))));
+  Editor(QStringLiteral("mask"))->AddEntries(MaskGroup(Picked(*this, QStringLiteral("inclhelp"))));
 }
 
 void TForm1::LoadColont(QObject* sender) {

@@ -40,6 +40,7 @@ class QUrl;
 class QShortcut;
 class QTabWidget;
 class QToolButton;
+class QUndoStack;
 
 namespace catalix {
 
@@ -263,6 +264,9 @@ class TForm1 : public QMainWindow {
   RunController* run_ = nullptr;
   TFormE* FormE_ = nullptr;
   ProjectSession* session_ = nullptr;
+  // The changes made to the list editors, for Ctrl+Z and Ctrl+Shift+Z;
+  // emptied when a project or a new job replaces the lists.
+  QUndoStack* undo_ = nullptr;
   StatusLine* status_ = nullptr;
   PreviewDock* preview_ = nullptr;
 

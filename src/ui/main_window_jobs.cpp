@@ -8,6 +8,8 @@
 #include "project/project_reader.h"
 #include "ui/job_controls.h"
 #include "ui/main_window.h"
+
+#include <QUndoStack>
 #include "ui/project_session.h"
 #include "ui/ready_jobs.h"
 #include "ui/run_controller.h"
@@ -40,6 +42,7 @@ bool TForm1::StartJob(const ReadyJob* job) {
   return session_->New(ready, [&](const ProjectText* project) {
     ControlsSink sink(*this, text_);
     SendSettings(TJobSettings{}, sink);
+    undo_->clear();  // the lists are the new job's
     const QString code_page = job && !job->code_page.isEmpty()
                                   ? job->code_page
                                   : QString::fromStdString(CodePage::FromEnvironment().name());

@@ -84,13 +84,17 @@ class MainWindowTest : public QObject {
   }
   // Loads through the load button; unsaved changes are discarded when asked,
   // and a message box after that is answered into `error`.
-  static void DiscardIfAsked(TForm1& w) {
+  static void DiscardIfAsked(TForm1& w, ShownMessage* error = nullptr) {
     if (w.IsModified())
-      AnswerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
+      AnswerModal<QMessageBox>([error](QMessageBox* box) {
+        box->button(QMessageBox::Discard)->click();
+        if (error) AnswerMessage(*error);
+      });
+    else if (error)
+      AnswerMessage(*error);
   }
   void Load(TForm1& w, const QString& file, ShownMessage* error = nullptr) {
-    DiscardIfAsked(w);
-    if (error) AnswerMessage(*error);
+    DiscardIfAsked(w, error);
     AnswerModal<FileDialog>([file](FileDialog* d) {
       ChooseFile(d, file);
       d->accept();

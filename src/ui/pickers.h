@@ -29,7 +29,7 @@ QString ReadyTemplate(const QString& item);
 QString InsertTag(const QString& text, int caret, const QString& item, bool trim);
 // The include masks of a ready-made mask group item: the text after its
 // first "-" (at most 255 characters, blanks and control characters at the
-// ends removed), split at the commas. These replace the whole mask list.
+// ends removed), split at the commas. These are added to the mask list.
 QStringList MaskGroup(const QString& item);
 
 // Picking an item: the ready-made template of `item` is added to the list of

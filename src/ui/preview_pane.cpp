@@ -84,7 +84,11 @@ PreviewPane::~PreviewPane() {
 
 PreviewPane::JobFileSystemFactory PreviewPane::PosixFiles(DriveMap drives) {
   return [drives = std::move(drives)](const std::string& codepage) {
-    return std::make_unique<PosixFileSystem>(drives, CodePage::ForJob(codepage));
+    auto posix = std::make_unique<PosixFileSystem>(drives, CodePage::ForJob(codepage));
+    FileSystemFactory threads = [host = posix.get()]() -> std::unique_ptr<FileSystem> {
+      return host->ForAnotherThread();
+    };
+    return Files(std::move(posix), std::move(threads));
   };
 }
 
@@ -113,23 +117,18 @@ void PreviewPane::Submit() {
 }
 
 void PreviewPane::Work(JobFileSystemFactory make_fs) {
-  std::unique_ptr<FileSystem> fs;
-  std::optional<std::string> made_for;  // the code page fs names in
-  FileSystemFactory another;            // the file systems of the preview's other threads
+  Files files;
+  std::optional<std::string> made_for;  // the code page the files name in
   PathReport fs_error;                  // why there is no file system to preview with
   const auto make = [&](const std::string& codepage) {
-    fs.reset();
+    files = Files();
     fs_error = {};
-    another = nullptr;
     made_for = codepage;
     try {
-      fs = make_fs(codepage);
+      files = make_fs(codepage);
     } catch (const std::exception& e) {
       fs_error = ReportOf(e);
     }
-    // The host's file system reads the tree ahead on threads of its own.
-    if (const auto* posix = dynamic_cast<const PosixFileSystem*>(fs.get()))
-      another = [posix] { return posix->ForAnotherThread(); };
   };
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
@@ -142,8 +141,8 @@ void PreviewPane::Work(JobFileSystemFactory make_fs) {
     lock.unlock();
     if (made_for != job.codepage) make(job.codepage);
     PreviewResult result;
-    if (fs) {
-      result = RunPreview(job, *fs, another, cancel_);
+    if (files.fs) {
+      result = RunPreview(job, *files.fs, files.another, cancel_);
     } else {
       result.end = PreviewEnd::kFailed;
       result.error = fs_error;

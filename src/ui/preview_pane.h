@@ -38,19 +38,31 @@ class PreviewPane : public QWidget {
   Q_OBJECT
 
  public:
-  // Makes the file system that the previews read the tree through, its names
-  // in the job code page `codepage` (TJobSettings::codepage, empty for the
-  // locale's). It is called on the preview thread, which is then its only
-  // user, at first and again whenever a job names another code page: the
-  // window's own file system is never shared with it.
-  using JobFileSystemFactory =
-      std::function<std::unique_ptr<FileSystem>(const std::string& codepage)>;
+  // What the previews read the tree through: the file system of the preview
+  // thread and, when the tree may be read ahead, the maker of file systems
+  // over the same files for the read-ahead's threads (none: one directory
+  // after another). A file system alone is read without threads.
+  struct Files {
+    Files() = default;
+    // Implicit: a factory may give a file system alone.
+    Files(std::unique_ptr<FileSystem> files, FileSystemFactory threads = nullptr)
+        : fs(std::move(files)), another(std::move(threads)) {}
+
+    std::unique_ptr<FileSystem> fs;
+    FileSystemFactory another;
+  };
+  // Makes the files that the previews read the tree through, their names in
+  // the job code page `codepage` (TJobSettings::codepage, empty for the
+  // locale's). It is called on the preview thread, which is then the only
+  // user of what it makes, at first and again whenever a job names another
+  // code page: the window's own file system is never shared with it.
+  using JobFileSystemFactory = std::function<Files(const std::string& codepage)>;
 
   explicit PreviewPane(JobFileSystemFactory make_fs, QWidget* parent = nullptr);
   // Cancels the preview that runs and waits for its thread.
   ~PreviewPane() override;
 
-  // A factory of PosixFileSystem over `drives`.
+  // A factory of PosixFileSystem over `drives`, read ahead on threads.
   static JobFileSystemFactory PosixFiles(DriveMap drives);
 
   // The drives by which a failure line shows the path it names as its host

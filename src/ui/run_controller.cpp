@@ -96,8 +96,9 @@ class RunController::Observer : public RunObserver {
   std::vector<std::string> left_;  // the lists left as they were
 };
 
-RunController::RunController(FileSystem& fs, const DriveMap* drives, QObject* parent)
-    : QObject(parent), fs_(fs), drives_(drives) {}
+RunController::RunController(FileSystem& fs, const DriveMap* drives, FileSystemFactory threads,
+                             QObject* parent)
+    : QObject(parent), fs_(fs), threads_(std::move(threads)), drives_(drives) {}
 
 RunController::~RunController() {
   Cancel();

@@ -35,12 +35,10 @@ class RunController : public QObject {
   // while a run goes on. A run converts by the code page its job names
   // (TJobSettings::codepage), and so do the texts it reports. With `drives`,
   // the progress shows host paths (`drives` must outlive the controller).
+  // With `threads` (file systems over the files of `fs`) a run reads the tree
+  // ahead on threads of its own; without, one directory after another.
   explicit RunController(FileSystem& fs, const DriveMap* drives = nullptr,
-                         QObject* parent = nullptr);
-  // Reads the tree ahead on threads with file systems from `threads` (over
-  // the files of the controller's file system) from the next run on; with
-  // none, a run reads one directory after another. REQUIRES: !IsRunning().
-  void SetThreadFileSystems(FileSystemFactory threads) { threads_ = std::move(threads); }
+                         FileSystemFactory threads = nullptr, QObject* parent = nullptr);
   // Cancels a run that is still going and waits for it to end.
   ~RunController() override;
 
@@ -92,7 +90,7 @@ class RunController : public QObject {
   QString ProgressText(const std::string& bytes) const;
 
   FileSystem& fs_;
-  FileSystemFactory threads_;
+  const FileSystemFactory threads_;
   std::string codepage_;  // the code page of the run started last
   const DriveMap* drives_;
   std::thread worker_;

@@ -288,17 +288,21 @@ class SourceDirDialogTest : public QObject {
       QLineEdit* path = Path(*d);
       focused = d->focusWidget() ? d->focusWidget()->objectName() : QString();
       QTreeView* tree = Tree(*d);
-      rows_before = tree->model()->rowCount(tree->rootIndex());
-      QDir().mkpath(Host(QStringLiteral("appeared")));
-      QTest::qWait(300);
-      rows_after = tree->model()->rowCount(tree->rootIndex());
+      const auto rows = [tree] { return tree->model()->rowCount(tree->rootIndex()); };
+      // The model lists a folder on a thread of its own: the rows are counted
+      // once it has listed the folder shown.
+      QTest::qWaitFor([&rows] { return rows() > 0; });
+      rows_before = rows();
+      QDir().mkpath(Host(QStringLiteral("u/appeared")));
+      QTest::qWait(300);  // time a watcher would have had to report the new folder
+      rows_after = rows();
       path->selectAll();
       QTest::keyClicks(path, QStringLiteral("T:\\music\\rock"));
       QTest::keyClick(path, Qt::Key_Return);
     });
     const std::optional<QString> chosen =
         SourceDirDialog::Choose(nullptr, *drives_, code_page_, Host(QStringLiteral("u")));
-    QDir().rmdir(Host(QStringLiteral("appeared")));
+    QDir().rmdir(Host(QStringLiteral("u/appeared")));
     QCOMPARE(focused, QStringLiteral("path"));
     QVERIFY(rows_before > 0);
     QCOMPARE(rows_after, rows_before);

@@ -259,12 +259,12 @@ class WindowAidsTest : public QObject {
     QTest::keyClick(tags, Qt::Key_Down);
     QCOMPARE(files->edit()->text(), QStringLiteral("<EXT><#>"));
 
-    // A mask group replaces the include masks.
+    // A mask group is added to the include masks.
     ListEditor* masks = w.Editor(QStringLiteral("mask"));
     masks->SetEntries({QStringLiteral("*.old")});
     Pick(w, QStringLiteral("inclhelp"), 0);
-    QCOMPARE(masks->Entries(), (QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
-                                            QStringLiteral("*.gif")}));
+    QCOMPARE(masks->Entries(), (QStringList{QStringLiteral("*.old"), QStringLiteral("*.jpg"),
+                                            QStringLiteral("*.jpeg"), QStringLiteral("*.gif")}));
   }
 
   void titleAndFooterFromFiles() {

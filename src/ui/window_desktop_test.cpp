@@ -497,6 +497,101 @@ class WindowDesktopTest : public QObject {
     QVERIFY(!w.isVisible());
   }
 
+  // Every change to a list editor is undone by Ctrl+Z and done again by
+  // Ctrl+Shift+Z; after a delete the next entry is selected. A project load
+  // empties the history.
+  void undoRedoOfTheLists() {
+    TForm1 w(tmp_.path());
+    ListEditor* files = w.Editor(QStringLiteral("file"));
+    auto add = [files](const QString& entry) {
+      files->edit()->setText(entry);
+      files->add()->click();
+    };
+    auto select = [files](int row) {
+      files->box()->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    };
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z), redo(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c");
+    add(a);
+    add(b);
+    add(c);
+    select(0);
+    files->del()->click();
+    QCOMPARE(files->Entries(), (QStringList{b, c}));
+    QCOMPARE(files->box()->currentRow(), 0);  // the next one, ready for another Delete
+    QVERIFY(files->del()->isEnabled());
+    files->del()->click();
+    select(0);
+    files->del()->click();
+    QVERIFY(files->Entries().isEmpty());
+    Press(w, undo);
+    Press(w, undo);
+    QCOMPARE(files->Entries(), (QStringList{b, c}));
+    Press(w, undo);
+    QCOMPARE(files->Entries(), (QStringList{a, b, c}));
+    QCOMPARE(files->box()->currentRow(), 0);  // as it was before the delete
+    Press(w, redo);
+    QCOMPARE(files->Entries(), (QStringList{b, c}));
+
+    // Modify and move, and an add undone back to the empty list.
+    select(1);
+    files->edit()->setText(QStringLiteral("x"));
+    files->modif()->click();
+    files->up()->click();
+    QCOMPARE(files->Entries(), (QStringList{QStringLiteral("x"), b}));
+    Press(w, undo);
+    QCOMPARE(files->Entries(), (QStringList{b, QStringLiteral("x")}));
+    Press(w, undo);
+    QCOMPARE(files->Entries(), (QStringList{b, c}));
+
+    // Replacement pairs keep their numbers through undo.
+    ListEditor* pairs = w.Editor(QStringLiteral("repl0"));
+    for (const QString& e : {a, b}) {
+      pairs->edit()->setText(e);
+      pairs->add()->click();
+    }
+    pairs->box()->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    pairs->del()->click();
+    QCOMPARE(pairs->Entries(), QStringList{QStringLiteral("01: b")});
+    Press(w, undo);
+    QCOMPARE(pairs->Entries(), (QStringList{QStringLiteral("01: a"), QStringLiteral("02: b")}));
+
+    // A mask group is added to the masks typed, once, and undone as one.
+    ListEditor* masks = w.Editor(QStringLiteral("mask"));
+    masks->edit()->setText(QStringLiteral("*.txt"));
+    masks->add()->click();
+    auto* groups = Find<QComboBox>(w, QStringLiteral("inclhelp"));
+    groups->setCurrentIndex(0);
+    emit groups->activated(0);
+    emit groups->activated(0);
+    const QStringList picked = masks->Entries();
+    QCOMPARE(picked.first(), QStringLiteral("*.txt"));
+    QVERIFY(picked.contains(QStringLiteral("*.jpg")));
+    QCOMPARE(picked.count(QStringLiteral("*.jpg")), 1);
+    Press(w, undo);
+    QCOMPARE(masks->Entries(), QStringList{QStringLiteral("*.txt")});
+
+    // In an edit field with nothing of its own to undo, Ctrl+Z is the
+    // lists'; with typing of its own, the field's.
+    auto overridden = [](QWidget* field, const QKeySequence& key) {
+      QKeyEvent e(QEvent::ShortcutOverride, key[0].key(), key[0].keyboardModifiers());
+      e.ignore();
+      QApplication::sendEvent(field, &e);
+      return e.isAccepted();
+    };
+    QVERIFY(!overridden(files->edit(), undo));
+    QTest::keyClicks(files->edit(), QStringLiteral("typed"));
+    QVERIFY(overridden(files->edit(), undo));
+
+    // A project replaces the lists: nothing to undo into.
+    const QString file = Path(QStringLiteral("undo.cxl"));
+    WriteJob(TreeJob(), file);
+    QVERIFY(w.LoadProjectFile(file));
+    const QStringList loaded = files->Entries();
+    Press(w, undo);
+    QCOMPARE(files->Entries(), loaded);
+  }
+
   // The last 10 projects loaded or saved, newest first, on the load
   // button's menu; the open dialog starts in the folder used last, else in
   // the home folder.

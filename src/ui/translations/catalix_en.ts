@@ -391,10 +391,6 @@ Create it?</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>%1 entries written  %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>%1, %2, %3, %4 s</source>
             <translation type="unfinished" />
         </message>
@@ -444,6 +440,10 @@ Create it?</source>
         </message>
         <message>
             <source>a link to a folder, not walked</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>file passed over, it cannot be read: </source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -565,6 +565,13 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation>
                 <numerusform>%n list skipped</numerusform>
                 <numerusform>%n lists skipped</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entry(s) written  %1</source>
+            <translation>
+                <numerusform>%n entry written  %1</numerusform>
+                <numerusform>%n entries written  %1</numerusform>
             </translation>
         </message>
     </context>

@@ -394,10 +394,6 @@ Create it?</source>
             <translation>Заменить выбранную строку строкой из поля ввода</translation>
         </message>
         <message>
-            <source>%1 entries written  %2</source>
-            <translation>Записано строк: %1  %2</translation>
-        </message>
-        <message>
             <source>%1, %2, %3, %4 s</source>
             <translation>%1, %2, %3, %4 с</translation>
         </message>
@@ -452,6 +448,10 @@ Create it?</source>
         <message>
             <source>a link to a folder, not walked</source>
             <translation>ссылка на папку, не обходится</translation>
+        </message>
+        <message>
+            <source>file passed over, it cannot be read: </source>
+            <translation>файл пропущен, его нельзя прочесть: </translation>
         </message>
         <message>
             <source>a link to another user's file, not followed</source>
@@ -578,6 +578,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
                 <numerusform>пропущено списков: %n</numerusform>
                 <numerusform>пропущено списков: %n</numerusform>
                 <numerusform>пропущено списков: %n</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entry(s) written  %1</source>
+            <translation>
+                <numerusform>Записано строк: %n  %1</numerusform>
+                <numerusform>Записано строк: %n  %1</numerusform>
+                <numerusform>Записано строк: %n  %1</numerusform>
             </translation>
         </message>
     </context>
