@@ -136,6 +136,7 @@ class CatalixRunTest : public ::testing::Test {
 
 TEST_F(CatalixRunTest, BadArgumentsExitWith64AndAUsageLine) {
   const std::string usage = "usage: catalix-run [OPTION...] [PROJECT.cxl] [DIR]\n";
+  const std::string usage_line = "catalix-run: " + usage;
   tmp_.Write("site/a.txt", "");
   const std::string dir = tmp_ / "site";
   const struct {
@@ -159,7 +160,7 @@ TEST_F(CatalixRunTest, BadArgumentsExitWith64AndAUsageLine) {
   for (const auto& c : cases) {
     const Outcome o = Run(c.args);
     EXPECT_EQ(o.code, 64);
-    EXPECT_EQ(o.err, c.message + usage);
+    EXPECT_EQ(o.err, c.message + usage_line);
     EXPECT_EQ(o.out, "");
   }
   const Outcome help = Run({"--help"});
@@ -217,6 +218,19 @@ TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndSayWhatIsMissing) {
           << code_page << " " << locale;
     }
   }
+  // A report asked for comes all the same, with the error and every line.
+  const Outcome json = Run({"--json", project});
+  EXPECT_EQ(json.code, 2);
+  EXPECT_NE(json.out.find("\"exit_code\": 2,"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"error\": \"no folder holding the files is given (--source)\","),
+            std::string::npos);
+  EXPECT_NE(json.out.find("\"start_problems\": [\n"
+                          "    \"no folder holding the files is given (--source)\",\n"
+                          "    \"no file name of the lists in every folder is given "
+                          "(--each-folder)\",\n"
+                          "    \"no template for files is made (--file)\"\n  ]\n}\n"),
+            std::string::npos)
+      << json.out;
 }
 
 // With no code page named, the job's is the locale's (UTF-8 in the C
@@ -916,7 +930,8 @@ TEST_F(CatalixRunDryTest, TheJsonReportReadsInPython) {
   }
   const std::string fields =
       "['code_page', 'dry_run', 'error', 'exit_code', 'files', 'folders', 'inexact_name_count', "
-      "'inexact_names', 'lists', 'lists_left_out', 'passed_over', 'seconds', 'version']\n";
+      "'inexact_names', 'lists', 'lists_left_out', 'passed_over', 'seconds', 'start_problems', "
+      "'version']\n";
   const std::string site = tmp_ / "site";
   const std::string tail = "left out " + site + "/fifo/index.txt A FIFO, not a regular file.\n" +
                            "inexact " + site + "/new/\xe5\x86\x99.txt\n" + "passed over " + site +
@@ -937,6 +952,9 @@ TEST_F(CatalixRunDryTest, TheJsonReportReadsInPython) {
     fs::remove(tmp_ / "site/new/index.txt");
     const Outcome o = Run(args);
     EXPECT_EQ(o.code, 1);
+    const std::string file = ReadFile(io_ / "report.json");
+    EXPECT_EQ(file.substr(file.size() - 3), "\n}\n");  // LF, as on standard output
+    EXPECT_EQ(file.find('\r'), std::string::npos);
     const std::string read = io_ / "read.out";
     ASSERT_EQ(std::system(("python3 " + script + " " + io_ / "report.json" + " > " + read).c_str()),
               0);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/run_options.h"
+#include "generator/file_order.h"
 #include "project/setting.h"
 
 namespace catalix::run_text {
@@ -97,6 +98,12 @@ std::string NoSettingNamed(std::string_view name) {
 }
 std::string SwitchTakesOneOrZero(std::string_view name) {
   return "--set " + std::string(name) + " takes 1 or 0";
+}
+std::string NoOrderNamed(std::string_view option, std::string_view value) {
+  std::string names;
+  for (const std::string_view name : kFileOrderNames)
+    names.append(names.empty() ? "" : ", ").append(name);
+  return std::string(option) + ": no order is named " + std::string(value) + " (" + names + ")";
 }
 std::string TwoProjects() { return "more than one project file given"; }
 std::string TwoDirectories() { return "more than one directory given"; }

@@ -32,6 +32,7 @@ std::string ReportFormats(std::string_view option);
 std::string SetNeedsNameAndValue();
 std::string NoSettingNamed(std::string_view name);
 std::string SwitchTakesOneOrZero(std::string_view name);
+std::string NoOrderNamed(std::string_view option, std::string_view value);
 std::string TwoProjects();
 std::string TwoDirectories();
 std::string NothingToRun();

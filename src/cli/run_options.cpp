@@ -1,8 +1,11 @@
 #include "cli/run_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "cli/run_messages.h"
+#include "generator/file_order.h"
 
 namespace catalix {
 
@@ -18,6 +21,9 @@ constexpr OptionInfo kOptions[] = {
     {OptionId::kExclude, "exclude", 'x', "TEXT", "leave out entries whose path holds TEXT"},
     {OptionId::kTree, "tree", 'r', "", "list the whole tree below the directory"},
     {OptionId::kEachFolder, "each-folder", 'e', "NAME", "write a list named NAME in every folder"},
+    {OptionId::kOrder, "order", 'O', "ORDER",
+     "order each folder's files: name, natural, track, taken, modified or size"},
+    {OptionId::kReverse, "reverse", 'R', "", "order each folder's files the other way round"},
     {OptionId::kProject, "project", 'p', "FILE", "the project file, whatever its name"},
     {OptionId::kSource, "source", 's', "DIR", "list DIR (as the operand DIR does)"},
     {OptionId::kOutput, "output", 'o', "FILE", "write the list to FILE (-: standard output)"},
@@ -59,6 +65,8 @@ bool TakesEmpty(OptionId id) {
     case OptionId::kInclude:
     case OptionId::kExclude:
     case OptionId::kEachFolder: return true;
+    case OptionId::kOrder:
+    case OptionId::kReverse:
     case OptionId::kTree:
     case OptionId::kProject:
     case OptionId::kSource:
@@ -124,6 +132,15 @@ bool Parser::Take(const OptionInfo& o, const std::string& value, std::string& er
       Add(Setting::list4dir1, "1");
       Add(Setting::basename, value);
       break;
+    case OptionId::kOrder:
+      if (std::find(std::begin(kFileOrderNames), std::end(kFileOrderNames), value) ==
+          std::end(kFileOrderNames)) {
+        error = run_text::NoOrderNamed(option, value);
+        return false;
+      }
+      Add(Setting::order, value);
+      break;
+    case OptionId::kReverse: Add(Setting::orderdesc, "1"); break;
     case OptionId::kProject:
       if (options_.project) {
         error = run_text::TwoProjects();

@@ -33,6 +33,8 @@ enum class OptionId {
   kExclude,
   kTree,
   kEachFolder,
+  kOrder,
+  kReverse,
   // Where the job comes from and goes.
   kProject,
   kSource,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "generator/file_order.h"
+
 #include <set>
 
 namespace catalix {
@@ -76,7 +78,8 @@ TEST(RunOptionsTest, SettingOptionsBecomeSettingValuesInOrder) {
                                   "-i",       "*.mp3",  "-x",           "tmp",
                                   "-r",       "-e",     "index.txt",    "--set",
                                   "maxlev=2", "--set",  "ind_text=a=b", "--set=mask1box=",
-                                  "--tree",   "/d"},
+                                  "--tree",   "-O",     "track",        "--reverse",
+                                  "--order=size", "-R", "/d"},
                                  error);
   ASSERT_TRUE(o) << error;
   std::vector<std::pair<std::string, std::string>> got;
@@ -87,9 +90,22 @@ TEST(RunOptionsTest, SettingOptionsBecomeSettingValuesInOrder) {
       {"excl1box", "tmp"},    {"subdir", "1"},           {"subdir", "1"},
       {"list4dir1", "1"},     {"basename", "index.txt"}, {"maxlev", "2"},
       {"ind_text", "a=b"},    {"mask1box", ""},          {"subdir", "1"},
+      {"order", "track"},     {"orderdesc", "1"},        {"order", "size"},
+      {"orderdesc", "1"},
   };
   EXPECT_EQ(got, expected);
   EXPECT_FALSE(o->project);
+
+  // --order takes every value of the setting, and its help line names each.
+  std::string_view order_help;
+  for (const OptionInfo& option : Options())
+    if (option.id == OptionId::kOrder) order_help = option.help;
+  for (const std::string_view name : kFileOrderNames) {
+    const auto ordered = ParseRunOptions({"-O" + std::string(name), "/d"}, error);
+    ASSERT_TRUE(ordered) << error;
+    EXPECT_EQ(ordered->settings.at(0).value, name);
+    EXPECT_NE(order_help.find(name), std::string_view::npos) << name;
+  }
 }
 
 TEST(RunOptionsTest, ReportOptions) {
@@ -142,6 +158,9 @@ TEST(RunOptionsTest, RefusesBadCommandLines) {
       {{"--set", "FileBox1=x", "/d"}, "--set: no setting is named FileBox1 (see --help)"},
       {{"--set", "subdir=yes", "/d"}, "--set subdir takes 1 or 0"},
       {{"--report", "xml", "a.cxl"}, "--report takes json"},
+      {{"-O", "date", "/d"},
+       "--order: no order is named date (name, natural, track, taken, modified, size)"},
+      {{"--order=", "/d"}, "--order needs a value"},
   };
   for (const auto& c : cases) {
     std::string error;

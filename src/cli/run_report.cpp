@@ -67,6 +67,7 @@ std::string ReportJson(const RunReport& report, const PosixFileSystem& fs) {
       {"inexact_name_count", s.inexact_names},
       {"inexact_names", std::move(inexact)},
       {"passed_over", std::move(passed_over)},
+      {"start_problems", report.start_problems},
   };
   return out.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

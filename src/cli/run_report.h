@@ -28,6 +28,9 @@ struct RunReport {
   std::optional<std::string> error;  // what ended the run, as standard error said it
   RunSummary summary;                // the counts, the lists left out, what was passed over
   std::vector<ReportedList> lists;
+  // What kept the job from starting (the start checks' lines); the first
+  // is the error.
+  std::vector<std::string> start_problems;
 };
 
 // The report as one JSON object, ended by a newline; engine names in it are

@@ -24,6 +24,7 @@
 #include "platform/errors.h"
 #include "platform/host_name.h"
 #include "platform/host_path.h"
+#include "platform/list_writer.h"
 #include "platform/posix_file_system.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
@@ -54,7 +55,7 @@ void Say(const std::string& line) { std::cerr << kPrefix << line << '\n'; }
 
 int UsageFailure(const std::string& line) {
   Say(line);
-  std::cerr << run_text::Usage() << '\n';
+  Say(run_text::Usage());
   return kExitUsage;
 }
 
@@ -306,10 +307,8 @@ bool WriteReport(const RunOptions& options, PosixFileSystem& fs, const RunReport
     return true;
   }
   try {
-    // The one line's end is the file's last bytes.
-    std::unique_ptr<TextWriter> out = fs.ReplaceHostText(*options.report_file);
-    out->WriteLine(std::string_view(text).substr(0, text.size() - 1));
-    out->Close();
+    // The text as it is: LF line ends, whatever the lists end theirs with.
+    ReplaceWith(*fs.ReplaceHostText(*options.report_file), text);
   } catch (const Error& e) {
     SayHostFailure(fs, *options.report_file, e);
     return false;
@@ -359,7 +358,15 @@ int RunCatalix(const std::vector<std::string>& args) {
   run_settings.codepage = fs->code_page().name();
   const std::vector<StartProblem> problems = CheckStart(run_settings);
   if (!problems.empty()) {
-    for (const StartProblem problem : problems) Say(run_text::StartProblemText(problem));
+    RunReport report;
+    report.exit_code = kExitCheckFailed;
+    report.dry_run = options->dry_run;
+    for (const StartProblem problem : problems) {
+      report.start_problems.push_back(run_text::StartProblemText(problem));
+      Say(report.start_problems.back());
+    }
+    report.error = report.start_problems.front();
+    if (options->report) WriteReport(*options, *fs, report);
     return kExitCheckFailed;
   }
 
@@ -380,7 +387,8 @@ int RunCatalix(const std::vector<std::string>& args) {
   if (end.code == kExitDone && !SayWhatWasPassedOver(*fs, summary)) end.code = kExitFailed;
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   RunReport report{end.code,    options->dry_run, took.count(),
-                   end.failure, summary,          ListsOf(*fs, layers, to_stdout, summary)};
+                   end.failure, summary,          ListsOf(*fs, layers, to_stdout, summary),
+                   {}};
   if (options->dry_run && !options->ReportToStandardOutput())
     for (const ReportedList& list : report.lists)
       std::cout << run_text::DryRunListState(list.change, list.path) << '\n';

@@ -64,11 +64,8 @@ bool KeyLess(FileOrder order, const Key& a, const Key& b) {
 }  // namespace
 
 FileOrder FileOrderNamed(std::string_view order) {
-  if (order == "natural") return FileOrder::kNatural;
-  if (order == "track") return FileOrder::kTrack;
-  if (order == "taken") return FileOrder::kTaken;
-  if (order == "modified") return FileOrder::kModified;
-  if (order == "size") return FileOrder::kSize;
+  for (size_t i = 0; i < std::size(kFileOrderNames); ++i)
+    if (order == kFileOrderNames[i]) return static_cast<FileOrder>(i);
   return FileOrder::kName;
 }
 

@@ -18,6 +18,10 @@ namespace catalix {
 
 enum class FileOrder { kName, kNatural, kTrack, kTaken, kModified, kSize };
 
+// The values of the setting `order`, in the order of FileOrder.
+inline constexpr std::string_view kFileOrderNames[] = {"name",  "natural",  "track",
+                                                       "taken", "modified", "size"};
+
 // The order of the job setting `order` ("name", "natural", "track", "taken",
 // "modified", "size"); a value this program does not know is by name.
 FileOrder FileOrderNamed(std::string_view order);

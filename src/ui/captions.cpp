@@ -131,6 +131,13 @@ QString OpenFilter() {
 QString OpenTitle() { return Captions::tr("Open"); }
 QString UntitledName() { return Captions::tr("Untitled"); }
 QString SaveAsItem() { return Captions::tr("Save as..."); }
+QString MaskHoldsSeparator(const QString& mask) {
+  return Captions::tr("%1 matches nothing: a file name holds no / or \\.").arg(mask);
+}
+QString MaskOfHiddenNames(const QString& mask) {
+  return Captions::tr("%1 matches nothing: names beginning with . are hidden and not listed.")
+      .arg(mask);
+}
 
 QString AskReplace(const QString& file) {
   return Captions::tr("File %1 already exists.\nReplace it?").arg(file);

@@ -45,7 +45,10 @@ QString ProjectSuffix();
 QString OpenFilter();
 QString OpenTitle();
 QString UntitledName();
-QString SaveAsItem();  // the save button's arrow: "Save as..."
+QString SaveAsItem();
+// Why an include mask typed can match no listed file.
+QString MaskHoldsSeparator(const QString& mask);
+QString MaskOfHiddenNames(const QString& mask);  // the save button's arrow: "Save as..."
 QString AskReplace(const QString& file);  // before replacing an existing file
 QString AskCreate(const QString& file);   // before creating a file that does not exist
 QString FolderMissing(const QString& folder);

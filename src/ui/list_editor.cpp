@@ -6,12 +6,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QUndoStack>
 #include <algorithm>
 #include <iterator>
+
+#include "ui/captions.h"
 
 namespace catalix {
 
@@ -52,6 +56,22 @@ QString TrimControls(const QString& text) {
   while (begin < end && text.at(begin).unicode() <= 32) ++begin;
   while (end > begin && text.at(end - 1).unicode() <= 32) --end;
   return text.mid(begin, end - begin);
+}
+
+QStringList TypedMasks(const QString& text) {
+  QStringList masks;
+  for (const QString& part : text.split(QRegularExpression(QStringLiteral("[,;]")))) {
+    const QString mask = TrimControls(part);
+    if (!mask.isEmpty()) masks << mask;
+  }
+  return masks;
+}
+
+QString MaskProblem(const QString& mask) {
+  if (mask.contains(QLatin1Char('/')) || mask.contains(QLatin1Char('\\')))
+    return text::MaskHoldsSeparator(mask);
+  if (mask.startsWith(QLatin1Char('.'))) return text::MaskOfHiddenNames(mask);
+  return QString();
 }
 
 namespace {
@@ -121,6 +141,12 @@ ListEditor::ListEditor(const ListEditorNames& names, const QFont& mono, QWidget*
   connect(box_, &QListWidget::itemDoubleClicked, this, &ListEditor::Box2Click);
   connect(edit_, &QLineEdit::textChanged, this, &ListEditor::TextChange);
   edit_->installEventFilter(this);
+  if (names.key == QLatin1String("mask")) {
+    mask_warning_ = edit_->addAction(
+        edit_->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+    mask_warning_->setObjectName(QStringLiteral("maskWarning"));
+    mask_warning_->setVisible(false);
+  }
 
   // Enter in the edit field adds the entry, Delete in the list box removes
   // the selected one: each only where its button would act.
@@ -177,9 +203,15 @@ void ListEditor::Recorded(const QString& what, Change change) {
 void ListEditor::ItemAdd() {
   if (!edit_->text().isEmpty()) {
     Recorded(QStringLiteral("add"), [this] {
-      QString entry = edit_->text();
-      if (names_.pairs) entry = PairNumber(box_->count() + 1) + entry;
-      box_->addItem(entry);
+      // Masks typed as a group shows them, with commas or semicolons,
+      // become one entry each; any other text is the one entry typed.
+      const QString typed = edit_->text();
+      const bool group = mask_warning_ && typed.contains(QRegularExpression(QStringLiteral("[,;]")));
+      const QStringList entries = group ? TypedMasks(typed) : QStringList{typed};
+      for (QString entry : entries) {
+        if (names_.pairs) entry = PairNumber(box_->count() + 1) + entry;
+        box_->addItem(entry);
+      }
     });
     // Without an undo history of its own, so that Ctrl+Z there undoes the add.
     edit_->setText(QString());
@@ -268,6 +300,13 @@ void ListEditor::Box2Click() {
 }
 
 void ListEditor::TextChange() {
+  if (mask_warning_) {
+    QStringList problems;
+    for (const QString& mask : TypedMasks(edit_->text()))
+      if (const QString problem = MaskProblem(mask); !problem.isEmpty()) problems << problem;
+    mask_warning_->setToolTip(problems.join(QLatin1Char('\n')));
+    mask_warning_->setVisible(!problems.isEmpty());
+  }
   const bool filled = !TrimControls(edit_->text()).isEmpty();
   add_->setEnabled(filled);
   modif_->setEnabled(filled && Selected() >= 0);

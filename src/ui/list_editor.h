@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QFont;
 class QListWidget;
 class QUndoStack;
@@ -60,6 +61,10 @@ class ListEditor : public QObject {
   // Puts the editor's controls in the keyboard's order: list, edit field,
   // add, modify, delete, up, down. Called once they are laid out.
   void OrderFocus();
+
+  // The mask editor's flag in its field: shown, with the reasons in its
+  // tooltip, while a typed mask can match nothing.
+  QAction* maskWarning() const { return mask_warning_; }
 
   // The handlers, bound to the editor's controls.
   void ItemAdd();
@@ -120,9 +125,19 @@ class ListEditor : public QObject {
   QToolButton* add_;
   QToolButton* modif_;
   QUndoStack* undo_ = nullptr;
+  QAction* mask_warning_ = nullptr;  // the mask editor's flag in its field
 };
 
 // `text` without leading and trailing characters of code 32 and below.
 QString TrimControls(const QString& text);
+
+// The include masks of a typed text: split at commas and semicolons, as a
+// mask group is, each trimmed, the empty ones left out. The mask editor's
+// add takes a text with either as these masks.
+QStringList TypedMasks(const QString& text);
+// Why the include mask `mask` can match no listed file (a name holds no
+// folder separator; a name beginning with "." is hidden, never listed);
+// empty when it can match one.
+QString MaskProblem(const QString& mask);
 
 }  // namespace catalix

@@ -218,6 +218,49 @@ class ListEditorTest : public QObject {
     QCOMPARE(f.Buttons(), QStringLiteral("-----"));
   }
 
+  // Masks typed as a mask group shows them become one entry each; a mask
+  // that can match no listed file is flagged in the field, with the reason.
+  void typedMasks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("group form") << QStringLiteral("*.mp3,*.flac;*.ogg")
+                                << QStringList{QStringLiteral("*.mp3"), QStringLiteral("*.flac"),
+                                               QStringLiteral("*.ogg")}
+                                << false;
+    QTest::newRow("blanks and empty parts")
+        << QStringLiteral(" *.mp3 , ;*.opus,") << QStringList{QStringLiteral("*.mp3"), QStringLiteral("*.opus")}
+        << false;
+    QTest::newRow("one mask as typed") << QStringLiteral(" a ") << QStringList{QStringLiteral(" a ")}
+                                       << false;
+    QTest::newRow("a folder in it") << QStringLiteral("music/*.mp3")
+                                    << QStringList{QStringLiteral("music/*.mp3")} << true;
+    QTest::newRow("a backslash in a group") << QStringLiteral("*.jpg,a\\*.png")
+                                            << QStringList{QStringLiteral("*.jpg"), QStringLiteral("a\\*.png")}
+                                            << true;
+    QTest::newRow("hidden names") << QStringLiteral(".mp3") << QStringList{QStringLiteral(".mp3")}
+                                  << true;
+  }
+  void typedMasks() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, flagged);
+    Fixture f(QStringLiteral("mask"));
+    QVERIFY(f.editor->maskWarning());
+    QVERIFY(!f.editor->maskWarning()->isVisible());
+    f.Type(typed);
+    QCOMPARE(f.editor->maskWarning()->isVisible(), flagged);
+    if (flagged) QVERIFY(f.editor->maskWarning()->toolTip().contains(QStringLiteral("matches nothing")));
+    f.editor->add()->click();
+    QCOMPARE(f.editor->Entries(), entries);
+    QVERIFY(!f.editor->maskWarning()->isVisible());  // the field is empty again
+    // Other lists take the text as one entry.
+    Fixture files(QStringLiteral("file"));
+    QVERIFY(!files.editor->maskWarning());
+    files.Add(QStringLiteral("*.mp3,*.ogg"));
+    QCOMPARE(files.editor->Entries(), QStringList{QStringLiteral("*.mp3,*.ogg")});
+  }
+
   void trimmedTextIgnoresControlCharacters() {
     QCOMPARE(TrimControls(QStringLiteral("\x01 a b\t\x1f")), QStringLiteral("a b"));
     QCOMPARE(TrimControls(QStringLiteral("\u00a0")), QStringLiteral("\u00a0"));

@@ -82,19 +82,13 @@ class MainWindowTest : public QObject {
     ConfirmFileDialog(file);
     w.Button7Click();
   }
-  // Loads through the load button; unsaved changes are discarded when asked,
-  // and a message box after that is answered into `error`.
-  static void DiscardIfAsked(TForm1& w, ShownMessage* error = nullptr) {
+  // Loads through the load button; unsaved changes are discarded when asked.
+  static void DiscardIfAsked(TForm1& w) {
     if (w.IsModified())
-      AnswerModal<QMessageBox>([error](QMessageBox* box) {
-        box->button(QMessageBox::Discard)->click();
-        if (error) AnswerMessage(*error);
-      });
-    else if (error)
-      AnswerMessage(*error);
+      AnswerModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
   }
-  void Load(TForm1& w, const QString& file, ShownMessage* error = nullptr) {
-    DiscardIfAsked(w, error);
+  void Load(TForm1& w, const QString& file) {
+    DiscardIfAsked(w);
     AnswerModal<FileDialog>([file](FileDialog* d) {
       ChooseFile(d, file);
       d->accept();
@@ -771,7 +765,8 @@ class MainWindowTest : public QObject {
     // A state no handler of the file would touch: only a final CanStart would.
     auto* label = Find<QLabel>(w, QStringLiteral("baselabel"));
     label->setEnabled(false);
-    Load(w, Path(QStringLiteral("bad.cxl")), &message_);
+    AnswerMessage(message_);
+    QVERIFY(!w.LoadProjectFile(Path(QStringLiteral("bad.cxl"))));
     QCOMPARE(message_.text, QStringLiteral("'abc' is not a valid integer value."));
     QCOMPARE(message_.caption, QStringLiteral("Catalix"));
     QCOMPARE(message_.icon, QMessageBox::Critical);
@@ -782,7 +777,8 @@ class MainWindowTest : public QObject {
 
     // A missing file: the platform's message, CanStart not run either.
     message_ = ShownMessage();
-    Load(w, Path(QStringLiteral("missing.cxl")), &message_);
+    AnswerMessage(message_);
+    QVERIFY(!w.LoadProjectFile(Path(QStringLiteral("missing.cxl"))));
     QCOMPARE(message_.text, QStringLiteral("File not found."));
     QVERIFY(!label->isEnabled());
 

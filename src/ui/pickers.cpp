@@ -52,7 +52,7 @@ QStringList ReadyFileItems() {
   return ItemsOf({
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, long"), u"<DRIVE>:<PATH>\\<FILENAME>"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, short"), u"<FILENAME>"},
-      {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, short, with a counter"), u"# <FILENAME>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, short, with a counter"), u"<#> <FILENAME>"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "Links to the files"), u"<a href=\"<urlRELPATH><urlFILENAME>\"><htmlNAME></a><BR>"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "Picture gallery"), u"<img src=\"<urlRELPATH><urlFILENAME>\" alt=\"<htmlNAME>\"><BR>"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "MP3 list"), u"<a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>"},
@@ -177,9 +177,17 @@ QStringList FileTagItems() {
 
 QStringList InclHelpItems() {
   return ItemsOf({
-      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Pictures"), u"*.jpg,*.jpeg,*.gif"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Pictures"),
+       u"*.jpg,*.jpeg,*.gif,*.png,*.webp,*.bmp,*.tif,*.tiff"},
       {u"MP3", nullptr, u"*.mp3"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "HTML files"), u"*.html,*.htm"},
+      // Every audio format TagLib reads, every video container probed.
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Audio files"),
+       u"*.mp3,*.mp2,*.m4a,*.m4b,*.ogg,*.oga,*.opus,*.spx,*.flac,*.wav,*.aif,*.aiff,*.aifc,*.wv,"
+       u"*.ape,*.mpc,*.tta,*.wma,*.asf"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Video files"),
+       u"*.mp4,*.m4v,*.mov,*.mkv,*.webm,*.avi,*.ts,*.m2ts,*.mts,*.mpg,*.mpeg,*.vob,*.flv,*.wmv,"
+       u"*.ogv"},
   });
 }
 

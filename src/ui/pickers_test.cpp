@@ -35,7 +35,7 @@ class PickersTest : public QObject {
         << List({
                u"Список файлов длинный - <DRIVE>:<PATH>\\<FILENAME>",
                u"Список файлов короткий - <FILENAME>",
-               u"Список файлов короткий с счетчиком - # <FILENAME>",
+               u"Список файлов короткий с счетчиком - <#> <FILENAME>",
                u"Ссылки на файлы - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlNAME></a><BR>",
                u"Галерея картинок - <img src=\"<urlRELPATH><urlFILENAME>\" alt=\"<htmlNAME>\"><BR>",
                u"Список MP3 - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlmp3TITLE></a><BR>",
@@ -148,9 +148,11 @@ class PickersTest : public QObject {
            });
     QTest::newRow("inclhelp") << InclHelpItems()
                               << List({
-                                     u"Графические файлы - *.jpg,*.jpeg,*.gif",
+                                     u"Графические файлы - *.jpg,*.jpeg,*.gif,*.png,*.webp,*.bmp,*.tif,*.tiff",
                                      u"MP3 - *.mp3",
                                      u"Файлы HTML - *.html,*.htm",
+                                     u"Звуковые файлы - *.mp3,*.mp2,*.m4a,*.m4b,*.ogg,*.oga,*.opus,*.spx,*.flac,*.wav,*.aif,*.aiff,*.aifc,*.wv,*.ape,*.mpc,*.tta,*.wma,*.asf",
+                                     u"Видеофайлы - *.mp4,*.m4v,*.mov,*.mkv,*.webm,*.avi,*.ts,*.m2ts,*.mts,*.mpg,*.mpeg,*.vob,*.flv,*.wmv,*.ogv",
                                  });
   }
 
@@ -254,7 +256,14 @@ class PickersTest : public QObject {
     const QStringList items = InclHelpItems();
     QTest::newRow("pictures") << items[0]
                               << QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
-                                             QStringLiteral("*.gif")};
+                                             QStringLiteral("*.gif"), QStringLiteral("*.png"),
+                                             QStringLiteral("*.webp"), QStringLiteral("*.bmp"),
+                                             QStringLiteral("*.tif"), QStringLiteral("*.tiff")};
+    // Every format the program reads has its group.
+    for (const char* mask : {"*.flac", "*.ogg", "*.opus", "*.m4a"})
+      QVERIFY(MaskGroup(items[3]).contains(QLatin1String(mask)));
+    for (const char* mask : {"*.mp4", "*.mkv", "*.webm", "*.avi", "*.mov"})
+      QVERIFY(MaskGroup(items[4]).contains(QLatin1String(mask)));
     QTest::newRow("mp3") << items[1] << QStringList{QStringLiteral("*.mp3")};
     QTest::newRow("html") << items[2]
                           << QStringList{QStringLiteral("*.html"), QStringLiteral("*.htm")};

@@ -25,6 +25,7 @@
 #include "ui/file_dialog.h"
 #include "ui/list_editor.h"
 #include "ui/main_window.h"
+#include "ui/pickers.h"
 
 namespace catalix {
 
@@ -263,8 +264,11 @@ class WindowAidsTest : public QObject {
     ListEditor* masks = w.Editor(QStringLiteral("mask"));
     masks->SetEntries({QStringLiteral("*.old")});
     Pick(w, QStringLiteral("inclhelp"), 0);
-    QCOMPARE(masks->Entries(), (QStringList{QStringLiteral("*.old"), QStringLiteral("*.jpg"),
-                                            QStringLiteral("*.jpeg"), QStringLiteral("*.gif")}));
+    QCOMPARE(masks->Entries(),
+             QStringList{QStringLiteral("*.old")} + MaskGroup(InclHelpItems().first()));
+    QCOMPARE(masks->Entries().mid(1, 3), (QStringList{QStringLiteral("*.jpg"),
+                                                      QStringLiteral("*.jpeg"),
+                                                      QStringLiteral("*.gif")}));
   }
 
   void titleAndFooterFromFiles() {

@@ -276,7 +276,10 @@ class WindowDesktopTest : public QObject {
     TForm1 w(tmp_.path());
     QStringList russian;
     for (QToolButton* b : w.findChildren<QToolButton*>()) {
-      if (b->window() != &w || qobject_cast<QTabBar*>(b->parentWidget())) continue;  // Qt's arrows
+      // Qt's arrows of the tab bars, and the marks inside an edit field.
+      if (b->window() != &w || qobject_cast<QTabBar*>(b->parentWidget()) ||
+          qobject_cast<QLineEdit*>(b->parentWidget()))
+        continue;
       QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
       russian << b->toolTip();
     }

@@ -574,6 +574,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
                 <numerusform>%n entries written  %1</numerusform>
             </translation>
         </message>
+        <message>
+            <source>%1 matches nothing: a file name holds no / or \.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 matches nothing: names beginning with . are hidden and not listed.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Pickers</name>
@@ -995,6 +1003,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>name for Markdown text and tables</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Audio files</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video files</source>
             <translation type="unfinished" />
         </message>
     </context>

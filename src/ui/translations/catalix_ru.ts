@@ -588,6 +588,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
                 <numerusform>Записано строк: %n  %1</numerusform>
             </translation>
         </message>
+        <message>
+            <source>%1 matches nothing: a file name holds no / or \.</source>
+            <translation>%1 ничему не соответствует: в имени файла не бывает / и \.</translation>
+        </message>
+        <message>
+            <source>%1 matches nothing: names beginning with . are hidden and not listed.</source>
+            <translation>%1 ничему не соответствует: имена, начинающиеся с точки, скрыты и в список не попадают.</translation>
+        </message>
     </context>
     <context>
         <name>Pickers</name>
@@ -1010,6 +1018,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>name for Markdown text and tables</source>
             <translation>имя для текста и таблиц Markdown</translation>
+        </message>
+        <message>
+            <source>Audio files</source>
+            <translation>Звуковые файлы</translation>
+        </message>
+        <message>
+            <source>Video files</source>
+            <translation>Видеофайлы</translation>
         </message>
     </context>
     <context>
