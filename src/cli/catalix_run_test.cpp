@@ -684,15 +684,18 @@ TEST_F(CatalixRunTest, AFailureClearsTheProgressLineFirst) {
 }
 
 // Starts a run whose <CUTTEXT> reads a sparse file of 1 TiB that holds no
-// marker, and waits until it has begun its list (its hidden copy is there)
+// marker, and waits until it has the file open (its list begun before it)
 // and a little more: it reads then. Returns the process, or -1 (with the test
 // failed) when the run never gets there.
 pid_t StartLongRead(const TestTempDir& tmp, const std::string& project, const Env& env,
                     const TestTempDir& io) {
   const pid_t pid = Start({project}, env, io / "out", io / "err");
+  const fs::path huge = tmp / "src/huge.txt";
+  const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
   for (int i = 0; i < 1000; ++i) {
-    for (const auto& e : fs::directory_iterator(tmp.path()))
-      if (e.path().filename().string().rfind(".list.txt.", 0) == 0) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fds, ec))
+      if (fs::read_symlink(e.path(), ec) == huge) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         return pid;
       }
@@ -763,7 +766,7 @@ TEST_F(CatalixRunLongReadTest, AKilledRunLeavesTheOldList) {
   s.filebox1 = {"<NAME>.<EXT>"};
   s.singlename = "T:\\src\\list.txt";
   s.startfrom = "T:\\";
-  // The folder holding the copy is listed (with its hidden names left out).
+  // The folder the killed run wrote in holds no copy of its list.
   EXPECT_EQ(Run({Project(s)}).code, 0);
   EXPECT_EQ(ReadFile(tmp_ / "src/list.txt"), "job.cxl\r\nlist.txt\r\n");
 }
