@@ -59,9 +59,17 @@ class Mounts:
     def __init__(self):
         self.points, self.sshd = [], None
 
-    def slowfs(self, binary, source, delay_us):
-        point = os.path.join(SHARE, "slow%d" % delay_us)
+    @staticmethod
+    def point(name):
+        """An empty mount point: what an earlier, killed round left there is unmounted."""
+        point = os.path.join(SHARE, name)
         os.makedirs(point, exist_ok=True)
+        while os.path.ismount(point):
+            subprocess.run(["fusermount3", "-u", "-z", point], check=True)
+        return point
+
+    def slowfs(self, binary, source, delay_us):
+        point = self.point("slow%d" % delay_us)
         subprocess.run([binary, source, point, "-o", "delay_us=%d" % delay_us], check=True)
         self.points.append(point)
         return point
@@ -86,8 +94,7 @@ class Mounts:
         self.sshd = subprocess.Popen(["/usr/sbin/sshd", "-D", "-e", "-f", config],
                                      stderr=subprocess.DEVNULL)
         time.sleep(0.5)
-        point = os.path.join(SHARE, "sshfs")
-        os.makedirs(point, exist_ok=True)
+        point = self.point("sshfs")
         subprocess.run(["sshfs", "%s@127.0.0.1:%s" % (os.environ.get("USER", "root"), source),
                         point, "-p", SSH_PORT, "-o", "IdentityFile=" + user,
                         "-o", "StrictHostKeyChecking=no", "-o", "UserKnownHostsFile=/dev/null",
@@ -98,7 +105,7 @@ class Mounts:
 
     def close(self):
         for point in reversed(self.points):
-            subprocess.run(["fusermount3", "-u", point])
+            subprocess.run(["fusermount3", "-u", "-z", point])
         if self.sshd:
             self.sshd.terminate()
             self.sshd.wait()

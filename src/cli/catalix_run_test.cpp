@@ -684,15 +684,18 @@ TEST_F(CatalixRunTest, AFailureClearsTheProgressLineFirst) {
 }
 
 // Starts a run whose <CUTTEXT> reads a sparse file of 1 TiB that holds no
-// marker, and waits until it has begun its list (its hidden copy is there)
+// marker, and waits until it has the file open (its list begun before it)
 // and a little more: it reads then. Returns the process, or -1 (with the test
 // failed) when the run never gets there.
 pid_t StartLongRead(const TestTempDir& tmp, const std::string& project, const Env& env,
                     const TestTempDir& io) {
   const pid_t pid = Start({project}, env, io / "out", io / "err");
+  const fs::path huge = tmp / "src/huge.txt";
+  const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
   for (int i = 0; i < 1000; ++i) {
-    for (const auto& e : fs::directory_iterator(tmp.path()))
-      if (e.path().filename().string().rfind(".list.txt.", 0) == 0) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fds, ec))
+      if (fs::read_symlink(e.path(), ec) == huge) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         return pid;
       }
@@ -763,7 +766,7 @@ TEST_F(CatalixRunLongReadTest, AKilledRunLeavesTheOldList) {
   s.filebox1 = {"<NAME>.<EXT>"};
   s.singlename = "T:\\src\\list.txt";
   s.startfrom = "T:\\";
-  // The folder holding the copy is listed (with its hidden names left out).
+  // The folder the killed run wrote in holds no copy of its list.
   EXPECT_EQ(Run({Project(s)}).code, 0);
   EXPECT_EQ(ReadFile(tmp_ / "src/list.txt"), "job.cxl\r\nlist.txt\r\n");
 }
@@ -907,6 +910,38 @@ TEST_F(CatalixRunDryTest, ADryRunSaysWhatEachListWouldBecome) {
   EXPECT_EQ(again.out, "unchanged " + tmp_ / "site/index.txt" + "\nnew " + tmp_ /
                            "site/fifo/index.txt" + "\nunchanged " + tmp_ / "site/new/index.txt" +
                            "\nunchanged " + tmp_ / "site/old/index.txt" + "\n");
+}
+
+// What the real run refuses at a list's name, a dry run leaves out with the
+// real run's words and exit code; a link even to the very list it would
+// write.
+TEST_F(CatalixRunDryTest, ADryRunLeavesOutWhatTheRunWouldRefuse) {
+  const std::string list = tmp_ / "site/fifo/index.txt";
+  const std::string same = tmp_ / "site/index.txt";
+  static const struct {
+    const char* what;
+    void (*make)(const std::string& list, const std::string& same);
+  } cases[] = {
+      {"a link to a list with the same text",
+       [](const std::string& at, const std::string& to) { fs::create_symlink(to, at); }},
+      {"a dangling link",
+       [](const std::string& at, const std::string& to) { fs::create_symlink(to + ".no", at); }},
+      {"a folder", [](const std::string& at, const std::string&) { fs::create_directory(at); }},
+      {"a FIFO", [](const std::string& at, const std::string&) { ::mkfifo(at.c_str(), 0644); }},
+  };
+  std::vector<std::string> dry = args_;
+  dry.insert(dry.begin(), "-n");
+  for (const auto& c : cases) {
+    fs::remove(list);
+    c.make(list, same);
+    const Outcome would = Run(dry);
+    EXPECT_EQ(would.err.rfind("catalix-run: list left out: " + list + ": ", 0), 0u)
+        << c.what << ": " << would.err;
+    EXPECT_EQ(would.out.find(list), std::string::npos) << c.what;
+    const Outcome real = Run(args_);
+    EXPECT_EQ(would.code, real.code) << c.what;
+    EXPECT_EQ(would.err, real.err) << c.what;
+  }
 }
 
 // The JSON report as Python's json module reads it: every field named in

@@ -450,6 +450,12 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
   return folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostText(host, how);
 }
 
+void PosixFileSystem::CheckReplaceable(const std::string& name) {
+  const std::string host = HostPath(name);
+  const int folder = WalkedFolderOf(host);
+  folder >= 0 ? CheckReplaceableIn(folder, host) : catalix::CheckReplaceable(host);
+}
+
 void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view bytes) {
   const std::string host = HostPath(name);
   const Replacing how{.sync = false, .keep_same = false};

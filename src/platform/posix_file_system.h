@@ -52,6 +52,7 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
+  void CheckReplaceable(const std::string& name) override;
   void ReplaceFile(const std::string& name, std::string_view bytes) override;
   void MakeFolder(const std::string& name) override;
   void RemoveFile(const std::string& name) override;
