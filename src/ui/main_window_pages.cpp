@@ -544,15 +544,7 @@ QWidget* TForm1::BuildPicker(QWidget* bar, const QString& name, const QStringLis
   int widest = 0;
   for (const QString& item : items)
     widest = std::max(widest, picker->fontMetrics().horizontalAdvance(item));
-  // No wider than the screen: a longer item is cut there and shown whole in
-  // its tooltip.
-  const QScreen* screen = bar->screen();
-  const int room = screen ? screen->availableGeometry().width() * 9 / 10 : 1000;
-  picker->view()->setMinimumWidth(
-      std::min(widest + 2 * picker->fontMetrics().averageCharWidth() + 24, room));
-  picker->view()->setTextElideMode(Qt::ElideRight);
-  for (int i = 0; i < picker->count(); ++i)
-    picker->setItemData(i, picker->itemText(i), Qt::ToolTipRole);
+  picker->view()->setMinimumWidth(widest + 2 * picker->fontMetrics().averageCharWidth() + 24);
   h->addWidget(picker, 1);
   return row;
 }
