@@ -438,8 +438,12 @@ std::unique_ptr<TextWriter> WriteFileIn(int dir_fd, const std::string& host, int
       OpenForWriting(dir_fd, BaseOf(host).c_str(), host, flags));
 }
 
-std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing how) {
-  const std::string folder = HostFolder(host);
+namespace {
+
+// The folder of the host file `host`, opened to work in. Throws IoError (3
+// when it does not exist).
+int OpenFolderOf(const std::string& host) {
+  const std::string folder = HostFolder(host);  // `at` points into it
   const PathAt at(folder);
   const int dir_fd =
       at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -447,19 +451,37 @@ std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing h
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
   }
-  return ReplaceFileIn(dir_fd, host, how);
+  return dir_fd;
 }
 
-std::unique_ptr<TextWriter> ReplaceFileIn(int dir_fd, const std::string& host, Replacing how) {
-  std::string base = BaseOf(host);
-  std::optional<struct stat> old;
+// CheckTarget of `host` in `dir_fd`, which is closed when it throws.
+std::optional<struct stat> CheckTargetOf(int dir_fd, const std::string& host) {
   try {
+    const std::string base = BaseOf(host);
     if (base.empty()) throw NotRegularFileError(S_IFDIR);
-    old = CheckTarget(dir_fd, base.c_str());
+    return CheckTarget(dir_fd, base.c_str());
   } catch (...) {
     ::close(dir_fd);
     throw;
   }
+}
+
+}  // namespace
+
+std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing how) {
+  return ReplaceFileIn(OpenFolderOf(host), host, how);
+}
+
+void CheckReplaceable(const std::string& host) { CheckReplaceableIn(OpenFolderOf(host), host); }
+
+void CheckReplaceableIn(int dir_fd, const std::string& host) {
+  CheckTargetOf(dir_fd, host);
+  ::close(dir_fd);
+}
+
+std::unique_ptr<TextWriter> ReplaceFileIn(int dir_fd, const std::string& host, Replacing how) {
+  std::string base = BaseOf(host);
+  const std::optional<struct stat> old = CheckTargetOf(dir_fd, host);
   // The writer holds the directory from here on, and closes it on a failure.
   return std::make_unique<ReplacingTextWriter>(dir_fd, std::move(base), host, old, how);
 }
