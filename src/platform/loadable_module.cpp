@@ -21,7 +21,7 @@ std::filesystem::path ModuleFolder() {
 
 void* Load(const std::string& module) {
   const std::string path = (ModuleFolder() / module).string();
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();
     throw Error("cannot load the module " + module + " (" + path + "): " + (why ? why : "?"));
