@@ -131,6 +131,7 @@ QString OpenFilter() {
 QString OpenTitle() { return Captions::tr("Open"); }
 QString UntitledName() { return Captions::tr("Untitled"); }
 QString SaveAsItem() { return Captions::tr("Save as..."); }
+QString LevelTooltip() { return Captions::tr("How deep into subfolders the run goes: 0 = no limit"); }
 QString PickerTooltip(const QString& name) {
   static const QList<std::pair<const char*, const char*>> tips = {
       {"ReadyDir", QT_TRANSLATE_NOOP("Captions", "Ready-made folder lines: the one picked is added to the list")},

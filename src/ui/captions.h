@@ -46,6 +46,7 @@ QString OpenFilter();
 QString OpenTitle();
 QString UntitledName();
 QString SaveAsItem();
+QString LevelTooltip();  // the subfolder level: "0 = no limit"
 // What picking from the picker `name` does.
 QString PickerTooltip(const QString& name);
 // Why an include mask typed can match no listed file.

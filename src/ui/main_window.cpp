@@ -292,6 +292,9 @@ void TForm1::ConnectKeys() {
 }
 
 void TForm1::ApplyTooltips() {
+  // The level's field says what its 0 means.
+  maxlev_->setToolTip(text::LevelTooltip());
+  maxlevlab_->setToolTip(text::LevelTooltip());
   // The pickers and the marks beside them say what picking does.
   for (const char* name : {"ReadyDir", "ReadyFile", "dirtags", "filetags", "inclhelp"}) {
     const QString tip = text::PickerTooltip(QLatin1String(name));

@@ -296,7 +296,7 @@ QWidget* TForm1::BuildTabSheet3() {
   userRow->addWidget(ind_text_, 1);
   iv->addLayout(userRow);
   iv->addStretch(1);
-  grid->addWidget(indentBox, 0, 2, 4, 1);
+  grid->addWidget(indentBox, 0, 2, 5, 1);
 
   auto* levelRow = Tight(new QHBoxLayout, 0);
   maxlevlab_ = Captioned<QLabel>(tree, QStringLiteral("maxlevlab"));
@@ -305,7 +305,7 @@ QWidget* TForm1::BuildTabSheet3() {
   levelRow->addWidget(maxlevlab_);
   levelRow->addWidget(maxlev_);
   levelRow->addStretch(1);
-  grid->addLayout(levelRow, 4, 0, 1, 3);
+  grid->addLayout(levelRow, 5, 0, 1, 3);
   // The order of a folder's files.
   auto* orderRow = Tight(new QHBoxLayout, 0);
   auto* order = Named(new QComboBox(tree), QStringLiteral("order"));
@@ -316,10 +316,10 @@ QWidget* TForm1::BuildTabSheet3() {
   orderRow->addWidget(order);
   orderRow->addWidget(Captioned<QCheckBox>(tree, QStringLiteral("orderdesc")));
   orderRow->addStretch(1);
-  grid->addLayout(orderRow, 5, 0, 1, 3);
+  grid->addLayout(orderRow, 6, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
-  grid->setRowStretch(6, 1);
+  grid->setRowStretch(7, 1);
 
   return page;
 }

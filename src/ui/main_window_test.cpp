@@ -264,7 +264,8 @@ class MainWindowTest : public QObject {
     // group's labels carry theirs); the file dialogs are windows of their own.
     const QStringList named = {QStringLiteral("ReadyDir"), QStringLiteral("ReadyFile"),
                                QStringLiteral("dirtags"), QStringLiteral("filetags"),
-                               QStringLiteral("inclhelp")};
+                               QStringLiteral("inclhelp"), QStringLiteral("maxlev"),
+                               QStringLiteral("maxlevlab")};
     QStringList tips;
     for (QWidget* c : w.findChildren<QWidget*>())
       if (c->window() == &w && !c->toolTip().isEmpty() && !qobject_cast<QToolButton*>(c))

@@ -624,6 +624,8 @@ class WindowDesktopTest : public QObject {
       }
       tips.removeDuplicates();
       QCOMPARE(tips.size(), 5);
+      QVERIFY(Find<QWidget>(w, QStringLiteral("maxlev"))->toolTip().endsWith(
+          english ? QStringLiteral("0 = no limit") : QStringLiteral("0 = без ограничения")));
       QCOMPARE(tips.last(), english ? QStringLiteral("Groups of masks: the one picked is added to the masks")
                                     : QStringLiteral("Группы масок: выбранная добавляется к маскам"));
     }

@@ -610,6 +610,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Groups of masks: the one picked is added to the masks</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>How deep into subfolders the run goes: 0 = no limit</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Pickers</name>

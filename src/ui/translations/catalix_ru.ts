@@ -624,6 +624,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Groups of masks: the one picked is added to the masks</source>
             <translation>Группы масок: выбранная добавляется к маскам</translation>
         </message>
+        <message>
+            <source>How deep into subfolders the run goes: 0 = no limit</source>
+            <translation>Насколько глубоко в подкаталоги идёт прогон: 0 = без ограничения</translation>
+        </message>
     </context>
     <context>
         <name>Pickers</name>
