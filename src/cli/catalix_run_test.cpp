@@ -87,9 +87,12 @@ class CatalixRunTest : public ::testing::Test {
   CatalixRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage("WINDOWS-1251")) {}
 
   Env DefaultEnv() const {
+    // English messages whatever the machine's locale.
     return {{"CATALIX_DRIVES", "T=" + tmp_.path()},
             {"CATALIX_CODEPAGE", "WINDOWS-1251"},
-            {"TZ", "UTC"}};
+            {"TZ", "UTC"},
+            {"LANGUAGE", ""},
+            {"LC_MESSAGES", "C"}};
   }
   Outcome Run(const std::vector<std::string>& args) { return Run(args, DefaultEnv()); }
   Outcome Run(const std::vector<std::string>& args, const Env& env) {
@@ -203,18 +206,26 @@ TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndSayWhatIsMissing) {
   s.list4dir0 = false;
   s.list4dir1 = true;
   const std::string project = Project(s);
-  // The same English lines whatever the job's code page and the locale.
+  // In the locale's language (the Russian the window's start checks have),
+  // in UTF-8 whatever the job's code page; a Russian locale need not be
+  // installed.
+  const std::string english =
+      "catalix-run: no folder holding the files is given (--source)\n"
+      "catalix-run: no file name of the lists in every folder is given (--each-folder)\n"
+      "catalix-run: no template for files is made (--file)\n";
+  const std::string russian =
+      "catalix-run: Не указан каталог, где находятся файлы (--source)\n"
+      "catalix-run: Не указано имя файла для списков по каталогам (--each-folder)\n"
+      "catalix-run: Не создан шаблон для файлов (--file)\n";
   for (const char* code_page : {"WINDOWS-1251", "UTF-8", "KOI8-R", ""}) {
     for (const char* locale : {"C", "en_US.UTF-8", "ru_RU.UTF-8"}) {
       Env env = DefaultEnv();
       env["CATALIX_CODEPAGE"] = code_page;
+      env["LC_MESSAGES"] = "";
       env["LC_ALL"] = locale;
       const Outcome o = Run({project}, env);
       EXPECT_EQ(o.code, 2) << code_page;
-      EXPECT_EQ(o.err,
-                "catalix-run: no folder holding the files is given (--source)\n"
-                "catalix-run: no file name of the lists in every folder is given (--each-folder)\n"
-                "catalix-run: no template for files is made (--file)\n")
+      EXPECT_EQ(o.err, std::string(locale).starts_with("ru") ? russian : english)
           << code_page << " " << locale;
     }
   }
@@ -231,6 +242,50 @@ TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndSayWhatIsMissing) {
                           "    \"no template for files is made (--file)\"\n  ]\n}\n"),
             std::string::npos)
       << json.out;
+}
+
+// The messages follow LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext
+// reads them: Russian for a Russian one, English for any other.
+TEST_F(CatalixRunTest, MessagesAreInTheLanguageOfTheLocale) {
+  for (const char* name : {"src/a.txt", "src/b.txt", "src/c/d.txt"}) tmp_.Write(name, "");
+  struct Case {
+    Env locale;
+    bool russian;
+  };
+  const Case cases[] = {
+      {{{"LANG", "ru_RU.UTF-8"}}, true},
+      {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, true},
+      {{{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "ru"}}, true},
+      {{{"LANG", "ru_RU.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, false},
+      {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "ru_RU.UTF-8"}}, false},
+      {{{"LANG", "C"}}, false},
+      {{{"LANG", "de_DE.UTF-8"}}, false},
+  };
+  for (const Case& c : cases) {
+    Env env = DefaultEnv();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env[name] = "";
+    for (const auto& [name, value] : c.locale) env[name] = value;
+    const std::string where = c.locale.begin()->first + "=" + c.locale.begin()->second;
+    const Outcome done = Run({"-r", "-f", "<NAME>", "-o", tmp_ / "list.txt", tmp_ / "src"}, env);
+    EXPECT_EQ(done.code, 0) << where;
+    EXPECT_EQ(done.err.substr(0, done.err.rfind(", ")),
+              c.russian ? "catalix-run: 3 файла, 2 папки, 1 список"
+                        : "catalix-run: 3 files in 2 folders, 1 list")
+        << where;
+    const Outcome bad = Run({"--jobs", "0", tmp_ / "src"}, env);
+    EXPECT_EQ(bad.err,
+              c.russian ? "catalix-run: --jobs требует числа от 1 до 256\n"
+                          "catalix-run: использование: catalix-run [ПАРАМЕТР...] [ПРОЕКТ.cxl] "
+                          "[КАТАЛОГ]\n"
+                        : "catalix-run: --jobs needs a number from 1 to 256\n"
+                          "catalix-run: usage: catalix-run [OPTION...] [PROJECT.cxl] [DIR]\n")
+        << where;
+    // The help in one language: Cyrillic only in Russian, in every line of
+    // it that is not an option's or a setting's name.
+    const Outcome help = Run({"--help"}, env);
+    EXPECT_EQ(help.out.find("\xd0") != std::string::npos, c.russian) << where;
+    EXPECT_EQ(help.out.find("Exit codes") != std::string::npos, !c.russian) << where;
+  }
 }
 
 // With no code page named, the job's is the locale's (UTF-8 in the C

@@ -117,7 +117,8 @@ void SayFailure(const PosixFileSystem& fs, const std::string& subject, const std
 // SayFailure for a file of this machine: a file whose folder is missing
 // says so.
 void SayHostFailure(const PosixFileSystem& fs, const std::string& host, const Error& e) {
-  SayFailure(fs, host, PosixFileSystem::WhyHostUnreachable(host, false), e);
+  SayFailure(fs, host,
+             run_text::UnreachableText(PosixFileSystem::WhyHostUnreachable(host, false), ""), e);
 }
 
 // The file system of the run, from the options or else the environment.
@@ -211,13 +212,13 @@ RunEnd RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, b
     // where it is a missing drive or folder.
     const FailureNamingFileSystem::Failure* failure = stack.FailureOf(std::current_exception());
     if (!failure) return {kExitFailed, Report(fs, e)};
-    std::string why = fs.WhyUnreachable(failure->name, failure->what == "directory");
-    if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
+    std::string why = run_text::UnreachableText(
+        fs.WhyUnreachable(failure->name, failure->what == "directory"), drives_source);
     if (why.empty()) why = Report(fs, e);
     const std::string subject =
         failure->what == "list" && to_stdout && failure->name == kStandardOutput
             ? run_text::StandardOutput()
-            : failure->what + ' ' + HostPath(fs, failure->name);
+            : run_text::Subject(failure->what, HostPath(fs, failure->name));
     return {kExitFailed, subject + ": " + why};
   } catch (const std::exception& e) {
     return {kExitFailed, e.what()};
