@@ -272,6 +272,14 @@ TEST_F(CatalixRunTest, MessagesAreInTheLanguageOfTheLocale) {
               c.russian ? "catalix-run: 3 файла, 2 папки, 1 список"
                         : "catalix-run: 3 files in 2 folders, 1 list")
         << where;
+    // The seconds with the language's decimal sign: "0,02 с", "0.02 s".
+    std::string time_shape;
+    for (const char ch : done.err.substr(done.err.rfind(", ") + 2))
+      if (!std::isdigit(static_cast<unsigned char>(ch)))
+        time_shape += ch;
+      else if (time_shape.empty() || time_shape.back() != '9')
+        time_shape += '9';
+    EXPECT_EQ(time_shape, c.russian ? "9,9 с\n" : "9.9 s\n") << where;
     const Outcome bad = Run({"--jobs", "0", tmp_ / "src"}, env);
     EXPECT_EQ(bad.err,
               c.russian ? "catalix-run: --jobs требует числа от 1 до 256\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/run_options.h"
 #include "cli/translation.h"
@@ -164,13 +165,17 @@ std::string InexactNames(int64_t count, std::string_view page) {
 }
 
 std::string Done(int64_t files, int64_t folders, int64_t lists, double seconds, bool dry_run) {
+  // The seconds' whole and hundredths apart, so that the language puts its
+  // own decimal sign between them.
   char time[32];
   std::snprintf(time, sizeof time, "%.2f", seconds);
-  const std::string counts =
-      Fill(Tr("%1 in %2, %3, %4 s"),
-           {Fill(TrPlural("%1 file", "%1 files", files), {std::to_string(files)}),
-            Fill(TrPlural("%1 folder", "%1 folders", folders), {std::to_string(folders)}),
-            Fill(TrPlural("%1 list", "%1 lists", lists), {std::to_string(lists)}), time});
+  const std::string_view whole(time, std::strlen(time) - 3);
+  const std::string_view hundredths(time + whole.size() + 1);
+  const std::string counts = Fill(
+      Tr("%1 in %2, %3, %4.%5 s"),
+      {Fill(TrPlural("%1 file", "%1 files", files), {std::to_string(files)}),
+       Fill(TrPlural("%1 folder", "%1 folders", folders), {std::to_string(folders)}),
+       Fill(TrPlural("%1 list", "%1 lists", lists), {std::to_string(lists)}), whole, hundredths});
   return dry_run ? counts + Tr(", nothing written") : counts;
 }
 
