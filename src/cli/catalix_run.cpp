@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "cli/runner.h"
+#include "cli/translation.h"
 
 int main(int argc, char** argv) {
+  catalix::StartTranslation();
   try {
     return catalix::RunCatalix(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& e) {

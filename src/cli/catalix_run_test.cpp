@@ -87,9 +87,12 @@ class CatalixRunTest : public ::testing::Test {
   CatalixRunTest() : fs_(DriveMap("T=" + tmp_.path()), CodePage("WINDOWS-1251")) {}
 
   Env DefaultEnv() const {
+    // English messages whatever the machine's locale.
     return {{"CATALIX_DRIVES", "T=" + tmp_.path()},
             {"CATALIX_CODEPAGE", "WINDOWS-1251"},
-            {"TZ", "UTC"}};
+            {"TZ", "UTC"},
+            {"LANGUAGE", ""},
+            {"LC_MESSAGES", "C"}};
   }
   Outcome Run(const std::vector<std::string>& args) { return Run(args, DefaultEnv()); }
   Outcome Run(const std::vector<std::string>& args, const Env& env) {
@@ -203,18 +206,26 @@ TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndSayWhatIsMissing) {
   s.list4dir0 = false;
   s.list4dir1 = true;
   const std::string project = Project(s);
-  // The same English lines whatever the job's code page and the locale.
+  // In the locale's language (the Russian the window's start checks have),
+  // in UTF-8 whatever the job's code page; a Russian locale need not be
+  // installed.
+  const std::string english =
+      "catalix-run: no folder holding the files is given (--source)\n"
+      "catalix-run: no file name of the lists in every folder is given (--each-folder)\n"
+      "catalix-run: no template for files is made (--file)\n";
+  const std::string russian =
+      "catalix-run: Не указан каталог, где находятся файлы (--source)\n"
+      "catalix-run: Не указано имя файла для списков по каталогам (--each-folder)\n"
+      "catalix-run: Не создан шаблон для файлов (--file)\n";
   for (const char* code_page : {"WINDOWS-1251", "UTF-8", "KOI8-R", ""}) {
     for (const char* locale : {"C", "en_US.UTF-8", "ru_RU.UTF-8"}) {
       Env env = DefaultEnv();
       env["CATALIX_CODEPAGE"] = code_page;
+      env["LC_MESSAGES"] = "";
       env["LC_ALL"] = locale;
       const Outcome o = Run({project}, env);
       EXPECT_EQ(o.code, 2) << code_page;
-      EXPECT_EQ(o.err,
-                "catalix-run: no folder holding the files is given (--source)\n"
-                "catalix-run: no file name of the lists in every folder is given (--each-folder)\n"
-                "catalix-run: no template for files is made (--file)\n")
+      EXPECT_EQ(o.err, std::string(locale).starts_with("ru") ? russian : english)
           << code_page << " " << locale;
     }
   }
@@ -231,6 +242,58 @@ TEST_F(CatalixRunTest, FailedStartChecksExitWith2AndSayWhatIsMissing) {
                           "    \"no template for files is made (--file)\"\n  ]\n}\n"),
             std::string::npos)
       << json.out;
+}
+
+// The messages follow LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext
+// reads them: Russian for a Russian one, English for any other.
+TEST_F(CatalixRunTest, MessagesAreInTheLanguageOfTheLocale) {
+  for (const char* name : {"src/a.txt", "src/b.txt", "src/c/d.txt"}) tmp_.Write(name, "");
+  struct Case {
+    Env locale;
+    bool russian;
+  };
+  const Case cases[] = {
+      {{{"LANG", "ru_RU.UTF-8"}}, true},
+      {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, true},
+      {{{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "ru"}}, true},
+      {{{"LANG", "ru_RU.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, false},
+      {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "ru_RU.UTF-8"}}, false},
+      {{{"LANG", "C"}}, false},
+      {{{"LANG", "de_DE.UTF-8"}}, false},
+  };
+  for (const Case& c : cases) {
+    Env env = DefaultEnv();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env[name] = "";
+    for (const auto& [name, value] : c.locale) env[name] = value;
+    const std::string where = c.locale.begin()->first + "=" + c.locale.begin()->second;
+    const Outcome done = Run({"-r", "-f", "<NAME>", "-o", tmp_ / "list.txt", tmp_ / "src"}, env);
+    EXPECT_EQ(done.code, 0) << where;
+    EXPECT_EQ(done.err.substr(0, done.err.rfind(", ")),
+              c.russian ? "catalix-run: 3 файла, 2 папки, 1 список"
+                        : "catalix-run: 3 files in 2 folders, 1 list")
+        << where;
+    // The seconds with the language's decimal sign: "0,02 с", "0.02 s".
+    std::string time_shape;
+    for (const char ch : done.err.substr(done.err.rfind(", ") + 2))
+      if (!std::isdigit(static_cast<unsigned char>(ch)))
+        time_shape += ch;
+      else if (time_shape.empty() || time_shape.back() != '9')
+        time_shape += '9';
+    EXPECT_EQ(time_shape, c.russian ? "9,9 с\n" : "9.9 s\n") << where;
+    const Outcome bad = Run({"--jobs", "0", tmp_ / "src"}, env);
+    EXPECT_EQ(bad.err,
+              c.russian ? "catalix-run: --jobs требует числа от 1 до 256\n"
+                          "catalix-run: использование: catalix-run [ПАРАМЕТР...] [ПРОЕКТ.cxl] "
+                          "[КАТАЛОГ]\n"
+                        : "catalix-run: --jobs needs a number from 1 to 256\n"
+                          "catalix-run: usage: catalix-run [OPTION...] [PROJECT.cxl] [DIR]\n")
+        << where;
+    // The help in one language: Cyrillic only in Russian, in every line of
+    // it that is not an option's or a setting's name.
+    const Outcome help = Run({"--help"}, env);
+    EXPECT_EQ(help.out.find("\xd0") != std::string::npos, c.russian) << where;
+    EXPECT_EQ(help.out.find("Exit codes") != std::string::npos, !c.russian) << where;
+  }
 }
 
 // With no code page named, the job's is the locale's (UTF-8 in the C
@@ -684,15 +747,18 @@ TEST_F(CatalixRunTest, AFailureClearsTheProgressLineFirst) {
 }
 
 // Starts a run whose <CUTTEXT> reads a sparse file of 1 TiB that holds no
-// marker, and waits until it has begun its list (its hidden copy is there)
+// marker, and waits until it has the file open (its list begun before it)
 // and a little more: it reads then. Returns the process, or -1 (with the test
 // failed) when the run never gets there.
 pid_t StartLongRead(const TestTempDir& tmp, const std::string& project, const Env& env,
                     const TestTempDir& io) {
   const pid_t pid = Start({project}, env, io / "out", io / "err");
+  const fs::path huge = tmp / "src/huge.txt";
+  const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
   for (int i = 0; i < 1000; ++i) {
-    for (const auto& e : fs::directory_iterator(tmp.path()))
-      if (e.path().filename().string().rfind(".list.txt.", 0) == 0) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fds, ec))
+      if (fs::read_symlink(e.path(), ec) == huge) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         return pid;
       }
@@ -763,7 +829,7 @@ TEST_F(CatalixRunLongReadTest, AKilledRunLeavesTheOldList) {
   s.filebox1 = {"<NAME>.<EXT>"};
   s.singlename = "T:\\src\\list.txt";
   s.startfrom = "T:\\";
-  // The folder holding the copy is listed (with its hidden names left out).
+  // The folder the killed run wrote in holds no copy of its list.
   EXPECT_EQ(Run({Project(s)}).code, 0);
   EXPECT_EQ(ReadFile(tmp_ / "src/list.txt"), "job.cxl\r\nlist.txt\r\n");
 }
@@ -907,6 +973,38 @@ TEST_F(CatalixRunDryTest, ADryRunSaysWhatEachListWouldBecome) {
   EXPECT_EQ(again.out, "unchanged " + tmp_ / "site/index.txt" + "\nnew " + tmp_ /
                            "site/fifo/index.txt" + "\nunchanged " + tmp_ / "site/new/index.txt" +
                            "\nunchanged " + tmp_ / "site/old/index.txt" + "\n");
+}
+
+// What the real run refuses at a list's name, a dry run leaves out with the
+// real run's words and exit code; a link even to the very list it would
+// write.
+TEST_F(CatalixRunDryTest, ADryRunLeavesOutWhatTheRunWouldRefuse) {
+  const std::string list = tmp_ / "site/fifo/index.txt";
+  const std::string same = tmp_ / "site/index.txt";
+  static const struct {
+    const char* what;
+    void (*make)(const std::string& list, const std::string& same);
+  } cases[] = {
+      {"a link to a list with the same text",
+       [](const std::string& at, const std::string& to) { fs::create_symlink(to, at); }},
+      {"a dangling link",
+       [](const std::string& at, const std::string& to) { fs::create_symlink(to + ".no", at); }},
+      {"a folder", [](const std::string& at, const std::string&) { fs::create_directory(at); }},
+      {"a FIFO", [](const std::string& at, const std::string&) { ::mkfifo(at.c_str(), 0644); }},
+  };
+  std::vector<std::string> dry = args_;
+  dry.insert(dry.begin(), "-n");
+  for (const auto& c : cases) {
+    fs::remove(list);
+    c.make(list, same);
+    const Outcome would = Run(dry);
+    EXPECT_EQ(would.err.rfind("catalix-run: list left out: " + list + ": ", 0), 0u)
+        << c.what << ": " << would.err;
+    EXPECT_EQ(would.out.find(list), std::string::npos) << c.what;
+    const Outcome real = Run(args_);
+    EXPECT_EQ(would.code, real.code) << c.what;
+    EXPECT_EQ(would.err, real.err) << c.what;
+  }
 }
 
 // The JSON report as Python's json module reads it: every field named in

@@ -1,24 +1,13 @@
 #include "cli/dry_run_lists.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
-
-#include "platform/errors.h"
-#include "platform/list_writer.h"
 
 namespace catalix {
 
 namespace {
 
 constexpr size_t kChunkBytes = 64 * 1024;
-
-// The folder part of an engine name: up to its last "\", or empty.
-std::string FolderOf(const std::string& name) {
-  const size_t slash = name.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : name.substr(0, slash);
-}
 
 }  // namespace
 
@@ -73,13 +62,10 @@ class DryRunLists::Comparer : public TextWriter {
 
 std::unique_ptr<TextWriter> DryRunLists::CreateText(const std::string& name) {
   if (name == unfiled_) return std::make_unique<Comparer>(*this, name, nullptr);
-  const std::string folder = FolderOf(name);
-  if (!folder.empty() && !IdentifyDir(folder)) throw IoError(3);
+  // A missing folder, or a link, a folder, a FIFO or a device at the name
+  // fail as they fail the list's writer.
+  CheckReplaceable(name);
   if (!GetFacts(name)) return std::make_unique<Comparer>(*this, name, nullptr);
-  if (IdentifyDir(name)) RefuseUnlessRegularFile(S_IFDIR);  // a folder at the name
-  // The text reader names what is there when it is no regular file (a FIFO,
-  // a device), as the list's writer would; the stream then compares bytes.
-  OpenText(name);
   return std::make_unique<Comparer>(*this, name, OpenStream(name));
 }
 

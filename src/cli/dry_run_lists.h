@@ -1,10 +1,9 @@
 // DryRunLists: a FileSystem over another that writes no list. Every list the
 // run makes is compared, as it is made, with the file of its name, and what
 // the run would do to that file is noted: make it, change it, or leave it as
-// it is. A list whose folder is missing, or with a folder, a FIFO or a
-// device at its name, fails as the real run's would (the run leaves it out
-// or ends). A link at a list's name is compared as the file it leads to,
-// where a real run would refuse it.
+// it is. A list whose folder is missing, or with a link, a folder, a FIFO or
+// a device at its name, fails as the real run's would, by the same rule (the
+// run leaves it out or ends).
 #pragma once
 
 #include <memory>

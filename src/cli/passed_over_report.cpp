@@ -2,30 +2,13 @@
 
 #include <string>
 
+#include "cli/run_messages.h"
 #include "platform/errors.h"
 #include "platform/host_path.h"
 
 namespace catalix {
 
 namespace {
-
-// The reason's words, in UTF-8.
-std::string ReasonText(const PosixFileSystem& fs, const PassedOver& entry) {
-  switch (entry.reason) {
-    case PassedOverReason::kUnreadableFolder:
-      return "folder passed over, it cannot be read: " + ErrorReport(entry.error);
-    case PassedOverReason::kFolderLink:
-      return "a link to a folder, not walked";
-    case PassedOverReason::kUnreadableFile:
-      return "file passed over, it cannot be read: " + ErrorReport(entry.error);
-    case PassedOverReason::kRefusedLink:
-      return "a link to another user's file, not followed";
-    case PassedOverReason::kInexactName:
-      return "written with ? for what the code page " + fs.code_page().name() +
-             " cannot hold";
-  }
-  return {};
-}
 
 // A host path on one line of the terminal: a control character in a name
 // shows as "?".
@@ -44,13 +27,16 @@ bool PrintPassedOver(std::ostream& out, const PosixFileSystem& fs, const RunSumm
     unreadable |= entries[i].reason == PassedOverReason::kUnreadableFolder ||
                   entries[i].reason == PassedOverReason::kUnreadableFile;
     if (i >= kPassedOverNamed) continue;
-    out << "catalix-run: "
-        << OnOneLine(ShownAsHostPath(fs.drives(), fs.code_page(), entries[i].path)) << ": "
-        << ReasonText(fs, entries[i]) << '\n';
+    out << kPrefix << OnOneLine(ShownAsHostPath(fs.drives(), fs.code_page(), entries[i].path))
+        << ": "
+        << run_text::PassedOverReasonText(entries[i].reason, ErrorReport(entries[i].error),
+                                          fs.code_page().name())
+        << '\n';
   }
   if (entries.size() > kPassedOverNamed)
-    out << "catalix-run: " << entries.size() - kPassedOverNamed
-        << " more passed over or written inexactly\n";
+    out << kPrefix
+        << run_text::MorePassedOver(static_cast<int64_t>(entries.size() - kPassedOverNamed))
+        << '\n';
   return unreadable;
 }
 

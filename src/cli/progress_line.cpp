@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "cli/run_messages.h"
 #include "platform/host_path.h"
 
 namespace catalix {
@@ -46,8 +47,8 @@ void ProgressLine::Progress(std::string_view text, int64_t entries) {
   if (shown_ && now - last_ < kRedrawInterval) return;
   last_ = now;
   std::string line(kClearLine);
-  line += std::to_string(entries);
-  line += " entries  ";
+  line += run_text::Entries(entries);
+  line += "  ";
   line += Tail(ShownAsHostPath(drives_, code_page_, text), kShownCharacters);
   Write(line);
   shown_ = true;

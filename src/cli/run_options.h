@@ -59,6 +59,8 @@ struct OptionInfo {
   OptionId id;
   std::string_view name;      // the long name without "--"
   char short_name;            // '\0': none
+  // The help's English, which the help shows in the language of the
+  // messages (cli/translation.h); the completions take it as it is.
   std::string_view argument;  // the value's placeholder; empty for a flag
   std::string_view help;      // one line of the help text
 };

@@ -11,7 +11,6 @@
 
 #include "cli/dry_run_lists.h"
 #include "cli/job_options.h"
-#include "cli/list_recorder.h"
 #include "cli/passed_over_report.h"
 #include "cli/progress_line.h"
 #include "cli/run_messages.h"
@@ -117,7 +116,8 @@ void SayFailure(const PosixFileSystem& fs, const std::string& subject, const std
 // SayFailure for a file of this machine: a file whose folder is missing
 // says so.
 void SayHostFailure(const PosixFileSystem& fs, const std::string& host, const Error& e) {
-  SayFailure(fs, host, PosixFileSystem::WhyHostUnreachable(host, false), e);
+  SayFailure(fs, host,
+             run_text::UnreachableText(PosixFileSystem::WhyHostUnreachable(host, false), ""), e);
 }
 
 // The file system of the run, from the options or else the environment.
@@ -211,13 +211,13 @@ RunEnd RunNamingFailures(const PosixFileSystem& fs, const char* drives_source, b
     // where it is a missing drive or folder.
     const FailureNamingFileSystem::Failure* failure = stack.FailureOf(std::current_exception());
     if (!failure) return {kExitFailed, Report(fs, e)};
-    std::string why = fs.WhyUnreachable(failure->name, failure->what == "directory");
-    if (why.rfind("drive ", 0) == 0) why.append(" (").append(drives_source).append(")");
+    std::string why = run_text::UnreachableText(
+        fs.WhyUnreachable(failure->name, failure->what == "directory"), drives_source);
     if (why.empty()) why = Report(fs, e);
     const std::string subject =
         failure->what == "list" && to_stdout && failure->name == kStandardOutput
             ? run_text::StandardOutput()
-            : failure->what + ' ' + HostPath(fs, failure->name);
+            : run_text::Subject(failure->what, HostPath(fs, failure->name));
     return {kExitFailed, subject + ": " + why};
   } catch (const std::exception& e) {
     return {kExitFailed, e.what()};
@@ -253,12 +253,10 @@ bool SayWhatWasPassedOver(PosixFileSystem& fs, const RunSummary& summary) {
   return !unreadable && summary.skipped_lists.empty();
 }
 
-// The layer a run's lists pass through: standard output's, a dry run's, or
-// one that notes them for the report.
+// The layer a run's lists pass through: standard output's or a dry run's.
 struct ListLayers {
   std::optional<StandardOutputList> piped;
   std::optional<DryRunLists> dry;
-  std::optional<ListRecorder> recorder;
 
   // The layer for the run's stack.
   RunStack::ListLayer For(const RunOptions& options, bool to_stdout) {
@@ -271,15 +269,16 @@ struct ListLayers {
       return [this, piped_name](FileSystem& below) -> FileSystem& {
         return piped.emplace(below, piped_name, STDOUT_FILENO);
       };
-    if (!options.report) return {};
-    return [this](FileSystem& below) -> FileSystem& { return recorder.emplace(below); };
+    return {};
   }
 };
 
 // The lists of the run for the report and the dry run's lines: each by its
 // host path with what was done, or would be done, to it.
+// `closed` are the lists a real run closed, where the stack noted them.
 std::vector<ReportedList> ListsOf(const PosixFileSystem& fs, const ListLayers& layers,
-                                  bool to_stdout, const RunSummary& summary) {
+                                  const std::vector<std::string>* closed, bool to_stdout,
+                                  const RunSummary& summary) {
   auto shown = [&](const std::string& name) {
     return to_stdout && name == kStandardOutput ? name : HostPath(fs, name);
   };
@@ -287,8 +286,8 @@ std::vector<ReportedList> ListsOf(const PosixFileSystem& fs, const ListLayers& l
   if (layers.dry) {
     for (const ListOutcome& o : layers.dry->outcomes())
       lists.push_back({shown(o.name), run_text::ChangeName(o.change)});
-  } else if (layers.recorder) {
-    for (const std::string& name : layers.recorder->closed()) {
+  } else if (closed) {
+    for (const std::string& name : *closed) {
       const bool left_out = std::any_of(summary.skipped_lists.begin(), summary.skipped_lists.end(),
                                         [&](const LeftOutList& left) { return left.list == name; });
       if (!left_out) lists.push_back({shown(name), run_text::kWritten});
@@ -377,17 +376,23 @@ int RunCatalix(const std::vector<std::string>& args) {
   ListLayers layers;
   const RunStack::ListLayer layer = layers.For(*options, to_stdout);
   const RunPlan plan = PlanRun(run_settings);
+  // A real run's report names the lists it wrote: the stack notes them.
+  const bool note_lists = options->report && !layer;
   RunStack stack(
       plan, *fs, [&fs] { return fs->ForAnotherThread(); }, options->jobs.value_or(kAutoJobs),
-      layer);
+      layer, {}, note_lists);
   RunEnd end = RunNamingFailures(*fs, drives_source, to_stdout, plan, stack, progress);
   if (end.failure) Say(*end.failure);
   SayListsLeft(*fs, to_stdout, progress.left());
   const RunSummary& summary = progress.summary();
   if (end.code == kExitDone && !SayWhatWasPassedOver(*fs, summary)) end.code = kExitFailed;
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  RunReport report{end.code,    options->dry_run, took.count(),
-                   end.failure, summary,          ListsOf(*fs, layers, to_stdout, summary),
+  RunReport report{end.code,
+                   options->dry_run,
+                   took.count(),
+                   end.failure,
+                   summary,
+                   ListsOf(*fs, layers, stack.ClosedLists(), to_stdout, summary),
                    {}};
   if (options->dry_run && !options->ReportToStandardOutput())
     for (const ReportedList& list : report.lists)

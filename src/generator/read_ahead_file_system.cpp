@@ -69,6 +69,34 @@ struct ReadAheadFileSystem::FileAhead {
   std::optional<ContentFacts> content_facts;
 };
 
+// What was read ahead of a folder's files, a part at a time: a part's
+// entries are made when they are first reached and dropped once the run has
+// gone past the part, so that a folder of millions of files holds the facts
+// of a few parts only, not one entry for each of its files.
+class ReadAheadFileSystem::FilesAhead {
+ public:
+  void Resize(size_t count, size_t part) {
+    count_ = count;
+    part_ = part;
+    parts_.clear();
+    parts_.resize((count + part - 1) / part);
+  }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // A part's entries are reached by one thread at a time: the worker that
+  // reads it, then the run once it knows the part is read.
+  FileAhead& operator[](size_t i) {
+    std::unique_ptr<FileAhead[]>& part = parts_[i / part_];
+    if (!part) part = std::make_unique<FileAhead[]>(part_);
+    return part[i % part_];
+  }
+  void Drop(size_t part) { parts_[part].reset(); }
+
+ private:
+  size_t count_ = 0, part_ = 1;
+  std::vector<std::unique_ptr<FileAhead[]>> parts_;
+};
+
 struct ReadAheadFileSystem::Dir {
   Key key;
   std::string name;       // as the run lists it
@@ -82,7 +110,7 @@ struct ReadAheadFileSystem::Dir {
   std::vector<std::string> refused_links;
   std::vector<Subdir> subdirs;
   bool subdirs_taken = false;
-  std::vector<FileAhead> files;  // one per item
+  FilesAhead files;  // one per item
   std::vector<char> parts_read;
   size_t entries = 0, bytes = 0;  // counted in the window
 };
@@ -315,7 +343,7 @@ void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
       dir.subdirs.clear();
     }
   }
-  dir.files.resize(dir.items.size());
+  dir.files.Resize(dir.items.size(), window_.part);
   dir.parts_read.assign((dir.items.size() + window_.part - 1) / window_.part, 0);
 }
 
@@ -615,6 +643,10 @@ const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAhead(std::string
     key.push_back(static_cast<uint32_t>(part));
     const std::shared_ptr<Dir> ahead = current_;
     WaitFor(lock, key, [&] { return ahead->parts_read[static_cast<size_t>(part)] != 0; });
+    // The parts the run has gone past, and that no worker reads any more.
+    if (part > confirmed_part_)
+      for (int past = std::max(confirmed_part_, 0); past < part; ++past)
+        if (ahead->parts_read[static_cast<size_t>(past)]) ahead->files.Drop(static_cast<size_t>(past));
     confirmed_part_ = part;
   }
   return &current_->files[i];

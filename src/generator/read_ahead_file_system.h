@@ -122,6 +122,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   // files has the directory's key with 0 and the part's index.
   using Key = std::vector<uint32_t>;
   struct FileAhead;
+  class FilesAhead;
   struct Dir;
   struct Task {
     Key key;

@@ -3,11 +3,13 @@
 namespace catalix {
 
 RunStack::RunStack(const RunPlan& plan, FileSystem& system, const FileSystemFactory& another,
-                   int jobs, const ListLayer& lists, const ReadAheadFileSystem::Window& window) {
+                   int jobs, const ListLayer& lists, const ReadAheadFileSystem::Window& window,
+                   bool note_lists) {
   FileSystem* below = &system;
   if ((jobs > 1 || jobs == kAutoJobs) && another) below = &ahead_.emplace(plan, system, another, jobs, window);
   if (lists) below = &lists(*below);
   naming_.emplace(*below);
+  if (note_lists) recorder_.emplace(*naming_);
   if (lists || !ahead_ || !ahead_->active() || !plan.per_directory_lists) return;
   const int closing = jobs == kAutoJobs ? DefaultJobs() : jobs;
   std::vector<std::unique_ptr<FileSystem>> writers;
@@ -18,9 +20,10 @@ RunStack::RunStack(const RunPlan& plan, FileSystem& system, const FileSystemFact
 }
 
 std::unique_ptr<TextWriter> RunStack::NewList(const std::string& name) {
-  if (!closer_) return naming_->ReplaceText(name, ReplaceSync::kNoWait);
+  if (!closer_) return io().fs.ReplaceText(name, ReplaceSync::kNoWait);
   ahead_->Writing(name);
-  return closer_->NewList(name);
+  std::unique_ptr<TextWriter> list = closer_->NewList(name);
+  return recorder_ ? recorder_->Noted(name, std::move(list)) : std::move(list);
 }
 
 std::vector<FailedList> RunStack::Finish() {

@@ -4,7 +4,8 @@
 // preview's lists in memory), and the failure naming on top, which says
 // which list or directory a run's failure was about. With a list in every
 // directory and no such layer, those lists are made on `jobs` threads of
-// their own (ListCloser).
+// their own (ListCloser). Asked to, the stack notes every list the run
+// closed, those of its own threads too, for a report.
 #pragma once
 
 #include <exception>
@@ -15,6 +16,7 @@
 
 #include "generator/failure_naming_file_system.h"
 #include "generator/list_closer.h"
+#include "generator/list_recorder.h"
 #include "generator/list_run.h"
 #include "generator/list_sink.h"
 #include "generator/read_ahead_file_system.h"
@@ -35,14 +37,23 @@ class RunStack : private ListSink {
   // is serial). One job is the serial walk itself; kAutoJobs lets the
   // read-ahead find its width. `window` bounds what is
   // read ahead.
+  // With `note_lists`, ClosedLists() names the lists the run closed.
   RunStack(const RunPlan& plan, FileSystem& system, const FileSystemFactory& another, int jobs,
-           const ListLayer& lists = {}, const ReadAheadFileSystem::Window& window = {});
+           const ListLayer& lists = {}, const ReadAheadFileSystem::Window& window = {},
+           bool note_lists = false);
   RunStack(const RunStack&) = delete;
   RunStack& operator=(const RunStack&) = delete;
 
   // What the run goes through.
   RunIo io() {
-    return {*naming_, *this, ahead_ ? &*ahead_ : nullptr, ahead_ ? &*ahead_ : nullptr};
+    FileSystem& top = recorder_ ? static_cast<FileSystem&>(*recorder_) : *naming_;
+    return {top, *this, ahead_ ? &*ahead_ : nullptr, ahead_ ? &*ahead_ : nullptr};
+  }
+  // The engine names of the lists the run closed, in the order it closed
+  // them (a list in every directory that failed afterwards among them);
+  // nullptr unless the stack was asked to note them.
+  const std::vector<std::string>* ClosedLists() const {
+    return recorder_ ? &recorder_->closed() : nullptr;
   }
   // The list file or directory that the failure `error` of a run through
   // io() was about; nullptr when it was about neither.
@@ -56,6 +67,7 @@ class RunStack : private ListSink {
 
   std::optional<ReadAheadFileSystem> ahead_;
   std::optional<FailureNamingFileSystem> naming_;
+  std::optional<ListRecorder> recorder_;
   // Declared last, so that it makes what it was handed before anything goes.
   std::optional<ListCloser> closer_;
 };

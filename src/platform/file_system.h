@@ -128,6 +128,12 @@ class FileSystem {
   // untouched, with its date. Every override repeats the default of `sync`.
   virtual std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                                   ReplaceSync sync = ReplaceSync::kWait) = 0;
+  // Throws what ReplaceText(name) would throw before its first line, with
+  // nothing written: NotRegularFileError for a link or anything but a
+  // regular file at `name`, IoError 3 when its folder does not exist. For a
+  // run that writes nothing but must fail where the real one would. Doubles
+  // may keep this default, which checks nothing.
+  virtual void CheckReplaceable(const std::string& name) { (void)name; }
   // Puts `bytes` at `name` whole, as ReplaceText puts a list (without the
   // wait for the disk): they go to a hidden copy in its folder that is
   // renamed over it, so that no reader sees a part of them, and a failure

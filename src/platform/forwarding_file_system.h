@@ -45,6 +45,7 @@ class ForwardingFileSystem : public FileSystem {
                                           ReplaceSync sync = ReplaceSync::kWait) override {
     return inner_.ReplaceText(name, sync);
   }
+  void CheckReplaceable(const std::string& name) override { inner_.CheckReplaceable(name); }
   void MakeFolder(const std::string& name) override { inner_.MakeFolder(name); }
   void RemoveFile(const std::string& name) override { inner_.RemoveFile(name); }
   void ReplaceFile(const std::string& name, std::string_view bytes) override {

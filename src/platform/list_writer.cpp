@@ -146,11 +146,11 @@ bool SameUnchangedFile(const struct stat& a, const struct stat& b) {
 
 // Writes a copy in the target's directory and puts it in the target's place
 // on Close(), once its data is on the disk (with `sync`); removes the copy
-// when anything fails or Close() never comes. The copy is a hidden file
-// renamed over the target, or, where no target was there, an unnamed file
-// (nothing to remove even after a kill) linked in at the target's name. The
-// directory is held open, so the copy, the check and the rename stay in the
-// folder that was checked.
+// when anything fails or Close() never comes. The copy is an unnamed file
+// (nothing to remove even after a kill), linked in at the target's name
+// where none is there, or given a hidden name just before it is renamed
+// over the target. The directory is held open, so the copy, the check and
+// the rename stay in the folder that was checked.
 //
 // With `keep_same`, a target that already holds the new text is left as it is
 // (its date, its inode and its links stay), as `install -C` does: the lines
@@ -235,9 +235,11 @@ class ReplacingTextWriter : public TextWriter {
     const bool inherit = old_ && old_->st_nlink == 1;
     const mode_t mode = inherit ? old_->st_mode & 0777 : 0666;
     int fd = -1;
-    // Where no file is there, an unnamed copy, which vanishes with the
-    // process; a file system without them takes a named one.
-    if (!old_ && CanNameUnnamedFiles())
+    // An unnamed copy, which vanishes with the process however it ends (a
+    // second Ctrl-C, a kill): it gets a hidden name only for the moment of
+    // its rename over the target. A file system without them takes a named
+    // one.
+    if (CanNameUnnamedFiles())
       fd = ::openat(dir_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     // A hidden name of its own, made with O_EXCL, so that nothing found at
     // that name (a link, a FIFO) is ever opened.
@@ -436,8 +438,12 @@ std::unique_ptr<TextWriter> WriteFileIn(int dir_fd, const std::string& host, int
       OpenForWriting(dir_fd, BaseOf(host).c_str(), host, flags));
 }
 
-std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing how) {
-  const std::string folder = HostFolder(host);
+namespace {
+
+// The folder of the host file `host`, opened to work in. Throws IoError (3
+// when it does not exist).
+int OpenFolderOf(const std::string& host) {
+  const std::string folder = HostFolder(host);  // `at` points into it
   const PathAt at(folder);
   const int dir_fd =
       at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -445,19 +451,37 @@ std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing h
     const int err = errno;
     throw err == ENOENT ? IoError(3) : IoError::FromErrno(err);
   }
-  return ReplaceFileIn(dir_fd, host, how);
+  return dir_fd;
 }
 
-std::unique_ptr<TextWriter> ReplaceFileIn(int dir_fd, const std::string& host, Replacing how) {
-  std::string base = BaseOf(host);
-  std::optional<struct stat> old;
+// CheckTarget of `host` in `dir_fd`, which is closed when it throws.
+std::optional<struct stat> CheckTargetOf(int dir_fd, const std::string& host) {
   try {
+    const std::string base = BaseOf(host);
     if (base.empty()) throw NotRegularFileError(S_IFDIR);
-    old = CheckTarget(dir_fd, base.c_str());
+    return CheckTarget(dir_fd, base.c_str());
   } catch (...) {
     ::close(dir_fd);
     throw;
   }
+}
+
+}  // namespace
+
+std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing how) {
+  return ReplaceFileIn(OpenFolderOf(host), host, how);
+}
+
+void CheckReplaceable(const std::string& host) { CheckReplaceableIn(OpenFolderOf(host), host); }
+
+void CheckReplaceableIn(int dir_fd, const std::string& host) {
+  CheckTargetOf(dir_fd, host);
+  ::close(dir_fd);
+}
+
+std::unique_ptr<TextWriter> ReplaceFileIn(int dir_fd, const std::string& host, Replacing how) {
+  std::string base = BaseOf(host);
+  const std::optional<struct stat> old = CheckTargetOf(dir_fd, host);
   // The writer holds the directory from here on, and closes it on a failure.
   return std::make_unique<ReplacingTextWriter>(dir_fd, std::move(base), host, old, how);
 }

@@ -44,6 +44,12 @@ std::unique_ptr<TextWriter> ReplaceHostFile(const std::string& host, Replacing h
 // the writer takes (and closes, on a failure too): the copy, the checks and
 // the rename all happen in that folder, whatever its path leads to meanwhile.
 std::unique_ptr<TextWriter> ReplaceFileIn(int dir_fd, const std::string& host, Replacing how);
+// The rule for the host file `host`, with nothing written: throws what
+// ReplaceHostFile would throw before writing (IoError 3 when the folder does
+// not exist, NotRegularFileError for a link, a folder, a FIFO, a device).
+void CheckReplaceable(const std::string& host);
+// The same in the folder open as `dir_fd`, which it closes.
+void CheckReplaceableIn(int dir_fd, const std::string& host);
 // Puts `bytes` as they are (no line ends added) through `writer`, made by
 // ReplaceHostFile or ReplaceFileIn without `keep_same`, and closes it: for a
 // file that is no list of lines.

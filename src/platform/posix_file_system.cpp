@@ -299,9 +299,7 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
       &code_page_, items, marked, [](const std::string& item) -> auto& { return item; });
 }
 
-std::vector<std::string> PosixFileSystem::TakeRefusedLinks() {
-  return std::move(refused_links_);
-}
+std::vector<std::string> PosixFileSystem::TakeRefusedLinks() { return std::move(refused_links_); }
 
 std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
   std::vector<Subdir> subdirs;
@@ -450,6 +448,12 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
   return folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostText(host, how);
 }
 
+void PosixFileSystem::CheckReplaceable(const std::string& name) {
+  const std::string host = HostPath(name);
+  const int folder = WalkedFolderOf(host);
+  folder >= 0 ? CheckReplaceableIn(folder, host) : catalix::CheckReplaceable(host);
+}
+
 void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view bytes) {
   const std::string host = HostPath(name);
   const Replacing how{.sync = false, .keep_same = false};
@@ -513,10 +517,12 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenHostText(const std::string& hos
   return std::make_unique<TextReader>(std::make_unique<PosixFileStream>(fd, size));
 }
 
-std::string PosixFileSystem::WhyUnreachable(const std::string& name, bool is_dir) const {
+PosixFileSystem::Unreachable PosixFileSystem::WhyUnreachable(const std::string& name,
+                                                             bool is_dir) const {
   if (name.size() >= 2 && name[1] == ':') {
     const char letter = AsciiUpper(name[0]);
-    if (!drives_.drives().count(letter)) return std::string("drive ") + letter + " is not mapped";
+    if (!drives_.drives().count(letter))
+      return {Unreachable::Cause::kNoDrive, std::string(1, letter)};
   }
   try {
     return WhyHostUnreachable(HostPath(name), is_dir);
@@ -525,7 +531,7 @@ std::string PosixFileSystem::WhyUnreachable(const std::string& name, bool is_dir
   }
 }
 
-std::string PosixFileSystem::WhyHostUnreachable(std::string host, bool is_dir) {
+PosixFileSystem::Unreachable PosixFileSystem::WhyHostUnreachable(std::string host, bool is_dir) {
   if (!is_dir) {
     if (host.find('/') == std::string::npos) return {};
     host = HostFolder(host);
@@ -534,7 +540,7 @@ std::string PosixFileSystem::WhyHostUnreachable(std::string host, bool is_dir) {
   if (StatHost(host, st) == 0 && S_ISDIR(st.st_mode)) return {};
   // A name too long says so itself.
   if (errno == ENAMETOOLONG) return {};
-  return "folder " + host + " does not exist";
+  return {Unreachable::Cause::kNoFolder, std::move(host)};
 }
 
 std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name) {

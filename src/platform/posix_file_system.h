@@ -52,6 +52,7 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
+  void CheckReplaceable(const std::string& name) override;
   void ReplaceFile(const std::string& name, std::string_view bytes) override;
   void MakeFolder(const std::string& name) override;
   void RemoveFile(const std::string& name) override;
@@ -78,13 +79,19 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<TextWriter> ReplaceHostText(const std::string& host, Replacing how = {});
   std::unique_ptr<TextReader> OpenHostText(const std::string& host);
 
+  // Why a name cannot be reached, for a message the front end words: its
+  // drive is not mapped (`subject` the letter), its folder does not exist
+  // (`subject` the folder's host path), or neither is the cause.
+  struct Unreachable {
+    enum class Cause { kNeither, kNoDrive, kNoFolder };
+    Cause cause = Cause::kNeither;
+    std::string subject;
+  };
   // Why the engine name `name` (of a directory with `is_dir`, else of a
-  // file) cannot be reached, for a message: "drive O is not mapped",
-  // "folder /tmp/zz does not exist" (the directory, or the file's folder;
-  // a host path), or empty when neither is the cause.
-  std::string WhyUnreachable(const std::string& name, bool is_dir) const;
-  // The same for the host path `host`: "folder ... does not exist" or empty.
-  static std::string WhyHostUnreachable(std::string host, bool is_dir);
+  // file) cannot be reached: the directory, or the file's folder.
+  Unreachable WhyUnreachable(const std::string& name, bool is_dir) const;
+  // The same for the host path `host`: no folder, or neither.
+  static Unreachable WhyHostUnreachable(std::string host, bool is_dir);
 
  private:
   // The directory that ListFiles read last, kept open: the facts and streams
@@ -119,7 +126,8 @@ class PosixFileSystem : public FileSystem {
   LocalTimeCache time_cache_;
   ListedDir listed_;
   std::shared_ptr<WalkedFolders> walked_;
-  std::vector<std::string> refused_links_;  // of the last listing  // shared with the file systems of other threads
+  std::vector<std::string>
+      refused_links_;  // of the last listing  // shared with the file systems of other threads
   std::string host_scratch_;  // the host name of the file GetFacts looks at
 };
 

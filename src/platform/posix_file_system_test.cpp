@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -446,6 +448,35 @@ TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
   EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
   EXPECT_EQ(st.st_uid, ::geteuid());
   EXPECT_EQ(st.st_nlink, 1u);
+}
+
+// A run killed while it replaces a list (a second Ctrl-C, a kill) leaves
+// the old list and no hidden copy beside it: the copy has no name until its
+// rename.
+TEST_F(PosixFileSystemTest, AKilledWriterLeavesNoCopy) {
+  tmp_.Write("list.txt", "old\r\n");
+  int written[2];
+  ASSERT_EQ(::pipe(written), 0);
+  const pid_t writer = ::fork();
+  if (writer == 0) {
+    auto out = fs_.ReplaceText("T:\\list.txt");
+    out->WriteLine("new, and more to come");
+    out->Flush();
+    if (::write(written[1], "w", 1) != 1) std::_Exit(1);
+    ::pause();
+    std::_Exit(0);
+  }
+  char byte;
+  ASSERT_EQ(::read(written[0], &byte, 1), 1);
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+  ::close(written[0]);
+  ::close(written[1]);
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"), "old\r\n");
+  Names names;
+  for (const auto& e : std::filesystem::directory_iterator(tmp_.path()))
+    names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, Names{"list.txt"});
 }
 
 // A list whose new text is the text already there is left as it is, with

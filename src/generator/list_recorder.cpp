@@ -1,4 +1,4 @@
-#include "cli/list_recorder.h"
+#include "generator/list_recorder.h"
 
 namespace catalix {
 
@@ -30,8 +30,12 @@ class RecordingWriter : public TextWriter {
 }  // namespace
 
 std::unique_ptr<TextWriter> ListRecorder::ReplaceText(const std::string& name, ReplaceSync sync) {
-  return std::make_unique<RecordingWriter>(closed_, name,
-                                           ForwardingFileSystem::ReplaceText(name, sync));
+  return Noted(name, ForwardingFileSystem::ReplaceText(name, sync));
+}
+
+std::unique_ptr<TextWriter> ListRecorder::Noted(const std::string& name,
+                                                std::unique_ptr<TextWriter> list) {
+  return std::make_unique<RecordingWriter>(closed_, name, std::move(list));
 }
 
 }  // namespace catalix
