@@ -18,6 +18,7 @@
 // colours they use most, which keeps them small.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QToolButton>
@@ -184,7 +186,14 @@ int main(int argc, char** argv) {
     }
   }
   if (maximised) {
-    window.setGeometry(window.screen()->availableGeometry());
+    // Maximised by the window manager when there is one; a bare X server
+    // has none, and the window is given the screen's room instead.
+    window.showMaximized();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isMaximized() && waited.elapsed() < 2000) QTest::qWait(50);
+    if (!window.isMaximized()) window.setGeometry(window.screen()->availableGeometry());
+    QTest::qWait(300);
     // The main page with its source and target, and the file templates.
     outer->setCurrentIndex(0);
     inner->setCurrentIndex(0);

@@ -51,8 +51,10 @@ using Env = std::map<std::string, std::string>;
 // Starts catalix-run with `args` and the environment changes `env` (an empty
 // value unsets). Its standard error goes to `err_fd` when that is not -1.
 // With `unprivileged` a child of root runs with the rights of "nobody".
+// `tool`: the program started, the built catalix-run unless told.
 pid_t Start(const std::vector<std::string>& args, const Env& env, const std::string& out_file,
-            const std::string& err_file, int err_fd = -1, bool unprivileged = false) {
+            const std::string& err_file, int err_fd = -1, bool unprivileged = false,
+            const std::string& tool = ToolPath()) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   for (const auto& [name, value] : env) {
@@ -68,7 +70,6 @@ pid_t Start(const std::vector<std::string>& args, const Env& env, const std::str
   ::dup2(err, STDERR_FILENO);
   if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
     std::_Exit(126);
-  const std::string tool = ToolPath();
   std::vector<char*> argv{const_cast<char*>(tool.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -136,6 +137,32 @@ class CatalixRunTest : public ::testing::Test {
   TestTempDir io_;
   PosixFileSystem fs_;
 };
+
+// A copy of the program without its modules beside it runs every job that
+// needs neither, and names the module that a job with video tags lacks.
+TEST_F(CatalixRunTest, AMissingModuleFailsOnlyTheJobsThatNeedIt) {
+  const std::string lone = tmp_ / "lone";
+  std::filesystem::create_directories(lone + "/bin");
+  std::filesystem::copy_file(ToolPath(), lone + "/bin/catalix-run");
+  std::filesystem::create_directories(tmp_ / "src");
+  std::ofstream(tmp_ / "src/clip.mp4") << "not a video";
+  const auto run = [&](const std::string& tmpl) {
+    const Env env = DefaultEnv();
+    Outcome o;
+    o.code = Wait(Start({"-f", tmpl, "-o", "-", tmp_ / "src"}, env, io_ / "out", io_ / "err", -1,
+                        false, lone + "/bin/catalix-run"));
+    o.out = ReadFile(io_ / "out");
+    o.err = ReadFile(io_ / "err");
+    return o;
+  };
+  const Outcome names = run("<NAME>.<EXT>");
+  EXPECT_EQ(names.code, 0) << names.err;
+  EXPECT_NE(names.out.find("clip.mp4"), std::string::npos);
+  const Outcome video = run("<NAME> <vidWIDTH>");
+  EXPECT_EQ(video.code, 1);
+  EXPECT_NE(video.err.find("cannot load the module libcatalix-video.so"), std::string::npos)
+      << video.err;
+}
 
 TEST_F(CatalixRunTest, BadArgumentsExitWith64AndAUsageLine) {
   const std::string usage = "usage: catalix-run [OPTION...] [PROJECT.cxl] [DIR]\n";

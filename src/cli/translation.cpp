@@ -1,12 +1,13 @@
 #include "cli/translation.h"
 
 #include <libintl.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 #include <string>
-#include <vector>
+
+#include "platform/program_folder.h"
 
 namespace catalix {
 
@@ -27,11 +28,9 @@ std::string AskedLanguage() {
 // The folder of the catalogues: ../share/locale from the program's folder,
 // else the one of the installation.
 std::string LocaleFolder() {
-  std::vector<char> path(4096);
-  const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-  if (n <= 0) return CATALIX_INSTALLED_LOCALEDIR;
-  std::string program(path.data(), static_cast<size_t>(n));
-  return program.substr(0, program.rfind('/') + 1) + CATALIX_LOCALEDIR_FROM_BINDIR;
+  const std::optional<std::string> folder = ProgramFolder();
+  if (!folder) return CATALIX_INSTALLED_LOCALEDIR;
+  return *folder + "/" + CATALIX_LOCALEDIR_FROM_BINDIR;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/errors.h"
+#include "platform/program_folder.h"
 
 namespace catalix {
 
@@ -14,14 +15,13 @@ namespace {
 
 // lib/catalix/modules beside the folder of the running program.
 std::filesystem::path ModuleFolder() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return program.parent_path().parent_path() / "lib" / "catalix" / "modules";
+  const std::filesystem::path program = ProgramFolder().value_or(".");
+  return program.parent_path() / "lib" / "catalix" / "modules";
 }
 
 void* Load(const std::string& module) {
   const std::string path = (ModuleFolder() / module).string();
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();
     throw Error("cannot load the module " + module + " (" + path + "): " + (why ? why : "?"));

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tags/data_spans.h"
 #include "tags/text_helpers.h"
@@ -184,6 +185,7 @@ class TagLine {
     if (kind == Kind::kLine && value_data->FindInTemplate(value, tag) != std::string_view::npos)
       return;
     const DataSpan whole{0, value.size()};
+    if (kind == Kind::kData && !value.empty()) return ReplaceByData(at, tag, value, whole);
     const bool finished = StrtranLoop(
         text_, tag.size(), value, at,
         [&](size_t from) {
@@ -200,6 +202,34 @@ class TagLine {
             data_.Splice(where, tag.size(), value.size());
         });
     if (!finished) Reindex();
+  }
+
+  // ReplaceFrom of a value that is data, in one pass over the line: data is
+  // never searched, and a value that is not empty keeps the template text on
+  // either side of it apart, so the occurrences the loop of strtran would
+  // meet one by one are those of the line as it is, left to right. The same
+  // bounds as there end it at the same replacement.
+  void ReplaceByData(size_t at, std::string_view tag, std::string_view value,
+                     const DataSpan& whole) {
+    const size_t max_length =
+        kStrtranMaxLength > 2 * text_.size() ? kStrtranMaxLength : 2 * text_.size();
+    const size_t max_steps = kStrtranMaxSteps + text_.size();
+    std::string out;
+    std::vector<size_t> where;  // of each value in `out`
+    size_t copied = 0, length = text_.size();
+    for (size_t steps = 0; at != std::string_view::npos && steps < max_steps; ++steps) {
+      out.append(text_, copied, at - copied);
+      where.push_back(out.size());
+      out.append(value);
+      copied = at + tag.size();
+      length = length - tag.size() + value.size();
+      if (length > max_length) break;
+      at = Find(tag, copied);
+    }
+    out.append(text_, copied, std::string::npos);
+    text_ = std::move(out);
+    for (const size_t w : where) data_.Splice(w, tag.size(), value.size(), &whole, &whole + 1);
+    Reindex();
   }
 
   // A line runs through some sixty steps, most of whose tags it does not

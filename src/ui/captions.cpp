@@ -131,6 +131,19 @@ QString OpenFilter() {
 QString OpenTitle() { return Captions::tr("Open"); }
 QString UntitledName() { return Captions::tr("Untitled"); }
 QString SaveAsItem() { return Captions::tr("Save as..."); }
+QString LevelTooltip() { return Captions::tr("How deep into subfolders the run goes: 0 = no limit"); }
+QString PickerTooltip(const QString& name) {
+  static const QList<std::pair<const char*, const char*>> tips = {
+      {"ReadyDir", QT_TRANSLATE_NOOP("Captions", "Ready-made folder lines: the one picked is added to the list")},
+      {"ReadyFile", QT_TRANSLATE_NOOP("Captions", "Ready-made file lines: the one picked is added to the list")},
+      {"dirtags", QT_TRANSLATE_NOOP("Captions", "Tags of folder lines: the one picked goes in at the cursor")},
+      {"filetags", QT_TRANSLATE_NOOP("Captions", "Tags of file lines: the one picked goes in at the cursor")},
+      {"inclhelp", QT_TRANSLATE_NOOP("Captions", "Groups of masks: the one picked is added to the masks")},
+  };
+  for (const auto& [picker, tip] : tips)
+    if (name == QLatin1String(picker)) return Captions::tr(tip);
+  return QString();
+}
 QString MaskHoldsSeparator(const QString& mask) {
   return Captions::tr("%1 matches nothing: a file name holds no / or \\.").arg(mask);
 }
@@ -329,8 +342,9 @@ QString ButtonName(const QString& name) {
   return t ? Captions::tr(t->source) : QString();
 }
 
-QString StatusRunning(qint64 entries, const QString& folder) {
-  return Captions::tr("%n entry(s) written  %1", nullptr, int(entries)).arg(folder);
+QString StatusRunning(qint64 entries, qint64 per_second, const QString& folder) {
+  return Captions::tr("%n entry(s) written  %1", nullptr, int(entries))
+      .arg(Captions::tr("%1 per second  %2").arg(per_second).arg(folder));
 }
 QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds) {
   return Captions::tr("%1, %2, %3, %4 s")
@@ -378,9 +392,17 @@ QString PassedOverReasonText(PassedOverReason reason, const QString& error) {
   }
   return {};
 }
-QString StatusFailed(const QString& error) { return Captions::tr("Failed: ") + error; }
+// A list is replaced only once it is written whole: a run that stops leaves
+// every list it had not finished as it was.
+QString StatusFailed(const QString& error) {
+  return Captions::tr("Failed: %1; every list not written whole was left as it was").arg(error);
+}
 QString StatusCancelled() {
-  return Captions::tr("Stopped; the lists keep the lines written so far");
+  return Captions::tr("Stopped; every list not written whole was left as it was");
+}
+QString AskStopRun() {
+  return Captions::tr("A run is writing the lists. Stop it and close the window? The lists "
+                      "not written whole are left as they were.");
 }
 QString StopCaption() { return Captions::tr("Stop", "the button of a run"); }
 QString OpenListCaption() { return Captions::tr("Open list"); }

@@ -46,6 +46,9 @@ QString OpenFilter();
 QString OpenTitle();
 QString UntitledName();
 QString SaveAsItem();
+QString LevelTooltip();  // the subfolder level: "0 = no limit"
+// What picking from the picker `name` does.
+QString PickerTooltip(const QString& name);
 // Why an include mask typed can match no listed file.
 QString MaskHoldsSeparator(const QString& mask);
 QString MaskOfHiddenNames(const QString& mask);  // the save button's arrow: "Save as..."
@@ -114,7 +117,8 @@ QString ButtonTooltip(const QString& name);
 QString ButtonName(const QString& name);
 
 // The status line: during a run, after it, after a failure or a cancel.
-QString StatusRunning(qint64 entries, const QString& folder);
+// The entries written, the rate, the folder at hand.
+QString StatusRunning(qint64 entries, qint64 per_second, const QString& folder);
 QString StatusDone(qint64 files, qint64 folders, qint64 lists, double seconds);
 QString StatusInexact(qint64 names);  // names written with "?"
 QString StatusSkipped(qint64 lists);  // lists a run left out
@@ -129,6 +133,7 @@ QString PassedOverTooltip();
 QString PassedOverReasonText(PassedOverReason reason, const QString& error);
 QString StatusFailed(const QString& error);
 QString StatusCancelled();
+QString AskStopRun();  // closing during a run
 QString StopCaption();
 QString OpenListCaption();
 QString ShowFolderCaption();

@@ -86,7 +86,8 @@ class LanguageTest : public QObject {
     QCOMPARE(text::StatusDone(1, 3, 1, 1234.5),
              QStringLiteral("1 file, 3 folders, 1 list, 1234.5 s"));
     QCOMPARE(text::PreviewLineLimit(1), QStringLiteral("first 1 line"));
-    QCOMPARE(text::StatusRunning(1, QStringLiteral("/a")), QStringLiteral("1 entry written  /a"));
+    QCOMPARE(text::StatusRunning(1, 4, QStringLiteral("/a")),
+             QStringLiteral("1 entry written  4 per second  /a"));
     QCOMPARE(text::StatusSkipped(2), QStringLiteral("2 lists skipped"));
     ShowLanguage(Language::kRussian);
     QCOMPARE(text::PreviewLineLimit(200), QStringLiteral("первые 200 строк"));

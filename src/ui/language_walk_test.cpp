@@ -122,7 +122,7 @@ QStringList Messages() {
       text::RestartForRussian(), text::PreviewBlanksCaption(), text::PreviewLineLimit(200),
       text::PreviewStartListLineLimit(200), text::PreviewTimeLimit(), text::PreviewCancelled(),
       text::PreviewStartList(), text::Refused(QStringLiteral("\u4e2d"), QStringLiteral("UTF-8")),
-      text::StatusRunning(10, file), text::StatusDone(3, 2, 1, 0.5), text::StatusInexact(2),
+      text::StatusRunning(10, 5, file), text::StatusDone(3, 2, 1, 0.5), text::StatusInexact(2),
       text::StatusSkipped(1), text::PassedOverCaption(3), text::PassedOverHead(),
       text::PassedOverTooltip(), text::StatusCancelled(), text::StopCaption(),
       text::OpenListCaption(), text::ShowFolderCaption(), text::NotOpened(file),

@@ -24,6 +24,8 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabBar>
+#include <QAbstractSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -290,6 +292,15 @@ void TForm1::ConnectKeys() {
 }
 
 void TForm1::ApplyTooltips() {
+  // The level's field says what its 0 means.
+  maxlev_->setToolTip(text::LevelTooltip());
+  maxlevlab_->setToolTip(text::LevelTooltip());
+  // The pickers and the marks beside them say what picking does.
+  for (const char* name : {"ReadyDir", "ReadyFile", "dirtags", "filetags", "inclhelp"}) {
+    const QString tip = text::PickerTooltip(QLatin1String(name));
+    findChild<QWidget*>(QLatin1String(name))->setToolTip(tip);
+    findChild<QWidget*>(QLatin1String(name) + QStringLiteral("Mark"))->setToolTip(tip);
+  }
   for (QToolButton* b : findChildren<QToolButton*>()) {
     const QString tip = text::ButtonTooltip(b->objectName());
     if (tip.isEmpty()) continue;
@@ -602,10 +613,42 @@ void TForm1::SetBusy(bool busy) {
     setCursor(Qt::WaitCursor);
   else
     unsetCursor();
-  PageControl1_->setEnabled(!busy);
+  LockJob(busy);
   cancel_key_->setEnabled(busy);
   for (QShortcut* k : job_keys_) k->setEnabled(!busy);
   status_->SetBusy(busy);
+}
+
+void TForm1::LockJob(bool locked) {
+  if (!locked) {
+    for (const QPointer<QWidget>& w : std::as_const(locked_))
+      if (w) w->setEnabled(true);
+    for (const QPointer<QWidget>& w : std::as_const(read_only_)) {
+      if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(false);
+      if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setReadOnly(false);
+    }
+    locked_.clear();
+    read_only_.clear();
+    return;
+  }
+  QList<QWidget*> controls = PageControl1_->findChildren<QWidget*>();
+  controls << findChild<QWidget*>(QStringLiteral("start"));
+  for (QWidget* w : controls) {
+    // The tab bars' own scroll buttons stay: the pages switch.
+    if (qobject_cast<QTabBar*>(w->parentWidget())) continue;
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    auto* memo = qobject_cast<QPlainTextEdit*>(w);
+    if ((edit && !edit->isReadOnly()) || (memo && !memo->isReadOnly())) {
+      if (edit) edit->setReadOnly(true);
+      if (memo) memo->setReadOnly(true);
+      read_only_ << w;
+    } else if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                qobject_cast<QAbstractSpinBox*>(w)) &&
+               w->isEnabled()) {
+      w->setEnabled(false);
+      locked_ << w;
+    }
+  }
 }
 
 void TForm1::OnRunFinished(const QString& error, bool cancelled) {
@@ -695,7 +738,10 @@ void TForm1::Retranslate() {
     }
   for (const auto& [name, items] : pickers) {
     auto* picker = findChild<QComboBox*>(QLatin1String(name));
-    for (int i = 0; i < picker->count() && i < items.size(); ++i) picker->setItemText(i, items[i]);
+    for (int i = 0; i < picker->count() && i < items.size(); ++i) {
+      picker->setItemText(i, items[i]);
+      picker->setItemData(i, items[i], Qt::ToolTipRole);
+    }
   }
 }
 
@@ -761,8 +807,16 @@ void TForm1::previewButtonClick() { preview_->Toggle(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (run_->IsRunning()) {
-    // Nothing is asked: the run stops after the entry at hand, the list it
-    // writes is left as it was, and the window closes once it has ended.
+    // Asked first; then the run stops after the entry at hand, the lists
+    // not written whole are left as they were, and the window closes once
+    // it has ended.
+    QMessageBox ask(QMessageBox::Question, text::MessageCaption(), text::AskStopRun(),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    ask.setDefaultButton(QMessageBox::No);
+    if (ask.exec() != QMessageBox::Yes) {
+      event->ignore();
+      return;
+    }
     closing_ = true;
     run_->Cancel();
     run_->Wait();

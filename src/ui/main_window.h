@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -224,6 +225,10 @@ class TForm1 : public QMainWindow {
   // knows it.
   void ShowErrorReport(const Error& e);
   void SetBusy(bool busy);
+  // During a run the pages stay readable (tabs, lists, texts to select and
+  // copy); every control that would change the job or start again is off,
+  // and back as it was afterwards.
+  void LockJob(bool locked);
   void OnRunFinished(const QString& error, bool cancelled);
   // The title of the project, unless a run's caption holds it.
   void UpdateTitle();
@@ -303,6 +308,9 @@ class TForm1 : public QMainWindow {
   QShortcut* cancel_key_ = nullptr;
   QList<QShortcut*> job_keys_;  // shortcuts off during a run
   QList<ListEditor*> editors_;
+  // What LockJob turned off or made read-only, to turn back.
+  QList<QPointer<QWidget>> locked_;
+  QList<QPointer<QWidget>> read_only_;
 
   bool closing_ = false;  // the window was closed during a run
   bool english_ = false;

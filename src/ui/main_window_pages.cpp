@@ -296,7 +296,7 @@ QWidget* TForm1::BuildTabSheet3() {
   userRow->addWidget(ind_text_, 1);
   iv->addLayout(userRow);
   iv->addStretch(1);
-  grid->addWidget(indentBox, 0, 2, 4, 1);
+  grid->addWidget(indentBox, 0, 2, 5, 1);
 
   auto* levelRow = Tight(new QHBoxLayout, 0);
   maxlevlab_ = Captioned<QLabel>(tree, QStringLiteral("maxlevlab"));
@@ -305,7 +305,7 @@ QWidget* TForm1::BuildTabSheet3() {
   levelRow->addWidget(maxlevlab_);
   levelRow->addWidget(maxlev_);
   levelRow->addStretch(1);
-  grid->addLayout(levelRow, 4, 0, 1, 3);
+  grid->addLayout(levelRow, 5, 0, 1, 3);
   // The order of a folder's files.
   auto* orderRow = Tight(new QHBoxLayout, 0);
   auto* order = Named(new QComboBox(tree), QStringLiteral("order"));
@@ -316,10 +316,10 @@ QWidget* TForm1::BuildTabSheet3() {
   orderRow->addWidget(order);
   orderRow->addWidget(Captioned<QCheckBox>(tree, QStringLiteral("orderdesc")));
   orderRow->addStretch(1);
-  grid->addLayout(orderRow, 5, 0, 1, 3);
+  grid->addLayout(orderRow, 6, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
-  grid->setRowStretch(6, 1);
+  grid->setRowStretch(7, 1);
 
   return page;
 }
@@ -544,7 +544,15 @@ QWidget* TForm1::BuildPicker(QWidget* bar, const QString& name, const QStringLis
   int widest = 0;
   for (const QString& item : items)
     widest = std::max(widest, picker->fontMetrics().horizontalAdvance(item));
-  picker->view()->setMinimumWidth(widest + 2 * picker->fontMetrics().averageCharWidth() + 24);
+  // No wider than the screen: a longer item is cut there and shown whole in
+  // its tooltip.
+  const QScreen* screen = bar->screen();
+  const int room = screen ? screen->availableGeometry().width() * 9 / 10 : 1000;
+  picker->view()->setMinimumWidth(
+      std::min(widest + 2 * picker->fontMetrics().averageCharWidth() + 24, room));
+  picker->view()->setTextElideMode(Qt::ElideRight);
+  for (int i = 0; i < picker->count(); ++i)
+    picker->setItemData(i, picker->itemText(i), Qt::ToolTipRole);
   h->addWidget(picker, 1);
   return row;
 }

@@ -260,14 +260,20 @@ class MainWindowTest : public QObject {
     QCOMPARE(outer->size(), w.centralWidget()->size());
 
     // Every icon button says what it does (window_desktop_test); besides them
-    // only filetext carries a tooltip (the start group's labels carry theirs);
-    // the file dialogs are windows of their own.
+    // only filetext, the pickers and their marks carry a tooltip (the start
+    // group's labels carry theirs); the file dialogs are windows of their own.
+    const QStringList named = {QStringLiteral("ReadyDir"), QStringLiteral("ReadyFile"),
+                               QStringLiteral("dirtags"), QStringLiteral("filetags"),
+                               QStringLiteral("inclhelp"), QStringLiteral("maxlev"),
+                               QStringLiteral("maxlevlab")};
     QStringList tips;
     for (QWidget* c : w.findChildren<QWidget*>())
       if (c->window() == &w && !c->toolTip().isEmpty() && !qobject_cast<QToolButton*>(c))
         tips << c->objectName() + QLatin1Char('=') + c->toolTip();
-    tips.removeIf([](const QString& t) {
-      return t.startsWith(QStringLiteral("Label19=")) || t.startsWith(QStringLiteral("codepage="));
+    tips.removeIf([&named](const QString& t) {
+      const QString name = t.section(QLatin1Char('='), 0, 0);
+      return name == QStringLiteral("Label19") || name == QStringLiteral("codepage") ||
+             named.contains(name) || named.contains(name.chopped(std::min<qsizetype>(4, name.size())));
     });
     QCOMPARE(tips, QStringList{QStringLiteral("filetext=Маска строки ")});
 

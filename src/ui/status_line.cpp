@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
@@ -40,6 +42,9 @@ QString FolderOf(const QString& caption) {
   return caption.left(slash == 2 ? slash + 1 : slash);
 }
 
+// The height of a line of the status bar's text.
+int LineHeight(QWidget* bar) { return bar->fontMetrics().height() + 2; }
+
 }  // namespace
 
 StatusLine::StatusLine(QStatusBar* bar, UrlOpener open_url)
@@ -50,13 +55,22 @@ StatusLine::StatusLine(QStatusBar* bar, UrlOpener open_url)
       open_list_(LineButton(bar, QStringLiteral("openListButton"), QStringLiteral("tab-file.svg"))),
       show_folder_(
           LineButton(bar, QStringLiteral("showFolderButton"), QStringLiteral("folder.svg"))),
-      passed_over_(LineButton(bar, QStringLiteral("passedOverButton"))) {
+      passed_over_(LineButton(bar, QStringLiteral("passedOverButton"))),
+      busy_(new QProgressBar(bar)) {
   bar->setObjectName(QStringLiteral("statusLine"));
   bar->setSizeGripEnabled(false);
   bar->setContentsMargins(2, 0, 2, 0);
   text_->setObjectName(QStringLiteral("statusText"));
   // A long folder is cut at the window's edge instead of widening it.
   text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  text_->installEventFilter(this);
+  bar->addPermanentWidget(busy_);
+  // A run's length is not known ahead: the bar only shows that it goes on.
+  busy_->setObjectName(QStringLiteral("runProgress"));
+  busy_->setRange(0, 0);
+  busy_->setTextVisible(false);
+  busy_->setMaximumSize(80, LineHeight(bar));
+  busy_->hide();
   text_->setMinimumWidth(0);
   bar->addWidget(text_, 1);
   for (QToolButton* b : {stop_, passed_over_, open_list_, show_folder_}) {
@@ -86,19 +100,20 @@ void StatusLine::RunStarted(const QString& list) {
   passed_over_->hide();
   open_list_->hide();
   show_folder_->hide();
-  text_->setText(text::StatusRunning(0, QString()));
   clock_.start();
+  Show(text::StatusRunning(0, 0, QString()));
 }
 
 void StatusLine::Progress(const QString& caption, qint64 entries) {
-  text_->setText(text::StatusRunning(entries, FolderOf(caption)));
+  const qint64 ms = std::max<qint64>(clock_.elapsed(), 1);
+  Show(text::StatusRunning(entries, entries * 1000 / ms, FolderOf(caption)));
 }
 
 void StatusLine::RunEnded(const QString& error, bool cancelled, const RunSummary& summary) {
   QString status;
   if (cancelled) {
     status = text::StatusCancelled();
-  } else if (!error.isEmpty()) {
+  } else if (!error.isEmpty() && summary.skipped_lists.empty()) {
     status = text::StatusFailed(error.section(QLatin1Char('\n'), 0, 0).trimmed());
   } else {
     const RunSummary& s = summary;
@@ -113,8 +128,9 @@ void StatusLine::RunEnded(const QString& error, bool cancelled, const RunSummary
   }
   passed_over_->setText(text::PassedOverCaption(qint64(passed_.size())));
   passed_over_->setVisible(!passed_.empty());
-  text_->setText(status);
-  text_->setToolTip(status);
+  // A failure's whole report (the lists it left as they were) in the tooltip.
+  Show(status);
+  if (!error.isEmpty()) text_->setToolTip(status + QLatin1Char('\n') + error);
   const bool list = !list_.isEmpty() && QFileInfo(list_).isFile();
   open_list_->setVisible(list);
   show_folder_->setVisible(list);
@@ -138,7 +154,27 @@ void StatusLine::ShowPassedOver() {
   box->open();
 }
 
-void StatusLine::SetBusy(bool busy) { stop_->setVisible(busy); }
+void StatusLine::SetBusy(bool busy) {
+  stop_->setVisible(busy);
+  busy_->setVisible(busy);
+}
+
+void StatusLine::Show(const QString& text) {
+  full_ = text;
+  text_->setToolTip(text);
+  // Read out whole, as the tooltip shows it.
+  text_->setAccessibleName(text);
+  Elide();
+}
+
+void StatusLine::Elide() {
+  text_->setText(text_->fontMetrics().elidedText(full_, Qt::ElideRight, text_->width()));
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::Resize) Elide();
+  return QObject::eventFilter(watched, event);
+}
 
 void StatusLine::OpenList(bool folder) {
   const QString target = folder ? QFileInfo(list_).absolutePath() : list_;

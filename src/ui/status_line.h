@@ -14,6 +14,7 @@
 #include "generator/run_observer.h"
 
 class QLabel;
+class QProgressBar;
 class QStatusBar;
 class QToolButton;
 class QUrl;
@@ -47,8 +48,15 @@ class StatusLine : public QObject {
   // The run is over (see RunController::finished); `summary` counts what a
   // run that ended normally made.
   void RunEnded(const QString& error, bool cancelled, const RunSummary& summary);
-  // The Stop button is there exactly while a run goes on.
+  // The Stop button and the busy bar are there exactly while a run goes on.
   void SetBusy(bool busy);
+  // The whole text of the line (shown cut at the window's edge, whole in
+  // its tooltip).
+  QString Text() const { return full_; }
+
+ protected:
+  // Cuts the text anew when the line's width changes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   // The Stop button was pressed.
@@ -60,6 +68,9 @@ class StatusLine : public QObject {
   void OpenList(bool folder);
   // Opens a box with every passed-over entry of the last run and its reason.
   void ShowPassedOver();
+  // Shows `text`, cut with "..." where the line is too narrow.
+  void Show(const QString& text);
+  void Elide();
 
   UrlOpener open_url_;
   QLabel* text_;
@@ -67,6 +78,8 @@ class StatusLine : public QObject {
   QToolButton* open_list_;
   QToolButton* show_folder_;
   QToolButton* passed_over_;
+  QProgressBar* busy_;
+  QString full_;
   PathText path_text_;
   std::vector<PassedOver> passed_;  // of the last run that ended normally
   QString list_;

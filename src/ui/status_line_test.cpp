@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -29,7 +30,9 @@ class StatusLineTest : public QObject {
       return opens;
     });
 
-    QString Text() { return main.findChild<QLabel*>(QStringLiteral("statusText"))->text(); }
+    // The whole text (the label shows it cut to its width).
+    QString Text() { return Label()->accessibleName(); }
+    QLabel* Label() { return main.findChild<QLabel*>(QStringLiteral("statusText")); }
     QToolButton* Button(const char* name) {
       return main.findChild<QToolButton*>(QLatin1String(name));
     }
@@ -47,20 +50,23 @@ class StatusLineTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
     QTest::newRow("deep") << QStringLiteral("T:\\music\\rock\\a.mp3")
-                          << QStringLiteral("Записано строк: 7  T:\\music\\rock");
-    QTest::newRow("drive root") << QStringLiteral("T:\\a.mp3")
-                                << QStringLiteral("Записано строк: 7  T:\\");
-    QTest::newRow("no separator") << QStringLiteral("Done")
-                                  << QStringLiteral("Записано строк: 7  Done");
+                          << QStringLiteral("T:\\music\\rock");
+    QTest::newRow("drive root") << QStringLiteral("T:\\a.mp3") << QStringLiteral("T:\\");
+    QTest::newRow("no separator") << QStringLiteral("Done") << QStringLiteral("Done");
   }
   void progressShowsTheFolder() {
     QFETCH(QString, caption);
     QFETCH(QString, shown);
     Window w;
     w.line->RunStarted(QString());
-    QCOMPARE(w.Text(), QStringLiteral("Записано строк: 0  "));
+    QCOMPARE(w.Text(), QStringLiteral("Записано строк: 0  0 в секунду  "));
     w.line->Progress(caption, 7);
-    QCOMPARE(w.Text(), shown);
+    // The entries, the entries per second so far, the folder.
+    QVERIFY2(QRegularExpression(QStringLiteral("^Записано строк: 7  \\d+ в секунду  ") +
+                                QRegularExpression::escape(shown) + QLatin1Char('$'))
+                 .match(w.Text())
+                 .hasMatch(),
+             qPrintable(w.Text()));
   }
 
   // The Stop button is there while a run goes on and asks for the stop.
@@ -149,10 +155,51 @@ class StatusLineTest : public QObject {
     w.line->RunStarted(QString());
     w.line->RunEnded(QStringLiteral("Disk full.\nlist T:\\l.txt left as it was"), false,
                      RunSummary{});
-    QCOMPARE(w.Text(), QStringLiteral("Ошибка: Disk full."));
+    QCOMPARE(w.Text(), QStringLiteral("Ошибка: Disk full.; списки, не записанные целиком, "
+                                      "остались как были"));
+    QVERIFY(w.Label()->toolTip().endsWith(QStringLiteral("list T:\\l.txt left as it was")));
     w.line->RunStarted(QString());
     w.line->RunEnded(QString(), true, RunSummary{});
-    QCOMPARE(w.Text(), QStringLiteral("Остановлено; в списках остались записанные строки"));
+    QCOMPARE(w.Text(), QStringLiteral("Остановлено; списки, не записанные целиком, остались как были"));
+
+    // Lists left out: the run ended, its counts stay beside them.
+    RunSummary s;
+    s.files = 3;
+    s.lists = 1;
+    s.skipped_lists = {{"T:\\a\\index.html", "A symbolic link, not a regular file"}};
+    w.line->RunStarted(QString());
+    w.line->RunEnded(QStringLiteral("Lists left out, each as it was before the run:\n..."), false, s);
+    QVERIFY2(w.Text().startsWith(QStringLiteral("3 ")), qPrintable(w.Text()));
+    QVERIFY(w.Text().contains(QStringLiteral("1 ")));
+  }
+
+  // During a run a busy bar, the entries, the rate and the folder at hand;
+  // a line too long for the window is cut with "..." and whole in its
+  // tooltip.
+  void progressAndElision() {
+    Window w;
+    ShowLanguage(Language::kEnglish);
+    w.main.resize(400, 270);
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    auto* bar = w.main.findChild<QProgressBar*>(QStringLiteral("runProgress"));
+    QVERIFY(bar && bar->isHidden());
+    w.line->SetBusy(true);
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->maximum(), 0);  // busy, no share known
+    w.line->RunStarted(QString());
+    w.line->Progress(QStringLiteral("Z:\\music\\a.mp3"), 120);
+    QVERIFY2(QRegularExpression(QStringLiteral("^120 entries written  \\d+ per second  Z:\\\\music$"))
+                 .match(w.Text())
+                 .hasMatch(),
+             qPrintable(w.Text()));
+    w.line->SetBusy(false);
+    QVERIFY(bar->isHidden());
+    const QString folder = QStringLiteral("Z:\\") + QString(60, QLatin1Char('x'));
+    w.line->Progress(folder + QStringLiteral("\\name"), 5);
+    QTRY_VERIFY(w.Label()->text().endsWith(QChar(0x2026)));
+    QVERIFY(w.Label()->fontMetrics().horizontalAdvance(w.Label()->text()) <= w.Label()->width());
+    QVERIFY(w.Label()->toolTip().endsWith(folder));
   }
 };
 

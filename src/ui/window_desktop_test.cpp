@@ -50,7 +50,10 @@ bool RunAndWait(TForm1& w) {
   return done.wait(60000);
 }
 
-QString StatusOf(TForm1& w) { return Find<QLabel>(w, QStringLiteral("statusText"))->text(); }
+// The status line's whole text (the label shows it cut to its width).
+QString StatusOf(TForm1& w) {
+  return Find<QLabel>(w, QStringLiteral("statusText"))->accessibleName();
+}
 
 // Sends a drag of `path` onto the window and drops it; true when the window
 // took the drag.
@@ -241,7 +244,9 @@ class WindowDesktopTest : public QObject {
       });
       QVERIFY(RunAndWait(w));
       QVERIFY2(status_at_box.startsWith(QStringLiteral("Ошибка: ")), qPrintable(status_at_box));
-      QVERIFY(message_.text.contains(status_at_box.mid(8)));
+      // What failed, and what became of the lists.
+      QVERIFY(message_.text.contains(status_at_box.mid(8).section(QStringLiteral("; "), 0, 0)));
+      QVERIFY(status_at_box.endsWith(QStringLiteral("списки, не записанные целиком, остались как были")));
       QVERIFY(Find<QToolButton>(w, QStringLiteral("openListButton"))->isHidden());
     }
     TJobSettings job = TreeJob();
@@ -267,7 +272,7 @@ class WindowDesktopTest : public QObject {
     QVERIFY(done.wait(60000));
     QCOMPARE(done.takeFirst().at(1).toBool(), true);
     QVERIFY(stop->isHidden());
-    QCOMPARE(StatusOf(w), QStringLiteral("Остановлено; в списках остались записанные строки"));
+    QCOMPARE(StatusOf(w), QStringLiteral("Остановлено; списки, не записанные целиком, остались как были"));
   }
 
   // Every icon button says what it does, in the interface language, with its
@@ -593,6 +598,37 @@ class WindowDesktopTest : public QObject {
     const QStringList loaded = files->Entries();
     Press(w, undo);
     QCOMPARE(files->Entries(), loaded);
+  }
+
+  // Every tab and every picker, and the mark beside it, has a name in the
+  // language shown; the pickers' lists fit the screen, each item whole in
+  // its tooltip.
+  void tabsAndPickersAreNamed() {
+    TForm1 w(tmp_.path());
+    const char* const pickers[] = {"ReadyDir", "ReadyFile", "dirtags", "filetags", "inclhelp"};
+    for (bool english : {false, true}) {
+      if (english) w.seteng();
+      for (const char* pages : {"PageControl1", "PageControl2"}) {
+        auto* tabs = Find<QTabWidget>(w, QLatin1String(pages));
+        for (int i = 0; i < tabs->count(); ++i) QVERIFY(!tabs->tabToolTip(i).isEmpty());
+      }
+      QStringList tips;
+      for (const char* name : pickers) {
+        auto* picker = Find<QComboBox>(w, QLatin1String(name));
+        tips << picker->toolTip();
+        QCOMPARE(Find<QWidget>(w, QLatin1String(name) + QStringLiteral("Mark"))->toolTip(),
+                 picker->toolTip());
+        QCOMPARE(picker->itemData(0, Qt::ToolTipRole).toString(), picker->itemText(0));
+        QVERIFY(picker->view()->minimumWidth() <=
+                w.screen()->availableGeometry().width());
+      }
+      tips.removeDuplicates();
+      QCOMPARE(tips.size(), 5);
+      QVERIFY(Find<QWidget>(w, QStringLiteral("maxlev"))->toolTip().endsWith(
+          english ? QStringLiteral("0 = no limit") : QStringLiteral("0 = без ограничения")));
+      QCOMPARE(tips.last(), english ? QStringLiteral("Groups of masks: the one picked is added to the masks")
+                                    : QStringLiteral("Группы масок: выбранная добавляется к маскам"));
+    }
   }
 
   // The last 10 projects loaded or saved, newest first, on the load

@@ -1,7 +1,11 @@
 // Runs started from the window: the start checks' report, the busy state,
 // the lists written (the same bytes as catalix-run writes for the job), a
 // failure, Esc and closing the window during a run.
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabBar>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -194,7 +198,7 @@ class WindowRunTest : public QObject {
     // The list left as it was is named by its host path.
     QCOMPARE(shown.text,
              QStringLiteral("Invalid filename.\n%1 оставлен как был.").arg(Path(QStringLiteral("window.txt"))));
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("statusText"))->text(),
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("statusText"))->accessibleName(),
              text::StatusFailed(QStringLiteral("Invalid filename.")));
     QVERIFY(w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
     QVERIFY(!w.IsRunning());
@@ -221,13 +225,28 @@ class WindowRunTest : public QObject {
     QSignalSpy done(&w, &TForm1::runFinished);
     w.findChild<QToolButton*>(QStringLiteral("start"))->click();
     gate.WaitReached();
-    QTRY_VERIFY(!w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
-    QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
+    QTRY_COMPARE(w.cursor().shape(), Qt::WaitCursor);
+    // The pages stay readable: they switch, their texts are there; what
+    // would change the job is off.
+    auto* pages = w.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* source = w.findChild<QLineEdit*>(QStringLiteral("startfrom"));
+    auto* field = w.findChild<QLineEdit*>(QStringLiteral("filetext"));
+    auto* tree = w.findChild<QCheckBox*>(QStringLiteral("subdir"));
+    auto* add = w.findChild<QToolButton*>(QStringLiteral("file1add"));
+    auto* start = w.findChild<QToolButton*>(QStringLiteral("start"));
+    QVERIFY(pages->isEnabled() && pages->tabBar()->isEnabled());
+    pages->setCurrentIndex(2);
+    QCOMPARE(pages->currentIndex(), 2);
+    QVERIFY(source->isEnabled() && !source->text().isEmpty());
+    QVERIFY(field->isEnabled() && field->isReadOnly());
+    QVERIFY(!tree->isEnabled() && !start->isEnabled() && !add->isEnabled());
     QTest::keyClick(&w, Qt::Key_Escape);
     gate.Open();
     QVERIFY(done.wait(60000));
     QCOMPARE(done.takeFirst(), (QList<QVariant>{QString(), true}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Catalix v.4.1. - big.cxl"));
+    QVERIFY(!field->isReadOnly() && tree->isEnabled() && start->isEnabled());
+    QVERIFY(!add->isEnabled());  // as before the run: the field below it is empty
     QCOMPARE(BigList(), QByteArray("old\r\n"));
   }
 
@@ -269,8 +288,9 @@ class WindowRunTest : public QObject {
     QCOMPARE(files, 4000);
   }
 
-  // Closing the window during a run cancels it and waits for its end:
-  // nothing is asked, the list is left as it was.
+  // Closing the window during a run asks first: No keeps the run and the
+  // window; Yes cancels the run, waits for its end and closes, the list left
+  // as it was.
   void closingDuringARunCancelsAndWaits() {
     TForm1 w(QCoreApplication::applicationDirPath(), big_);
     CallGate gate(big_, MemoryFileSystem::Op::kListFiles, 2);
@@ -279,6 +299,12 @@ class WindowRunTest : public QObject {
     big_.AddFile("T:\\window.txt", "old\r\n");
     w.findChild<QToolButton*>(QStringLiteral("start"))->click();
     gate.WaitReached();
+    ShownMessage asked;
+    AnswerMessage(asked, QMessageBox::No);
+    QVERIFY(!w.close());
+    QCOMPARE(asked.shown, 1);
+    QVERIFY(w.IsRunning() && w.isVisible());
+    AnswerMessage(asked, QMessageBox::Yes);
     // Closing blocks until the run has ended, so the gate is opened from
     // another thread once the close has asked the run to stop.
     std::atomic<bool> closing = false;
@@ -291,6 +317,8 @@ class WindowRunTest : public QObject {
     const bool closed = w.close();
     opener.join();
     QVERIFY(closed);
+    QCOMPARE(asked.shown, 2);
+    QVERIFY(asked.text.contains(QStringLiteral("Остановить")));
     QVERIFY(!w.isVisible());
     // The worker has ended: the list is left as it was.
     QCOMPARE(BigList(), QByteArray("old\r\n"));

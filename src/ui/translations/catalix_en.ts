@@ -455,11 +455,11 @@ Create it?</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Failed: </source>
+            <source>Failed: %1; every list not written whole was left as it was</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stopped; the lists keep the lines written so far</source>
+            <source>Stopped; every list not written whole was left as it was</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -580,6 +580,38 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>%1 matches nothing: names beginning with . are hidden and not listed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 per second  %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A run is writing the lists. Stop it and close the window? The lists not written whole are left as they were.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready-made folder lines: the one picked is added to the list</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready-made file lines: the one picked is added to the list</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tags of folder lines: the one picked goes in at the cursor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tags of file lines: the one picked goes in at the cursor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Groups of masks: the one picked is added to the masks</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>How deep into subfolders the run goes: 0 = no limit</source>
             <translation type="unfinished" />
         </message>
     </context>

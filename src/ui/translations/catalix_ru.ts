@@ -462,12 +462,12 @@ Create it?</source>
             <translation>записано со знаком ? там, где кодовая страница не может</translation>
         </message>
         <message>
-            <source>Failed: </source>
-            <translation>Ошибка: </translation>
+            <source>Failed: %1; every list not written whole was left as it was</source>
+            <translation>Ошибка: %1; списки, не записанные целиком, остались как были</translation>
         </message>
         <message>
-            <source>Stopped; the lists keep the lines written so far</source>
-            <translation>Остановлено; в списках остались записанные строки</translation>
+            <source>Stopped; every list not written whole was left as it was</source>
+            <translation>Остановлено; списки, не записанные целиком, остались как были</translation>
         </message>
         <message>
             <source>Open list</source>
@@ -595,6 +595,38 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>%1 matches nothing: names beginning with . are hidden and not listed.</source>
             <translation>%1 ничему не соответствует: имена, начинающиеся с точки, скрыты и в список не попадают.</translation>
+        </message>
+        <message>
+            <source>%1 per second  %2</source>
+            <translation>%1 в секунду  %2</translation>
+        </message>
+        <message>
+            <source>A run is writing the lists. Stop it and close the window? The lists not written whole are left as they were.</source>
+            <translation>Идёт прогон, списки пишутся. Остановить его и закрыть окно? Списки, не записанные целиком, останутся как были.</translation>
+        </message>
+        <message>
+            <source>Ready-made folder lines: the one picked is added to the list</source>
+            <translation>Готовые строки каталогов: выбранная добавляется в список</translation>
+        </message>
+        <message>
+            <source>Ready-made file lines: the one picked is added to the list</source>
+            <translation>Готовые строки файлов: выбранная добавляется в список</translation>
+        </message>
+        <message>
+            <source>Tags of folder lines: the one picked goes in at the cursor</source>
+            <translation>Теги строк каталогов: выбранный вставляется у курсора</translation>
+        </message>
+        <message>
+            <source>Tags of file lines: the one picked goes in at the cursor</source>
+            <translation>Теги строк файлов: выбранный вставляется у курсора</translation>
+        </message>
+        <message>
+            <source>Groups of masks: the one picked is added to the masks</source>
+            <translation>Группы масок: выбранная добавляется к маскам</translation>
+        </message>
+        <message>
+            <source>How deep into subfolders the run goes: 0 = no limit</source>
+            <translation>Насколько глубоко в подкаталоги идёт прогон: 0 = без ограничения</translation>
         </message>
     </context>
     <context>
