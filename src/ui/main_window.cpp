@@ -180,6 +180,8 @@ void TForm1::ConnectHandlers() {
   };
   clicked(QStringLiteral("SpeedButton9"), &TForm1::SpeedButton9Click);  // choose the source folder
   clicked(QStringLiteral("SpeedButton3"), &TForm1::SpeedButton3Click);  // choose the output list
+  connect(startfrom_, &QLineEdit::editingFinished, this, &TForm1::TakeTypedSource);
+  connect(singlename_, &QLineEdit::editingFinished, this, &TForm1::TakeTypedList);
   clicked(QStringLiteral("start"), &TForm1::Button4Click);              // start the run
   clicked(QStringLiteral("SpeedButton1"), &TForm1::Button8Click);       // load a project
   clicked(QStringLiteral("SpeedButton2"), &TForm1::SpeedButton2Click);  // save the project
@@ -511,6 +513,48 @@ bool TForm1::OpenArgument(const QString& arg) {
   return LoadProjectFile(arg);
 }
 
+namespace {
+
+// Gives a path field the text it last had from the program, not from typing.
+void RevertTyping(QLineEdit* field) {
+  while (field->isUndoAvailable()) field->undo();
+  field->setModified(false);
+}
+
+}  // namespace
+
+bool TForm1::TakeTypedPaths() { return TakeTypedSource() && TakeTypedList(); }
+
+bool TForm1::TakeTypedSource() {
+  if (!startfrom_->isModified()) return true;
+  startfrom_->setModified(false);  // the message box's focus change comes back here
+  const QString typed = startfrom_->text().trimmed();
+  // A host path as it stands; anything else may be a drive path.
+  const QString dir = QFileInfo(typed).isAbsolute() ? typed : HostDir(typed);
+  if (!typed.isEmpty() && SetSourceDir(dir.isEmpty() ? typed : dir)) return true;
+  RevertTyping(startfrom_);
+  return false;
+}
+
+bool TForm1::TakeTypedList() {
+  if (!singlename_->isModified()) return true;
+  singlename_->setModified(false);
+  const QString typed = singlename_->text().trimmed();
+  const QFileInfo file(typed);
+  if (!typed.isEmpty() && !file.absoluteDir().exists()) {
+    QMessageBox::critical(this, text::MessageCaption(), text::FolderMissing(file.absolutePath()));
+  } else if (!typed.isEmpty() && !file.isDir()) {
+    if (std::optional<std::string> name =
+            EngineName(QDir::cleanPath(file.absoluteFilePath()))) {
+      singlename_->setText(text_.PathFromJob(*name));
+      CanStart();
+      return true;
+    }
+  }
+  RevertTyping(singlename_);
+  return false;
+}
+
 void TForm1::SpeedButton3Click() {
   if (const std::optional<QString> file = dialogs_->ChooseList(HostDir(startfrom_->text())))
     if (std::optional<std::string> name = EngineName(*file))
@@ -582,7 +626,7 @@ void TForm1::ShowErrorReport(const Error& e) {
 // ---- The run ----
 
 void TForm1::Button4Click() {
-  if (run_->IsRunning()) return;
+  if (run_->IsRunning() || !TakeTypedPaths()) return;
   const TJobSettings job = JobToRun();
   const std::vector<StartProblem> problems = CheckStart(job);
   if (!problems.empty()) {

@@ -208,6 +208,12 @@ class TForm1 : public QMainWindow {
   // error box and nullopt when no drive covers it or the code page cannot
   // hold it.
   std::optional<std::string> EngineName(const QString& host_file);
+  // Takes a path typed or pasted into the source or the list field as its
+  // chooser takes a choice; a refused one gives the chooser's message and
+  // the field its last taken text back. False when one was refused.
+  bool TakeTypedPaths();
+  bool TakeTypedSource();
+  bool TakeTypedList();
   // The host directory of a path field's text (a host path, or a drive path
   // typed in); empty when it names no directory.
   QString HostDir(const QString& path) const;

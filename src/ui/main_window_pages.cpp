@@ -92,16 +92,6 @@ QLabel* Decoration(QWidget* parent, const QString& name, const QString& icon) {
   return l;
 }
 
-// A read-only text field on the window's face colour.
-QLineEdit* ReadOnlyField(QWidget* parent, const QString& name) {
-  auto* e = Named(new QLineEdit(parent), name);
-  e->setReadOnly(true);
-  QPalette p = e->palette();
-  p.setColor(QPalette::Base, p.color(QPalette::Window));
-  e->setPalette(p);
-  return e;
-}
-
 QLabel* RedSeparator(QWidget* parent, const QString& name) {
   auto* l = Captioned<QLabel>(parent, name);
   QFont f = l->font();
@@ -215,7 +205,7 @@ QWidget* TForm1::BuildTabSheet2() {
   auto* sourceRow = Tight(new QHBoxLayout(source), 1);
   sourceRow->addWidget(
       IconButton(source, QStringLiteral("SpeedButton9"), QStringLiteral("folder.svg")));
-  startfrom_ = ReadOnlyField(source, QStringLiteral("startfrom"));
+  startfrom_ = Named(new QLineEdit(source), QStringLiteral("startfrom"));
   sourceRow->addWidget(startfrom_, 1);
   v->addWidget(source);
 
@@ -224,7 +214,7 @@ QWidget* TForm1::BuildTabSheet2() {
   auto* fileRow = Tight(new QHBoxLayout, 0);
   fileRow->addWidget(
       IconButton(target, QStringLiteral("SpeedButton3"), QStringLiteral("save-list.svg")));
-  singlename_ = ReadOnlyField(target, QStringLiteral("singlename"));
+  singlename_ = Named(new QLineEdit(target), QStringLiteral("singlename"));
   fileRow->addWidget(singlename_, 1);
   tv->addLayout(fileRow);
   auto* baseRow = Tight(new QHBoxLayout, 0);

@@ -715,6 +715,55 @@ class WindowDesktopTest : public QObject {
     QCOMPARE(Find<QLineEdit>(started, QStringLiteral("cntstep"))->text(), QStringLiteral("4"));
   }
 
+  // A path typed or pasted into the source or the list field is taken as
+  // its chooser takes it, on Enter or on start; a refused one gives the
+  // chooser's message and leaves the field as it was.
+  void typedPaths() {
+    TForm1 w(tmp_.path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* startfrom = Find<QLineEdit>(w, QStringLiteral("startfrom"));
+    auto* singlename = Find<QLineEdit>(w, QStringLiteral("singlename"));
+    auto paste = [](QLineEdit* field, const QString& text, bool enter = true) {
+      field->setFocus();
+      field->selectAll();
+      field->insert(text);
+      if (enter) QTest::keyClick(field, Qt::Key_Return);
+    };
+    // Taken on start though Enter was not pressed (the run then lacks a list).
+    AnswerMessage(message_);
+    paste(startfrom, Path(QStringLiteral("tree")), false);
+    Find<QToolButton>(w, QStringLiteral("start"))->click();
+    QCOMPARE(w.Settings().startfrom, "T:\\tree");
+    QCOMPARE(message_.shown, 1);  // only the start's own message
+
+    paste(startfrom, Path(QStringLiteral("tree/sub/")));
+    QCOMPARE(startfrom->text(), Path(QStringLiteral("tree/sub")));
+    QCOMPARE(w.Settings().startfrom, "T:\\tree\\sub");
+    const struct {
+      QLineEdit* field;
+      QString typed, message;
+    } refused[] = {
+        {startfrom, Path(QStringLiteral("tree/a.txt")),
+         text::NotADirectory(Path(QStringLiteral("tree/a.txt")))},
+        {singlename, Path(QStringLiteral("nowhere/list.txt")),
+         text::FolderMissing(Path(QStringLiteral("nowhere")))},
+    };
+    paste(singlename, Path(QStringLiteral("out/list.txt")));
+    QCOMPARE(w.Settings().singlename, "T:\\out\\list.txt");
+    const QString list = singlename->text();
+    for (const auto& r : refused) {
+      message_ = ShownMessage();
+      AnswerMessage(message_);
+      paste(r.field, r.typed);
+      QCOMPARE(message_.text, r.message);
+      QCOMPARE(message_.shown, 1);
+      QCOMPARE(startfrom->text(), Path(QStringLiteral("tree/sub")));
+      QCOMPARE(singlename->text(), list);
+    }
+    QCOMPARE(w.Settings().startfrom, "T:\\tree\\sub");
+  }
+
   // At 400 x 270 with the preview on, after maximise and restore, the pages
   // keep their minimum, every control of the main page and the status line
   // can be reached, and the splitter moves.
