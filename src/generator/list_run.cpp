@@ -53,13 +53,15 @@ void SlashStyle(const TJobSettings& s, std::string& line) {
   if (s.slash2) std::replace(line.begin(), line.end(), '\\', '/');
 }
 
-// True when a template or a title or footer line may hold a form of a value.
+// True when a template or a title or footer line may hold a form of a value
+// or a play-list entry: their backslashes are kept from the separator steps.
 bool UsesForms(const TJobSettings& s) {
   for (const TextList* texts : {&s.filebox1, &s.dirbox1, &s.titlememo, &s.footermemo})
     for (const std::string& text : *texts)
       for (size_t f = 1; f < std::size(kFormPrefixes); ++f)
         if (FindIgnoreCase(text, std::string("<").append(kFormPrefixes[f])) != std::string::npos ||
-            FindIgnoreCase(text, "<SUMS") != std::string::npos)
+            FindIgnoreCase(text, "<SUMS") != std::string::npos ||
+            FindIgnoreCase(text, "<m3uENTRY>") != std::string::npos)
           return true;
   return false;
 }

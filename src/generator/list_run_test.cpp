@@ -1083,6 +1083,33 @@ TEST_F(ListRunTest, NamesWithControlCharactersOrBackslashesAreListedWithQuestion
   EXPECT_EQ(fs_.HostPath(observer_.summary.passed_over[2].path), tmp_ / "src/bad\ndir");
 }
 
+// A play-list entry leads a player to the file by its real name: a "\\" of
+// a name stays one whatever the separators' style, bytes that are not
+// UTF-8 stay as they are in a UTF-8 list, a Cyrillic name takes the
+// Windows-1251 list's bytes; only a line feed, which would end the line,
+// is "?". A plain line still shows "?" for each.
+TEST_F(ListRunTest, PlayListEntriesKeepTheRealNames) {
+  tmp_.Write("src/in\\dir/back\\slash.mp3", "");
+  tmp_.Write("src/bad\xFF.mp3", "");
+  tmp_.Write("src/line\nfeed.mp3", "");
+  tmp_.Write("src/Песня\\1.mp3", "");
+  s_.indent = false;
+  s_.filebox1 = {"<NAME>|<m3uENTRY>"};
+  s_.slash2 = true;
+  s_.doubleslash = true;
+  TreeMode();
+  fs_.SetCodePage(CodePage("UTF-8"));
+  s_.codepage = "UTF-8";
+  Run();
+  EXPECT_EQ(List(), CrLfLines({"/src", "bad\xEF\xBF\xBD|src/bad\xFF.mp3",
+                               "line?feed|src/line?feed.mp3", "Песня?1|src/Песня\\1.mp3",
+                               "/src/in?dir", "back?slash|src/in\\dir/back\\slash.mp3"}));
+  fs_.SetCodePage(CodePage("WINDOWS-1251"));
+  s_.codepage = "WINDOWS-1251";
+  Run();
+  EXPECT_NE(List().find("|src/\xCF\xE5\xF1\xED\xFF\\1.mp3\r\n"), std::string::npos) << List();
+}
+
 TEST_F(ListRunTest, AThousandLevelDeepTree) {
   std::string host = tmp_ / "src";
   ASSERT_EQ(::mkdir(host.c_str(), 0755), 0);

@@ -255,6 +255,8 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
   ScopedReadCheck check([this] {
     if (stop_.load(std::memory_order_relaxed)) throw Stopped{};
   });
+  std::optional<ThreadClock> clock;
+  if (adaptive_) clock.emplace();
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     Task task;
@@ -265,10 +267,10 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     // The time of the task's calls alone, not of the waits for the lock.
     int64_t blocked = 0, spent = 0;
     const auto timed = [&](auto&& calls) {
-      if (!adaptive_) return calls();
-      const ThreadTimes before = ThreadTimesNow();
+      if (!clock) return calls();
+      const ThreadTimes before = clock->Now();
       calls();
-      const ThreadTimes after = ThreadTimesNow();
+      const ThreadTimes after = clock->Now();
       blocked += after.BlockedSince(before);
       spent += after.wall_ns - before.wall_ns;
     };

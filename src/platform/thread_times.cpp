@@ -17,29 +17,26 @@ int64_t Nanoseconds(clockid_t clock) {
   return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// The second field of the thread's scheduler statistics: the nanoseconds it
-// waited on a run queue.
-int64_t QueuedNanoseconds() {
-  const int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  char text[96];
-  const ssize_t got = ::read(fd, text, sizeof text);
-  ::close(fd);
-  if (got <= 0) return 0;
-  const char* end = text + got;
-  const char* space = std::find(static_cast<const char*>(text), end, ' ');
-  int64_t queued = 0;
-  if (space != end) std::from_chars(space + 1, end, queued);
-  return queued;
-}
-
 }  // namespace
 
-ThreadTimes ThreadTimesNow() {
+ThreadClock::ThreadClock() : stats_(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)) {}
+
+ThreadClock::~ThreadClock() {
+  if (stats_ >= 0) ::close(stats_);
+}
+
+ThreadTimes ThreadClock::Now() const {
   ThreadTimes times;
   times.wall_ns = Nanoseconds(CLOCK_MONOTONIC);
   times.cpu_ns = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
-  times.queued_ns = QueuedNanoseconds();
+  // The second field of the statistics: the nanoseconds spent on a run queue.
+  char text[96];
+  const ssize_t got = stats_ >= 0 ? ::pread(stats_, text, sizeof text, 0) : -1;
+  if (got > 0) {
+    const char* end = text + got;
+    const char* space = std::find(static_cast<const char*>(text), end, ' ');
+    if (space != end) std::from_chars(space + 1, end, times.queued_ns);
+  }
   return times;
 }
 

@@ -1,6 +1,6 @@
-// ThreadTimes: how the calling thread has spent its time, so that a pool can
-// tell work that waits for the system (a share's round trips, a cold disk)
-// from work that waits for a core (more threads than cores).
+// ThreadClock: how the thread that made it spends its time, so that a pool
+// can tell work that waits for the system (a share's round trips, a cold
+// disk) from work that waits for a core (more threads than cores).
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,19 @@ struct ThreadTimes {
   }
 };
 
-// The calling thread's times now.
-ThreadTimes ThreadTimesNow();
+// Read on the thread that made it; it keeps the kernel's statistics of that
+// thread open, so that a reading costs one read.
+class ThreadClock {
+ public:
+  ThreadClock();
+  ~ThreadClock();
+  ThreadClock(const ThreadClock&) = delete;
+  ThreadClock& operator=(const ThreadClock&) = delete;
+
+  ThreadTimes Now() const;
+
+ private:
+  int stats_ = -1;  // the thread's scheduler statistics
+};
 
 }  // namespace catalix

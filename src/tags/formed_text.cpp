@@ -119,6 +119,20 @@ bool ChecksumName(std::string_view name, std::string& out) {
   return escaped;
 }
 
+std::string PlayListLineText(std::string_view relative, char separator,
+                             const CodePage& code_page) {
+  std::string line;
+  line.reserve(relative.size());
+  for (const char c : relative) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == separator) line += '\\';
+    else if (c == '\\') line += kKeptBackslash;
+    else if ((byte < 0x20 && c != '\t') || byte == 0x7F) line += '?';
+    else line += c;
+  }
+  return code_page.is_utf8() ? line : code_page.FromUtf8(line);
+}
+
 std::string RealPath::Path() const {
   std::string path;
   for (size_t i = 0; i < names_.size(); ++i) {

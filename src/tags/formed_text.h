@@ -77,6 +77,14 @@ class RealPath {
 // for the line to begin with a backslash; otherwise as it is, and false.
 bool ChecksumName(std::string_view name, std::string& out);
 
+// The real path `relative` (UTF-8, names between `separator` bytes, which
+// no name holds) as text of a play-list line of `code_page`: the separators
+// as "\", a "\" of a name as kKeptBackslash (it is no separator), a byte
+// that would end or break the line (a control character other than a tab)
+// as "?"; a list in UTF-8 keeps the other bytes as they are, for a player
+// opens the file by them.
+std::string PlayListLineText(std::string_view relative, char separator, const CodePage& code_page);
+
 // The last "\" of the engine path `path` outside its marked host names, or
 // npos.
 size_t LastSeparator(std::string_view path);

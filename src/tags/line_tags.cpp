@@ -434,9 +434,7 @@ class EntryValues {
       case WebField::kUrlFileName:
         return PercentEncoded(code_page.ToUtf8(WholeFileName(name_, ext_)), false);
       case WebField::kHtmlFileName: return HtmlEscaped(WholeFileName(name_, ext_));
-      case WebField::kM3uEntry:
-        return PlayListEntry(ListRelativePath(settings_, drive_, path_, '\\') +
-                             WholeFileName(name_, ext_));
+      case WebField::kM3uEntry: return M3uEntry();
       case WebField::kThumbUrl:
         if (Thumb().width == 0) return {};
         return UrlPath(code_page, ListRelativePath(settings_, drive_, path_, '/')) +
@@ -446,6 +444,20 @@ class EntryValues {
       case WebField::kThumbHeight: return Thumb().height ? std::to_string(Thumb().height) : "";
     }
     return {};
+  }
+  // The entry of a play list: by the real names where the list shows a
+  // name otherwise, for a player opens the file by them.
+  std::string M3uEntry() {
+    if (!file_ || !HoldsHostName(*file_))
+      return PlayListEntry(ListRelativePath(settings_, drive_, path_, '\\') +
+                           WholeFileName(name_, ext_));
+    RealValue(LineSlot::kName);
+    // No name holds a NUL byte: it stands for the separators until then.
+    const CodePage& code_page = ThreadCodePage(settings_.codepage);
+    const std::string relative = RealPath(code_page, real_engine_path_, '\0')
+                                     .Relative(settings_, drive_, code_page) +
+                                 WholeFileName(real_name_, real_ext_);
+    return PlayListEntry(PlayListLineText(relative, '\0', code_page));
   }
   const std::string& FullName() {
     if (file_) return *file_;

@@ -22,7 +22,8 @@ QStringList NameFilters(const QString& filter) {
 }
 
 FileDialog::FileDialog(QWidget* parent, AcceptMode mode) : QFileDialog(parent) {
-  setOption(DontUseNativeDialog);
+  // The desktop's own dialog (or its portal) where the platform has one;
+  // Qt's widget dialog elsewhere.
   setOption(HideNameFilterDetails);
   setOption(DontConfirmOverwrite);  // asked in accept(), in the window's words
   setAcceptMode(mode);
@@ -55,14 +56,24 @@ void FileDialog::accept() {
       QFileDialog::accept();  // opens the folder
       return;
     }
-    auto ask = [this](const QString& question) {
-      return QMessageBox::question(this, text::MessageCaption(), question) == QMessageBox::Yes;
+    // A native dialog has closed already when it reports its choice: the
+    // questions then stand over the window, and a refusal cancels the dialog
+    // instead of returning to it.
+    const bool native = testAttribute(Qt::WA_DontShowOnScreen);
+    QWidget* over = native && parentWidget() ? parentWidget() : this;
+    auto refuse = [this, native] {
+      if (native) reject();
     };
     if (!info.absoluteDir().exists()) {
-      QMessageBox::warning(this, text::MessageCaption(), text::FolderMissing(info.absolutePath()));
+      QMessageBox::warning(over, text::MessageCaption(), text::FolderMissing(info.absolutePath()));
+      refuse();
       return;
     }
-    if (!ask(info.exists() ? text::AskReplace(file) : text::AskCreate(file))) return;
+    const QString question = info.exists() ? text::AskReplace(file) : text::AskCreate(file);
+    if (QMessageBox::question(over, text::MessageCaption(), question) != QMessageBox::Yes) {
+      refuse();
+      return;
+    }
   }
   QFileDialog::accept();
 }

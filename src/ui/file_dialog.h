@@ -1,7 +1,8 @@
-// FileDialog: Qt's own file dialog, set up as the window's save and open
-// dialogs. Filters are given as "description|patterns|description|..." and
-// shown by their descriptions; the save dialog asks before replacing an
-// existing file and before creating a new one, and wants an existing folder.
+// FileDialog: the file dialog (the desktop's own where there is one), set up
+// as the window's save and open dialogs. Filters are given as
+// "description|patterns|description|..." and shown by their descriptions; the
+// save dialog asks before replacing an existing file and before creating a new
+// one, and wants an existing folder.
 #pragma once
 
 #include <QFileDialog>

@@ -34,6 +34,8 @@ namespace catalix {
 namespace {
 
 constexpr int kIconSize = 20;
+constexpr int kDecorationSize = 14;
+constexpr int kDecorationMargin = 6;
 constexpr int kSpacing = 3;
 
 QIcon Icon(const QString& file) { return QIcon(QStringLiteral(":/icons/") + file); }
@@ -77,6 +79,15 @@ QToolButton* IconButton(QWidget* parent, const QString& name, const QString& ico
 QLabel* Picture(QWidget* parent, const QString& name, const QString& icon, int size) {
   auto* l = Named(new QLabel(parent), name);
   l->setPixmap(Icon(icon).pixmap(size, size));
+  return l;
+}
+
+// A picture among the icon buttons that only decorates: drawn smaller than
+// the buttons' icons and set apart from them, so it does not read as one.
+QLabel* Decoration(QWidget* parent, const QString& name, const QString& icon) {
+  QLabel* l = Picture(parent, name, icon, kDecorationSize);
+  l->setContentsMargins(kDecorationMargin, 0, kDecorationMargin, 0);
+  l->setAlignment(Qt::AlignCenter);
   return l;
 }
 
@@ -239,9 +250,8 @@ QWidget* TForm1::BuildTabSheet2() {
   startRow->addWidget(
       IconButton(startGroup, QStringLiteral("start"), QStringLiteral("tab-check.svg")));
   startRow->addWidget(
-      Picture(startGroup, QStringLiteral("gearImage"), QStringLiteral("gear.svg"), kIconSize));
-  startRow->addWidget(
-      IconButton(startGroup, QStringLiteral("newJob"), QStringLiteral("new.svg")));
+      Decoration(startGroup, QStringLiteral("gearImage"), QStringLiteral("gear.svg")));
+  startRow->addWidget(IconButton(startGroup, QStringLiteral("newJob"), QStringLiteral("new.svg")));
   startRow->addWidget(
       IconButton(startGroup, QStringLiteral("SpeedButton1"), QStringLiteral("open.svg")));
   startRow->addWidget(
@@ -254,7 +264,7 @@ QWidget* TForm1::BuildTabSheet2() {
   bexpert_ = IconButton(startGroup, QStringLiteral("bexpert"), QStringLiteral("expert.svg"), true);
   startRow->addWidget(bexpert_);
   startRow->addWidget(
-      Picture(startGroup, QStringLiteral("decorImage"), QStringLiteral("decor.svg"), kIconSize));
+      Decoration(startGroup, QStringLiteral("decorImage"), QStringLiteral("decor.svg")));
   startRow->addStretch(1);
   startRow->addWidget(BuildLinks(startGroup));
   v->addWidget(startGroup);
