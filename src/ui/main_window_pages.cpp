@@ -36,6 +36,7 @@ namespace {
 constexpr int kIconSize = 20;
 constexpr int kDecorationSize = 14;
 constexpr int kDecorationMargin = 6;
+constexpr int kSubordinateIndent = 20;  // a field that belongs to the switch above it
 constexpr int kSpacing = 3;
 
 QIcon Icon(const QString& file) { return QIcon(QStringLiteral(":/icons/") + file); }
@@ -227,11 +228,6 @@ QWidget* TForm1::BuildTabSheet2() {
   fileRow->addWidget(singlename_, 1);
   tv->addLayout(fileRow);
   auto* baseRow = Tight(new QHBoxLayout, 0);
-  baselabel_ = Captioned<QLabel>(target, QStringLiteral("baselabel"));
-  basename_ = Named(new QLineEdit(target), QStringLiteral("basename"));
-  baselabel_->setBuddy(basename_);
-  baseRow->addWidget(baselabel_);
-  baseRow->addWidget(basename_, 1);
   // The code page the lists are written in: this platform's by default.
   codepage_ = Named(new QComboBox(target), QStringLiteral("codepage"));
   codepage_->setToolTip(text::CodePageTooltip());
@@ -239,10 +235,9 @@ QWidget* TForm1::BuildTabSheet2() {
     codepage_->addItem(QString::fromLatin1(name), QString::fromLatin1(name));
   ShowCodePage();
   baseRow->addWidget(codepage_);
+  baseRow->addStretch(1);
   tv->addLayout(baseRow);
   tv->addStretch(1);
-  baselabel_->setEnabled(false);
-  basename_->setEnabled(false);
   v->addWidget(target, 1);
 
   QGroupBox* startGroup = Group(page, QStringLiteral("GroupBox2"));
@@ -282,14 +277,26 @@ QWidget* TForm1::BuildTabSheet3() {
   skipempty_ = Captioned<QCheckBox>(tree, QStringLiteral("skipempty"));
   const QString pictures[] = {QStringLiteral("treeImage1"), QStringLiteral("treeImage2"),
                               QStringLiteral("treeImage3")};
-  QWidget* rows[] = {subdir_, list4dir0_, list4dir1_};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 3; ++i)
     grid->addWidget(Picture(tree, pictures[i], QStringLiteral("tree-small.svg"), 16), i, 0);
-    grid->addWidget(rows[i], i, 1);
-  }
-  grid->addWidget(skipempty_, 3, 1);
+  grid->addWidget(subdir_, 0, 1);
+  grid->addWidget(list4dir0_, 1, 1);
+  grid->addWidget(list4dir1_, 2, 1);
+  // The name of the list in each folder, right under the switch that asks
+  // for it and indented as its part.
+  auto* baseRow = Tight(new QHBoxLayout, 0);
+  baseRow->setContentsMargins(kSubordinateIndent, 0, 0, 0);
+  baselabel_ = Captioned<QLabel>(tree, QStringLiteral("baselabel"));
+  basename_ = Named(new QLineEdit(tree), QStringLiteral("basename"));
+  baselabel_->setBuddy(basename_);
+  baselabel_->setEnabled(false);
+  basename_->setEnabled(false);
+  baseRow->addWidget(baselabel_);
+  baseRow->addWidget(basename_, 1);
+  grid->addLayout(baseRow, 3, 1);
+  grid->addWidget(skipempty_, 4, 1);
   dirlines_ = Captioned<QCheckBox>(tree, QStringLiteral("dirlines"));
-  grid->addWidget(dirlines_, 4, 1);
+  grid->addWidget(dirlines_, 5, 1);
 
   QGroupBox* indentBox = Group(tree, QStringLiteral("GroupBox11"));
   auto* iv = Tight(new QVBoxLayout(indentBox));
@@ -306,7 +313,7 @@ QWidget* TForm1::BuildTabSheet3() {
   userRow->addWidget(ind_text_, 1);
   iv->addLayout(userRow);
   iv->addStretch(1);
-  grid->addWidget(indentBox, 0, 2, 5, 1);
+  grid->addWidget(indentBox, 0, 2, 6, 1);
 
   auto* levelRow = Tight(new QHBoxLayout, 0);
   maxlevlab_ = Captioned<QLabel>(tree, QStringLiteral("maxlevlab"));
@@ -315,7 +322,7 @@ QWidget* TForm1::BuildTabSheet3() {
   levelRow->addWidget(maxlevlab_);
   levelRow->addWidget(maxlev_);
   levelRow->addStretch(1);
-  grid->addLayout(levelRow, 5, 0, 1, 3);
+  grid->addLayout(levelRow, 6, 0, 1, 3);
   // The order of a folder's files.
   auto* orderRow = Tight(new QHBoxLayout, 0);
   auto* order = Named(new QComboBox(tree), QStringLiteral("order"));
@@ -326,10 +333,10 @@ QWidget* TForm1::BuildTabSheet3() {
   orderRow->addWidget(order);
   orderRow->addWidget(Captioned<QCheckBox>(tree, QStringLiteral("orderdesc")));
   orderRow->addStretch(1);
-  grid->addLayout(orderRow, 6, 0, 1, 3);
+  grid->addLayout(orderRow, 7, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
-  grid->setRowStretch(7, 1);
+  grid->setRowStretch(8, 1);
 
   return page;
 }

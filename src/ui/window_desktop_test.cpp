@@ -735,7 +735,7 @@ class WindowDesktopTest : public QObject {
     QTRY_COMPARE(splitter->sizes().value(1), 0);
     QVERIFY(w.statusBar()->isVisible());
     const QRect inside = w.rect();
-    for (const char* name : {"SpeedButton9", "startfrom", "SpeedButton3", "singlename", "basename",
+    for (const char* name : {"SpeedButton9", "startfrom", "SpeedButton3", "singlename", "codepage",
                              "start", "SpeedButton1", "bexpert", "statusText"}) {
       QWidget* c = Find<QWidget>(w, QLatin1String(name));
       const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
