@@ -448,6 +448,29 @@ TEST_F(CatalixRunTest, WhatTheWalkPassesOverIsNamedWithTheReason) {
   });
 }
 
+// A file that cannot be opened is named by its host path with the system's
+// reason; the rest is listed and the run fails.
+TEST_F(CatalixRunTest, AFileThatCannotBeOpenedIsNamedAndTheRestListed) {
+  tmp_.Write("src/a.mp3", "x");
+  tmp_.Write("src/b.mp3", "x");
+  std::filesystem::permissions(tmp_.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(tmp_ / "src", std::filesystem::perms::all);
+  std::filesystem::permissions(tmp_ / "src/b.mp3", std::filesystem::perms::none);
+  TJobSettings s = TJobSettings{};
+  s.startfrom = "T:\\src";
+  s.singlename = "T:\\list.txt";
+  s.filebox1 = {"<NAME>.<EXT> <audioARTIST>"};
+  SaveProject(fs_, s, "T:\\job.cxl");
+  ExpectAsUnprivilegedUser([&] {
+    const int code = Wait(Start({"--quiet", tmp_ / "job.cxl"}, DefaultEnv(), tmp_ / "o", tmp_ / "e"));
+    return code == 1 &&
+           ReadFile(tmp_ / "e") == "catalix-run: " + (tmp_ / "src/b.mp3") +
+                                       ": file passed over, it cannot be read: File access denied.\n" &&
+           ReadFile(tmp_ / "list.txt").starts_with("a.mp3") &&
+           ReadFile(tmp_ / "list.txt").find("b.mp3") == std::string::npos;
+  });
+}
+
 // A project carries no code page: its bytes show it. Without a code page
 // named, the job runs in it; with one, its texts are converted into that.
 TEST_F(CatalixRunTest, AProjectRunsInTheCodePageItsBytesShow) {

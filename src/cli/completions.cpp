@@ -131,7 +131,7 @@ std::string Bash() {
          "complete -F _catalix_run catalix-run\n";
 }
 
-// `text` as the explanation of a zsh _arguments spec, inside its brackets.
+// `text` as the explanation of an option of zsh's _arguments, inside its brackets.
 std::string ZshExplanation(std::string_view text) {
   std::string out;
   for (const char c : text) {

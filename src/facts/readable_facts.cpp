@@ -64,14 +64,14 @@ std::string IsoTime(const FileFacts& facts, bool utc) {
 std::string FormattedTime(const FileFacts& facts, std::string_view format) {
   struct tm tm {};
   if (format.empty() || !BrokenDown(facts, false, tm)) return {};
-  const std::string spec(format);
+  const std::string pattern(format);
   // strftime gives 0 both for an empty text and for one that does not fit:
   // a format of a field's length never needs more than this.
-  std::string out(4096 + 16 * spec.size(), '\0');
+  std::string out(4096 + 16 * pattern.size(), '\0');
   // The names of months and days are the C locale's, whatever the window's
   // locale: the list's code page holds them.
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  out.resize(strftime_l(out.data(), out.size(), spec.c_str(), &tm, c_locale));
+  out.resize(strftime_l(out.data(), out.size(), pattern.c_str(), &tm, c_locale));
   return out;
 }
 

@@ -477,6 +477,7 @@ void ListRun::CountFile(const std::string& item, const std::string& path) {
         if (audio.has_audio) seconds = audio.seconds;
       } catch (const IoError&) {
       } catch (const StreamReadError&) {
+      } catch (const StreamOpenError&) {
       }
     }
   }
@@ -505,8 +506,9 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
   }
   const FileNameParts parts = SplitFileName(shown_name);
   std::optional<FileLineTemplate>& compiled = compiled_[index];
-  // A file whose reading fails, or that shrinks while it is read, is named
-  // and gets no line; the run goes on.
+  // A file that cannot be opened (or vanished since the listing), whose
+  // reading fails, or that shrinks while it is read, is named and gets no
+  // line; the run goes on.
   try {
     if (!compiled ||
         !compiled->Fill(settings_, fs_, shown_path, parts.name, parts.ext, counter_, line_, file)) {
@@ -521,6 +523,8 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
     return PassOverFile(path, item, e);
   } catch (const StreamReadError& e) {
     return PassOverFile(path, item, e);
+  } catch (const StreamOpenError& e) {
+    return PassOverFile(path, item, e);
   }
   if (!cntstep_) cntstep_ = StrToInt(settings_.cntstep);
   counter_ = AddWrapping(counter_, *cntstep_);
@@ -533,7 +537,11 @@ void ListRun::PassOverFile(const std::string& path, const std::string& item, con
   line_.clear();
   std::string name = DirName(path);
   if (!name.ends_with('\\')) name += '\\';
-  summary_.passed_over.push_back({name + item, PassedOverReason::kUnreadableFile, e.what()});
+  // The entry names the file; an open's own text would name it once more.
+  const auto* open = dynamic_cast<const StreamOpenError*>(&e);
+  std::string why = open ? open->reason() : e.what();
+  if (why.empty()) why = "Cannot open the file";
+  summary_.passed_over.push_back({name + item, PassedOverReason::kUnreadableFile, std::move(why)});
 }
 
 void ListRun::Progress(const std::string& path, std::string_view name) {

@@ -1196,6 +1196,42 @@ TEST_F(ListRunFaultTest, NamesNoLineCanHoldAndAFileThatVanishes) {
   EXPECT_EQ(List(), CrLfLines({"a.txt 0 ", "b.txt -1 ", "back?slash.txt 1 ", "tab?here.txt 1 "}));
 }
 
+// A file that cannot be opened, or that is removed between its listing and
+// its read, is named with the system's reason and the rest listed, on one
+// thread and on several.
+TEST_F(ListRunFaultTest, AFileThatCannotBeOpenedIsNamedAndTheRestListed) {
+  const struct {
+    const char* what;
+    std::function<void(MemoryFileSystem&)> fault;
+    const char* reason;
+  } cases[] = {
+      {"cannot be opened",
+       [](MemoryFileSystem& fs) { fs.FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\b.mp3"); },
+       "File access denied"},
+      {"removed after its listing",
+       [](MemoryFileSystem& fs) { fs.VanishAfterListing("T:\\src\\b.mp3"); }, "File not found"},
+  };
+  for (const auto& c : cases)
+    for (const int jobs : {1, 4}) {
+      SCOPED_TRACE(std::string(c.what) + ", jobs " + std::to_string(jobs));
+      MemoryFileSystem memory;
+      for (const char* name : {"T:\\src\\a.mp3", "T:\\src\\b.mp3", "T:\\src\\c.mp3"})
+        memory.AddFile(name, "x");
+      c.fault(memory);
+      TJobSettings s = s_;
+      s.filebox1 = {"<NAME>.<EXT> <audioARTIST>"};
+      RecordingObserver observer;
+      const RunPlan plan = PlanRun(s);
+      RunStack stack(plan, memory, [&memory] { return memory.ForAnotherThread(); }, jobs);
+      EXPECT_NO_THROW(RunJob(plan, stack.io(), observer));
+      EXPECT_EQ(memory.Contents("T:\\list.txt").value_or("(none)"),
+                CrLfLines({"a.mp3 ", "c.mp3 "}));
+      EXPECT_EQ(observer.summary.passed_over,
+                (std::vector<PassedOver>{
+                    {"T:\\src\\b.mp3", PassedOverReason::kUnreadableFile, c.reason}}));
+    }
+}
+
 // A file whose reading fails and a folder that cannot be listed are named with the reason; the rest of the tree is
 // listed, in a common list and in the lists of every folder, on one thread
 // and on several.

@@ -1,6 +1,7 @@
 #include "media/thumbnail_module.h"
 
 #include <vips/vips.h>
+#include <vips/vector.h>
 
 #include <exception>
 #include <memory>
@@ -22,6 +23,10 @@ void InitVips() {
         [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     vips_cache_set_max(0);
     vips_concurrency_set(1);
+    // Orc's run-time code (Debian's 0.4.33) frees its compiled programs
+    // without a lock, so pictures made on several threads at once corrupt
+    // the heap now and then; libvips' plain C paths have no such state.
+    vips_vector_set_enabled(FALSE);
     vips_block_untrusted_set(TRUE);
     vips_operation_block_set("VipsForeignLoad", TRUE);
     for (const char* loader : {"VipsForeignLoadJpeg", "VipsForeignLoadPng", "VipsForeignLoadSpng",

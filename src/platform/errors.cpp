@@ -47,8 +47,8 @@ FolderChangedError::FolderChangedError()
 ConvertError::ConvertError(const std::string& text)
     : Error("'" + text + "' is not a valid integer value") {}
 
-StreamOpenError::StreamOpenError(const std::string& file_name)
-    : Error("Cannot open file ", file_name, "") {}
+StreamOpenError::StreamOpenError(const std::string& file_name, std::string reason)
+    : Error("Cannot open file ", file_name, ""), reason_(std::move(reason)) {}
 
 StreamReadError::StreamReadError() : Error("Stream read error") {}
 

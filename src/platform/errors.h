@@ -87,10 +87,16 @@ class ConvertError : public Error {
   explicit ConvertError(const std::string& text);
 };
 
-// A file stream that cannot be opened: "Cannot open file %s".
+// A file stream that cannot be opened: "Cannot open file %s". `reason` is
+// the system's reason where one is known ("File not found", "Access
+// denied"), empty otherwise.
 class StreamOpenError : public Error {
  public:
-  explicit StreamOpenError(const std::string& file_name);
+  explicit StreamOpenError(const std::string& file_name, std::string reason = {});
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
 // A stream read that falls short: "Stream read error".

@@ -564,7 +564,7 @@ std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name)
     const PathAt at(host);
     if (at.dir() != -1) fd = OpenRegular(at.dir(), at.name(), size, mode);
   }
-  if (fd < 0) throw StreamOpenError(name);
+  if (fd < 0) throw StreamOpenError(name, IoError::FromErrno(errno).what());
   return std::make_unique<PosixFileStream>(fd, size);
 }
 

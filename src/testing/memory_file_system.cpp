@@ -509,10 +509,10 @@ std::unique_ptr<TextReader> MemoryFileSystem::OpenText(const std::string& name) 
 }
 
 std::unique_ptr<ByteStream> MemoryFileSystem::OpenStream(const std::string& name) {
-  if (Enter(Op::kOpenStream, name)) throw StreamOpenError(name);
+  if (const int code = Enter(Op::kOpenStream, name)) throw StreamOpenError(name, IoError(code).what());
   std::lock_guard lock(mutex_);
   const Node* node = Find(name);
-  if (!node || node->kind != Node::Kind::kFile) throw StreamOpenError(name);
+  if (!node || node->kind != Node::Kind::kFile) throw StreamOpenError(name, IoError(2).what());
   std::unique_ptr<ByteStream> stream = StreamOf(*node, name);
   if (!stream) throw StreamOpenError(name);
   return stream;

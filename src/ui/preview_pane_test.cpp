@@ -221,11 +221,12 @@ class PreviewPaneTest : public QObject {
   }
 
   // A failure naming a file names it by its host path once the pane has the
-  // drives.
+  // drives (a file the track order cannot open ends the run).
   void aFailureNamesItsPathAsTheUserKnowsIt() {
     PreviewPane pane([](const std::string&) {
       auto fs = std::make_unique<MemoryFileSystem>();
       fs->AddFile("T:\\src\\a.mp3", "x");
+      fs->AddFile("T:\\src\\b.mp3", "x");
       fs->FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\a.mp3");
       return std::unique_ptr<FileSystem>(std::move(fs));
     });
@@ -233,7 +234,9 @@ class PreviewPaneTest : public QObject {
     pane.SetDrives(&drives);
     pane.show();
     QSignalSpy shown(&pane, &PreviewPane::previewShown);
-    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME> <mp3TITLE>")));
+    TJobSettings job = Job(QStringLiteral("src"), QStringLiteral("<NAME>"));
+    job.order = "track";
+    pane.SetJob(job);
     QVERIFY(shown.wait(5000));
     QCOMPARE(Text(pane).section(QLatin1Char('\n'), -1),
              QStringLiteral("Cannot open file /srv/music/src/a.mp3."));

@@ -284,16 +284,18 @@ class RunControllerTest : public QObject {
     QVERIFY(!List("src\\a\\index.txt").empty());
   }
 
-  // With a drive map, the reports of a failure and of the lists left out
-  // name every path by its host path; the engine's texts keep drive paths.
+  // With a drive map, the reports of a failure (a file the track order
+  // cannot open ends the run) and of the lists left out name every path by
+  // its host path; the engine's texts keep drive paths.
   void reportsNameHostPaths() {
     const DriveMap drives("T=/srv/music");
     MemoryFileSystem fs;
     fs.AddFile("T:\\src\\b\xe6\\a.mp3", "x");
+    fs.AddFile("T:\\src\\b\xe6\\c.mp3", "x");
     fs.AddFile("T:\\left.txt", "old");
     fs.FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\b\xe6\\a.mp3");
     TJobSettings s = TreeJob("T:\\left.txt");
-    s.filebox1 = {"<NAME> <mp3TITLE>"};
+    s.order = "track";
     RunController controller(fs, &drives);
     Recorder rec(controller);
     controller.Start(s);
@@ -303,7 +305,7 @@ class RunControllerTest : public QObject {
     QCOMPARE(fs.Contents("T:\\left.txt").value_or(""), std::string("old"));
 
     fs.AddDir("T:\\src\\index.txt");
-    s.filebox1 = {"<NAME>"};
+    s.order = "natural";
     s.list4dir0 = false;
     s.list4dir1 = true;
     s.basename = "index.txt";
