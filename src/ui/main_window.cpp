@@ -207,9 +207,12 @@ void TForm1::ConnectHandlers() {
       connect(m, &QPlainTextEdit::textChanged, this, &TForm1::jobChanged);
   }
 
-  // Characters the job code page cannot hold are refused where typed.
+  // Characters the job code page cannot hold are refused where typed; a
+  // path field is checked whole when taken instead, since a path without
+  // them names another file.
   for (QLineEdit* e : findChildren<QLineEdit*>())
-    if (!e->isReadOnly() && e->objectName() != QStringLiteral("qt_spinbox_lineedit"))
+    if (!e->isReadOnly() && e->objectName() != QStringLiteral("qt_spinbox_lineedit") &&
+        e != startfrom_ && e != singlename_)
       text_.Guard(e);
 
   connect(run_, &RunController::busyChanged, this, &TForm1::SetBusy);

@@ -740,10 +740,16 @@ class WindowDesktopTest : public QObject {
     paste(startfrom, Path(QStringLiteral("tree/sub/")));
     QCOMPARE(startfrom->text(), Path(QStringLiteral("tree/sub")));
     QCOMPARE(w.Settings().startfrom, "T:\\tree\\sub");
+    const QString foreign = Path(QStringLiteral("tree/日本"));
+    QDir().mkpath(foreign);
+    const QString cp = QStringLiteral("WINDOWS-1251");
     const struct {
       QLineEdit* field;
       QString typed, message;
     } refused[] = {
+        {startfrom, foreign, text::NotInCodePage(foreign, cp)},
+        {singlename, foreign + QStringLiteral("/a.txt"),
+         text::NotInCodePage(foreign + QStringLiteral("/a.txt"), cp)},
         {startfrom, Path(QStringLiteral("tree/a.txt")),
          text::NotADirectory(Path(QStringLiteral("tree/a.txt")))},
         {singlename, Path(QStringLiteral("nowhere/list.txt")),
