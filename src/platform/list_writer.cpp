@@ -1,13 +1,10 @@
 #include "platform/list_writer.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <ctime>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -114,39 +111,6 @@ std::string CopyName(const std::string& base) {
   return "." + base + suffix;
 }
 
-// Whether `name` is a hidden copy of `base` as CopyName makes them.
-bool IsCopyName(std::string_view name, const std::string& base) {
-  if (name.size() != base.size() + 11 || !name.starts_with('.') || !name.ends_with('~'))
-    return false;
-  if (name.substr(1, base.size()) != base || name[base.size() + 1] != '.') return false;
-  for (const char c : name.substr(base.size() + 2, 8))
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-// Removes the hidden copies of `base` in `dir_fd` last written more than a
-// day ago: left by a run that was killed on a file system without unnamed
-// files (or by an older build). A live copy is written without pause and
-// renamed within the run, so none is that old.
-void RemoveStaleCopies(int dir_fd, const std::string& base) {
-  const int fd = ::openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  DIR* dir = ::fdopendir(fd);
-  if (!dir) {
-    ::close(fd);
-    return;
-  }
-  const time_t day_ago = ::time(nullptr) - kStaleCopySeconds;
-  while (const dirent* entry = ::readdir(dir)) {
-    struct stat st;
-    if (IsCopyName(entry->d_name, base) &&
-        ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        st.st_mtime < day_ago)
-      ::unlinkat(fd, entry->d_name, 0);
-  }
-  ::closedir(dir);
-}
-
 // Whether an unnamed file (O_TMPFILE) can be given a name later: through
 // its /proc/self/fd entry.
 bool CanNameUnnamedFiles() {
@@ -244,7 +208,6 @@ class ReplacingTextWriter : public TextWriter {
             ::fstatat(dir_fd_, target_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameUnchangedFile(now, *old_)) {
           closed_ = true;
-          RemoveStaleCopies(dir_fd_, target_);
           return;
         }
         StopComparing();
@@ -256,7 +219,6 @@ class ReplacingTextWriter : public TextWriter {
       throw;
     }
     closed_ = true;
-    RemoveStaleCopies(dir_fd_, target_);
   }
 
  private:

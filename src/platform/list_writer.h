@@ -12,10 +12,6 @@
 
 namespace catalix {
 
-// A hidden copy `.NAME.XXXXXXXX~` of a list last written longer ago than
-// this (a day) is stale: the writer that replaces NAME removes it.
-inline constexpr long kStaleCopySeconds = 24 * 60 * 60;
-
 // How ReplaceHostFile puts the new text in the file's place.
 struct Replacing {
   bool sync = true;        // the copy is on the disk before it is renamed in

@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -454,32 +453,6 @@ TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
 // A run killed while it replaces a list (a second Ctrl-C, a kill) leaves
 // the old list and no hidden copy beside it: the copy has no name until its
 // rename.
-// Replacing a list removes its hidden copies last written over a day ago
-// (left by a killed writer of an older build) and nothing else.
-TEST_F(PosixFileSystemTest, ReplacingAListRemovesItsStaleCopies) {
-  tmp_.Write("list.txt", "old\r\n");
-  const char* stale[] = {".list.txt.0123abcd~", ".list.txt.89ABCDEF~"};
-  const char* kept[] = {".other.txt.0123abcd~", ".list.txt.0123abcd", ".list.txt.0123abcg~",
-                        ".list.txt.0123abcd~x"};
-  const std::filesystem::file_time_type two_days_ago =
-      std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
-  for (const char* name : stale) tmp_.Write(name, "x");
-  for (const char* name : kept) tmp_.Write(name, "x");
-  tmp_.Write(".list.txt.fedcba98~", "live");  // written just now
-  for (const char* name : stale) std::filesystem::last_write_time(tmp_ / name, two_days_ago);
-  for (const char* name : kept) std::filesystem::last_write_time(tmp_ / name, two_days_ago);
-  for (const char* text : {"new", "new"}) {  // a new text, then the same text
-    auto out = fs_.ReplaceText("T:\\list.txt");
-    out->WriteLine(text);
-    out->Close();
-    for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(tmp_ / name)) << name;
-    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(tmp_ / name)) << name;
-    EXPECT_TRUE(std::filesystem::exists(tmp_ / ".list.txt.fedcba98~"));
-    for (const char* name : stale) tmp_.Write(name, "x");
-    for (const char* name : stale) std::filesystem::last_write_time(tmp_ / name, two_days_ago);
-  }
-}
-
 TEST_F(PosixFileSystemTest, AKilledWriterLeavesNoCopy) {
   tmp_.Write("list.txt", "old\r\n");
   int written[2];
