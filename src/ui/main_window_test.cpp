@@ -479,9 +479,9 @@ class MainWindowTest : public QObject {
       Click(w, QStringLiteral("SpeedButton9"));
       return shown;
     };
-    const QString here = QDir::currentPath();  // the chooser shows host paths
+    const QString here = QDir::homePath();  // the chooser shows host paths
 
-    // Empty, or a directory that is gone: the current directory. An existing
+    // Empty, or a directory that is gone: the home folder. An existing
     // one: there. Cancelled: nothing changes and CanStart does not run.
     label->setEnabled(false);
     QCOMPARE(opening(), here);

@@ -72,7 +72,7 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   resize(420, 460);
 
   QString start = host_dir.isEmpty() ? QString() : QDir(host_dir).absolutePath();
-  if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::currentPath();
+  if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::homePath();
   ShowDir(QDir::cleanPath(start));
 
   // Connected after the opening directory is shown: the handlers follow the

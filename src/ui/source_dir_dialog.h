@@ -33,8 +33,9 @@ class SourceDirDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Opens at the host directory `host_dir` (the process's current directory
-  // when it is empty or no directory). `drives` and `code_page` must outlive
+  // Opens at the host directory `host_dir` (the home folder when it is empty
+  // or no directory: the process's working folder means nothing to a user who
+  // started the program from a menu). `drives` and `code_page` must outlive
   // the dialog.
   SourceDirDialog(const DriveMap& drives, const CodePage& code_page, const QString& host_dir,
                   QWidget* parent = nullptr);

@@ -113,22 +113,22 @@ class SourceDirDialogTest : public QObject {
     QCOMPARE(Path(d)->text(), Host(QStringLiteral("u/deep")));
   }
 
-  void opensAtTheCurrentDir_data() {
+  void opensAtHome_data() {
     QTest::addColumn<QString>("drives");  // empty: the test's map
     QTest::addColumn<QString>("host_dir");
     QTest::addColumn<QString>("opened");
     QTest::addColumn<QString>("drive");
-    const QString cwd = QDir::currentPath();
+    const QString home = QDir::homePath();
     const QString z = QStringLiteral("Z:");
-    QTest::newRow("empty") << QString() << QString() << cwd << z;
-    QTest::newRow("missing") << QString() << Host(QStringLiteral("nothere")) << cwd << z;
-    QTest::newRow("a file") << QString() << Host(QStringLiteral("file.txt")) << cwd << z;
-    // No drive covers the current directory: the first drive's root.
+    QTest::newRow("empty") << QString() << QString() << home << z;
+    QTest::newRow("missing") << QString() << Host(QStringLiteral("nothere")) << home << z;
+    QTest::newRow("a file") << QString() << Host(QStringLiteral("file.txt")) << home << z;
+    // No drive covers the home folder: the first drive's root.
     QTest::newRow("uncovered") << QStringLiteral("Z=") + Host(QStringLiteral("u/deep")) +
                                       QStringLiteral(";Y=") + Host(QStringLiteral("u"))
                                << QString() << Host(QStringLiteral("u")) << QStringLiteral("Y:");
   }
-  void opensAtTheCurrentDir() {
+  void opensAtHome() {
     QFETCH(QString, drives);
     QFETCH(QString, host_dir);
     QFETCH(QString, opened);
@@ -263,21 +263,21 @@ class SourceDirDialogTest : public QObject {
   }
 
   // Choose() opens at the host directory it is given when there is one, else
-  // at the current directory; OK returns the host directory, Cancel nothing.
+  // at the home folder; OK returns the host directory, Cancel nothing.
   void chooseOpensAtTheDir_data() {
     QTest::addColumn<QString>("host_dir");
     QTest::addColumn<QString>("opened");  // the host path shown
     QTest::addColumn<QString>("chosen_dir");
     QTest::addColumn<bool>("ok");
-    const QString cwd = QDir::currentPath();
+    const QString home = QDir::homePath();
     const QString rock = Host(QStringLiteral("music/rock"));
     QTest::newRow("existing, ok") << rock << rock << rock << true;
     QTest::newRow("drive root, ok") << Host(QStringLiteral("u")) << Host(QStringLiteral("u"))
                                     << Host(QStringLiteral("u")) << true;
     QTest::newRow("existing, cancel")
         << Host(QStringLiteral("music")) << Host(QStringLiteral("music")) << QString() << false;
-    QTest::newRow("missing") << Host(QStringLiteral("nothere")) << cwd << QString() << false;
-    QTest::newRow("empty") << QString() << cwd << cwd << true;
+    QTest::newRow("missing") << Host(QStringLiteral("nothere")) << home << QString() << false;
+    QTest::newRow("empty") << QString() << home << home << true;
   }
   // The focus is in the path field: a typed path goes there and Enter takes
   // it. The tree stays as shown while folders come and go under it.
