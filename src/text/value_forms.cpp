@@ -34,6 +34,18 @@ void AppendHex(uint32_t value, int digits, std::string& out) {
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 15];
 }
 
+// The character `c` of markup text, decoded as `cp` from `bytes`: an ASCII
+// byte as it is, a character the list's code page holds in UTF-8, any other
+// as a character reference.
+void AppendMarkupChar(char32_t c, long cp, std::string_view bytes, const Repertoire& repertoire,
+                      std::string& out) {
+  if (c == static_cast<char32_t>(cp) && bytes.size() == 1) return void(out += bytes[0]);
+  if (repertoire.Holds(c)) return AppendUtf8(c, out);
+  out += "&#x";
+  AppendHex(c, c > 0xFFFF ? 5 : 4, out);
+  out += ';';
+}
+
 // HTML and XML: the specials and the line's own controls as references,
 // what the document cannot carry as U+FFFD.
 std::string Markup(std::string_view text, const Repertoire& repertoire, bool xml) {
@@ -54,11 +66,7 @@ std::string Markup(std::string_view text, const Repertoire& repertoire, bool xml
     char32_t c = static_cast<char32_t>(cp);
     if (cp < 0 || cp < 0x20 || cp == 0xFFFE || cp == 0xFFFF) c = kReplacement;
     if (cp >= 0x7F && cp < 0xA0) c = kReplacement;  // HTML refuses the C1 controls
-    if (c == static_cast<char32_t>(cp) && bytes.size() == 1) return void(out += bytes[0]);
-    if (repertoire.Holds(c)) return AppendUtf8(c, out);
-    out += "&#x";
-    AppendHex(c, c > 0xFFFF ? 5 : 4, out);
-    out += ';';
+    AppendMarkupChar(c, cp, bytes, repertoire, out);
   });
   return out;
 }
@@ -166,11 +174,7 @@ std::string Markdown(std::string_view text, const Repertoire& repertoire) {
     }
     char32_t c = static_cast<char32_t>(cp);
     if (cp < 0x20 || cp == 0x7F) c = kReplacement;
-    if (c == static_cast<char32_t>(cp) && bytes.size() == 1) return void(out += bytes[0]);
-    if (repertoire.Holds(c)) return AppendUtf8(c, out);
-    out += "&#x";
-    AppendHex(c, c > 0xFFFF ? 5 : 4, out);
-    out += ';';
+    AppendMarkupChar(c, cp, bytes, repertoire, out);
   });
   return out;
 }

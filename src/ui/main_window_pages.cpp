@@ -110,6 +110,15 @@ Layout* Tight(Layout* layout, int margin = 4) {
   return layout;
 }
 
+// The label `label` at `column` of `row` of `grid`, naming the field after it,
+// which spans `span` columns.
+void AddLabelled(QGridLayout* grid, int row, int column, QLabel* label, QWidget* field,
+                 int span = 1) {
+  label->setBuddy(field);
+  grid->addWidget(label, row, column);
+  grid->addWidget(field, row, column + 1, 1, span);
+}
+
 // The group box `name` filling the page `page`.
 QGroupBox* PageGroup(QWidget* page, const QString& name) {
   QGroupBox* group = Group(page, name);
@@ -376,12 +385,8 @@ QWidget* TForm1::BuildTabSheet4() {
   auto* cntstep = Named(new QLineEdit(counter), QStringLiteral("cntstep"));
   auto* l16 = Captioned<QLabel>(counter, QStringLiteral("Label16"));
   auto* l17 = Captioned<QLabel>(counter, QStringLiteral("Label17"));
-  l16->setBuddy(cntstart);
-  l17->setBuddy(cntstep);
-  cg->addWidget(l16, 0, 0);
-  cg->addWidget(cntstart, 0, 1);
-  cg->addWidget(l17, 0, 2);
-  cg->addWidget(cntstep, 0, 3);
+  AddLabelled(cg, 0, 0, l16, cntstart);
+  AddLabelled(cg, 0, 2, l17, cntstep);
   cntall_ = Captioned<QRadioButton>(counter, QStringLiteral("cntall"));
   cntdir_ = Captioned<QRadioButton>(counter, QStringLiteral("cntdir"));
   cg->addWidget(cntall_, 1, 0, 1, 2);
@@ -401,17 +406,11 @@ QWidget* TForm1::BuildTabSheet4() {
   auto* entrysep = Named(new QLineEdit(values), QStringLiteral("entrysep"));
   auto* valueforlabel = Captioned<QLabel>(values, QStringLiteral("valueforlabel"));
   auto* entryseplabel = Captioned<QLabel>(values, QStringLiteral("entryseplabel"));
-  valueforlabel->setBuddy(valuefor);
-  entryseplabel->setBuddy(entrysep);
-  vg->addWidget(valueforlabel, 0, 0);
-  vg->addWidget(valuefor, 0, 1);
-  vg->addWidget(entryseplabel, 0, 2);
-  vg->addWidget(entrysep, 0, 3);
+  AddLabelled(vg, 0, 0, valueforlabel, valuefor);
+  AddLabelled(vg, 0, 2, entryseplabel, entrysep);
   auto* datefmt = Named(new QLineEdit(values), QStringLiteral("datefmt"));
   auto* datefmtlabel = Captioned<QLabel>(values, QStringLiteral("datefmtlabel"));
-  datefmtlabel->setBuddy(datefmt);
-  vg->addWidget(datefmtlabel, 1, 0);
-  vg->addWidget(datefmt, 1, 1, 1, 3);
+  AddLabelled(vg, 1, 0, datefmtlabel, datefmt, 3);
   vg->setColumnStretch(3, 1);
   v->addWidget(values);
 
