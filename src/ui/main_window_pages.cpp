@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -123,6 +124,18 @@ void AddLabelled(QGridLayout* grid, int row, int column, QLabel* label, QWidget*
 QGroupBox* PageGroup(QWidget* page, const QString& name) {
   QGroupBox* group = Group(page, name);
   Tight(new QVBoxLayout(page), 2)->addWidget(group);
+  return group;
+}
+
+// The group box `name` filling the page `page`, scrolled where the page is
+// lower than the group needs, so that a small window squeezes no row of it.
+QGroupBox* ScrolledPageGroup(QWidget* page, const QString& name) {
+  auto* scroll = new QScrollArea(page);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  QGroupBox* group = Group(scroll, name);
+  scroll->setWidget(group);
+  Tight(new QVBoxLayout(page), 2)->addWidget(scroll);
   return group;
 }
 
@@ -342,7 +355,7 @@ QWidget* TForm1::BuildTabSheet3() {
 
 QWidget* TForm1::BuildTabSheet4() {
   auto* page = Named(new QWidget, QStringLiteral("TabSheet4"));
-  QGroupBox* format = PageGroup(page, QStringLiteral("GroupBox1"));
+  QGroupBox* format = ScrolledPageGroup(page, QStringLiteral("GroupBox1"));
   auto* v = Tight(new QVBoxLayout(format));
 
   // A switch without caption followed by its example labels.
