@@ -295,7 +295,8 @@ void ListRun::RestoreList(OpenListState state) {
 
 void ListRun::Order(const std::string& dir, std::vector<std::string>& items) {
   if (order_ == FileOrder::kName && !settings_.orderdesc) return;
-  SortFiles(order_, settings_.orderdesc, fs_, audio_ahead_, *code_page_, dir, items);
+  SortFiles(order_, settings_.orderdesc, fs_, audio_ahead_, *code_page_, dir, items,
+            [&](const std::string& item, const Error& e) { NameUnreadable(dir, item, e); });
 }
 
 std::string ListRun::FolderTags(const std::string& shown, std::string line) {
@@ -531,7 +532,11 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
 
 void ListRun::PassOverFile(const std::string& path, const std::string& item, const Error& e) {
   line_.clear();
-  std::string name = DirName(path);
+  NameUnreadable(DirName(path), item, e);
+}
+
+void ListRun::NameUnreadable(const std::string& dir, const std::string& item, const Error& e) {
+  std::string name = dir;
   if (!name.ends_with('\\')) name += '\\';
   // The entry names the file; an open's own text would name it once more.
   const auto* open = dynamic_cast<const StreamOpenError*>(&e);

@@ -106,7 +106,8 @@ class ListRun {
   // Sets the open list aside, and takes one set aside back.
   OpenListState StashList();
   void RestoreList(OpenListState state);
-  // Puts the files `items` of the folder `dir` into the job's order.
+  // Puts the files `items` of the folder `dir` into the job's order; a file
+  // that order cannot read is named and taken out.
   void Order(const std::string& dir, std::vector<std::string>& items);
   // `line` with the folder tags of the folder `shown` (folder_index.h).
   std::string FolderTags(const std::string& shown, std::string line);
@@ -130,6 +131,8 @@ class ListRun {
   void NameRefusedLinks(const std::string& dir);
   // Names the file `item` of `path` that failed as `e` says; it gets no line.
   void PassOverFile(const std::string& path, const std::string& item, const Error& e);
+  // Names the file `item` of the folder `dir` that could not be read.
+  void NameUnreadable(const std::string& dir, const std::string& item, const Error& e);
   void CountInexact(std::string name);
   // Names the link to a folder at `path`, at `level`, as passed over, unless
   // the level limit or the user's exclusions leave it out anyway.

@@ -1303,25 +1303,36 @@ TEST_F(ListRunFaultTest, AFileThatCannotBeOpenedIsNamedAndTheRestListed) {
       {"removed after its listing",
        [](MemoryFileSystem& fs) { fs.VanishAfterListing("T:\\src\\b.mp3"); }, "File not found"},
   };
+  // The file is opened by its line's tag, or only by the order of the files.
+  const struct {
+    const char* order;
+    const char* line;
+  } readers[] = {{"name", "<NAME>.<EXT> <audioARTIST>"},
+                 {"track", "<NAME>.<EXT> "},
+                 {"taken", "<NAME>.<EXT> "}};
   for (const auto& c : cases)
-    for (const int jobs : {1, 4}) {
-      SCOPED_TRACE(std::string(c.what) + ", jobs " + std::to_string(jobs));
-      MemoryFileSystem memory;
-      for (const char* name : {"T:\\src\\a.mp3", "T:\\src\\b.mp3", "T:\\src\\c.mp3"})
-        memory.AddFile(name, "x");
-      c.fault(memory);
-      TJobSettings s = s_;
-      s.filebox1 = {"<NAME>.<EXT> <audioARTIST>"};
-      RecordingObserver observer;
-      const RunPlan plan = PlanRun(s);
-      RunStack stack(plan, memory, [&memory] { return memory.ForAnotherThread(); }, jobs);
-      EXPECT_NO_THROW(RunJob(plan, stack.io(), observer));
-      EXPECT_EQ(memory.Contents("T:\\list.txt").value_or("(none)"),
-                CrLfLines({"a.mp3 ", "c.mp3 "}));
-      EXPECT_EQ(observer.summary.passed_over,
-                (std::vector<PassedOver>{
-                    {"T:\\src\\b.mp3", PassedOverReason::kUnreadableFile, c.reason}}));
-    }
+    for (const auto& reader : readers)
+      for (const int jobs : {1, 4}) {
+        SCOPED_TRACE(std::string(c.what) + ", order " + reader.order + ", jobs " +
+                     std::to_string(jobs));
+        MemoryFileSystem memory;
+        for (const char* name : {"T:\\src\\a.mp3", "T:\\src\\b.mp3", "T:\\src\\c.mp3"})
+          memory.AddFile(name, "x");
+        c.fault(memory);
+        TJobSettings s = s_;
+        s.order = reader.order;
+        s.filebox1 = {reader.line};
+        RecordingObserver observer;
+        const RunPlan plan = PlanRun(s);
+        RunStack stack(
+            plan, memory, [&memory] { return memory.ForAnotherThread(); }, jobs);
+        EXPECT_NO_THROW(RunJob(plan, stack.io(), observer));
+        EXPECT_EQ(memory.Contents("T:\\list.txt").value_or("(none)"),
+                  CrLfLines({"a.mp3 ", "c.mp3 "}));
+        EXPECT_EQ(observer.summary.passed_over,
+                  (std::vector<PassedOver>{
+                      {"T:\\src\\b.mp3", PassedOverReason::kUnreadableFile, c.reason}}));
+      }
 }
 
 // A file whose reading fails and a folder that cannot be listed are named with the reason; the rest of the tree is

@@ -91,7 +91,7 @@ PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
     result.end = observer.stop();
   } catch (const std::exception& e) {
     result.end = PreviewEnd::kFailed;
-    result.error = ReportOf(e);
+    result.error = stack.FailureReport(e);
   }
   result.lines = fs->FirstFileLines();
   if (result.lines.size() > limits.lines) {
