@@ -711,6 +711,10 @@ TEST_F(CatalixRunTest, OptionsGiveAJobOrChangeTheProject) {
       {{"-f", "<NAME>", "--set", "filebox1=<SIZE>", "--set", "indent=0", "-r", src},
        "\na\nb\n\n3\n", kNoList},
       {{"-x", "b", "-f", "<NAME>", "--output", tmp_ / "list.txt", src}, "", "a\n"},
+      // Totals in the title, on standard output too.
+      {{"-t", "<FILES> files, <BYTES> bytes", "-F", "<FILES>", "-f", "<NAME>", "-r", "--set",
+        "dirlines=0", "--set", "indent=0", "-o-", src},
+       "3 files, 6 bytes\na\nb\nc\n3\n", kNoList},
       // A project: its list file, unless the options name another.
       {{project}, "", "project title\r\na.txt\r\nb.mp3\r\n"},
       {{project, "-t", "mine", "-i", "*.mp3"}, "", "mine\r\nb.mp3\r\n"},

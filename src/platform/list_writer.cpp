@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
-#include <random>
 #include <string_view>
 
 #include "platform/errors.h"
@@ -102,14 +101,6 @@ std::optional<struct stat> CheckTarget(int dir_fd, const char* base) {
   }
   RefuseUnlessRegularFile(st.st_mode);
   return st;
-}
-
-// A hidden name of its own beside `base`, new at every call.
-std::string CopyName(const std::string& base) {
-  static thread_local std::minstd_rand random(std::random_device{}());
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(random()));
-  return "." + base + suffix;
 }
 
 }  // namespace
@@ -274,7 +265,7 @@ class ReplacingTextWriter : public TextWriter {
     // A hidden name of its own, made with O_EXCL, so that nothing found at
     // that name (a link, a FIFO) is ever opened.
     for (int attempt = 0; fd < 0; ++attempt) {
-      copy_name_ = CopyName(target_);
+      copy_name_ = HiddenNameBeside(target_);
       fd = ::openat(dir_fd_, copy_name_.c_str(),
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
       if (fd < 0 && (errno != EEXIST || attempt == 100)) {
@@ -381,7 +372,7 @@ class ReplacingTextWriter : public TextWriter {
         return;
       }
       // A file came meanwhile: the copy is named and renamed over it.
-      do copy_name_ = CopyName(target_);
+      do copy_name_ = HiddenNameBeside(target_);
       while (!Link(copy_name_));
     }
     copy_->Close();

@@ -472,6 +472,19 @@ void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view byte
               bytes);
 }
 
+std::unique_ptr<ScratchFile> PosixFileSystem::MakeScratch(const std::string& list) {
+  if (list.empty()) return TemporaryScratchFile();
+  const std::string host = HostPath(list);
+  const std::string folder = HostFolder(host);
+  const ClosedAtEnd walked{WalkedFolderOf(host)};
+  if (walked.fd >= 0) return ScratchFileIn(walked.fd, folder);
+  const PathAt at(folder);
+  const ClosedAtEnd opened{
+      at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
+  if (opened.fd < 0) throw HostPathError(errno, folder);
+  return ScratchFileIn(opened.fd, folder);
+}
+
 void PosixFileSystem::MakeFolder(const std::string& name) {
   const std::string host = HostPath(name);
   const PathAt at(host);

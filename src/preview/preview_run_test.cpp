@@ -181,6 +181,23 @@ TEST(PreviewRunTableTest, ShowsWhatARealRunWritesAndWritesNothing) {
          s.excl1box = {"other"};
        },
        "list.txt"},
+      {"totals in the title of a common list",
+       [](TJobSettings& s) {
+         s.subdir = true;
+         s.titlememo = {"<FILES> files, <BYTES> bytes, <FOLDERS> folders"};
+         s.footermemo = {"<FILES>"};
+       },
+       "list.txt"},
+      {"totals in the title of an index's list, which waits for its subfolders",
+       [](TJobSettings& s) {
+         s.subdir = true;
+         s.list4dir0 = false;
+         s.list4dir1 = true;
+         s.basename = "index.txt";
+         s.subfolderline = "<SUBNAME>: <SUBFILES>";
+         s.titlememo = {"<FILES> files, <BYTES> bytes"};
+       },
+       "src/index.txt"},
       {"list inside the listed directory",
        [](TJobSettings& s) {
          s.singlename = "T:\\src\\list.txt";
