@@ -28,8 +28,7 @@ struct Replacing {
 
 // The name NAME of the file whose hidden copy `.NAME.xxxxxxxx~` (eight
 // lowercase hex digits, as HiddenNameBeside makes them and a killed writer
-// leaves them) `name` is; empty when
-// it is none.
+// leaves them) `name` is; empty when it is none.
 std::string_view CopiedFileName(std::string_view name);
 
 // Removes those of the hidden copies `copies` (names in the folder open as
