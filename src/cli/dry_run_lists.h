@@ -31,6 +31,11 @@ class DryRunLists : public ForwardingFileSystem {
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
+  // A dry run puts nothing in a list's folder: its scratch files go to the
+  // system's temporary folder.
+  std::unique_ptr<ScratchFile> MakeScratch(const std::string&) override {
+    return ForwardingFileSystem::MakeScratch({});
+  }
 
   // The lists made whole, in the order they were closed.
   const std::vector<ListOutcome>& outcomes() const { return outcomes_; }

@@ -20,6 +20,11 @@ class StandardOutputList : public ForwardingFileSystem {
 
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;
+  // Standard output has no folder: its scratch files go to the system's
+  // temporary folder.
+  std::unique_ptr<ScratchFile> MakeScratch(const std::string& list) override {
+    return ForwardingFileSystem::MakeScratch(list == name_ ? std::string() : list);
+  }
 
  private:
   std::string name_;

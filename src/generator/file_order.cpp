@@ -16,6 +16,7 @@ namespace {
 // A file's key: a number, or a text for the natural order; absent ones last.
 struct Key {
   bool present = false;
+  bool unreadable = false;  // the file is taken out
   int64_t number = 0;
   std::string text;
 };
@@ -55,6 +56,26 @@ Key KeyOf(FileOrder order, FileSystem& fs, AudioFactsAhead* ahead, const CodePag
   return key;
 }
 
+// KeyOf, with a file that cannot be read handed to `unreadable`.
+Key ReadKey(FileOrder order, FileSystem& fs, AudioFactsAhead* ahead, const CodePage& code_page,
+            const std::string& dir, const std::string& item, const UnreadableFile& unreadable) {
+  const auto failed = [&](const Error& e) {
+    unreadable(item, e);
+    Key key;
+    key.unreadable = true;
+    return key;
+  };
+  try {
+    return KeyOf(order, fs, ahead, code_page, dir, item);
+  } catch (const StreamOpenError& e) {
+    return failed(e);
+  } catch (const StreamReadError& e) {
+    return failed(e);
+  } catch (const IoError& e) {
+    return failed(e);
+  }
+}
+
 bool KeyLess(FileOrder order, const Key& a, const Key& b) {
   if (order == FileOrder::kNatural) return NaturalLess(a.text, b.text);
   if (order == FileOrder::kTaken) return a.text < b.text;
@@ -70,8 +91,8 @@ FileOrder FileOrderNamed(std::string_view order) {
 }
 
 void SortFiles(FileOrder order, bool descending, FileSystem& fs, AudioFactsAhead* ahead,
-               const CodePage& code_page, const std::string& dir,
-               std::vector<std::string>& items) {
+               const CodePage& code_page, const std::string& dir, std::vector<std::string>& items,
+               const UnreadableFile& unreadable) {
   if (items.size() < 2) return;
   if (order == FileOrder::kName) {
     if (descending) std::reverse(items.begin(), items.end());
@@ -86,15 +107,16 @@ void SortFiles(FileOrder order, bool descending, FileSystem& fs, AudioFactsAhead
       keyed.push_back({keyed.back().first, i});
       continue;
     }
-    keyed.push_back({KeyOf(order, fs, ahead, code_page, dir, items[i]), i});
+    keyed.push_back({ReadKey(order, fs, ahead, code_page, dir, items[i], unreadable), i});
   }
+  std::erase_if(keyed, [](const auto& entry) { return entry.first.unreadable; });
   std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& x, const auto& y) {
     if (x.first.present != y.first.present) return x.first.present;
     if (!x.first.present) return false;
     return descending ? KeyLess(order, y.first, x.first) : KeyLess(order, x.first, y.first);
   });
   std::vector<std::string> sorted;
-  sorted.reserve(items.size());
+  sorted.reserve(keyed.size());
   for (const auto& entry : keyed) sorted.push_back(std::move(items[entry.second]));
   items.swap(sorted);
 }

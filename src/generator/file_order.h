@@ -5,13 +5,15 @@
 // read-ahead threads gives the same order.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/code_page.h"
 #include "media/audio_facts.h"
+#include "platform/code_page.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 
 namespace catalix {
@@ -31,10 +33,11 @@ FileOrder FileOrderNamed(std::string_view order);
 // without the key (no track number, no date taken, not found) come after
 // those with it, in name order, either way. Names compare as the list shows
 // them (through `code_page`); `ahead` (may be null) gives audio facts read
-// ahead.
-// Throws what opening a file for its track or date throws.
+// ahead. A file that cannot be opened for its track or date, or whose read
+// fails, is taken out of `items` and handed to `unreadable` with its failure.
+using UnreadableFile = std::function<void(const std::string& item, const Error& e)>;
 void SortFiles(FileOrder order, bool descending, FileSystem& fs, AudioFactsAhead* ahead,
-               const CodePage& code_page, const std::string& dir,
-               std::vector<std::string>& items);
+               const CodePage& code_page, const std::string& dir, std::vector<std::string>& items,
+               const UnreadableFile& unreadable);
 
 }  // namespace catalix

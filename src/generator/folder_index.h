@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "generator/spooled_lines.h"
 #include "platform/code_page.h"
 #include "platform/text_writer.h"
 #include "settings/job_settings.h"
@@ -30,6 +31,7 @@ struct OpenListState {
   std::string name;                    // its drive path
   std::optional<std::string> held_entry;
   std::vector<std::string> held_blanks;
+  std::unique_ptr<LateTitle> late;  // its title, when it waits for the totals
 };
 
 // What a child folder's own list came to, for its line in its parent's list.

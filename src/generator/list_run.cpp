@@ -103,7 +103,8 @@ ListRun::ListRun(const RunPlan& plan, const RunIo& io, RunObserver& observer)
   // The forms of values are made by the steps, and their escapes' backslashes
   // are kept from the separator steps.
   value_forms_ = JobValueForm(settings_) != ValueForm::kPlain || UsesForms(settings_);
-  totals_needs_ = TotalsNeedsOf(settings_.footermemo);
+  totals_needs_ = TotalsNeedsOf(settings_);
+  late_title_ = UsesTotals(settings_.titlememo);
   for (const std::string& tmpl : settings_.filebox1)
     compiled_.push_back(JobValueForm(settings_) == ValueForm::kPlain
                             ? FileLineTemplate::Compile(tmpl, drive_)
@@ -134,6 +135,7 @@ void ListRun::Guarded(Body body) {
     // before are in place, as in a run that writes them one by one.
     held_entry_.reset();
     held_blanks_.clear();
+    late_.reset();
     if (list_) {
       list_.reset();
       observer_.ListLeft(last_list_);
@@ -156,8 +158,7 @@ void ListRun::RecursDir() {
 
 void ListRun::SingledirBody() {
   fs_.BeginWalk(plan_.root);
-  CreateList(settings_.singlename);
-  for (const std::string& line : settings_.titlememo) WriteText(line);
+  OpenList(settings_.singlename, start_path_, start_path_);
 
   std::vector<std::string> items = fs_.ListFiles(plan_.root, plan_.masks);
   NameRefusedLinks(plan_.root);
@@ -182,7 +183,7 @@ void ListRun::SingledirBody() {
   for (const std::string& line : settings_.footermemo)
     WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_,
                         Forms(start_path_), &totals_));
-  CloseList();
+  CloseList(totals_);
 }
 
 void ListRun::RecursDirBody() {
@@ -191,13 +192,7 @@ void ListRun::RecursDirBody() {
 
   // The common list's title comes first; a list per directory gets its title
   // when its directory is scanned.
-  if (!settings_.list4dir1) {
-    CreateList(settings_.singlename);
-    for (const std::string& line : settings_.titlememo)
-      WriteText(FolderTags(start_path_,
-                           FooterTag(settings_, line, drive_, start_path_, 0, 0, charset_,
-                                     Forms(start_path_))));
-  }
+  if (!settings_.list4dir1) OpenList(settings_.singlename, start_path_, start_path_);
 
   own_lists_.emplace(plan_, fs_);
   start_id_ = fs_.IdentifyDir(DirName(start_path_));
@@ -214,7 +209,7 @@ void ListRun::RecursDirBody() {
         WriteText(FolderTags(start_path_,
                              FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_,
                                        Forms(start_path_), &totals_)));
-    CloseList();
+    CloseList(totals_);
   }
 }
 
@@ -238,9 +233,7 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
   }
   // The start directory always gets its list, with the title at least.
   if (!listed && depth != 0) return true;
-  CreateList(DirList(path));
-  for (const std::string& line : settings_.titlememo)
-    WriteText(FolderTags(shown, FooterTag(settings_, line, drive_, shown, 0, 0, charset_, Forms(path))));
+  OpenList(DirList(path), path, shown);
   folder_files_ = folder_size_ = 0;
   if (listed) WriteDirEntries(path, shown, depth, level);
   if (index_) {
@@ -257,7 +250,7 @@ bool ListRun::ScanDir(const std::string& path, int depth, int level,
     return true;
   }
   if (listed) WriteFooter(path, shown, counter_, level, totals_);
-  CloseList();
+  CloseList(totals_);
   return true;
 }
 
@@ -278,13 +271,15 @@ void ListRun::FinishHeld(HeldList& held, HeldList* parent) {
   held.own.folders = static_cast<int64_t>(held.children.size());
   WriteFooter(held.path, held.shown, held.counter, held.level, held.totals);
   const bool written = list_ != nullptr;
-  CloseList();
+  CloseList(held.totals);
   if (parent && written) parent->children.push_back(std::move(held.own));
 }
 
 OpenListState ListRun::StashList() {
-  OpenListState state{std::move(list_), last_list_, std::move(held_entry_), std::move(held_blanks_)};
+  OpenListState state{std::move(list_), last_list_, std::move(held_entry_), std::move(held_blanks_),
+                      std::move(late_)};
   list_.reset();
+  late_.reset();
   held_entry_.reset();
   held_blanks_.clear();
   return state;
@@ -295,11 +290,13 @@ void ListRun::RestoreList(OpenListState state) {
   last_list_ = std::move(state.name);
   held_entry_ = std::move(state.held_entry);
   held_blanks_ = std::move(state.held_blanks);
+  late_ = std::move(state.late);
 }
 
 void ListRun::Order(const std::string& dir, std::vector<std::string>& items) {
   if (order_ == FileOrder::kName && !settings_.orderdesc) return;
-  SortFiles(order_, settings_.orderdesc, fs_, audio_ahead_, *code_page_, dir, items);
+  SortFiles(order_, settings_.orderdesc, fs_, audio_ahead_, *code_page_, dir, items,
+            [&](const std::string& item, const Error& e) { NameUnreadable(dir, item, e); });
 }
 
 std::string ListRun::FolderTags(const std::string& shown, std::string line) {
@@ -535,7 +532,11 @@ void ListRun::FileLine(size_t index, const std::string& path, const std::string&
 
 void ListRun::PassOverFile(const std::string& path, const std::string& item, const Error& e) {
   line_.clear();
-  std::string name = DirName(path);
+  NameUnreadable(DirName(path), item, e);
+}
+
+void ListRun::NameUnreadable(const std::string& dir, const std::string& item, const Error& e) {
+  std::string name = dir;
   if (!name.ends_with('\\')) name += '\\';
   // The entry names the file; an open's own text would name it once more.
   const auto* open = dynamic_cast<const StreamOpenError*>(&e);
@@ -576,6 +577,7 @@ void ListRun::LeaveOut(const Error& e) {
   // not written, so that every other list (its counter too) is what it would
   // be with this one written.
   list_.reset();
+  late_.reset();
   held_entry_.reset();
   held_blanks_.clear();
   TakeFinishedLists();  // the lists closed before this one are named first
@@ -605,15 +607,43 @@ void ListRun::CreateList(const std::string& name) {
   });
 }
 
+void ListRun::OpenList(const std::string& name, const std::string& path, const std::string& shown) {
+  CreateList(name);
+  if (!late_title_) {
+    for (const std::string& line : settings_.titlememo)
+      WriteText(TitleLine(line, path, shown, nullptr));
+  } else if (list_) {
+    // The list is replaced whole, so its title can wait for its totals: the
+    // lines after it are held (in a scratch file once they are many) and
+    // put behind it when the list is closed.
+    late_ = std::make_unique<LateTitle>(LateTitle{path, shown, SpooledLines(fs_, name)});
+  }
+}
+
+std::string ListRun::TitleLine(const std::string& line, const std::string& path,
+                               const std::string& shown, const ListTotals* totals) {
+  // The list of a single folder writes its title as typed, but for the totals.
+  if (!plan_.tree) return totals ? WithTotals(settings_, line, *totals) : line;
+  return FolderTags(shown,
+                    FooterTag(settings_, line, drive_, shown, 0, 0, charset_, Forms(path), totals));
+}
+
+void ListRun::Put(std::string_view line) {
+  if (late_)
+    late_->lines.Add(line);
+  else
+    list_->WriteLine(line);
+}
+
 void ListRun::WriteText(std::string_view line) {
   WriteHeldEntry({});
-  if (list_) OnList([&] { list_->WriteLine(line); });  // none: left out
+  if (list_) OnList([&] { Put(line); });  // none: left out
 }
 
 void ListRun::WriteEntry(std::string_view line, bool blank) {
   ++entries_;
   if (settings_.entrysep.empty() || (blank && !held_entry_)) {
-    if (list_) OnList([&] { list_->WriteLine(line); });
+    if (list_) OnList([&] { Put(line); });
     return;
   }
   if (!list_) return;
@@ -632,8 +662,8 @@ void ListRun::WriteHeldEntry(std::string_view separator) {
   held_entry_->append(separator);
   if (list_) {
     OnList([&] {
-      list_->WriteLine(*held_entry_);
-      for (const std::string& blank : held_blanks_) list_->WriteLine(blank);
+      Put(*held_entry_);
+      for (const std::string& blank : held_blanks_) Put(blank);
     });
   }
   held_entry_.reset();
@@ -648,10 +678,18 @@ void ListRun::WriteIndented(int count, std::string_view line) {
   WriteEntry(indented_, line.empty());
 }
 
-void ListRun::CloseList() {
+void ListRun::CloseList(const ListTotals& totals) {
   WriteHeldEntry({});
   if (!list_) return;
-  OnList([&] { list_->Close(); });
+  OnList([&] {
+    if (late_) {
+      for (const std::string& line : settings_.titlememo)
+        list_->WriteLine(TitleLine(line, late_->path, late_->shown, &totals));
+      late_->lines.WriteTo(*list_);
+    }
+    list_->Close();
+  });
+  late_.reset();
   list_.reset();
 }
 

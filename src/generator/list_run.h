@@ -106,7 +106,8 @@ class ListRun {
   // Sets the open list aside, and takes one set aside back.
   OpenListState StashList();
   void RestoreList(OpenListState state);
-  // Puts the files `items` of the folder `dir` into the job's order.
+  // Puts the files `items` of the folder `dir` into the job's order; a file
+  // that order cannot read is named and taken out.
   void Order(const std::string& dir, std::vector<std::string>& items);
   // `line` with the folder tags of the folder `shown` (folder_index.h).
   std::string FolderTags(const std::string& shown, std::string line);
@@ -130,6 +131,8 @@ class ListRun {
   void NameRefusedLinks(const std::string& dir);
   // Names the file `item` of `path` that failed as `e` says; it gets no line.
   void PassOverFile(const std::string& path, const std::string& item, const Error& e);
+  // Names the file `item` of the folder `dir` that could not be read.
+  void NameUnreadable(const std::string& dir, const std::string& item, const Error& e);
   void CountInexact(std::string name);
   // Names the link to a folder at `path`, at `level`, as passed over, unless
   // the level limit or the user's exclusions leave it out anyway.
@@ -158,6 +161,16 @@ class ListRun {
   // but for a per-directory list, which is left out (LeaveOut): the
   // directory's lines go nowhere, and the run goes on.
   void CreateList(const std::string& name);
+  // CreateList, then the title of the list of the folder `path` (shown as
+  // `shown`), or, when the title sums the list, the lines after it held
+  // until CloseList knows the totals.
+  void OpenList(const std::string& name, const std::string& path, const std::string& shown);
+  // A title line of the list of the folder `path`, with `totals` (none: the
+  // totals tags stay as typed).
+  std::string TitleLine(const std::string& line, const std::string& path, const std::string& shown,
+                        const ListTotals* totals);
+  // Writes `line` to the open list, or holds it behind its late title.
+  void Put(std::string_view line);
   void WriteText(std::string_view line);
   // `blank`: the entry's line is empty but for its indentation.
   void WriteEntry(std::string_view line, bool blank);
@@ -165,7 +178,8 @@ class ListRun {
   // `separator`.
   void WriteHeldEntry(std::string_view separator);
   void WriteIndented(int count, std::string_view line);
-  void CloseList();
+  // `totals`: of the list, for a title that waited for them.
+  void CloseList(const ListTotals& totals);
   template <typename Write>
   void OnList(Write write);
   void LeaveOut(const Error& e);
@@ -198,7 +212,8 @@ class ListRun {
   bool value_forms_ = false;       // lines may hold formed values (kKeptBackslash)
   std::optional<PathForms> forms_;  // the last Forms() made
   ListTotals totals_;               // of the list being written
-  TotalsNeeds totals_needs_;        // what its footer's totals take of every file
+  TotalsNeeds totals_needs_;        // what its title's and footer's totals take of every file
+  bool late_title_ = false;         // the title sums the list: it is written last
   int32_t counter_ = 0;
   int64_t entries_ = 0;  // entry lines (directory and file lines) written
   RunSummary summary_;
@@ -226,6 +241,7 @@ class ListRun {
   std::vector<std::string> items_;       // the files of the directory being listed
 
   std::unique_ptr<TextWriter> list_;
+  std::unique_ptr<LateTitle> late_;           // the open list's title, when it waits
   std::optional<std::string> held_entry_;     // the last entry line, until the next
   std::vector<std::string> held_blanks_;      // the empty lines that came after it
   std::string last_list_;                     // the full name of the list made last

@@ -14,6 +14,7 @@
 #include "facts/readable_facts.h"
 #include "generator/progress_display.h"
 #include "generator/run_stack.h"
+#include "generator/spooled_lines.h"
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "platform/forwarding_file_system.h"
@@ -978,9 +979,10 @@ TEST_F(ListRunTest, TheDigestCacheSparesTheReadsOfUnchangedFiles) {
   EXPECT_EQ(run(lines), 0);
 }
 
-// The footer sums what its list holds: the whole tree in a common list, its
-// own folder in a folder's list.
-TEST_F(ListRunTest, FooterTotalsSumTheirList) {
+// The title and the footer sum what their list holds: the whole tree in a
+// common list, its own folder in a folder's list. The title of a single
+// folder's list stays as typed but for the totals.
+TEST_F(ListRunTest, TotalsSumTheirListInTitleAndFooter) {
   tmp_.Write("src/a.txt", "1");
   tmp_.Write("src/sub/b.txt", std::string(2000, 'b'));
   tmp_.Write("src/sub/c.txt", "333");
@@ -990,23 +992,113 @@ TEST_F(ListRunTest, FooterTotalsSumTheirList) {
   times[0].tv_sec = times[1].tv_sec = newest - 100;
   ::utimensat(AT_FDCWD, (tmp_ / "src/a.txt").c_str(), times, 0);
   ::utimensat(AT_FDCWD, (tmp_ / "src/sub/b.txt").c_str(), times, 0);
-  TreeMode();
-  s_.indent = false;
-  s_.titlememo = {"<FILES>"};
-  s_.footermemo = {"<FILES> files in <FOLDERS> folders, <BYTES> bytes (<HBYTES>), <PLAYTIME>",
-                   "<!--<FILES>--> <NEWEST>"};
-  Run();
   FileFacts facts;
   facts.mtime = newest;
   const std::string at = IsoTime(facts, false);
-  EXPECT_EQ(List(), CrLfLines({"<FILES>", "\\src", "a.txt", "\\src\\sub", "b.txt", "c.txt",
-                               "3 files in 2 folders, 2004 bytes (2.0 KiB), 0:00",
-                               "<!--3--> " + at}));
+  s_.titlememo = {"<PATH>: <FILES> in <FOLDERS>, <BYTES> (<HBYTES>) <NEWEST>", "<!--<FILES>-->"};
+  s_.footermemo = {"<FILES> files in <FOLDERS> folders, <BYTES> bytes (<HBYTES>), <PLAYTIME>",
+                   "<!--<FILES>--> <NEWEST>"};
+  Run();
+  const std::string older = IsoTime(FileFacts{.mtime = newest - 100}, false);
+  EXPECT_EQ(List(), CrLfLines({"<PATH>: 1 in 1, 1 (1 B) " + older, "<!--1-->", "a.txt",
+                               "1 files in 1 folders, 1 bytes (1 B), 0:00", "<!--1--> " + older}));
+  TreeMode();
+  s_.indent = false;
+  Run();
+  EXPECT_EQ(List(),
+            CrLfLines({"\\src: 3 in 2, 2004 (2.0 KiB) " + at, "<!--3-->", "\\src", "a.txt",
+                       "\\src\\sub", "b.txt", "c.txt",
+                       "3 files in 2 folders, 2004 bytes (2.0 KiB), 0:00", "<!--3--> " + at}));
   PerDirectory("index.txt");
   Run();
-  EXPECT_EQ(List("src/sub/index.txt"),
-            CrLfLines({"<FILES>", "\\src\\sub", "b.txt", "c.txt",
-                       "2 files in 1 folders, 2003 bytes (2.0 KiB), 0:00", "<!--2--> " + at}));
+  EXPECT_EQ(
+      List("src/sub/index.txt"),
+      CrLfLines({"\\src\\sub: 2 in 1, 2003 (2.0 KiB) " + at, "<!--2-->", "\\src\\sub", "b.txt",
+                 "c.txt", "2 files in 1 folders, 2003 bytes (2.0 KiB), 0:00", "<!--2--> " + at}));
+}
+
+// A title that sums its list is written when the list is closed, and gives
+// what the footer gives in every kind of list: one common list, a list in
+// every folder (an empty one too), the lists of an index, which wait for
+// their subfolders, and lists made on threads of their own.
+TEST_F(ListRunTest, ATitleGivesTheTotalsOfItsFooterInEveryKindOfList) {
+  tmp_.Write("src/a.txt", "1");
+  tmp_.Write("src/sub/b.txt", "22");
+  tmp_.Write("src/sub/deep/c.txt", "333");
+  tmp_.MakeDir("src/empty");
+  const std::string totals = "<FILES> <FOLDERS> <BYTES> <HBYTES> <PLAYTIME> <NEWEST>";
+  const struct {
+    const char* name;
+    std::function<void()> job;
+    std::vector<std::string> lists;
+    bool threads = false;
+  } cases[] = {
+      {"common list", [&] { TreeMode(); }, {"list.txt"}},
+      {"a list in every folder",
+       [&] { PerDirectory("index.txt"); },
+       {"src/index.txt", "src/sub/index.txt", "src/sub/deep/index.txt", "src/empty/index.txt"}},
+      {"an index",
+       [&] {
+         PerDirectory("index.txt");
+         s_.subfolderline = "<SUBNAME> <SUBFILES>";
+       },
+       {"src/index.txt", "src/sub/index.txt", "src/sub/deep/index.txt"}},
+      {"on threads",
+       [&] {
+         PerDirectory("index.txt");
+         s_.subfolderline = "<SUBNAME> <SUBFILES>";
+       },
+       {"src/index.txt", "src/sub/index.txt", "src/sub/deep/index.txt"},
+       true},
+  };
+  const TJobSettings base = s_;
+  for (const auto& c : cases) {
+    s_ = base;
+    s_.skipempty = false;
+    c.job();
+    s_.titlememo = {"title " + totals, "second"};
+    s_.footermemo = {"footer " + totals};
+    if (c.threads)
+      RunPlanned(
+          PlanRun(s_), fs_, [this] { return fs_.ForAnotherThread(); }, 4, observer_);
+    else
+      Run();
+    for (const std::string& name : c.lists) {
+      const std::string list = List(name);
+      const size_t title_end = list.find("\r\n");
+      ASSERT_NE(title_end, std::string::npos) << c.name << " " << name;
+      const std::string title = list.substr(0, title_end);
+      ASSERT_TRUE(title.starts_with("title ")) << c.name << " " << list;
+      EXPECT_TRUE(list.substr(title_end + 2).starts_with("second\r\n")) << c.name << " " << list;
+      EXPECT_TRUE(list.ends_with("footer " + title.substr(6) + "\r\n")) << c.name << " " << list;
+    }
+    // The sums themselves: the tree, a folder, the empty one.
+    const std::string first = List(c.lists.front());
+    EXPECT_TRUE(
+        first.starts_with(c.lists.size() > 1 ? "title 1 1 1 1 B 0:00 2" : "title 3 4 6 6 B 0:00 2"))
+        << c.name << " " << first;
+    if (c.lists.size() == 4)
+      EXPECT_TRUE(List(c.lists.back()).starts_with("title 0 1 0 0 B 0:00 \r\n")) << c.name;
+  }
+}
+
+// A common list too long to hold waits for its title in a scratch file,
+// which leaves nothing behind; the lines come back as they were made, line
+// ends and all.
+TEST_F(ListRunTest, ALongListWaitsForItsTitleInAScratchFile) {
+  for (int i = 0; i < 300; ++i) tmp_.Write("src/f" + std::to_string(1000 + i) + ".txt", "");
+  const std::string filler(1000, 'x');
+  s_.filebox1 = {filler + " <NAME><EOL>second half"};
+  s_.titlememo = {"<FILES> files"};
+  s_.footermemo = {"end <FILES>"};
+  Run();
+  std::string expected = "300 files\r\n";
+  for (int i = 0; i < 300; ++i)
+    expected += filler + " f" + std::to_string(1000 + i) + "\r\nsecond half\r\n";
+  expected += "end 300\r\n";
+  EXPECT_EQ(List(), expected);
+  EXPECT_GT(expected.size(), SpooledLines::kMostHeldBytes);
+  EXPECT_EQ(Entries(tmp_.path()), 2);  // src and the list
 }
 
 // A CSV list with a header row: a quoted field holds any name.
@@ -1211,25 +1303,36 @@ TEST_F(ListRunFaultTest, AFileThatCannotBeOpenedIsNamedAndTheRestListed) {
       {"removed after its listing",
        [](MemoryFileSystem& fs) { fs.VanishAfterListing("T:\\src\\b.mp3"); }, "File not found"},
   };
+  // The file is opened by its line's tag, or only by the order of the files.
+  const struct {
+    const char* order;
+    const char* line;
+  } readers[] = {{"name", "<NAME>.<EXT> <audioARTIST>"},
+                 {"track", "<NAME>.<EXT> "},
+                 {"taken", "<NAME>.<EXT> "}};
   for (const auto& c : cases)
-    for (const int jobs : {1, 4}) {
-      SCOPED_TRACE(std::string(c.what) + ", jobs " + std::to_string(jobs));
-      MemoryFileSystem memory;
-      for (const char* name : {"T:\\src\\a.mp3", "T:\\src\\b.mp3", "T:\\src\\c.mp3"})
-        memory.AddFile(name, "x");
-      c.fault(memory);
-      TJobSettings s = s_;
-      s.filebox1 = {"<NAME>.<EXT> <audioARTIST>"};
-      RecordingObserver observer;
-      const RunPlan plan = PlanRun(s);
-      RunStack stack(plan, memory, [&memory] { return memory.ForAnotherThread(); }, jobs);
-      EXPECT_NO_THROW(RunJob(plan, stack.io(), observer));
-      EXPECT_EQ(memory.Contents("T:\\list.txt").value_or("(none)"),
-                CrLfLines({"a.mp3 ", "c.mp3 "}));
-      EXPECT_EQ(observer.summary.passed_over,
-                (std::vector<PassedOver>{
-                    {"T:\\src\\b.mp3", PassedOverReason::kUnreadableFile, c.reason}}));
-    }
+    for (const auto& reader : readers)
+      for (const int jobs : {1, 4}) {
+        SCOPED_TRACE(std::string(c.what) + ", order " + reader.order + ", jobs " +
+                     std::to_string(jobs));
+        MemoryFileSystem memory;
+        for (const char* name : {"T:\\src\\a.mp3", "T:\\src\\b.mp3", "T:\\src\\c.mp3"})
+          memory.AddFile(name, "x");
+        c.fault(memory);
+        TJobSettings s = s_;
+        s.order = reader.order;
+        s.filebox1 = {reader.line};
+        RecordingObserver observer;
+        const RunPlan plan = PlanRun(s);
+        RunStack stack(
+            plan, memory, [&memory] { return memory.ForAnotherThread(); }, jobs);
+        EXPECT_NO_THROW(RunJob(plan, stack.io(), observer));
+        EXPECT_EQ(memory.Contents("T:\\list.txt").value_or("(none)"),
+                  CrLfLines({"a.mp3 ", "c.mp3 "}));
+        EXPECT_EQ(observer.summary.passed_over,
+                  (std::vector<PassedOver>{
+                      {"T:\\src\\b.mp3", PassedOverReason::kUnreadableFile, c.reason}}));
+      }
 }
 
 // A file whose reading fails and a folder that cannot be listed are named with the reason; the rest of the tree is

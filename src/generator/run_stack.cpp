@@ -30,6 +30,13 @@ std::vector<FailedList> RunStack::Finish() {
   return closer_ ? closer_->Finish() : std::vector<FailedList>{};
 }
 
+PathReport RunStack::FailureReport(const std::exception& e) const {
+  PathReport report = ReportOf(e);
+  const FailureNamingFileSystem::Failure* failure = FailureOf(std::current_exception());
+  if (!failure || !report.path.empty()) return report;
+  return {ErrorReport(failure->name + ": " + e.what()), failure->name, 0};
+}
+
 void RunPlanned(const RunPlan& plan, FileSystem& system, const FileSystemFactory& another,
                 int jobs, RunObserver& observer) {
   RunStack stack(plan, system, another, jobs);

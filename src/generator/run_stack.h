@@ -22,6 +22,7 @@
 #include "generator/read_ahead_file_system.h"
 #include "generator/run_observer.h"
 #include "generator/run_plan.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 
 namespace catalix {
@@ -60,6 +61,11 @@ class RunStack : private ListSink {
   const FailureNamingFileSystem::Failure* FailureOf(const std::exception_ptr& error) const {
     return naming_->FailureOf(error);
   }
+  // The report of `e`, a run's failure through io(): its own, with the list
+  // or directory it was about in front where its text names no path
+  // ("T:\\src: Input/output error."). REQUIRES: called in the handler that
+  // caught `e`.
+  PathReport FailureReport(const std::exception& e) const;
 
  private:
   std::unique_ptr<TextWriter> NewList(const std::string& name) override;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/byte_stream.h"
+#include "platform/scratch_file.h"
 #include "platform/text_reader.h"
 #include "platform/text_writer.h"
 
@@ -140,6 +141,14 @@ class FileSystem {
   // leaves the old file. For binary files the run makes (thumbnails). Throws
   // IoError as CreateText does.
   virtual void ReplaceFile(const std::string& name, std::string_view bytes) = 0;
+  // A scratch file for what a run sets aside of the list `list`: in the
+  // list's folder, or in the system's temporary folder when `list` is
+  // empty. Throws IoError. Doubles may keep this default, which holds the
+  // bytes in memory.
+  virtual std::unique_ptr<ScratchFile> MakeScratch(const std::string& list) {
+    (void)list;
+    return MemoryScratchFile();
+  }
   // Makes the folder `name` (its parent must exist); a folder already there
   // is kept. Throws IoError, and NotRegularFileError when anything but a
   // folder (a link to one included) is at the name.

@@ -46,6 +46,9 @@ class ForwardingFileSystem : public FileSystem {
     return inner_.ReplaceText(name, sync);
   }
   void CheckReplaceable(const std::string& name) override { inner_.CheckReplaceable(name); }
+  std::unique_ptr<ScratchFile> MakeScratch(const std::string& list) override {
+    return inner_.MakeScratch(list);
+  }
   void MakeFolder(const std::string& name) override { inner_.MakeFolder(name); }
   void RemoveFile(const std::string& name) override { inner_.RemoveFile(name); }
   void ReplaceFile(const std::string& name, std::string_view bytes) override {

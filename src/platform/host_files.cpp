@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <random>
 
 namespace catalix {
 
@@ -49,6 +51,13 @@ PathAt::~PathAt() {
 int StatHost(const std::string& host, struct stat& st) {
   const PathAt at(host);
   return at.dir() == -1 ? -1 : ::fstatat(at.dir(), at.name(), &st, 0);
+}
+
+std::string HiddenNameBeside(const std::string& base) {
+  static thread_local std::minstd_rand random(std::random_device{}());
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(random()));
+  return "." + base + suffix;
 }
 
 IoError HostPathError(int err, const std::string& host) {

@@ -43,6 +43,9 @@ IoError HostPathError(int err, const std::string& host);
 // The folder of the host path `host` ("." for a bare name, "/" at the root).
 std::string HostFolder(const std::string& host);
 
+// A hidden name of its own beside the name `base`, new at every call.
+std::string HiddenNameBeside(const std::string& base);
+
 // pread(2) of up to `count` bytes at `at`, tried again when a signal
 // interrupts it: the bytes read, 0 at the end, -1 with errno on a failure.
 ssize_t ReadAt(int fd, char* into, size_t count, uint64_t at);

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <optional>
-#include <random>
 #include <string_view>
 
 #include "platform/errors.h"
@@ -103,13 +103,31 @@ std::optional<struct stat> CheckTarget(int dir_fd, const char* base) {
   return st;
 }
 
-// A hidden name of its own beside `base`, new at every call.
-std::string CopyName(const std::string& base) {
-  static thread_local std::minstd_rand random(std::random_device{}());
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(random()));
-  return "." + base + suffix;
+}  // namespace
+
+std::string_view CopiedFileName(std::string_view name) {
+  constexpr size_t kSuffix = 10;  // "." and eight hex digits and "~"
+  if (name.size() < 2 + kSuffix || name[0] != '.' || !name.ends_with('~') ||
+      name[name.size() - kSuffix] != '.')
+    return {};
+  for (const char c : name.substr(name.size() - kSuffix + 1, 8))
+    if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'f')) return {};
+  return name.substr(1, name.size() - 1 - kSuffix);
 }
+
+void RemoveStaleCopies(int dir_fd, const std::vector<std::string>& copies) {
+  if (copies.empty()) return;
+  static const uid_t kUser = ::geteuid();
+  const time_t day_ago = ::time(nullptr) - kStaleCopySeconds;
+  for (const std::string& copy : copies) {
+    struct stat st;
+    if (::fstatat(dir_fd, copy.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid == kUser && st.st_mtime < day_ago)
+      ::unlinkat(dir_fd, copy.c_str(), 0);
+  }
+}
+
+namespace {
 
 // Whether an unnamed file (O_TMPFILE) can be given a name later: through
 // its /proc/self/fd entry.
@@ -166,7 +184,8 @@ class ReplacingTextWriter : public TextWriter {
         target_(std::move(target)),
         host_(std::move(host)),
         old_(old),
-        sync_(how.sync) {
+        sync_(how.sync),
+        stale_copies_(std::move(how.stale_copies)) {
     try {
       if (how.keep_same && old_) old_fd_ = OpenToCompare(dir_fd_, target_.c_str(), *old_);
       if (old_fd_ < 0) MakeCopy();
@@ -208,6 +227,7 @@ class ReplacingTextWriter : public TextWriter {
             ::fstatat(dir_fd_, target_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameUnchangedFile(now, *old_)) {
           closed_ = true;
+          RemoveStaleCopies(dir_fd_, stale_copies_);
           return;
         }
         StopComparing();
@@ -219,6 +239,7 @@ class ReplacingTextWriter : public TextWriter {
       throw;
     }
     closed_ = true;
+    RemoveStaleCopies(dir_fd_, stale_copies_);
   }
 
  private:
@@ -244,7 +265,7 @@ class ReplacingTextWriter : public TextWriter {
     // A hidden name of its own, made with O_EXCL, so that nothing found at
     // that name (a link, a FIFO) is ever opened.
     for (int attempt = 0; fd < 0; ++attempt) {
-      copy_name_ = CopyName(target_);
+      copy_name_ = HiddenNameBeside(target_);
       fd = ::openat(dir_fd_, copy_name_.c_str(),
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
       if (fd < 0 && (errno != EEXIST || attempt == 100)) {
@@ -351,7 +372,7 @@ class ReplacingTextWriter : public TextWriter {
         return;
       }
       // A file came meanwhile: the copy is named and renamed over it.
-      do copy_name_ = CopyName(target_);
+      do copy_name_ = HiddenNameBeside(target_);
       while (!Link(copy_name_));
     }
     copy_->Close();
@@ -386,6 +407,7 @@ class ReplacingTextWriter : public TextWriter {
   uint64_t window_at_ = 0;
   static constexpr size_t kWindowBytes = 64 * 1024;
   bool sync_;
+  std::vector<std::string> stale_copies_;  // removed where stale once the text is in place
   bool closed_ = false;
 };
 

@@ -290,7 +290,12 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
   };
   // readdir gives nullptr at the end and on a failure, which only errno tells.
   while (const dirent* entry = ReadEntry(handle)) {
-    if (!IsListedName(entry->d_name)) continue;
+    if (!IsListedName(entry->d_name)) {
+      // A copy a killed writer left: the writer of its list removes it.
+      if (const std::string_view copied = CopiedFileName(entry->d_name); !copied.empty())
+        walked_->SawCopy(host, copied, entry->d_name);
+      continue;
+    }
     const char kind = EntryKind(fd, entry);
     if (kind == 'd' || kind == 'l') {
       listed_.subdirs.emplace_back(entry->d_name, kind);
@@ -473,9 +478,13 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name)
 std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name,
                                                          ReplaceSync sync) {
   const std::string host = HostPath(name);
-  const Replacing how{.sync = sync == ReplaceSync::kWait, .keep_same = true};
+  Replacing how;
+  how.sync = sync == ReplaceSync::kWait;
+  how.keep_same = true;
   const int folder = WalkedFolderOf(host);
-  return folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostText(host, how);
+  if (folder < 0) return ReplaceHostText(host, how);
+  how.stale_copies = walked_->TakeCopiesOf(host);
+  return ReplaceFileIn(folder, host, std::move(how));
 }
 
 void PosixFileSystem::CheckReplaceable(const std::string& name) {
@@ -486,10 +495,24 @@ void PosixFileSystem::CheckReplaceable(const std::string& name) {
 
 void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view bytes) {
   const std::string host = HostPath(name);
-  const Replacing how{.sync = false, .keep_same = false};
+  Replacing how;
+  how.sync = false;
   const int folder = WalkedFolderOf(host);
   ReplaceWith(*(folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostFile(host, how)),
               bytes);
+}
+
+std::unique_ptr<ScratchFile> PosixFileSystem::MakeScratch(const std::string& list) {
+  if (list.empty()) return TemporaryScratchFile();
+  const std::string host = HostPath(list);
+  const std::string folder = HostFolder(host);
+  const ClosedAtEnd walked{WalkedFolderOf(host)};
+  if (walked.fd >= 0) return ScratchFileIn(walked.fd, folder);
+  const PathAt at(folder);
+  const ClosedAtEnd opened{
+      at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
+  if (opened.fd < 0) throw HostPathError(errno, folder);
+  return ScratchFileIn(opened.fd, folder);
 }
 
 void PosixFileSystem::MakeFolder(const std::string& name) {

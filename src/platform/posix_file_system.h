@@ -54,6 +54,7 @@ class PosixFileSystem : public FileSystem {
                                           ReplaceSync sync = ReplaceSync::kWait) override;
   void CheckReplaceable(const std::string& name) override;
   void ReplaceFile(const std::string& name, std::string_view bytes) override;
+  std::unique_ptr<ScratchFile> MakeScratch(const std::string& list) override;
   void MakeFolder(const std::string& name) override;
   void RemoveFile(const std::string& name) override;
   std::unique_ptr<TextWriter> AppendText(const std::string& name) override;

@@ -79,6 +79,7 @@ void WalkedFolders::Begin(const std::string& start) {
   if (begun->fd < 0) begun.reset();
   std::unique_lock lock(mutex_);
   seen_.clear();
+  copies_.clear();
   start_ = std::move(begun);
 }
 
@@ -131,6 +132,24 @@ int WalkedFolders::Open(const std::string& host, int flags) const {
     throw FolderChangedError();
   }
   return fd;
+}
+
+void WalkedFolders::SawCopy(const std::string& folder, std::string_view copied, std::string name) {
+  std::string file = FolderKey(folder);
+  if (file != "/") file += '/';
+  file.append(copied);
+  std::unique_lock lock(mutex_);
+  if (start_) copies_[std::move(file)].push_back(std::move(name));
+}
+
+std::vector<std::string> WalkedFolders::TakeCopiesOf(const std::string& host) {
+  const std::string file = FolderKey(host);
+  std::unique_lock lock(mutex_);
+  const auto found = copies_.find(file);
+  if (found == copies_.end()) return {};
+  std::vector<std::string> copies = std::move(found->second);
+  copies_.erase(found);
+  return copies;
 }
 
 }  // namespace catalix

@@ -57,6 +57,8 @@ class PreviewFileSystem : public FileSystem {
   // The lines written to the first text file created, in order (empty
   // before one is). Creating that file again starts them anew.
   const std::vector<std::string>& FirstFileLines() const;
+  // Whether that file is whole: closed, or never replaced.
+  bool FirstFileWhole() const { return !files_.empty() && files_.front()->seen; }
   // How often the subdirectories of a directory were listed so far.
   int64_t SubdirListings() const { return subdir_listings_; }
 

@@ -9,6 +9,7 @@
 #include "generator/start_checks.h"
 #include "platform/errors.h"
 #include "preview/preview_file_system.h"
+#include "tags/list_totals.h"
 
 namespace catalix {
 
@@ -19,11 +20,12 @@ namespace {
 class PreviewObserver : public RunObserver {
  public:
   PreviewObserver(const PreviewFileSystem& fs, const std::atomic<bool>& cancel,
-                  const PreviewLimits& limits, bool per_directory)
+                  const PreviewLimits& limits, bool per_directory, bool late_title)
       : fs_(fs),
         cancel_(cancel),
         limits_(limits),
         per_directory_(per_directory),
+        late_title_(late_title),
         start_(std::chrono::steady_clock::now()) {}
 
   void BusyChanged(bool) override {}
@@ -34,8 +36,10 @@ class PreviewObserver : public RunObserver {
     if (cancel_.load(std::memory_order_relaxed)) stop_ = PreviewEnd::kCancelled;
     // A tree run lists the start directory's subdirectories only once that
     // directory's own list is written: with one list per directory the rest
-    // of the walk adds nothing to the list shown.
-    else if (per_directory_ && fs_.SubdirListings() > 0)
+    // of the walk adds nothing to the list shown. A title that sums its list
+    // is written when the list is closed, which a list held for its
+    // subfolders' lines is only at the end.
+    else if (per_directory_ && fs_.SubdirListings() > 0 && (!late_title_ || fs_.FirstFileWhole()))
       stop_ = PreviewEnd::kComplete;
     // One line past the limit tells that the list goes on.
     else if (fs_.FirstFileLines().size() > limits_.lines)
@@ -54,6 +58,7 @@ class PreviewObserver : public RunObserver {
   const std::atomic<bool>& cancel_;
   const PreviewLimits& limits_;
   const bool per_directory_;
+  const bool late_title_;
   const std::chrono::steady_clock::time_point start_;
   PreviewEnd stop_ = PreviewEnd::kComplete;
 };
@@ -78,14 +83,15 @@ PreviewResult RunPreview(const TJobSettings& settings, FileSystem& real_fs,
                  [&fs, &plan](FileSystem& below) -> FileSystem& {
                    return fs.emplace(below, plan.job.codepage);
                  });
-  PreviewObserver observer(*fs, cancel, limits, result.start_directory_list);
+  PreviewObserver observer(*fs, cancel, limits, result.start_directory_list,
+                           UsesTotals(settings.titlememo));
   try {
     RunJob(plan, stack.io(), observer);
   } catch (const RunCancelled&) {
     result.end = observer.stop();
   } catch (const std::exception& e) {
     result.end = PreviewEnd::kFailed;
-    result.error = ReportOf(e);
+    result.error = stack.FailureReport(e);
   }
   result.lines = fs->FirstFileLines();
   if (result.lines.size() > limits.lines) {

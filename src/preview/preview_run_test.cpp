@@ -181,6 +181,23 @@ TEST(PreviewRunTableTest, ShowsWhatARealRunWritesAndWritesNothing) {
          s.excl1box = {"other"};
        },
        "list.txt"},
+      {"totals in the title of a common list",
+       [](TJobSettings& s) {
+         s.subdir = true;
+         s.titlememo = {"<FILES> files, <BYTES> bytes, <FOLDERS> folders"};
+         s.footermemo = {"<FILES>"};
+       },
+       "list.txt"},
+      {"totals in the title of an index's list, which waits for its subfolders",
+       [](TJobSettings& s) {
+         s.subdir = true;
+         s.list4dir0 = false;
+         s.list4dir1 = true;
+         s.basename = "index.txt";
+         s.subfolderline = "<SUBNAME>: <SUBFILES>";
+         s.titlememo = {"<FILES> files, <BYTES> bytes"};
+       },
+       "src/index.txt"},
       {"list inside the listed directory",
        [](TJobSettings& s) {
          s.singlename = "T:\\src\\list.txt";
@@ -298,18 +315,20 @@ TEST_F(PreviewRunTest, AFailedRunShowsTheLinesBeforeItAndTheReport) {
     const char* name;
     std::function<void(TJobSettings&)> job;
     const char* report;
+    // The list or folder the preview names in front of the report.
+    const char* about;
     // The lines shown where the run leaves no list (a failed list is left as
     // it was: here none).
     const char* shown = "";
   } cases[] = {
       {"no such start directory", [](TJobSettings& s) { s.startfrom = "T:\\none"; },
-       "Invalid filename.", "title\r\n"},
+       "Invalid filename.", "T:\\none", "title\r\n"},
       {"list in a missing directory", [](TJobSettings& s) { s.singlename = "T:\\none\\list.txt"; },
-       "Invalid filename."},
+       "Invalid filename.", "T:\\none\\list.txt"},
       {"list named like a directory", [](TJobSettings& s) { s.singlename = "T:\\src"; },
-       "A folder, not a regular file."},
+       "A folder, not a regular file.", "T:\\src"},
       {"counter start that does not convert", [](TJobSettings& s) { s.cntstart = "abc"; },
-       "'abc' is not a valid integer value.", "title\r\n"},
+       "'abc' is not a valid integer value.", "", "title\r\n"},
       {"level limit that does not convert",
        [](TJobSettings& s) {
          s.subdir = true;
@@ -318,7 +337,7 @@ TEST_F(PreviewRunTest, AFailedRunShowsTheLinesBeforeItAndTheReport) {
          s.basename = "index.txt";
          s.maxlev = "x";
        },
-       "'x' is not a valid integer value."},
+       "'x' is not a valid integer value.", ""},
   };
   tmp_.MakeDir("src/sub");
   for (const auto& c : cases) {
@@ -332,7 +351,8 @@ TEST_F(PreviewRunTest, AFailedRunShowsTheLinesBeforeItAndTheReport) {
     EXPECT_EQ(Take(tmp_.path()), before) << c.name;
 
     EXPECT_EQ(preview.end, PreviewEnd::kFailed) << c.name;
-    EXPECT_EQ(preview.error.text, c.report) << c.name;
+    EXPECT_EQ(preview.error.text, *c.about ? std::string(c.about) + ": " + c.report : c.report)
+        << c.name;
     EXPECT_EQ(RealRun(), c.report) << c.name;
     const std::string list = s_.list4dir1 ? "src/index.txt" : "list.txt";
     EXPECT_EQ(Joined(preview.lines), fs::exists(tmp_ / list) ? ReadFile(tmp_ / list) : c.shown)
@@ -364,7 +384,8 @@ TEST_F(PreviewRunTest, AnUnreadableFolderIsPassedOverAndAnUnreadableStartShowsAc
     s_.startfrom = "T:\\src\\locked";
     const PreviewResult start = Preview();
     return passed && start.end == PreviewEnd::kFailed &&
-           start.error.text == "File access denied." && start.lines == std::vector<std::string>{"title"};
+           start.error.text == "T:\\src\\locked: File access denied." &&
+           start.lines == std::vector<std::string>{"title"};
   });
   EXPECT_EQ(Take(tmp_.path()), before);
 }

@@ -2,6 +2,7 @@
 
 #include "facts/readable_facts.h"
 #include "media/audio_facts.h"
+#include "tags/tag_step.h"
 #include "text/ascii_case.h"
 
 namespace catalix {
@@ -31,14 +32,36 @@ const std::vector<TotalTag>& TotalTags() {
   return tags;
 }
 
-TotalsNeeds TotalsNeedsOf(const TextList& footer) {
+TotalsNeeds TotalsNeedsOf(const TJobSettings& job) {
   TotalsNeeds needs;
-  for (const std::string& line : footer) {
-    for (const char* tag : {"<BYTES>", "<HBYTES>", "<NEWEST>"})
-      if (FindIgnoreCase(line, tag) != std::string::npos) needs.facts = true;
-    if (FindIgnoreCase(line, "<PLAYTIME>") != std::string::npos) needs.audio = true;
-  }
+  for (const TextList* lines : {&job.titlememo, &job.footermemo})
+    for (const std::string& line : *lines) {
+      for (const char* tag : {"<BYTES>", "<HBYTES>", "<NEWEST>"})
+        if (FindIgnoreCase(line, tag) != std::string::npos) needs.facts = true;
+      if (FindIgnoreCase(line, "<PLAYTIME>") != std::string::npos) needs.audio = true;
+    }
   return needs;
+}
+
+bool UsesTotals(const TextList& lines) {
+  for (const std::string& line : lines)
+    for (const TotalTag& total : TotalTags())
+      if (FindIgnoreCase(line, total.tag) != std::string::npos) return true;
+  return false;
+}
+
+std::string WithTotals(const TJobSettings& job, std::string line, const ListTotals& totals) {
+  TagLine text(std::move(line));
+  std::string form;
+  for (const TotalTag& total : TotalTags()) {
+    std::string_view tag = total.tag;
+    if (job.tagscomm) {
+      form.assign("<!--").append(tag).append("-->");
+      tag = form;
+    }
+    text.ReplaceBy(tag, [&] { return total.value(totals); });
+  }
+  return text.Take();
 }
 
 }  // namespace catalix

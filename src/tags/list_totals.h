@@ -1,5 +1,5 @@
-// ListTotals: what one list holds, summed for the tags of its footer:
-// <FILES>, <FOLDERS>, <BYTES>, <HBYTES>, <PLAYTIME>, <NEWEST>.
+// ListTotals: what one list holds, summed for the tags of its title and
+// footer: <FILES>, <FOLDERS>, <BYTES>, <HBYTES>, <PLAYTIME>, <NEWEST>.
 #pragma once
 
 #include <cstdint>
@@ -22,16 +22,23 @@ struct ListTotals {
   void AddFile(const std::optional<FileFacts>& facts, int seconds);
 };
 
-// What a run must take of every listed file for the totals its footers ask
-// for: its facts (<BYTES>, <HBYTES>, <NEWEST>) and its audio facts
-// (<PLAYTIME>); files and folders are always counted.
+// What a run must take of every listed file for the totals its titles and
+// footers ask for: its facts (<BYTES>, <HBYTES>, <NEWEST>) and its audio
+// facts (<PLAYTIME>); files and folders are always counted.
 struct TotalsNeeds {
   bool facts = false;
   bool audio = false;
 };
-TotalsNeeds TotalsNeedsOf(const TextList& footer);
+TotalsNeeds TotalsNeedsOf(const TJobSettings& job);
 
-// The tags of the totals and their values, for the footer step.
+// True when a line of `lines` holds a tag of the totals (in either form).
+bool UsesTotals(const TextList& lines);
+
+// `line` with the tags of the totals replaced by their values (in the
+// comment form "<!--<TAG>-->" alone with `tagscomm`).
+std::string WithTotals(const TJobSettings& job, std::string line, const ListTotals& totals);
+
+// The tags of the totals and their values, for the title and footer steps.
 struct TotalTag {
   const char* tag;
   std::string (*value)(const ListTotals&);

@@ -97,7 +97,7 @@ class PreviewPaneTest : public QObject {
         << QStringLiteral("big") << QStringLiteral("<NAME>") << 2 << false
         << start_cut + QStringLiteral("... первые 200 строк списка начального каталога");
     QTest::newRow("failed walk") << QStringLiteral("none") << QStringLiteral("<NAME>") << 0 << false
-                                 << QStringLiteral("Invalid filename.");
+                                 << QStringLiteral("T:\\none: Invalid filename.");
     QTest::newRow("refused") << QString() << QString() << 0 << false
                              << QStringLiteral(
                                     u"Не указан каталог, где находятся файлы\n"
@@ -220,26 +220,23 @@ class PreviewPaneTest : public QObject {
     QCOMPARE(Text(pane), QStringLiteral("No drives."));
   }
 
-  // A failure naming a file names it by its host path once the pane has the
-  // drives (a file the track order cannot open ends the run).
+  // A failure names what it was about by its host path once the pane has the
+  // drives (a start folder that cannot be listed ends the run).
   void aFailureNamesItsPathAsTheUserKnowsIt() {
     PreviewPane pane([](const std::string&) {
       auto fs = std::make_unique<MemoryFileSystem>();
       fs->AddFile("T:\\src\\a.mp3", "x");
-      fs->AddFile("T:\\src\\b.mp3", "x");
-      fs->FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\a.mp3");
+      fs->FailOn(MemoryFileSystem::Op::kListFiles, "T:\\src");
       return std::unique_ptr<FileSystem>(std::move(fs));
     });
     const DriveMap drives("T=/srv/music");
     pane.SetDrives(&drives);
     pane.show();
     QSignalSpy shown(&pane, &PreviewPane::previewShown);
-    TJobSettings job = Job(QStringLiteral("src"), QStringLiteral("<NAME>"));
-    job.order = "track";
-    pane.SetJob(job);
+    pane.SetJob(Job(QStringLiteral("src"), QStringLiteral("<NAME>")));
     QVERIFY(shown.wait(5000));
     QCOMPARE(Text(pane).section(QLatin1Char('\n'), -1),
-             QStringLiteral("Cannot open file /srv/music/src/a.mp3."));
+             QStringLiteral("/srv/music/src: File access denied."));
   }
 
   void aHiddenPaneWaitsUntilShown() {

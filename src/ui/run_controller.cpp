@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -115,12 +116,15 @@ void RunController::Start(const TJobSettings& settings) {
     Observer observer(*this);
     PathReport error;
     bool cancelled = false;
+    std::optional<RunPlan> plan;
+    std::optional<RunStack> stack;  // goes before the plan it was made for
     try {
-      RunPlanned(PlanRun(settings), fs_, threads_, kAutoJobs, observer);
+      plan = PlanRun(settings);
+      RunJob(*plan, stack.emplace(*plan, fs_, threads_, kAutoJobs).io(), observer);
     } catch (const RunCancelled&) {
       cancelled = true;
     } catch (const std::exception& e) {
-      error = ReportOf(e);
+      error = stack ? stack->FailureReport(e) : ReportOf(e);
     }
     observer.FlushProgress();
     observer.Post([error, left = observer.left(), cancelled](RunController& c) {

@@ -228,8 +228,10 @@ class RunControllerTest : public QObject {
     s.startfrom = "T:\\missing";
     controller.Start(s);
     QTRY_VERIFY(rec.done);
-    // The report names the list the failure left as it was.
-    QCOMPARE(rec.error, QStringLiteral("Invalid filename.\nT:\\left.txt is left as it was."));
+    // The report names the folder that failed and the list the failure left
+    // as it was.
+    QCOMPARE(rec.error,
+             QStringLiteral("T:\\missing: Invalid filename.\nT:\\left.txt is left as it was."));
     QVERIFY(!rec.was_cancelled);
     QCOMPARE(rec.events, (QStringList{QStringLiteral("busy"), QStringLiteral("idle"),
                                       QStringLiteral("finished")}));
@@ -284,26 +286,26 @@ class RunControllerTest : public QObject {
     QVERIFY(!List("src\\a\\index.txt").empty());
   }
 
-  // With a drive map, the reports of a failure (a file the track order
-  // cannot open ends the run) and of the lists left out name every path by
-  // its host path; the engine's texts keep drive paths.
+  // With a drive map, the reports of a failure (a start folder that cannot
+  // be listed ends the run) and of the lists left out name every path by its
+  // host path; the engine's texts keep drive paths.
   void reportsNameHostPaths() {
     const DriveMap drives("T=/srv/music");
     MemoryFileSystem fs;
     fs.AddFile("T:\\src\\b\xe6\\a.mp3", "x");
-    fs.AddFile("T:\\src\\b\xe6\\c.mp3", "x");
     fs.AddFile("T:\\left.txt", "old");
-    fs.FailOn(MemoryFileSystem::Op::kOpenStream, "T:\\src\\b\xe6\\a.mp3");
+    fs.FailOn(MemoryFileSystem::Op::kListFiles, "T:\\src\\b\xe6");
     TJobSettings s = TreeJob("T:\\left.txt");
-    s.order = "track";
+    s.startfrom = "T:\\src\\b\xe6";
     RunController controller(fs, &drives);
     Recorder rec(controller);
     controller.Start(s);
     QTRY_VERIFY(rec.done);
-    QCOMPARE(rec.error, QStringLiteral("Cannot open file /srv/music/src/b\u0436/a.mp3.\n"
+    QCOMPARE(rec.error, QStringLiteral("/srv/music/src/b\u0436: File access denied.\n"
                                        "/srv/music/left.txt is left as it was."));
     QCOMPARE(fs.Contents("T:\\left.txt").value_or(""), std::string("old"));
 
+    s.startfrom = "T:\\src";
     fs.AddDir("T:\\src\\index.txt");
     s.order = "natural";
     s.list4dir0 = false;

@@ -195,11 +195,14 @@ class WindowRunTest : public QObject {
     QCOMPARE(shown.caption, QStringLiteral("Catalix"));
     QCOMPARE(shown.icon, QMessageBox::Critical);
     QCOMPARE(shown.text, end.value(0).toString());
-    // The list left as it was is named by its host path.
+    // The folder that failed and the list left as it was are named by their
+    // host paths.
     QCOMPARE(shown.text,
-             QStringLiteral("Invalid filename.\n%1 оставлен как был.").arg(Path(QStringLiteral("window.txt"))));
+             QStringLiteral("%1: Invalid filename.\n%2 оставлен как был.")
+                 .arg(Path(QStringLiteral("missing")), Path(QStringLiteral("window.txt"))));
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("statusText"))->accessibleName(),
-             text::StatusFailed(QStringLiteral("Invalid filename.")));
+             text::StatusFailed(Path(QStringLiteral("missing")) +
+                                QStringLiteral(": Invalid filename.")));
     QVERIFY(w.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->isEnabled());
     QVERIFY(!w.IsRunning());
   }
