@@ -262,7 +262,12 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
   };
   // readdir gives nullptr at the end and on a failure, which only errno tells.
   while (const dirent* entry = ReadEntry(handle)) {
-    if (!IsListedName(entry->d_name)) continue;
+    if (!IsListedName(entry->d_name)) {
+      // A copy a killed writer left: the writer of its list removes it.
+      if (const std::string_view copied = CopiedFileName(entry->d_name); !copied.empty())
+        walked_->SawCopy(host, copied, entry->d_name);
+      continue;
+    }
     const char kind = EntryKind(fd, entry);
     if (kind == 'd' || kind == 'l') {
       listed_.subdirs.emplace_back(entry->d_name, kind);
@@ -443,9 +448,13 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name)
 std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name,
                                                          ReplaceSync sync) {
   const std::string host = HostPath(name);
-  const Replacing how{.sync = sync == ReplaceSync::kWait, .keep_same = true};
+  Replacing how;
+  how.sync = sync == ReplaceSync::kWait;
+  how.keep_same = true;
   const int folder = WalkedFolderOf(host);
-  return folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostText(host, how);
+  if (folder < 0) return ReplaceHostText(host, how);
+  how.stale_copies = walked_->TakeCopiesOf(host);
+  return ReplaceFileIn(folder, host, std::move(how));
 }
 
 void PosixFileSystem::CheckReplaceable(const std::string& name) {
@@ -456,7 +465,8 @@ void PosixFileSystem::CheckReplaceable(const std::string& name) {
 
 void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view bytes) {
   const std::string host = HostPath(name);
-  const Replacing how{.sync = false, .keep_same = false};
+  Replacing how;
+  how.sync = false;
   const int folder = WalkedFolderOf(host);
   ReplaceWith(*(folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostFile(host, how)),
               bytes);

@@ -76,6 +76,7 @@ void WalkedFolders::Begin(const std::string& start) {
   std::unique_lock lock(mutex_);
   if (start_fd_ >= 0) ::close(start_fd_);
   seen_.clear();
+  copies_.clear();
   start_ = fd < 0 ? std::string() : key;
   start_fd_ = fd;
 }
@@ -118,6 +119,24 @@ int WalkedFolders::Open(const std::string& host, int flags) const {
     throw FolderChangedError();
   }
   return fd;
+}
+
+void WalkedFolders::SawCopy(const std::string& folder, std::string_view copied, std::string name) {
+  std::string file = FolderKey(folder);
+  if (file != "/") file += '/';
+  file.append(copied);
+  std::unique_lock lock(mutex_);
+  if (!start_.empty()) copies_[std::move(file)].push_back(std::move(name));
+}
+
+std::vector<std::string> WalkedFolders::TakeCopiesOf(const std::string& host) {
+  const std::string file = FolderKey(host);
+  std::unique_lock lock(mutex_);
+  const auto found = copies_.find(file);
+  if (found == copies_.end()) return {};
+  std::vector<std::string> copies = std::move(found->second);
+  copies_.erase(found);
+  return copies;
 }
 
 }  // namespace catalix

@@ -9,7 +9,9 @@
 
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -37,6 +39,14 @@ class WalkedFolders {
   // another folder stands there now, IoError when it cannot be opened.
   int Open(const std::string& host, int flags) const;
 
+  // The listing of the walked folder `folder` met `name`, the hidden copy of
+  // the file `copied` (CopiedFileName). Kept for that file's writer, which
+  // removes it where it is stale.
+  void SawCopy(const std::string& folder, std::string_view copied, std::string name);
+  // The hidden copies of the file `host` that listings of its folder met,
+  // taken once.
+  std::vector<std::string> TakeCopiesOf(const std::string& host);
+
  private:
   // `host` below the start, relative to it; empty when it is not below it.
   std::string Below(const std::string& host) const;
@@ -45,6 +55,8 @@ class WalkedFolders {
   std::string start_;
   int start_fd_ = -1;
   std::unordered_map<std::string, DirId> seen_;  // by host path, the start's not among them
+  // The hidden copies met, by the host path of the file they copy.
+  std::unordered_map<std::string, std::vector<std::string>> copies_;
 };
 
 // A host path as a key: no "/" doubled, none at the end (but the root's).

@@ -181,6 +181,10 @@ QString AskCreateDir(const QString& path) {
 QString DirNotCreated(const QString& path) {
   return Captions::tr("Folder %1 could not be created.").arg(path);
 }
+QString PlaceHome() { return Captions::tr("Home"); }
+QString PlaceRootVolume() { return Captions::tr("File system"); }
+QString PlacesRecent() { return Captions::tr("Recent folders"); }
+QString PlacesMounted() { return Captions::tr("Mounted drives"); }
 
 QString RestartForRussian() {
   return Captions::tr("The Russian interface comes when the program is started again.");

@@ -65,6 +65,12 @@ QString SourceDirUnmapped(QChar letter);
 QString NotADirectory(const QString& path);
 QString AskCreateDir(const QString& path);
 QString DirNotCreated(const QString& path);
+// The chooser's places: the home folder, the root file system, the headings
+// of the recent folders and of the mounted drives.
+QString PlaceHome();
+QString PlaceRootVolume();
+QString PlacesRecent();
+QString PlacesMounted();
 
 // The assistant's title and its messages: the first line, what a run still
 // lacks, and the two lines when nothing is missing.

@@ -51,6 +51,7 @@
 #include "ui/project_session.h"
 #include "ui/run_controller.h"
 #include "ui/source_dir_dialog.h"
+#include "ui/source_dir_dialog_places.h"
 #include "ui/status_line.h"
 
 namespace catalix {
@@ -515,6 +516,7 @@ bool TForm1::SetSourceDir(const QString& host_dir) {
     return false;
   }
   startfrom_->setText(host);
+  RememberSourceFolder(host);
   CanStart();
   return true;
 }

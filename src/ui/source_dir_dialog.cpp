@@ -1,6 +1,7 @@
 #include "ui/source_dir_dialog.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +9,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -16,6 +19,7 @@
 #include "platform/host_path.h"
 #include "ui/captions.h"
 #include "ui/job_text.h"
+#include "ui/source_dir_dialog_places.h"
 
 namespace catalix {
 
@@ -23,6 +27,37 @@ namespace {
 
 QString DriveItemText(char letter, const std::string& host) {
   return QStringLiteral("%1:  %2").arg(QChar(QLatin1Char(letter)), QString::fromStdString(host));
+}
+
+// The host directory a place item moves the chooser to (none on a heading).
+constexpr int kPlaceRole = Qt::UserRole;
+
+QListWidgetItem* Heading(QListWidget* list, const QString& text) {
+  auto* item = new QListWidgetItem(text, list);
+  item->setFlags(Qt::NoItemFlags);
+  QFont font = item->font();
+  font.setBold(true);
+  item->setFont(font);
+  return item;
+}
+
+QStyle::StandardPixmap PlaceIcon(SourcePlace::Kind kind) {
+  switch (kind) {
+    case SourcePlace::Kind::kHome: return QStyle::SP_DirHomeIcon;
+    case SourcePlace::Kind::kRecent: return QStyle::SP_DirIcon;
+    case SourcePlace::Kind::kVolume: return QStyle::SP_DriveHDIcon;
+  }
+  return QStyle::SP_DirIcon;
+}
+
+// The opening directory: `host_dir`, else the source folder used last, else
+// home.
+QString OpeningDir(const QString& host_dir) {
+  QStringList candidates = RecentSourceFolders();
+  if (!host_dir.isEmpty()) candidates.prepend(QDir(host_dir).absolutePath());
+  for (const QString& dir : candidates)
+    if (QFileInfo(dir).isDir()) return QDir::cleanPath(dir);
+  return QDir::homePath();
 }
 
 }  // namespace
@@ -35,6 +70,7 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
       drive_list_(new QComboBox(this)),
       model_(new QFileSystemModel(this)),
       tree_(new QTreeView(this)),
+      places_(new QListWidget(this)),
       path_(new QLineEdit(this)),
       problem_(new QLabel(this)) {
   setWindowTitle(text::SourceDirTitle());
@@ -54,7 +90,11 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   tree_->setHeaderHidden(true);
   for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
 
+  places_->setObjectName(QStringLiteral("places"));
+  FillPlaces();
+
   path_->setObjectName(QStringLiteral("path"));
+  CompleteFolders();
   problem_->setObjectName(QStringLiteral("problem"));
   problem_->setWordWrap(true);
   problem_->hide();
@@ -63,17 +103,20 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   connect(buttons, &QDialogButtonBox::accepted, this, &SourceDirDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &SourceDirDialog::reject);
 
+  auto* drive_side = new QVBoxLayout;
+  drive_side->addWidget(drive_list_);
+  drive_side->addWidget(tree_, 1);
+  auto* browse = new QHBoxLayout;
+  browse->addWidget(places_, 2);
+  browse->addLayout(drive_side, 3);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(drive_list_);
-  layout->addWidget(tree_, 1);
+  layout->addLayout(browse, 1);
   layout->addWidget(path_);
   layout->addWidget(problem_);
   layout->addWidget(buttons);
-  resize(420, 460);
+  resize(600, 460);
 
-  QString start = host_dir.isEmpty() ? QString() : QDir(host_dir).absolutePath();
-  if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::homePath();
-  ShowDir(QDir::cleanPath(start));
+  ShowDir(OpeningDir(host_dir));
 
   // Connected after the opening directory is shown: the handlers follow the
   // user's moves only.
@@ -81,6 +124,11 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &SourceDirDialog::TreeMoved);
   connect(path_, &QLineEdit::textEdited, this, &SourceDirDialog::ClearProblem);
+  connect(places_, &QListWidget::itemClicked, this, &SourceDirDialog::PlaceChosen);
+  // Arrow keys select a place; the focus coming into the list does not.
+  connect(places_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!places_->selectedItems().isEmpty()) PlaceChosen(places_->selectedItems().first());
+  });
   // A typed path goes into the path field, and Enter (the default button)
   // takes it.
   setTabOrder(path_, tree_);
@@ -116,6 +164,7 @@ void SourceDirDialog::accept() {
     if (!QDir().mkpath(host)) return Refuse(text::DirNotCreated(host));
   }
   chosen_ = host;
+  RememberSourceFolder(host);
   ClearProblem();
   QDialog::accept();
 }
@@ -177,6 +226,59 @@ void SourceDirDialog::TreeMoved(const QModelIndex& current) {
   if (!current.isValid()) return;
   path_->setText(model_->filePath(current));
   ClearProblem();
+}
+
+void SourceDirDialog::FillPlaces() {
+  SourcePlace::Kind last = SourcePlace::Kind::kHome;
+  for (const SourcePlace& place : SourcePlaces()) {
+    if (DrivePathOf(place.host).isEmpty()) continue;  // no drive covers it: it cannot be chosen
+    if (place.kind != last && place.kind == SourcePlace::Kind::kRecent)
+      Heading(places_, text::PlacesRecent());
+    if (place.kind != last && place.kind == SourcePlace::Kind::kVolume)
+      Heading(places_, text::PlacesMounted());
+    last = place.kind;
+    auto* item = new QListWidgetItem(style()->standardIcon(PlaceIcon(place.kind)), place.label,
+                                     places_);
+    item->setData(kPlaceRole, place.host);
+    item->setToolTip(place.host);
+  }
+}
+
+void SourceDirDialog::PlaceChosen(QListWidgetItem* item) {
+  if (!item || item->data(kPlaceRole).toString().isEmpty()) return;
+  ShowDir(item->data(kPlaceRole).toString());
+  ClearProblem();
+}
+
+void SourceDirDialog::CompleteFolders() {
+  auto* completer = new QCompleter(this);
+  auto* folders = new QFileSystemModel(completer);
+  folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  folders->setOption(QFileSystemModel::DontWatchForChanges);
+  folders->setRootPath(QString());
+  completer->setModel(folders);
+  path_->setCompleter(completer);
+  // The folders are listed on a thread of the model's own, and the completer
+  // only looks at what is listed: a path typed or pasted faster than that
+  // asks for the listing of its folder, and is completed again as each
+  // folder on its way comes in.
+  connect(path_, &QLineEdit::textEdited, folders, [folders](const QString& typed) {
+    if (!typed.startsWith(QLatin1Char('/'))) return;
+    const QModelIndex folder = folders->index(QFileInfo(typed).path());
+    if (folders->canFetchMore(folder)) folders->fetchMore(folder);
+  });
+  connect(folders, &QFileSystemModel::directoryLoaded, completer,
+          [this, completer](const QString& folder) {
+            const QString typed = path_->text();
+            if (!path_->hasFocus() || !typed.startsWith(folder)) return;
+            completer->setCompletionPrefix(typed);
+            completer->complete();
+          });
+  // A completion picked moves the tree there too.
+  connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+          [this](const QString& host) {
+            if (QFileInfo(host).isDir()) ShowDir(QDir::cleanPath(host));
+          });
 }
 
 void SourceDirDialog::Refuse(const QString& reason) {

@@ -1,5 +1,7 @@
 // SourceDirDialog: the chooser of the source directory. A drive list of the
-// mapped drives, a directory tree of the chosen drive and an editable path.
+// mapped drives, a directory tree of the chosen drive, an editable path that
+// completes typed folder names, and places beside the tree (home, the source
+// folders used last, the mounted drives) that move the chooser there.
 // A typed directory that does not exist is offered to be created with its
 // parents (the dialog stays open on "no"); a directory that no drive covers,
 // or whose name the job code page cannot hold, cannot be chosen, and the
@@ -24,6 +26,8 @@ class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QModelIndex;
 class QTreeView;
 
@@ -33,10 +37,10 @@ class SourceDirDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Opens at the host directory `host_dir` (the home folder when it is empty
-  // or no directory: the process's working folder means nothing to a user who
-  // started the program from a menu). `drives` and `code_page` must outlive
-  // the dialog.
+  // Opens at the host directory `host_dir`; when it is empty or no
+  // directory, at the source folder used last, else at the home folder (the
+  // process's working folder means nothing to a user who started the program
+  // from a menu). `drives` and `code_page` must outlive the dialog.
   SourceDirDialog(const DriveMap& drives, const CodePage& code_page, const QString& host_dir,
                   QWidget* parent = nullptr);
 
@@ -56,7 +60,8 @@ class SourceDirDialog : public QDialog {
   static QString Refusal(const DriveMap& drives, const CodePage& code_page, const QString& host);
 
   // Confirms the typed path: accepts when it names a directory that can be
-  // chosen (after creating it, when the user agrees), else stays open.
+  // chosen (after creating it, when the user agrees), and remembers it among
+  // the recent source folders; else stays open.
   void accept() override;
 
  private:
@@ -71,6 +76,11 @@ class SourceDirDialog : public QDialog {
   void ShowDir(const QString& host);
   void DriveChosen(int index);
   void TreeMoved(const QModelIndex& current);
+  // Lists the places a drive covers, under their headings.
+  void FillPlaces();
+  void PlaceChosen(QListWidgetItem* item);
+  // Completes a typed host path with the folders it can lead to.
+  void CompleteFolders();
   // Leaves the dialog open, saying why the path cannot be chosen.
   void Refuse(const QString& reason);
   void ClearProblem();
@@ -80,6 +90,7 @@ class SourceDirDialog : public QDialog {
   QComboBox* drive_list_;
   QFileSystemModel* model_;
   QTreeView* tree_;
+  QListWidget* places_;
   QLineEdit* path_;
   QLabel* problem_;
   QString chosen_;

@@ -3,17 +3,21 @@
 // QApplication::activeModalWidget().
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
 #include <functional>
 
 #include "ui/source_dir_dialog.h"
+#include "ui/source_dir_dialog_places.h"
 #include "ui/language.h"
 
 namespace catalix {
@@ -56,6 +60,22 @@ class SourceDirDialogTest : public QObject {
   static QTreeView* Tree(QDialog& d) { return d.findChild<QTreeView*>(QStringLiteral("tree")); }
   static QLineEdit* Path(QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("path")); }
   static QLabel* Problem(QDialog& d) { return d.findChild<QLabel*>(QStringLiteral("problem")); }
+  static QListWidget* Places(QDialog& d) {
+    return d.findChild<QListWidget*>(QStringLiteral("places"));
+  }
+  // The host directories of the places, in their order (headings left out).
+  static QStringList PlaceDirs(QDialog& d) {
+    QStringList dirs;
+    for (int row = 0; row < Places(d)->count(); ++row)
+      if (const QString dir = Places(d)->item(row)->data(Qt::UserRole).toString(); !dir.isEmpty())
+        dirs << dir;
+    return dirs;
+  }
+  static QListWidgetItem* PlaceOf(QDialog& d, const QString& dir) {
+    for (int row = 0; row < Places(d)->count(); ++row)
+      if (Places(d)->item(row)->data(Qt::UserRole).toString() == dir) return Places(d)->item(row);
+    return nullptr;
+  }
   static QString TreePath(QTreeView* tree, const QModelIndex& index) {
     return static_cast<QFileSystemModel*>(tree->model())->filePath(index);
   }
@@ -70,6 +90,9 @@ class SourceDirDialogTest : public QObject {
   void initTestCase() {
     ShowLanguage(Language::kRussian);  // the messages as the Russian interface shows them
     QVERIFY(tmp_.isValid());
+    // The recent folders in settings of this process alone.
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     drives_.emplace("T=" + tmp_.path().toStdString() + ";U=" + tmp_.path().toStdString() + "/u");
     for (const QString& dir :
          {QStringLiteral("music/rock"), QStringLiteral("music/\u0440\u043e\u043a"),
@@ -78,6 +101,8 @@ class SourceDirDialogTest : public QObject {
     QFile file(Host(QStringLiteral("file.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly));
   }
+
+  void init() { QSettings().clear(); }  // no folder used before
 
   void opensAtTheHostDir() {
     SourceDirDialog d(*drives_, code_page_, Host(QStringLiteral("music/rock")));
@@ -291,7 +316,7 @@ class SourceDirDialogTest : public QObject {
       const auto rows = [tree] { return tree->model()->rowCount(tree->rootIndex()); };
       // The model lists a folder on a thread of its own: the rows are counted
       // once it has listed the folder shown.
-      QTest::qWaitFor([&rows] { return rows() > 0; });
+      QVERIFY(QTest::qWaitFor([&rows] { return rows() > 0; }));
       rows_before = rows();
       QDir().mkpath(Host(QStringLiteral("u/appeared")));
       QTest::qWait(300);  // time a watcher would have had to report the new folder
@@ -325,6 +350,143 @@ class SourceDirDialogTest : public QObject {
     QCOMPARE(seen, opened);
     QCOMPARE(chosen.has_value(), ok);
     if (ok) QCOMPARE(*chosen, chosen_dir);
+  }
+
+  // The places: home, the folders used last that still exist, newest first,
+  // then the mounted drives; choosing one moves the chooser there.
+  void placesMoveTheChooser() {
+    const QString music = Host(QStringLiteral("music")), deep = Host(QStringLiteral("u/deep"));
+    for (const QString& dir : {music, Host(QStringLiteral("gone")), deep})
+      RememberSourceFolder(dir);
+    SourceDirDialog d(*drives_, code_page_, Host(QStringLiteral("music/rock")));
+    const QStringList dirs = PlaceDirs(d);
+    QVERIFY(dirs.size() >= 4);
+    QCOMPARE(dirs.mid(0, 4), (QStringList{QDir::homePath(), deep, music, QStringLiteral("/")}));
+    for (const QString& dir : dirs)
+      QVERIFY2(!dir.startsWith(QStringLiteral("/proc")) && !dir.startsWith(QStringLiteral("/sys")),
+               qPrintable(dir));
+    QCOMPARE(Path(d)->text(), Host(QStringLiteral("music/rock")));  // nothing moved yet
+
+    // By the keyboard (the selection) ...
+    Places(d)->setCurrentItem(PlaceOf(d, deep));
+    QCOMPARE(Path(d)->text(), deep);
+    QCOMPARE(Drives(d)->currentText(), QStringLiteral("U:  ") + Host(QStringLiteral("u")));
+    QCOMPARE(TreePath(Tree(d), Tree(d)->currentIndex()), deep);
+    // ... and by a click, also on the place already selected.
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    Tree(d)->setCurrentIndex(static_cast<QFileSystemModel*>(Tree(d)->model())->index(
+        Host(QStringLiteral("u"))));
+    QCOMPARE(Path(d)->text(), Host(QStringLiteral("u")));
+    QListWidget* places = Places(d);
+    QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                      places->visualItemRect(PlaceOf(d, deep)).center());
+    QCOMPARE(Path(d)->text(), deep);
+    QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                      places->visualItemRect(PlaceOf(d, music)).center());
+    QCOMPARE(Path(d)->text(), music);
+    QCOMPARE(Drives(d)->currentText(), QStringLiteral("T:  ") + tmp_.path());
+
+    // A heading moves nothing.
+    QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                      places->visualItemRect(places->item(1)).center());
+    QCOMPARE(places->item(1)->flags(), Qt::NoItemFlags);
+    QCOMPARE(Path(d)->text(), music);
+  }
+
+  // A folder chosen goes first among the recent ones, once; the list keeps
+  // the newest few. With no folder of the job, the chooser opens at the one
+  // used last.
+  void recentFolders() {
+    SourceDirDialog first(*drives_, code_page_, QString());
+    Confirm(first, Host(QStringLiteral("music/rock")));
+    QCOMPARE(RecentSourceFolders(), QStringList{Host(QStringLiteral("music/rock"))});
+    SourceDirDialog again(*drives_, code_page_, QString());
+    QCOMPARE(Path(again)->text(), Host(QStringLiteral("music/rock")));
+    // A refused path is not remembered.
+    Confirm(again, QStringLiteral("T:\\file.txt"));
+    QCOMPARE(RecentSourceFolders(), QStringList{Host(QStringLiteral("music/rock"))});
+
+    for (int i = 0; i < kRecentSourceFolders + 2; ++i)
+      RememberSourceFolder(Host(QStringLiteral("d%1").arg(i)));
+    RememberSourceFolder(Host(QStringLiteral("d5")));
+    const QStringList recent = RecentSourceFolders();
+    QCOMPARE(recent.size(), kRecentSourceFolders);
+    QCOMPARE(recent.first(), Host(QStringLiteral("d5")));
+    QCOMPARE(recent.count(Host(QStringLiteral("d5"))), 1);
+    QCOMPARE(recent.at(1), Host(QStringLiteral("d%1").arg(kRecentSourceFolders + 1)));
+    // None of them exists: home.
+    SourceDirDialog d(*drives_, code_page_, QString());
+    QCOMPARE(Path(d)->text(), QDir::homePath());
+  }
+
+  void userVolumes_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("root") << QStringLiteral("/") << QByteArray("ext4") << true;
+    QTest::newRow("home") << QStringLiteral("/home") << QByteArray("btrfs") << true;
+    QTest::newRow("USB stick") << QStringLiteral("/media/u/STICK") << QByteArray("vfat") << true;
+    QTest::newRow("udisks under /run/media")
+        << QStringLiteral("/run/media/u/DISK") << QByteArray("exfat") << true;
+    QTest::newRow("network") << QStringLiteral("/mnt/nas") << QByteArray("nfs4") << true;
+    QTest::newRow("tmpfs /tmp") << QStringLiteral("/tmp") << QByteArray("tmpfs") << true;
+    QTest::newRow("proc") << QStringLiteral("/proc") << QByteArray("proc") << false;
+    QTest::newRow("sysfs") << QStringLiteral("/sys") << QByteArray("sysfs") << false;
+    QTest::newRow("cgroup") << QStringLiteral("/sys/fs/cgroup") << QByteArray("cgroup2") << false;
+    QTest::newRow("tmpfs under /run")
+        << QStringLiteral("/run/user/1000") << QByteArray("tmpfs") << false;
+    QTest::newRow("/dev/shm") << QStringLiteral("/dev/shm") << QByteArray("tmpfs") << false;
+    QTest::newRow("snap") << QStringLiteral("/snap/core22/1033") << QByteArray("squashfs") << false;
+    QTest::newRow("squashfs elsewhere")
+        << QStringLiteral("/media/image") << QByteArray("squashfs") << false;
+    QTest::newRow("a folder named like /run") << QStringLiteral("/runner") << QByteArray("ext4")
+                                              << true;
+    QTest::newRow("autofs") << QStringLiteral("/net") << QByteArray("autofs") << false;
+  }
+  void userVolumes() {
+    QFETCH(QString, root);
+    QFETCH(QByteArray, type);
+    QFETCH(bool, offered);
+    QCOMPARE(IsUserVolume(root, type), offered);
+  }
+
+  // A typed host path is completed with folders only; a completion picked
+  // moves the tree there.
+  void typedPathCompletes() {
+    SourceDirDialog d(*drives_, code_page_, tmp_.path());
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(QApplication::focusWidget(), Path(d));
+    QCompleter* completer = Path(d)->completer();
+    QVERIFY(completer);
+    const auto completions = [completer] {
+      QStringList list;
+      for (int row = 0; completer->setCurrentRow(row); ++row) list << completer->currentCompletion();
+      return list;
+    };
+    // Typed at once, faster than the folders on its way are listed.
+    Path(d)->clear();
+    QTest::keyClicks(Path(d), Host(QStringLiteral("mu")));
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QCOMPARE(completions(), QStringList{Host(QStringLiteral("music"))});
+
+    // Folders only, no files; hidden ones left out.
+    Path(d)->clear();
+    QTest::keyClicks(Path(d), tmp_.path() + QLatin1Char('/'));
+    QTRY_VERIFY(completions().contains(Host(QStringLiteral("u"))));
+    QVERIFY(completions().contains(Host(QStringLiteral("music"))));
+    QVERIFY(!completions().contains(Host(QStringLiteral("file.txt"))));
+    QVERIFY(!completions().contains(Host(QStringLiteral(".hidden"))));
+
+    // A completion picked from the list moves the tree there.
+    QTest::keyClicks(Path(d), QStringLiteral("music/r"));
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QCOMPARE(Path(d)->text(), Host(QStringLiteral("music/rock")));
+    QCOMPARE(TreePath(Tree(d), Tree(d)->currentIndex()), Host(QStringLiteral("music/rock")));
   }
 };
 

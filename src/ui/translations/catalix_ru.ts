@@ -222,6 +222,22 @@ Create it?</source>
             <translation>Не удалось создать каталог %1.</translation>
         </message>
         <message>
+            <source>Home</source>
+            <translation>Домашний каталог</translation>
+        </message>
+        <message>
+            <source>File system</source>
+            <translation>Файловая система</translation>
+        </message>
+        <message>
+            <source>Recent folders</source>
+            <translation>Недавние каталоги</translation>
+        </message>
+        <message>
+            <source>Mounted drives</source>
+            <translation>Подключённые диски</translation>
+        </message>
+        <message>
             <source>The Russian interface comes when the program is started again.</source>
             <translation>Русский интерфейс будет после перезагрузки программы.</translation>
         </message>
