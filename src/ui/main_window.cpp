@@ -793,7 +793,8 @@ void TForm1::Retranslate() {
   findChild<QAction*>(QStringLiteral("saveAs"))->setText(text::SaveAsItem());
   const QList<std::pair<const char*, QStringList>> pickers = {
       {"ReadyDir", ReadyDirItems()}, {"ReadyFile", ReadyFileItems()}, {"dirtags", DirTagItems()},
-      {"filetags", FileTagItems()},  {"inclhelp", InclHelpItems()}};
+      {"filetags", FileTagItems()},  {"inclhelp", InclHelpItems()}, {"titletags", ListTagItems()},
+      {"footertags", ListTagItems()}};
   // Qt names the scroll buttons of a tab bar once, when it makes them; its
   // own translation gives their names anew.
   const char* const scroll_left = "Scroll Left";

@@ -1113,7 +1113,7 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>the list&apos;s code page as a charset name</source>
-            <translation>кодировка списка как имя charset</translation>
+            <translation>кодировка списка, как её называет HTML: utf-8</translation>
         </message>
         <message>
             <source>link to the list of the folder above</source>
