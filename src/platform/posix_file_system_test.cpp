@@ -235,6 +235,10 @@ TEST_F(PosixFileSystemTest, AWalkedFolderIsReachedOnlyAsTheWalkSawIt) {
   fs_.BeginWalk("T:\\src");
   ASSERT_EQ(fs_.ListSubdirs("T:\\src").size(), 1u);
   ASSERT_EQ(fs_.ListSubdirs("T:\\src\\u").size(), 2u);
+  // Another thread's file system opens the folder once for its files, and
+  // keeps the folder it opened: its files stay those of the folder walked.
+  const std::unique_ptr<PosixFileSystem> other = fs_.ForAnotherThread();
+  ASSERT_EQ(other->GetFactsIn("T:\\src\\u\\sub", "a.txt")->size, 1);
   std::filesystem::rename(tmp_ / "src/u/sub", tmp_ / "src/u/old");
   std::filesystem::create_directory_symlink(tmp_ / "other", tmp_ / "src/u/sub");
   std::filesystem::rename(tmp_ / "src/u/kept", tmp_ / "src/u/kept2");
@@ -249,6 +253,8 @@ TEST_F(PosixFileSystemTest, AWalkedFolderIsReachedOnlyAsTheWalkSawIt) {
     EXPECT_TRUE(fs_.ListSubdirs(dir_name).empty());
   }
   EXPECT_FALSE(std::filesystem::exists(tmp_ / "other/index.txt"));
+  EXPECT_FALSE(other->GetFacts("T:\\src\\u\\sub\\c.txt").has_value());
+  EXPECT_EQ(other->OpenStream("T:\\src\\u\\sub\\a.txt")->Size(), 1);
   // The start folder and what lies outside the walk by their paths.
   EXPECT_EQ(fs_.ListFiles("T:\\other", "*.*"), (Names{"c.txt"}));
   fs_.ReplaceText("T:\\src\\list.txt")->Close();
