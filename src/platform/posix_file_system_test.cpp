@@ -733,19 +733,22 @@ TEST_F(PosixFileSystemTest, ReadsNeverWaitAndStopAtTheSize) {
   EXPECT_EQ(grows->Read(buffer, sizeof buffer), 0u);
 }
 
-// Long reads poll the thread's read check every MiB, and a check that throws
-// stops them.
-TEST_F(PosixFileSystemTest, LongReadsPollTheReadCheckEveryMiB) {
+// A stream asks the system for one request (128 KiB) at most in a read and
+// polls the thread's read check before each, so that a slow disk keeps a
+// stop waiting for one request; a check that throws stops the reads.
+TEST_F(PosixFileSystemTest, StreamsPollTheReadCheckBeforeEachRequest) {
   tmp_.Write("big.txt", std::string(3 * 1024 * 1024 + 1, 'x'));
   int polls = 0;
+  int reads = 0;
   {
     ScopedReadCheck check([&] { ++polls; });
     auto stream = fs_.OpenStream("T:\\big.txt");
-    std::string buffer(64 * 1024, '\0');
-    while (stream->Read(buffer.data(), buffer.size()) > 0) {
-    }
+    std::string buffer(1024 * 1024, '\0');
+    for (size_t n; (n = stream->Read(buffer.data(), buffer.size())) > 0; ++reads)
+      EXPECT_LE(n, static_cast<size_t>(kReadRequestBytes));
   }
-  EXPECT_EQ(polls, 3);
+  EXPECT_EQ(reads, 3 * 8 + 1);
+  EXPECT_EQ(polls, reads);
 
   ScopedReadCheck stop([] { throw Error("stopped"); });
   auto reader = fs_.OpenText("T:\\big.txt");
