@@ -1338,30 +1338,44 @@ TEST(CatalixRunExamplesTest, HostileNamesStayText) {
   EXPECT_NE(sub.find("<title><b>d</title>"), std::string::npos) << sub;
 }
 
-// A run with a list in every folder removes the stale hidden copies that
-// killed runs of older builds left beside those lists, on one thread and on
-// several; a dry run writes no list and removes nothing.
-TEST_F(CatalixRunTest, AListInEveryFolderTakesItsStaleCopiesAway) {
-  const char* copies[] = {"src/.index.txt.0123abcd~", "src/sub/.index.txt.89abcdef~"};
-  const auto make_copies = [&] {
-    for (const char* copy : copies) {
-      tmp_.Write(copy, "old copy");
-      fs::last_write_time(tmp_ / copy, fs::file_time_type::clock::now() - std::chrono::hours(48));
-    }
+// A run removes the stale hidden copies that killed runs of older builds
+// left beside the lists it writes in the folders it lists: a list in every
+// folder, on one thread and on several, and a common list inside the tree.
+// A dry run writes no list and removes nothing.
+TEST_F(CatalixRunTest, AListTakesItsStaleCopiesAway) {
+  const struct {
+    std::vector<std::string> job;
+    std::vector<std::string> copies;
+  } cases[] = {
+      {{"-e", "index.txt"}, {"src/.index.txt.0123abcd~", "src/sub/.index.txt.89abcdef~"}},
+      {{"-r", "-o", tmp_ / "src/all.txt"}, {"src/.all.txt.0123abcd~"}},
   };
   tmp_.Write("src/a.txt", "");
   tmp_.Write("src/sub/b.txt", "");
-  make_copies();
-  const Outcome dry = Run({"--dry-run", "-e", "index.txt", "-f", "<NAME>", tmp_ / "src"});
-  EXPECT_EQ(dry.code, 0) << dry.err;
-  for (const char* copy : copies) EXPECT_TRUE(fs::exists(tmp_ / copy)) << copy;
-  for (const char* jobs : {"1", "4"}) {
-    SCOPED_TRACE(jobs);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.job[0]);
+    const auto make_copies = [&] {
+      for (const std::string& copy : c.copies) {
+        tmp_.Write(copy, "old copy");
+        fs::last_write_time(tmp_ / copy, fs::file_time_type::clock::now() - std::chrono::hours(48));
+      }
+    };
+    const auto run = [&](std::vector<std::string> args) {
+      args.insert(args.end(), c.job.begin(), c.job.end());
+      args.insert(args.end(), {"-f", "<NAME>", tmp_ / "src"});
+      return Run(args);
+    };
     make_copies();
-    const Outcome run = Run({"--jobs", jobs, "-e", "index.txt", "-f", "<NAME>", tmp_ / "src"});
-    EXPECT_EQ(run.code, 0) << run.err;
-    for (const char* copy : copies) EXPECT_FALSE(fs::exists(tmp_ / copy)) << copy;
-    EXPECT_TRUE(fs::exists(tmp_ / "src/sub/index.txt"));
+    const Outcome dry = run({"--dry-run"});
+    EXPECT_EQ(dry.code, 0) << dry.err;
+    for (const std::string& copy : c.copies) EXPECT_TRUE(fs::exists(tmp_ / copy)) << copy;
+    for (const char* jobs : {"1", "4"}) {
+      SCOPED_TRACE(jobs);
+      make_copies();
+      const Outcome written = run({"--jobs", jobs});
+      EXPECT_EQ(written.code, 0) << written.err;
+      for (const std::string& copy : c.copies) EXPECT_FALSE(fs::exists(tmp_ / copy)) << copy;
+    }
   }
 }
 

@@ -662,8 +662,9 @@ const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAhead(std::string
                                                                      std::string_view base) {
   if (!current_ || dir != current_->facts_dir) return nullptr;
   const std::vector<std::string>& items = current_->items;
-  // The run asks for its files in the order of the listing.
-  size_t i = cursor_;
+  // The run asks for its files in the order of the listing: most often for
+  // the one after the file it asked for last.
+  size_t i = cursor_ + 1 < items.size() && items[cursor_ + 1] == base ? cursor_ + 1 : cursor_;
   while (i < items.size() && items[i] != base) ++i;
   if (i == items.size()) {
     i = 0;

@@ -480,7 +480,7 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
   how.keep_same = true;
   const int folder = WalkedFolderOf(host);
   if (folder < 0) return ReplaceHostText(host, how);
-  how.stale_copies = walked_->TakeCopiesOf(host);
+  how.stale_copies = [walked = walked_, host] { return walked->TakeCopiesOf(host); };
   return ReplaceFileIn(folder, host, std::move(how));
 }
 

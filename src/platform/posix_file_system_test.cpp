@@ -487,21 +487,23 @@ TEST_F(PosixFileSystemTest, ReplacingAListRemovesTheStaleCopiesItsWalkListed) {
         ::utimensat(AT_FDCWD, (tmp_ / "d/.list.txt.00000000~").c_str(), old, AT_SYMLINK_NOFOLLOW),
         0);
   };
-  const auto replace = [&](const char* list) {
-    auto out = fs_.ReplaceText(list);
+  const auto write = [](std::unique_ptr<TextWriter> out) {
     out->WriteLine("new");
     out->Close();
   };
   tmp_.Write("d/list.txt", "old\r\n");
-  for (const int pass : {1, 2}) {  // a new text, then the same text
-    SCOPED_TRACE(pass);
+  // A new text from a writer made before the listing (as a common list's
+  // is), then the same text from one made after it.
+  for (const bool early : {true, false}) {
+    SCOPED_TRACE(early);
     stdfs::remove(tmp_ / "d/.list.txt.00000000~");
     make_copies();
     fs_.BeginWalk("T:");
     fs_.ListSubdirs("T:");
+    std::unique_ptr<TextWriter> list = early ? fs_.ReplaceText("T:\\d\\list.txt") : nullptr;
     fs_.ListFiles("T:\\d", "*.*");
-    replace("T:\\d\\list.txt");
-    replace("T:\\e\\list.txt");
+    write(list ? std::move(list) : fs_.ReplaceText("T:\\d\\list.txt"));
+    write(fs_.ReplaceText("T:\\e\\list.txt"));
     for (const char* name : stale) EXPECT_FALSE(stdfs::exists(tmp_ / name)) << name;
     for (const char* name : kept) EXPECT_TRUE(stdfs::exists(tmp_ / name)) << name;
     EXPECT_TRUE(stdfs::exists(tmp_ / "d/.list.txt.fedcba98~"));
