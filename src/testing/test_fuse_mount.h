@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,11 +56,13 @@ class TestFuseMount {
     if (!mounted()) error_ = server + " did not mount " + mount + ": " + ReadLog(log);
   }
 
-  // Unmounts (lazily where the mount is still busy) and waits for the server.
+  // Unmounts (lazily where the mount is still busy; by the system call where
+  // fusermount3 cannot) and waits for the server.
   ~TestFuseMount() {
     const std::string quoted = "'" + mount_ + "'";
-    if (mounted() && std::system(("fusermount3 -u " + quoted + " 2>/dev/null").c_str()) != 0)
-      (void)std::system(("fusermount3 -uz " + quoted).c_str());
+    if (mounted() && std::system(("fusermount3 -u " + quoted + " 2>/dev/null").c_str()) != 0 &&
+        std::system(("fusermount3 -uz " + quoted).c_str()) != 0)
+      ::umount2(mount_.c_str(), MNT_DETACH);
     if (server_ <= 0) return;
     for (int i = 0; i < 500; ++i) {
       if (::waitpid(server_, nullptr, WNOHANG) == server_) return;
