@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -768,6 +769,48 @@ class WindowDesktopTest : public QObject {
       QCOMPARE(singlename->text(), list);
     }
     QCOMPARE(w.Settings().startfrom, "T:\\tree\\sub");
+  }
+
+  // On a screen-filling window the list editors and the preview take the
+  // room: the preview stands beside the pages at their whole height, and the
+  // file templates fill most of it; on a small window the preview is below
+  // the pages again.
+  void aLargeWindowIsUsed() {
+    TForm1 w(tmp_.path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(1920, 1080);
+    QTRY_COMPARE(w.size(), QSize(1920, 1080));
+    auto* pages = Find<QTabWidget>(w, QStringLiteral("PageControl1"));
+    pages->setCurrentWidget(Find<QWidget>(w, QStringLiteral("fileTab")));
+    auto* list = Find<QListWidget>(w, QStringLiteral("filebox1"));
+    const auto share = [&w](QWidget* c) { return double(c->height()) / w.height(); };
+    QTRY_VERIFY2(share(list) > 0.7, qPrintable(QString::number(share(list))));
+
+    Find<QToolButton>(w, QStringLiteral("previewButton"))->click();
+    auto* splitter = Find<QSplitter>(w, QStringLiteral("previewSplitter"));
+    auto* preview = Find<QPlainTextEdit>(w, QStringLiteral("preview"));
+    QTRY_COMPARE(splitter->orientation(), Qt::Horizontal);
+    QTRY_VERIFY(qAbs(preview->width() - list->width()) < w.width() / 10);  // half each
+    QVERIFY2(share(list) > 0.7, qPrintable(QString::number(share(list))));
+    QVERIFY2(share(preview) > 0.8, qPrintable(QString::number(share(preview))));
+    // The other editors take the height too.
+    for (const char* page_and_list : {"dirTab/dirbox1", "replTab/repl0box", "exclTab/mask1box",
+                                      "TabSheet6/titlememo"}) {
+      const QStringList names = QString::fromLatin1(page_and_list).split(QLatin1Char('/'));
+      pages->setCurrentWidget(Find<QWidget>(w, names[0]));
+      QWidget* editor = Find<QWidget>(w, names[1]);
+      QTRY_VERIFY2(share(editor) > 0.6, page_and_list);
+    }
+
+    // A window a third lower, as wide: still beside. Narrow: below, a third
+    // of the height at least.
+    w.resize(1366, 768);
+    QTRY_COMPARE(w.size(), QSize(1366, 768));
+    QTRY_COMPARE(splitter->orientation(), Qt::Horizontal);
+    w.resize(800, 900);
+    QTRY_COMPARE(splitter->orientation(), Qt::Vertical);
+    QTRY_VERIFY(3 * splitter->sizes().value(1) >= splitter->height() - splitter->handleWidth() - 3);
   }
 
   // At 400 x 270 with the preview on, after maximise and restore, the pages
