@@ -1336,6 +1336,33 @@ TEST(CatalixRunExamplesTest, HostileNamesStayText) {
   EXPECT_NE(sub.find("<title><b>d</title>"), std::string::npos) << sub;
 }
 
+// A run with a list in every folder removes the stale hidden copies that
+// killed runs of older builds left beside those lists, on one thread and on
+// several; a dry run writes no list and removes nothing.
+TEST_F(CatalixRunTest, AListInEveryFolderTakesItsStaleCopiesAway) {
+  const char* copies[] = {"src/.index.txt.0123abcd~", "src/sub/.index.txt.89abcdef~"};
+  const auto make_copies = [&] {
+    for (const char* copy : copies) {
+      tmp_.Write(copy, "old copy");
+      fs::last_write_time(tmp_ / copy, fs::file_time_type::clock::now() - std::chrono::hours(48));
+    }
+  };
+  tmp_.Write("src/a.txt", "");
+  tmp_.Write("src/sub/b.txt", "");
+  make_copies();
+  const Outcome dry = Run({"--dry-run", "-e", "index.txt", "-f", "<NAME>", tmp_ / "src"});
+  EXPECT_EQ(dry.code, 0) << dry.err;
+  for (const char* copy : copies) EXPECT_TRUE(fs::exists(tmp_ / copy)) << copy;
+  for (const char* jobs : {"1", "4"}) {
+    SCOPED_TRACE(jobs);
+    make_copies();
+    const Outcome run = Run({"--jobs", jobs, "-e", "index.txt", "-f", "<NAME>", tmp_ / "src"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    for (const char* copy : copies) EXPECT_FALSE(fs::exists(tmp_ / copy)) << copy;
+    EXPECT_TRUE(fs::exists(tmp_ / "src/sub/index.txt"));
+  }
+}
+
 // A real file system that fails as a failing disk does: a FUSE view of a
 // folder (testing/failing_fs) whose one file's reads, one folder's listing
 // and one entry's stat fail with EIO. It runs where /dev/fuse can be used

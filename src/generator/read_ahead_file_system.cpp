@@ -37,8 +37,21 @@ constexpr size_t kCutHead = 64 * 1024;
 // device or a server: a read from a fast SSD takes about this long, a round
 // trip on a network more.
 constexpr int64_t kRoundTripNs = 50'000;
-// The tasks in a row that waited before the width grows.
+// The tasks in a row that waited before the width grows: a warm tree's
+// calls block now and then (a folder the kernel dropped and reads again),
+// a share's every time.
 constexpr int kWaitingTasks = 4;
+// The system calls of a folder's listing: its opening, the check that it is
+// the folder walked, its reads and its closing.
+constexpr size_t kListingCalls = 4;
+// The files of a part where the calls wait.
+constexpr size_t kWaitingPart = 16;
+
+// Whether `key` is the key of the part `part` of the directory `dir`.
+bool IsPartKey(const std::vector<uint32_t>& key, const std::vector<uint32_t>& dir, int part) {
+  return key.size() == dir.size() + 2 && std::equal(dir.begin(), dir.end(), key.begin()) &&
+         key[dir.size()] == 0 && key[dir.size() + 1] == static_cast<uint32_t>(part);
+}
 
 }  // namespace
 
@@ -63,10 +76,12 @@ struct ReadAheadFileSystem::FileAhead {
   std::exception_ptr text_error;
   std::shared_ptr<const FileContent> content;  // nullptr: not read
   // The audio facts parsed on the worker; unset when not parsed, or when a
-  // read of the parse failed: the run then reads the file itself.
-  std::optional<AudioFacts> audio;
+  // read of the parse failed: the run then reads the file itself. Held
+  // apart, as the digests below, so that a part of a list that needs only
+  // the files' facts stays small to make and to free.
+  std::unique_ptr<AudioFacts> audio;
   // The digests and MIME type; unset when not read, or when a read failed.
-  std::optional<ContentFacts> content_facts;
+  std::unique_ptr<ContentFacts> content_facts;
 };
 
 // What was read ahead of a folder's files, a part at a time: a part's
@@ -90,7 +105,8 @@ class ReadAheadFileSystem::FilesAhead {
     if (!part) part = std::make_unique<FileAhead[]>(part_);
     return part[i % part_];
   }
-  void Drop(size_t part) { parts_[part].reset(); }
+  // The part's entries, for the caller to free.
+  std::unique_ptr<FileAhead[]> Drop(size_t part) { return std::move(parts_[part]); }
 
  private:
   size_t count_ = 0, part_ = 1;
@@ -110,6 +126,7 @@ struct ReadAheadFileSystem::Dir {
   std::vector<std::string> refused_links;
   std::vector<Subdir> subdirs;
   bool subdirs_taken = false;
+  size_t part = 1;   // files a part
   FilesAhead files;  // one per item
   std::vector<char> parts_read;
   size_t entries = 0, bytes = 0;  // counted in the window
@@ -193,8 +210,8 @@ bool ReadAheadFileSystem::WithinWindow() const {
 
 size_t ReadAheadFileSystem::PartFiles(const Dir& dir, int part) const {
   if (part < 0) return 0;
-  const size_t first = static_cast<size_t>(part) * window_.part;
-  return std::min(dir.files.size(), first + window_.part) - first;
+  const size_t first = static_cast<size_t>(part) * dir.part;
+  return std::min(dir.files.size(), first + dir.part) - first;
 }
 
 size_t ReadAheadFileSystem::PartBytes(const Dir& dir, int part) const {
@@ -204,16 +221,21 @@ size_t ReadAheadFileSystem::PartBytes(const Dir& dir, int part) const {
   return (part < 0 ? window_.part : PartFiles(dir, part)) * per_file;  // -1: a full part
 }
 
-void ReadAheadFileSystem::Widen(int64_t blocked, int64_t spent, size_t calls) {
-  // Half the time blocked, for a round trip's time a call: the system, not
-  // the cores, set the pace of the task. A warm tree's calls block now and
-  // then (a folder the kernel dropped, its locks), so the width grows only
-  // when several tasks in a row waited. This worker takes the next task
-  // itself; others start for the tasks after, at most as many as run now,
-  // so that the width doubles per task at most.
+bool ReadAheadFileSystem::CallsWait(int64_t blocked, int64_t spent, size_t calls) {
+  // Half the time blocked, for a round trip's time a call, in several tasks
+  // in a row: the system, not the cores, sets the pace.
   const bool waited = blocked * 2 >= spent && blocked >= static_cast<int64_t>(calls) * kRoundTripNs;
   waiting_tasks_ = waited ? waiting_tasks_ + 1 : 0;
-  if (stop_ || busy_ < threads_.size() || waiting_tasks_ < kWaitingTasks) return;
+  return waiting_tasks_ >= kWaitingTasks;
+}
+
+void ReadAheadFileSystem::Widen(int64_t blocked, int64_t spent, size_t calls) {
+  // This worker takes the next task itself; others start for the tasks
+  // after, at most as many as run now, so that the width doubles per task
+  // at most.
+  const bool waiting = CallsWait(blocked, spent, calls);
+  calls_wait_.store(waiting, std::memory_order_relaxed);
+  if (stop_ || busy_ < threads_.size() || !waiting) return;
   const size_t width = threads_.size();
   size_t more = std::min({most_workers_ - readers_.size(), width, ready_.size()});
   for (; more > 1 && WithinWindow(); --more) {
@@ -263,9 +285,12 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     work_cv_.wait(lock, [&] { return stop_ || TakeTask(task); });
     if (stop_) return;
     ++busy_;
+    Past past = std::exchange(past_, {});
     lock.unlock();
+    past = {};
     // The time of the task's calls alone, not of the waits for the lock.
     int64_t blocked = 0, spent = 0;
+    size_t calls = 0;  // about: a listing's, a stat of each subdirectory, one a file
     const auto timed = [&](auto&& calls) {
       if (!clock) return calls();
       const ThreadTimes before = clock->Now();
@@ -276,6 +301,7 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     };
     if (task.part < 0) {
       timed([&] { List(reader, *task.dir); });
+      calls += kListingCalls + task.dir->subdirs.size();
       lock.lock();
       const size_t before = ready_.size();
       Published(task.dir);
@@ -292,7 +318,7 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
         }
       }
       const size_t tasks = ready_.size() - before;
-      const bool waiting = wanted_.has_value();
+      const bool waiting = wanted_ == task.dir->key;
       lock.unlock();
       if (waiting) done_cv_.notify_one();
       // The others wake for the new tasks.
@@ -300,14 +326,17 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     }
     if (task.part >= 0) {
       timed([&] { ReadPart(reader, *task.dir, task.part); });
+      calls += PartFiles(*task.dir, task.part);
       lock.lock();
       Done(*task.dir, task.part);
     } else {
       lock.lock();
     }
-    if (adaptive_) Widen(blocked, spent, 1 + PartFiles(*task.dir, task.part));
+    if (adaptive_) Widen(blocked, spent, calls);
     --busy_;
-    if (wanted_) done_cv_.notify_one();
+    // The run waits for one listing or part: it wakes for that one alone.
+    if (task.part >= 0 && wanted_ && IsPartKey(*wanted_, task.dir->key, task.part))
+      done_cv_.notify_one();
   }
 }
 
@@ -315,8 +344,8 @@ void ReadAheadFileSystem::Done(Dir& dir, int part) {
   dir.parts_read[static_cast<size_t>(part)] = 1;
   reading_bytes_ -= PartBytes(dir, part);
   if (dir.dropped) return;
-  const size_t first = static_cast<size_t>(part) * window_.part;
-  const size_t end = std::min(dir.files.size(), first + window_.part);
+  const size_t first = static_cast<size_t>(part) * dir.part;
+  const size_t end = std::min(dir.files.size(), first + dir.part);
   size_t bytes = 0;
   for (size_t i = first; i < end; ++i)
     if (dir.files[i].content) bytes += dir.files[i].content->bytes();
@@ -343,8 +372,13 @@ void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
       dir.subdirs.clear();
     }
   }
-  dir.files.Resize(dir.items.size(), window_.part);
-  dir.parts_read.assign((dir.items.size() + window_.part - 1) / window_.part, 0);
+  // Where the calls wait, a folder's files are shared out in small parts,
+  // so that the many workers end together rather than behind the last
+  // whole folder.
+  dir.part = calls_wait_.load(std::memory_order_relaxed) ? std::min(window_.part, kWaitingPart)
+                                                         : window_.part;
+  dir.files.Resize(dir.items.size(), dir.part);
+  dir.parts_read.assign((dir.items.size() + dir.part - 1) / dir.part, 0);
 }
 
 void ReadAheadFileSystem::Published(const std::shared_ptr<Dir>& dir) {
@@ -392,8 +426,8 @@ void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
 }
 
 void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
-  const size_t first = static_cast<size_t>(part) * window_.part;
-  const size_t end = std::min(dir.files.size(), first + window_.part);
+  const size_t first = static_cast<size_t>(part) * dir.part;
+  const size_t end = std::min(dir.files.size(), first + dir.part);
   std::string name;
   for (size_t i = first; i < end; ++i) {
     if (stop_.load(std::memory_order_relaxed) || dir.dropped.load(std::memory_order_relaxed))
@@ -415,7 +449,7 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
       // meets it itself.
       try {
         const ThumbFacts thumb = ThumbnailOf(reader, plan_.job, dir.facts_dir + '\\' + item);
-        if (!file.content_facts) file.content_facts.emplace();
+        if (!file.content_facts) file.content_facts = std::make_unique<ContentFacts>();
         file.content_facts->has_thumb = true;
         file.content_facts->thumb_width = thumb.width;
         file.content_facts->thumb_height = thumb.height;
@@ -457,7 +491,7 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
           facts.thumb_width = file.content_facts->thumb_width;
           facts.thumb_height = file.content_facts->thumb_height;
         }
-        file.content_facts = std::move(facts);
+        file.content_facts = std::make_unique<ContentFacts>(std::move(facts));
         stream->Seek(0);
       } catch (...) {
         file.content_facts.reset();
@@ -480,7 +514,8 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
       // that fails leaves it to the run, which then meets the failure itself.
       try {
         PrefetchedStream bytes(file.content, reader, name, std::move(stream));
-        file.audio = ReadAudioFacts(bytes, name, ThreadCodePage(plan_.job.codepage));
+        file.audio = std::make_unique<AudioFacts>(
+            ReadAudioFacts(bytes, name, ThreadCodePage(plan_.job.codepage)));
       } catch (...) {
         file.audio.reset();
       }
@@ -493,7 +528,7 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
         PrefetchedStream bytes(file.content, reader, name);
         ImageFacts image = ReadImageFacts(bytes, true, true);
         if (!image.past_probe_limit) {
-          if (!file.content_facts) file.content_facts.emplace();
+          if (!file.content_facts) file.content_facts = std::make_unique<ContentFacts>();
           file.content_facts->image = std::move(image);
           file.content_facts->has_image = true;
         }
@@ -513,6 +548,7 @@ void ReadAheadFileSystem::MoveTo(const Key& key) {
     if (dir->started) --held_dirs_;
     held_entries_ -= dir->entries;
     held_bytes_ -= dir->bytes;
+    past_.dirs.push_back(dir);
   }
   position_ = key;
 }
@@ -635,7 +671,7 @@ const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAhead(std::string
     if (i == cursor_) return nullptr;
   }
   cursor_ = i;
-  const int part = static_cast<int>(i / window_.part);
+  const int part = static_cast<int>(i / current_->part);
   if (part != confirmed_part_) {
     std::unique_lock<std::mutex> lock(mutex_);
     Key key = current_->key;
@@ -646,7 +682,8 @@ const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAhead(std::string
     // The parts the run has gone past, and that no worker reads any more.
     if (part > confirmed_part_)
       for (int past = std::max(confirmed_part_, 0); past < part; ++past)
-        if (ahead->parts_read[static_cast<size_t>(past)]) ahead->files.Drop(static_cast<size_t>(past));
+        if (ahead->parts_read[static_cast<size_t>(past)])
+          past_.parts.push_back(ahead->files.Drop(static_cast<size_t>(past)));
     confirmed_part_ = part;
   }
   return &current_->files[i];
@@ -684,12 +721,12 @@ const AudioFacts* ReadAheadFileSystem::Find(const std::string& name) {
   const FileAhead* file = FindAheadFull(name);
   if (!file || !file->stream_taken) return nullptr;
   if (file->stream_error) std::rethrow_exception(file->stream_error);
-  return file->audio ? &*file->audio : nullptr;
+  return file->audio.get();
 }
 
 const ContentFacts* ReadAheadFileSystem::FindContent(const std::string& name) {
   const FileAhead* file = FindAheadFull(name);
-  return file && file->content_facts ? &*file->content_facts : nullptr;
+  return file ? file->content_facts.get() : nullptr;
 }
 
 std::unique_ptr<TextReader> ReadAheadFileSystem::OpenText(const std::string& name) {

@@ -145,6 +145,9 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   // `blocked` of `spent` nanoseconds: more workers when the calls wait,
   // every worker is busy and the window holds more to read.
   void Widen(int64_t blocked, int64_t spent, size_t calls);
+  // Under the lock: whether the calls of the last tasks waited for the
+  // system.
+  bool CallsWait(int64_t blocked, int64_t spent, size_t calls);
   void List(FileSystem& reader, Dir& dir);
   // Under the lock: the listing of `dir` is published; its subdirectories
   // and the parts of its files after the first become tasks.
@@ -199,8 +202,15 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   // beyond the window for them: one part for each worker a run starts with,
   // so that the window does not grow with the width.
   size_t reading_bytes_ = 0, reading_allowance_ = 0;
-  size_t busy_ = 0;        // workers with a task
+  size_t busy_ = 0;  // workers with a task
   int waiting_tasks_ = 0;  // the last tasks in a row that waited for the system
+  std::atomic<bool> calls_wait_{false};  // what CallsWait said last, read by List
+  // What the run has gone past, freed by the next worker that takes a task
+  // rather than on the run's thread, which sets the pace of a warm run.
+  struct Past {
+    std::vector<std::shared_ptr<Dir>> dirs;
+    std::vector<std::unique_ptr<FileAhead[]>> parts;
+  } past_;
   // The first way found to every directory planned (FirstWay).
   std::map<std::pair<uint64_t, uint64_t>, Key> first_ways_;
 

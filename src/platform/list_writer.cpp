@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string_view>
 
@@ -102,6 +103,32 @@ std::optional<struct stat> CheckTarget(int dir_fd, const char* base) {
   return st;
 }
 
+}  // namespace
+
+std::string_view CopiedFileName(std::string_view name) {
+  constexpr size_t kSuffix = 10;  // "." and eight hex digits and "~"
+  if (name.size() < 2 + kSuffix || name[0] != '.' || !name.ends_with('~') ||
+      name[name.size() - kSuffix] != '.')
+    return {};
+  for (const char c : name.substr(name.size() - kSuffix + 1, 8))
+    if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'f')) return {};
+  return name.substr(1, name.size() - 1 - kSuffix);
+}
+
+void RemoveStaleCopies(int dir_fd, const std::vector<std::string>& copies) {
+  if (copies.empty()) return;
+  static const uid_t kUser = ::geteuid();
+  const time_t day_ago = ::time(nullptr) - kStaleCopySeconds;
+  for (const std::string& copy : copies) {
+    struct stat st;
+    if (::fstatat(dir_fd, copy.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid == kUser && st.st_mtime < day_ago)
+      ::unlinkat(dir_fd, copy.c_str(), 0);
+  }
+}
+
+namespace {
+
 // Whether an unnamed file (O_TMPFILE) can be given a name later: through
 // its /proc/self/fd entry.
 bool CanNameUnnamedFiles() {
@@ -157,7 +184,8 @@ class ReplacingTextWriter : public TextWriter {
         target_(std::move(target)),
         host_(std::move(host)),
         old_(old),
-        sync_(how.sync) {
+        sync_(how.sync),
+        stale_copies_(std::move(how.stale_copies)) {
     try {
       if (how.keep_same && old_) old_fd_ = OpenToCompare(dir_fd_, target_.c_str(), *old_);
       if (old_fd_ < 0) MakeCopy();
@@ -199,6 +227,7 @@ class ReplacingTextWriter : public TextWriter {
             ::fstatat(dir_fd_, target_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameUnchangedFile(now, *old_)) {
           closed_ = true;
+          RemoveStaleCopies(dir_fd_, stale_copies_);
           return;
         }
         StopComparing();
@@ -210,6 +239,7 @@ class ReplacingTextWriter : public TextWriter {
       throw;
     }
     closed_ = true;
+    RemoveStaleCopies(dir_fd_, stale_copies_);
   }
 
  private:
@@ -377,6 +407,7 @@ class ReplacingTextWriter : public TextWriter {
   uint64_t window_at_ = 0;
   static constexpr size_t kWindowBytes = 64 * 1024;
   bool sync_;
+  std::vector<std::string> stale_copies_;  // removed where stale once the text is in place
   bool closed_ = false;
 };
 

@@ -7,16 +7,35 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_writer.h"
 
 namespace catalix {
 
+// A hidden copy of a list last written longer ago than this (a day) is
+// stale: a live copy is written without pause and renamed within its run.
+inline constexpr long kStaleCopySeconds = 24 * 60 * 60;
+
 // How ReplaceHostFile puts the new text in the file's place.
 struct Replacing {
   bool sync = true;        // the copy is on the disk before it is renamed in
   bool keep_same = false;  // a file that already holds the new text stays untouched
+  // Hidden copies of the file, names in its folder, removed once the new text
+  // is in place (or kept) where they are stale (RemoveStaleCopies).
+  std::vector<std::string> stale_copies;
 };
+
+// The name NAME of the file whose hidden copy `.NAME.xxxxxxxx~` (eight
+// lowercase hex digits, as HiddenNameBeside makes them and a killed writer
+// leaves them) `name` is; empty when it is none.
+std::string_view CopiedFileName(std::string_view name);
+
+// Removes those of the hidden copies `copies` (names in the folder open as
+// `dir_fd`) that are stale: a regular file, owned by this process's user and
+// last written more than kStaleCopySeconds ago. Anything else at such a name
+// stays; nothing is removed but through `dir_fd`.
+void RemoveStaleCopies(int dir_fd, const std::vector<std::string>& copies);
 
 // The rule itself, for what is found at a list's name (its st_mode): throws
 // NotRegularFileError unless it is a regular file.

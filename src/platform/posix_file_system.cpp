@@ -167,16 +167,21 @@ PosixFileSystem::PosixFileSystem(DriveMap drives, CodePage code_page)
       code_page_(std::move(code_page)),
       walked_(std::make_shared<WalkedFolders>()) {}
 
-PosixFileSystem::~PosixFileSystem() { ForgetListedDir(); }
+PosixFileSystem::~PosixFileSystem() {
+  ForgetListedDir();
+  ForgetOpenedFolder();
+}
 
 PosixFileSystem::PosixFileSystem(PosixFileSystem&& other) noexcept
     : drives_(std::move(other.drives_)),
       code_page_(std::move(other.code_page_)),
       time_cache_(other.time_cache_),
       listed_(std::move(other.listed_)),
+      opened_(std::move(other.opened_)),
       walked_(other.walked_) {
   other.listed_.fd = -1;
   other.listed_.stream = nullptr;
+  other.opened_.fd = -1;
 }
 
 void PosixFileSystem::ForgetListedDir() {
@@ -184,23 +189,45 @@ void PosixFileSystem::ForgetListedDir() {
   listed_ = ListedDir{};
 }
 
-int PosixFileSystem::ListedDirOf(const std::string& name, std::string& host_base) const {
-  const size_t dir_length = listed_.name.size();
-  if (listed_.fd < 0 || name.size() <= dir_length + 1 || name[dir_length] != '\\' ||
-      name.compare(0, dir_length, listed_.name) != 0)
-    return -1;
-  return ListedFile(std::string_view(name).substr(dir_length + 1), host_base);
+void PosixFileSystem::ForgetOpenedFolder() {
+  if (opened_.fd >= 0) ::close(opened_.fd);
+  opened_ = OpenedFolder{};
 }
 
-int PosixFileSystem::ListedFile(std::string_view base, std::string& host_base) const {
-  if (HoldsAny<'\\', '/'>(base)) return -1;
+int PosixFileSystem::OpenedFolderOf(std::string_view dir) {
+  if (opened_.fd >= 0 && dir == opened_.name) return opened_.fd;
+  ForgetOpenedFolder();
+  int fd = -1;
+  try {
+    fd = walked_->Open(HostPath(std::string(dir)), O_PATH);
+  } catch (const IoError&) {
+    return -1;
+  }
+  if (fd < 0) return -1;
+  opened_.name.assign(dir);
+  opened_.fd = fd;
+  return fd;
+}
+
+int PosixFileSystem::FolderOfFile(const std::string& name, std::string& host_base) {
+  const size_t slash = name.rfind('\\');
+  if (slash == std::string::npos) return -1;
+  return FolderOfFileIn(std::string_view(name).substr(0, slash),
+                        std::string_view(name).substr(slash + 1), host_base);
+}
+
+int PosixFileSystem::FolderOfFileIn(std::string_view dir, std::string_view base,
+                                    std::string& host_base) {
+  if (base.empty() || HoldsAny<'\\', '/'>(base)) return -1;
+  const int fd = listed_.fd >= 0 && dir == listed_.name ? listed_.fd : OpenedFolderOf(dir);
+  if (fd < 0) return -1;
   if (HoldsHostName(base))
     host_base = EngineTextToUtf8(code_page_, base);
   else if (code_page_.ascii_compatible() && IsAsciiText(base))
     host_base.assign(base);
   else
     code_page_.ToUtf8(base, host_base);
-  return listed_.fd;
+  return fd;
 }
 
 std::unique_ptr<PosixFileSystem> PosixFileSystem::ForAnotherThread() const {
@@ -227,6 +254,7 @@ std::vector<std::string> PosixFileSystem::ListFiles(const std::string& dir,
 void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& masks,
                                     std::vector<std::string>& items) {
   ForgetListedDir();
+  ForgetOpenedFolder();
   refused_links_.clear();
   const std::string host = HostPath(dir);
   int fd = walked_->Open(host, O_RDONLY);
@@ -262,7 +290,12 @@ void PosixFileSystem::ListFilesInto(const std::string& dir, const std::string& m
   };
   // readdir gives nullptr at the end and on a failure, which only errno tells.
   while (const dirent* entry = ReadEntry(handle)) {
-    if (!IsListedName(entry->d_name)) continue;
+    if (!IsListedName(entry->d_name)) {
+      // A copy a killed writer left: the writer of its list removes it.
+      if (const std::string_view copied = CopiedFileName(entry->d_name); !copied.empty())
+        walked_->SawCopy(host, copied, entry->d_name);
+      continue;
+    }
     const char kind = EntryKind(fd, entry);
     if (kind == 'd' || kind == 'l') {
       listed_.subdirs.emplace_back(entry->d_name, kind);
@@ -310,6 +343,7 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     return subdirs;
   }
   bool marked = false;
+  std::vector<WalkedFolders::Seen> seen;  // told to the walk once, at the end
   // `kind` is EntryKind's: 'd' or 'l'.
   auto add = [&](int dir_fd, const char* name, char kind) {
     struct stat st;
@@ -320,7 +354,7 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     marked |= !EngineNameOfHost(code_page_, name, sub.name);
     sub.id = DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
     sub.link = link;
-    if (!link) walked_->Saw(host, host + '/' + name, sub.id);
+    if (!link) seen.emplace_back(host + '/' + name, sub.id);
   };
 
   if (listed_.subdirs_kept && listed_.host == host) {
@@ -347,6 +381,7 @@ std::vector<Subdir> PosixFileSystem::ListSubdirs(const std::string& dir) {
     }
     ::closedir(handle);
   }
+  walked_->Saw(host, seen);
   SortShown(
       &code_page_, subdirs, marked, [](const Subdir& sub) -> auto& { return sub.name; });
   return subdirs;
@@ -370,6 +405,7 @@ void PosixFileSystem::BeginWalk(const std::string& start) {
     host = HostPath(start);
   } catch (const IoError&) {
   }
+  ForgetOpenedFolder();
   walked_->Begin(host);
 }
 
@@ -380,7 +416,7 @@ int PosixFileSystem::WalkedFolderOf(const std::string& host) const {
 std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
   struct stat st;
   std::string& host = host_scratch_;
-  const int dir_fd = ListedDirOf(name, host);
+  const int dir_fd = FolderOfFile(name, host);
   if (dir_fd >= 0) {
     if (::fstatat(dir_fd, host.c_str(), &st, 0) != 0) return std::nullopt;
   } else {
@@ -406,9 +442,8 @@ std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
 std::optional<FileFacts> PosixFileSystem::GetFactsIn(const std::string& dir,
                                                      std::string_view base) {
   struct stat st;
-  if (listed_.fd >= 0 && dir == listed_.name && !base.empty() &&
-      ListedFile(base, host_scratch_) >= 0)
-    return ::fstatat(listed_.fd, host_scratch_.c_str(), &st, 0) == 0
+  if (const int fd = FolderOfFileIn(dir, base, host_scratch_); fd >= 0)
+    return ::fstatat(fd, host_scratch_.c_str(), &st, 0) == 0
                ? std::optional<FileFacts>(FactsOf(st))
                : std::nullopt;
   return FileSystem::GetFactsIn(dir, base);
@@ -443,9 +478,13 @@ std::unique_ptr<TextWriter> PosixFileSystem::CreateText(const std::string& name)
 std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name,
                                                          ReplaceSync sync) {
   const std::string host = HostPath(name);
-  const Replacing how{.sync = sync == ReplaceSync::kWait, .keep_same = true};
+  Replacing how;
+  how.sync = sync == ReplaceSync::kWait;
+  how.keep_same = true;
   const int folder = WalkedFolderOf(host);
-  return folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostText(host, how);
+  if (folder < 0) return ReplaceHostText(host, how);
+  how.stale_copies = walked_->TakeCopiesOf(host);
+  return ReplaceFileIn(folder, host, std::move(how));
 }
 
 void PosixFileSystem::CheckReplaceable(const std::string& name) {
@@ -456,7 +495,8 @@ void PosixFileSystem::CheckReplaceable(const std::string& name) {
 
 void PosixFileSystem::ReplaceFile(const std::string& name, std::string_view bytes) {
   const std::string host = HostPath(name);
-  const Replacing how{.sync = false, .keep_same = false};
+  Replacing how;
+  how.sync = false;
   const int folder = WalkedFolderOf(host);
   ReplaceWith(*(folder >= 0 ? ReplaceFileIn(folder, host, how) : ReplaceHostFile(host, how)),
               bytes);
@@ -558,7 +598,7 @@ PosixFileSystem::Unreachable PosixFileSystem::WhyHostUnreachable(std::string hos
 
 std::unique_ptr<ByteStream> PosixFileSystem::OpenStream(const std::string& name) {
   std::string host;
-  const int dir_fd = ListedDirOf(name, host);
+  const int dir_fd = FolderOfFile(name, host);
   if (dir_fd < 0) {
     try {
       host = HostPath(name);

@@ -111,11 +111,23 @@ class PosixFileSystem : public FileSystem {
     std::vector<std::pair<std::string, char>> subdirs;
     bool subdirs_kept = false;
   };
-  // When `name` is a file of the directory listed last: that directory's
-  // descriptor, and in `host_base` the file's host name; -1 otherwise.
-  int ListedDirOf(const std::string& name, std::string& host_base) const;
-  // The same for the file `base` of the directory listed last.
-  int ListedFile(std::string_view base, std::string& host_base) const;
+  // A folder of the walk whose files are looked at here without its listing
+  // (a part of a folder that another thread listed): opened once for them,
+  // as the walk saw it, and kept until the next listing.
+  struct OpenedFolder {
+    std::string name;  // as the caller names it
+    int fd = -1;       // O_PATH
+  };
+  // When `name` is a file of the directory listed last or of a folder of the
+  // walk: that folder's descriptor, and in `host_base` the file's host name;
+  // -1 otherwise.
+  int FolderOfFile(const std::string& name, std::string& host_base);
+  // The same for the file `base` of the directory `dir`.
+  int FolderOfFileIn(std::string_view dir, std::string_view base, std::string& host_base);
+  // The descriptor of the folder of the walk `dir`, opened once; -1 when it
+  // is none or cannot be opened (the caller then takes the way by its path).
+  int OpenedFolderOf(std::string_view dir);
+  void ForgetOpenedFolder();
   FileFacts FactsOf(const struct stat& st);
   // The folder of the host file `host` opened as O_PATH when it is a folder
   // of the walk (WalkedFolders::Open), -1 when it is none.
@@ -126,6 +138,7 @@ class PosixFileSystem : public FileSystem {
   CodePage code_page_;
   LocalTimeCache time_cache_;
   ListedDir listed_;
+  OpenedFolder opened_;
   std::shared_ptr<WalkedFolders> walked_;
   std::vector<std::string>
       refused_links_;  // of the last listing  // shared with the file systems of other threads

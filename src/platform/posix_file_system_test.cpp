@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -234,6 +235,10 @@ TEST_F(PosixFileSystemTest, AWalkedFolderIsReachedOnlyAsTheWalkSawIt) {
   fs_.BeginWalk("T:\\src");
   ASSERT_EQ(fs_.ListSubdirs("T:\\src").size(), 1u);
   ASSERT_EQ(fs_.ListSubdirs("T:\\src\\u").size(), 2u);
+  // Another thread's file system opens the folder once for its files, and
+  // keeps the folder it opened: its files stay those of the folder walked.
+  const std::unique_ptr<PosixFileSystem> other = fs_.ForAnotherThread();
+  ASSERT_EQ(other->GetFactsIn("T:\\src\\u\\sub", "a.txt")->size, 1);
   std::filesystem::rename(tmp_ / "src/u/sub", tmp_ / "src/u/old");
   std::filesystem::create_directory_symlink(tmp_ / "other", tmp_ / "src/u/sub");
   std::filesystem::rename(tmp_ / "src/u/kept", tmp_ / "src/u/kept2");
@@ -248,6 +253,8 @@ TEST_F(PosixFileSystemTest, AWalkedFolderIsReachedOnlyAsTheWalkSawIt) {
     EXPECT_TRUE(fs_.ListSubdirs(dir_name).empty());
   }
   EXPECT_FALSE(std::filesystem::exists(tmp_ / "other/index.txt"));
+  EXPECT_FALSE(other->GetFacts("T:\\src\\u\\sub\\c.txt").has_value());
+  EXPECT_EQ(other->OpenStream("T:\\src\\u\\sub\\a.txt")->Size(), 1);
   // The start folder and what lies outside the walk by their paths.
   EXPECT_EQ(fs_.ListFiles("T:\\other", "*.*"), (Names{"c.txt"}));
   fs_.ReplaceText("T:\\src\\list.txt")->Close();
@@ -448,6 +455,58 @@ TEST_F(PosixFileSystemTest, ReplaceTextSwapsTheFileInOnlyWhenClosed) {
   EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
   EXPECT_EQ(st.st_uid, ::geteuid());
   EXPECT_EQ(st.st_nlink, 1u);
+}
+
+// Replacing a list (with a new text or the same) in a folder its walk
+// listed removes the hidden copies of that list that the listing met, where
+// they are stale: a regular file of the run's user, last written more than a
+// day ago. Nothing else goes, and nothing in a folder the walk did not list.
+TEST_F(PosixFileSystemTest, ReplacingAListRemovesTheStaleCopiesItsWalkListed) {
+  namespace stdfs = std::filesystem;
+  const stdfs::file_time_type two_days_ago =
+      stdfs::file_time_type::clock::now() - std::chrono::hours(48);
+  const char* stale[] = {"d/.list.txt.0123abcd~", "d/.list.txt.89abcdef~"};
+  const char* kept[] = {
+      "d/.other.txt.0123abcd~",  // another list's, which is not written
+      "d/.list.txt.0123ABCD~",   // not the copies' pattern
+      "d/.list.txt.0123abc~",   "d/.list.txt.0123abcd", "d/.list.txt.0123abcd~x",
+      "d/.list.txt.11111111~",  // another user's
+      "e/.list.txt.0123abcd~",  // in a folder the walk did not list
+  };
+  const auto make_copies = [&] {
+    for (const char* name : stale) tmp_.Write(name, "x");
+    for (const char* name : kept) tmp_.Write(name, "x");
+    for (const char* name : stale) stdfs::last_write_time(tmp_ / name, two_days_ago);
+    for (const char* name : kept) stdfs::last_write_time(tmp_ / name, two_days_ago);
+    ASSERT_EQ(::chown((tmp_ / "d/.list.txt.11111111~").c_str(), 65534, 65534), 0);
+    tmp_.Write("d/.list.txt.fedcba98~", "live");  // written just now
+    // A link at a copy's name, itself two days old.
+    stdfs::create_symlink(tmp_ / "d/.list.txt.fedcba98~", tmp_ / "d/.list.txt.00000000~");
+    const timespec old[2] = {{::time(nullptr) - 2 * 86400, 0}, {::time(nullptr) - 2 * 86400, 0}};
+    ASSERT_EQ(
+        ::utimensat(AT_FDCWD, (tmp_ / "d/.list.txt.00000000~").c_str(), old, AT_SYMLINK_NOFOLLOW),
+        0);
+  };
+  const auto replace = [&](const char* list) {
+    auto out = fs_.ReplaceText(list);
+    out->WriteLine("new");
+    out->Close();
+  };
+  tmp_.Write("d/list.txt", "old\r\n");
+  for (const int pass : {1, 2}) {  // a new text, then the same text
+    SCOPED_TRACE(pass);
+    stdfs::remove(tmp_ / "d/.list.txt.00000000~");
+    make_copies();
+    fs_.BeginWalk("T:");
+    fs_.ListSubdirs("T:");
+    fs_.ListFiles("T:\\d", "*.*");
+    replace("T:\\d\\list.txt");
+    replace("T:\\e\\list.txt");
+    for (const char* name : stale) EXPECT_FALSE(stdfs::exists(tmp_ / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(stdfs::exists(tmp_ / name)) << name;
+    EXPECT_TRUE(stdfs::exists(tmp_ / "d/.list.txt.fedcba98~"));
+    EXPECT_TRUE(stdfs::is_symlink(tmp_ / "d/.list.txt.00000000~"));
+  }
 }
 
 // A run killed while it replaces a list (a second Ctrl-C, a kill) leaves

@@ -64,60 +64,92 @@ std::string FolderKey(std::string host) {
   return host;
 }
 
-WalkedFolders::~WalkedFolders() {
-  if (start_fd_ >= 0) ::close(start_fd_);
+WalkedFolders::Start::~Start() {
+  if (fd >= 0) ::close(fd);
 }
+
+WalkedFolders::~WalkedFolders() = default;
 
 void WalkedFolders::Begin(const std::string& start) {
-  const std::string key = FolderKey(start);
-  const PathAt at(key);
-  const int fd =
+  auto begun = std::make_shared<Start>();
+  begun->key = FolderKey(start);
+  const PathAt at(begun->key);
+  begun->fd =
       at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (begun->fd < 0) begun.reset();
   std::unique_lock lock(mutex_);
-  if (start_fd_ >= 0) ::close(start_fd_);
   seen_.clear();
-  start_ = fd < 0 ? std::string() : key;
-  start_fd_ = fd;
+  copies_.clear();
+  start_ = std::move(begun);
 }
 
-std::string WalkedFolders::Below(const std::string& host) const {
-  if (start_.empty() || host.size() <= start_.size() || host.compare(0, start_.size(), start_) != 0)
-    return {};
-  if (start_ == "/") return host.substr(1);
-  return host[start_.size()] == '/' ? host.substr(start_.size() + 1) : std::string();
+std::string WalkedFolders::Below(const std::string& key, const std::string& host) {
+  if (host.size() <= key.size() || host.compare(0, key.size(), key) != 0) return {};
+  if (key == "/") return host.substr(1);
+  return host[key.size()] == '/' ? host.substr(key.size() + 1) : std::string();
 }
 
-void WalkedFolders::Saw(const std::string& parent, const std::string& host, const DirId& id) {
+void WalkedFolders::Saw(const std::string& parent, const std::vector<Seen>& seen) {
+  if (seen.empty()) return;
   const std::string parent_key = FolderKey(parent);
+  std::vector<std::string> keys;
+  keys.reserve(seen.size());
+  for (const Seen& folder : seen) keys.push_back(FolderKey(folder.first));
   std::unique_lock lock(mutex_);
-  if (start_.empty() || (parent_key != start_ && !seen_.count(parent_key))) return;
-  seen_.insert_or_assign(FolderKey(host), id);
+  if (!start_ || (parent_key != start_->key && !seen_.count(parent_key))) return;
+  for (size_t i = 0; i < seen.size(); ++i) seen_.insert_or_assign(std::move(keys[i]), seen[i].second);
 }
 
 int WalkedFolders::Open(const std::string& host, int flags) const {
   const std::string key = FolderKey(host);
-  std::shared_lock lock(mutex_);
-  if (start_.empty()) return -1;
-  if (key == start_) {
-    const int fd = ::openat(start_fd_, ".", flags | O_DIRECTORY | O_CLOEXEC);
+  std::shared_ptr<const Start> start;
+  DirId id;
+  {
+    std::shared_lock lock(mutex_);
+    if (!start_) return -1;
+    start = start_;
+    if (key != start->key) {
+      const auto seen = seen_.find(key);
+      if (seen == seen_.end()) return -1;
+      id = seen->second;
+    }
+  }
+  if (key == start->key) {
+    const int fd = ::openat(start->fd, ".", flags | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) ThrowErrno(errno);
     return fd;
   }
-  const auto seen = seen_.find(key);
-  if (seen == seen_.end()) return -1;
-  const int fd = OpenBeneath(start_fd_, Below(key), flags);
+  const int fd = OpenBeneath(start->fd, Below(start->key, key), flags);
   if (fd < 0) {
     // A link (or what is no folder) where the walk saw the folder.
     if (errno == ELOOP || errno == ENOTDIR || errno == EXDEV) throw FolderChangedError();
     throw errno == ENOENT ? IoError(3) : IoError::FromErrno(errno);
   }
   struct stat st;
-  if (::fstat(fd, &st) != 0 || DirId{static_cast<uint64_t>(st.st_dev),
-                                     static_cast<uint64_t>(st.st_ino)} != seen->second) {
+  if (::fstat(fd, &st) != 0 ||
+      DirId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)} != id) {
     ::close(fd);
     throw FolderChangedError();
   }
   return fd;
+}
+
+void WalkedFolders::SawCopy(const std::string& folder, std::string_view copied, std::string name) {
+  std::string file = FolderKey(folder);
+  if (file != "/") file += '/';
+  file.append(copied);
+  std::unique_lock lock(mutex_);
+  if (start_) copies_[std::move(file)].push_back(std::move(name));
+}
+
+std::vector<std::string> WalkedFolders::TakeCopiesOf(const std::string& host) {
+  const std::string file = FolderKey(host);
+  std::unique_lock lock(mutex_);
+  const auto found = copies_.find(file);
+  if (found == copies_.end()) return {};
+  std::vector<std::string> copies = std::move(found->second);
+  copies_.erase(found);
+  return copies;
 }
 
 }  // namespace catalix
