@@ -139,6 +139,8 @@ QString PickerTooltip(const QString& name) {
       {"dirtags", QT_TRANSLATE_NOOP("Captions", "Tags of folder lines: the one picked goes in at the cursor")},
       {"filetags", QT_TRANSLATE_NOOP("Captions", "Tags of file lines: the one picked goes in at the cursor")},
       {"inclhelp", QT_TRANSLATE_NOOP("Captions", "Groups of masks: the one picked is added to the masks")},
+      {"titletags", QT_TRANSLATE_NOOP("Captions", "Tags of title lines: the one picked goes in at the cursor")},
+      {"footertags", QT_TRANSLATE_NOOP("Captions", "Tags of footer lines: the one picked goes in at the cursor")},
   };
   for (const auto& [picker, tip] : tips)
     if (name == QLatin1String(picker)) return Captions::tr(tip);

@@ -137,7 +137,8 @@ QStringList Messages() {
     m << text::PassedOverReasonText(r, QString());
   for (const auto& [value, caption] : text::OrderItems()) m << caption;
   for (const ReadyJob& job : ReadyJobs()) m << job.Name();
-  m << ReadyDirItems() << ReadyFileItems() << DirTagItems() << FileTagItems() << InclHelpItems();
+  m << ReadyDirItems() << ReadyFileItems() << DirTagItems() << FileTagItems() << InclHelpItems()
+    << ListTagItems();
   return m;
 }
 

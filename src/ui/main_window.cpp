@@ -27,6 +27,7 @@
 #include <QAbstractSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
@@ -242,6 +243,10 @@ void TForm1::ConnectHandlers() {
   picker(QStringLiteral("dirtags"), &TForm1::dirtagsClick);
   picker(QStringLiteral("filetags"), &TForm1::filetagsClick);
   picker(QStringLiteral("inclhelp"), &TForm1::inclhelpClick);
+  for (const char* name : {"titletags", "footertags"}) {
+    auto* p = findChild<QComboBox*>(QLatin1String(name));
+    connect(p, &QComboBox::activated, this, [this, p] { ListTagsClick(p); });
+  }
   for (const char* name : {"titleload", "footerload"}) {
     auto* b = findChild<QToolButton*>(QLatin1String(name));
     connect(b, &QToolButton::clicked, this, [this, b] { LoadColont(b); });
@@ -302,7 +307,8 @@ void TForm1::ApplyTooltips() {
   maxlev_->setToolTip(text::LevelTooltip());
   maxlevlab_->setToolTip(text::LevelTooltip());
   // The pickers and the marks beside them say what picking does.
-  for (const char* name : {"ReadyDir", "ReadyFile", "dirtags", "filetags", "inclhelp"}) {
+  for (const char* name :
+       {"ReadyDir", "ReadyFile", "dirtags", "filetags", "inclhelp", "titletags", "footertags"}) {
     const QString tip = text::PickerTooltip(QLatin1String(name));
     findChild<QWidget*>(QLatin1String(name))->setToolTip(tip);
     findChild<QWidget*>(QLatin1String(name) + QStringLiteral("Mark"))->setToolTip(tip);
@@ -343,6 +349,8 @@ void TForm1::ApplyAccessibleNames() {
       {"dirtags", QT_TRANSLATE_NOOP("TForm1", "Tags of directory lines")},
       {"filetags", QT_TRANSLATE_NOOP("TForm1", "Tags of file lines")},
       {"inclhelp", QT_TRANSLATE_NOOP("TForm1", "Groups of masks")},
+      {"titletags", QT_TRANSLATE_NOOP("TForm1", "Tags of title lines")},
+      {"footertags", QT_TRANSLATE_NOOP("TForm1", "Tags of footer lines")},
       {"codepage", QT_TRANSLATE_NOOP("TForm1", "Code page")},
       {"startfrom", QT_TRANSLATE_NOOP("TForm1", "Source folder")},
       {"singlename", QT_TRANSLATE_NOOP("TForm1", "List file")},
@@ -730,6 +738,18 @@ void TForm1::filetagsClick() {
                   Picked(*this, QStringLiteral("filetags")), true);
 }
 
+void TForm1::ListTagsClick(QObject* sender) {
+  const QString name = sender->objectName();
+  auto* memo = findChild<JobMemo*>(name.startsWith(QLatin1String("title"))
+                                       ? QStringLiteral("titlememo")
+                                       : QStringLiteral("footermemo"));
+  // The tag goes in before a selection, which stays, as in the line fields.
+  QTextCursor cursor = memo->textCursor();
+  cursor.setPosition(cursor.selectionStart());
+  cursor.insertText(InsertTag(QString(), 0, Picked(*this, name), true));
+  memo->setTextCursor(cursor);
+}
+
 void TForm1::inclhelpClick() {
   Editor(QStringLiteral("mask"))->AddEntries(MaskGroup(Picked(*this, QStringLiteral("inclhelp"))));
 }
@@ -773,7 +793,8 @@ void TForm1::Retranslate() {
   findChild<QAction*>(QStringLiteral("saveAs"))->setText(text::SaveAsItem());
   const QList<std::pair<const char*, QStringList>> pickers = {
       {"ReadyDir", ReadyDirItems()}, {"ReadyFile", ReadyFileItems()}, {"dirtags", DirTagItems()},
-      {"filetags", FileTagItems()},  {"inclhelp", InclHelpItems()}};
+      {"filetags", FileTagItems()},  {"inclhelp", InclHelpItems()}, {"titletags", ListTagItems()},
+      {"footertags", ListTagItems()}};
   // Qt names the scroll buttons of a tab bar once, when it makes them; its
   // own translation gives their names anew.
   const char* const scroll_left = "Scroll Left";

@@ -142,6 +142,8 @@ class TForm1 : public QMainWindow {
   void ReadyFileClick();
   void dirtagsClick();
   void filetagsClick();
+  // The tag picker of the title or footer page named by `sender`.
+  void ListTagsClick(QObject* sender);
   void inclhelpClick();
   // Loads the memo named by `sender` ("title...", "footer...") from a file.
   void LoadColont(QObject* sender);

@@ -532,6 +532,9 @@ QWidget* TForm1::BuildMemoTab(const QString& page_name, const QString& memo_name
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   v->addWidget(memo, 1);
+  v->addWidget(BuildPicker(page, page_name == QLatin1String("TabSheet6") ? QStringLiteral("titletags")
+                                                                         : QStringLiteral("footertags"),
+                           ListTagItems(), false, true));
 
   auto* bar = Named(new QFrame(page), bar_name + QStringLiteral("Bar"));
   bar->setFrameShape(QFrame::StyledPanel);

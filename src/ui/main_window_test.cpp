@@ -264,7 +264,8 @@ class MainWindowTest : public QObject {
     // group's labels carry theirs); the file dialogs are windows of their own.
     const QStringList named = {QStringLiteral("ReadyDir"), QStringLiteral("ReadyFile"),
                                QStringLiteral("dirtags"), QStringLiteral("filetags"),
-                               QStringLiteral("inclhelp"), QStringLiteral("maxlev"),
+                               QStringLiteral("inclhelp"), QStringLiteral("titletags"),
+                               QStringLiteral("footertags"), QStringLiteral("maxlev"),
                                QStringLiteral("maxlevlab")};
     QStringList tips;
     for (QWidget* c : w.findChildren<QWidget*>())

@@ -175,6 +175,27 @@ QStringList FileTagItems() {
   });
 }
 
+// Padded to 12 characters as the file tags are.
+QStringList ListTagItems() {
+  return ItemsOf({
+      {u"<DRIVE>     ", QT_TRANSLATE_NOOP("Pickers", "drive name without the colon"), nullptr},
+      {u"<PATH>      ", QT_TRANSLATE_NOOP("Pickers", "full path without the closing slash"), nullptr},
+      {u"<xDIR>      ", QT_TRANSLATE_NOOP("Pickers", "folder name by its nesting level, where x=1...9"), nullptr},
+      {u"<CUTxDIR>   ", QT_TRANSLATE_NOOP("Pickers", "cuts x folders off the left, where x=1...9"), nullptr},
+      {u"<BACKPATH>  ", QT_TRANSLATE_NOOP("Pickers", "path from the list's folder back to the start folder"), nullptr},
+      {u"<#>         ", QT_TRANSLATE_NOOP("Pickers", "counter"), nullptr},
+      {u"<FILES>     ", QT_TRANSLATE_NOOP("Pickers", "files in the list (title and footer alike)"), nullptr},
+      {u"<FOLDERS>   ", QT_TRANSLATE_NOOP("Pickers", "folders in the list"), nullptr},
+      {u"<BYTES>     ", QT_TRANSLATE_NOOP("Pickers", "bytes of the files listed"), nullptr},
+      {u"<HBYTES>    ", QT_TRANSLATE_NOOP("Pickers", "bytes of the files listed, IEC units: 1.4 MiB"), nullptr},
+      {u"<PLAYTIME>  ", QT_TRANSLATE_NOOP("Pickers", "playing time of the audio files listed"), nullptr},
+      {u"<NEWEST>    ", QT_TRANSLATE_NOOP("Pickers", "newest modification time listed, ISO 8601"), nullptr},
+      {u"<CHARSET>   ", QT_TRANSLATE_NOOP("Pickers", "the list's code page as a charset name"), nullptr},
+      {u"<TREEDIR>   ", QT_TRANSLATE_NOOP("Pickers", "folder from the start folder down"), nullptr},
+      {u"<PARENTLINK>", QT_TRANSLATE_NOOP("Pickers", "link to the list of the folder above"), nullptr},
+  });
+}
+
 QStringList InclHelpItems() {
   return ItemsOf({
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "Pictures"),

@@ -16,6 +16,8 @@ QStringList ReadyDirItems();
 QStringList ReadyFileItems();
 QStringList DirTagItems();
 QStringList FileTagItems();
+// The tags of title and footer lines, the picker of both pages.
+QStringList ListTagItems();
 QStringList InclHelpItems();
 
 // The template of a ready-made item: everything after its first " - ", at

@@ -170,6 +170,7 @@ class PickersTest : public QObject {
     const QStringList filetags = FileTagItems();
     for (qsizetype i = 0; i < filetags.size(); ++i)
       QCOMPARE(filetags[i].indexOf(QStringLiteral(" - ")), i < 23 ? 12 : 15);
+    for (const QString& item : ListTagItems()) QCOMPARE(item.indexOf(QStringLiteral(" - ")), 12);
     const QStringList dirtags = DirTagItems();
     QCOMPARE(dirtags[0].indexOf(QStringLiteral(" - ")), 7);
     QVERIFY(dirtags[1].startsWith(QStringLiteral("<PATH>  - ")));

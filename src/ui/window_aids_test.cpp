@@ -220,7 +220,8 @@ class WindowAidsTest : public QObject {
 
   void pickers() {
     TForm1 w(tmp_.path());
-    for (const char* name : {"ReadyDir", "dirtags", "ReadyFile", "filetags", "inclhelp"}) {
+    for (const char* name :
+         {"ReadyDir", "dirtags", "ReadyFile", "filetags", "inclhelp", "titletags", "footertags"}) {
       auto* p = Find<QComboBox>(w, QLatin1String(name));
       QCOMPARE(p->currentIndex(), -1);
       QVERIFY(!p->isEditable());
@@ -251,6 +252,23 @@ class WindowAidsTest : public QObject {
     QCOMPARE(dirs->edit()->text(), QStringLiteral("<DRIVE>"));
     Pick(w, QStringLiteral("ReadyDir"), 2);
     QCOMPARE(dirs->Entries(), QStringList{QStringLiteral("<2DIR>\\<1DIR>")});
+
+    // A title or footer tag goes in at the memo's cursor, trimmed, before a
+    // selection, which stays.
+    auto* title = Find<QPlainTextEdit>(w, QStringLiteral("titlememo"));
+    title->setPlainText(QStringLiteral("ab\ncd"));
+    QTextCursor at = title->textCursor();
+    at.setPosition(4);
+    at.setPosition(5, QTextCursor::KeepAnchor);
+    title->setTextCursor(at);
+    Pick(w, QStringLiteral("titletags"), 6);
+    QCOMPARE(title->toPlainText(), QStringLiteral("ab\nc<FILES>d"));
+    QCOMPARE(title->textCursor().position(), 11);
+    QCOMPARE(w.Settings().titlememo, (TextList{"ab", "c<FILES>d"}));
+    auto* footer = Find<QPlainTextEdit>(w, QStringLiteral("footermemo"));
+    footer->clear();
+    Pick(w, QStringLiteral("footertags"), 11);
+    QCOMPARE(footer->toPlainText(), QStringLiteral("<NEWEST>"));
 
     // The arrow keys on the closed list insert one tag per step.
     files->edit()->clear();

@@ -606,7 +606,8 @@ class WindowDesktopTest : public QObject {
   // its tooltip.
   void tabsAndPickersAreNamed() {
     TForm1 w(tmp_.path());
-    const char* const pickers[] = {"ReadyDir", "ReadyFile", "dirtags", "filetags", "inclhelp"};
+    const char* const pickers[] = {"ReadyDir", "ReadyFile", "dirtags",   "filetags",
+                                   "inclhelp", "titletags", "footertags"};
     for (bool english : {false, true}) {
       if (english) w.seteng();
       for (const char* pages : {"PageControl1", "PageControl2"}) {
@@ -624,11 +625,11 @@ class WindowDesktopTest : public QObject {
                 w.screen()->availableGeometry().width());
       }
       tips.removeDuplicates();
-      QCOMPARE(tips.size(), 5);
+      QCOMPARE(tips.size(), std::size(pickers));
       QVERIFY(Find<QWidget>(w, QStringLiteral("maxlev"))->toolTip().endsWith(
           english ? QStringLiteral("0 = no limit") : QStringLiteral("0 = без ограничения")));
-      QCOMPARE(tips.last(), english ? QStringLiteral("Groups of masks: the one picked is added to the masks")
-                                    : QStringLiteral("Группы масок: выбранная добавляется к маскам"));
+      QCOMPARE(tips.last(), english ? QStringLiteral("Tags of footer lines: the one picked goes in at the cursor")
+                                    : QStringLiteral("Теги строк окончания: выбранный вставляется у курсора"));
     }
   }
 

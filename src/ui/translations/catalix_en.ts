@@ -614,6 +614,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>How deep into subfolders the run goes: 0 = no limit</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Tags of title lines: the one picked goes in at the cursor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tags of footer lines: the one picked goes in at the cursor</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>Pickers</name>
@@ -1045,6 +1053,42 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Video files</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>path from the list&apos;s folder back to the start folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>files in the list (title and footer alike)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>folders in the list</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>bytes of the files listed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>bytes of the files listed, IEC units: 1.4 MiB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>playing time of the audio files listed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>newest modification time listed, ISO 8601</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the list&apos;s code page as a charset name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>link to the list of the folder above</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>QAbstractFileIconProvider</name>
@@ -1209,6 +1253,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         </message>
         <message>
             <source>Indent text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tags of title lines</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tags of footer lines</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -644,6 +644,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>How deep into subfolders the run goes: 0 = no limit</source>
             <translation>Насколько глубоко в подкаталоги идёт прогон: 0 = без ограничения</translation>
         </message>
+        <message>
+            <source>Tags of title lines: the one picked goes in at the cursor</source>
+            <translation>Теги строк начала: выбранный вставляется у курсора</translation>
+        </message>
+        <message>
+            <source>Tags of footer lines: the one picked goes in at the cursor</source>
+            <translation>Теги строк окончания: выбранный вставляется у курсора</translation>
+        </message>
     </context>
     <context>
         <name>Pickers</name>
@@ -1075,6 +1083,42 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <source>Video files</source>
             <translation>Видеофайлы</translation>
         </message>
+        <message>
+            <source>path from the list&apos;s folder back to the start folder</source>
+            <translation>путь из папки списка обратно к папке-источнику</translation>
+        </message>
+        <message>
+            <source>files in the list (title and footer alike)</source>
+            <translation>файлов в списке (в начале и в окончании)</translation>
+        </message>
+        <message>
+            <source>folders in the list</source>
+            <translation>папок в списке</translation>
+        </message>
+        <message>
+            <source>bytes of the files listed</source>
+            <translation>байтов в файлах списка</translation>
+        </message>
+        <message>
+            <source>bytes of the files listed, IEC units: 1.4 MiB</source>
+            <translation>байтов в файлах списка, в единицах IEC: 1.4 MiB</translation>
+        </message>
+        <message>
+            <source>playing time of the audio files listed</source>
+            <translation>длительность звуковых файлов списка</translation>
+        </message>
+        <message>
+            <source>newest modification time listed, ISO 8601</source>
+            <translation>самое новое время изменения в списке, ISO 8601</translation>
+        </message>
+        <message>
+            <source>the list&apos;s code page as a charset name</source>
+            <translation>кодировка списка, как её называет HTML: utf-8</translation>
+        </message>
+        <message>
+            <source>link to the list of the folder above</source>
+            <translation>ссылка на список папки уровнем выше</translation>
+        </message>
     </context>
     <context>
         <name>QAbstractFileIconProvider</name>
@@ -1240,6 +1284,14 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
         <message>
             <source>Indent text</source>
             <translation>Текст отступа</translation>
+        </message>
+        <message>
+            <source>Tags of title lines</source>
+            <translation>Теги строк начала</translation>
+        </message>
+        <message>
+            <source>Tags of footer lines</source>
+            <translation>Теги строк окончания</translation>
         </message>
     </context>
 </TS>
