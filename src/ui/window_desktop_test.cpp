@@ -3,6 +3,7 @@
 // recent projects, folders and projects handed over by drops and by
 // `catalix ARG`, and the live preview at the window's smallest size.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -174,6 +175,51 @@ class WindowDesktopTest : public QObject {
     open->click();
     QCOMPARE(message_.shown, 1);
     QVERIFY(message_.text.contains(Path(list)));
+  }
+
+  // The ready-made "long file list" and "full path" lines give the paths of
+  // this computer in a fresh job; a loaded project's own drive-form lines
+  // keep their form.
+  void readyMadePathsAreHostPaths() {
+    const auto lines = [this] {
+      QFile list(Path(QStringLiteral("out/list.txt")));
+      QStringList read;
+      if (list.open(QIODevice::ReadOnly))  // without the indentation by depth
+        for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n')))
+          if (!line.isEmpty()) read << line.trimmed();
+      return read;
+    };
+    const QString tree = Path(QStringLiteral("tree"));
+    {
+      TForm1 w(tmp_.path());
+      auto* source = Find<QLineEdit>(w, QStringLiteral("startfrom"));
+      auto* target = Find<QLineEdit>(w, QStringLiteral("singlename"));
+      source->setText(tree);
+      source->setModified(true);
+      target->setText(Path(QStringLiteral("out/list.txt")));
+      target->setModified(true);
+      Find<QCheckBox>(w, QStringLiteral("subdir"))->setChecked(true);
+      for (const char* picker : {"ReadyDir", "ReadyFile"}) {  // their first lines
+        auto* ready = Find<QComboBox>(w, QLatin1String(picker));
+        ready->setCurrentIndex(0);
+        emit ready->activated(0);
+      }
+      QVERIFY(RunAndWait(w));
+      QCOMPARE(lines(), (QStringList{tree + QStringLiteral("/"), tree + QStringLiteral("/a.txt"),
+                                     tree + QStringLiteral("/b.txt"),
+                                     tree + QStringLiteral("/sub/"),
+                                     tree + QStringLiteral("/sub/c.txt")}));
+    }
+    TJobSettings job = TreeJob();
+    job.slash1 = true;
+    job.slash2 = false;
+    job.dirbox1 = {"<DRIVE>:<PATH>\\"};
+    job.filebox1 = {"<DRIVE>:<PATH>\\<FILENAME>"};
+    WriteJob(job, Path(QStringLiteral("drives.cxl")));
+    TForm1 w(tmp_.path());
+    QVERIFY(w.LoadProjectFile(Path(QStringLiteral("drives.cxl"))));
+    QVERIFY(RunAndWait(w));
+    QCOMPARE(lines().value(1), QStringLiteral("T:\\tree\\a.txt"));
   }
 
   // A name the code page cannot hold is listed with its facts, and the
