@@ -4,7 +4,8 @@ folders) seen through a share, where every metadata call is a round trip.
   slowfs 200us, slowfs 1ms  bench/slowfs.c (a FUSE view that waits a fixed time before
                  every metadata call, served on many threads) over the folder
   sshfs          an sshfs mount of the folder over 127.0.0.1, from an sshd of its own
-                 (port 2222, keys made here), its caches of names and attributes off
+                 (port 2222, keys made here), its caches of names and attributes off, on
+                 one SSH connection and on four (max_conns)
 
 On each: `limit`, `find -printf` (a name, size and time a file), `plimit -j 8/16/32/64`,
 catalix-run at its default (the read-ahead finds its width) and with `-j 1`, and both
@@ -74,7 +75,7 @@ class Mounts:
         self.points.append(point)
         return point
 
-    def sshfs(self, source):
+    def sshfs(self, source, conns=1):
         keys = os.path.join(SHARE, "ssh")
         os.makedirs(keys, exist_ok=True)
         host, user = os.path.join(keys, "host"), os.path.join(keys, "user")
@@ -90,16 +91,23 @@ class Mounts:
                     "Subsystem sftp internal-sftp\nPidFile %s\n"
                     % (SSH_PORT, host, os.path.join(keys, "authorized"),
                        os.path.join(keys, "sshd.pid")))
-        os.makedirs("/run/sshd", exist_ok=True)
-        self.sshd = subprocess.Popen(["/usr/sbin/sshd", "-D", "-e", "-f", config],
-                                     stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
-        point = self.point("sshfs")
+        if not self.sshd:
+            os.makedirs("/run/sshd", exist_ok=True)
+            self.sshd = subprocess.Popen(["/usr/sbin/sshd", "-D", "-e", "-f", config],
+                                         stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+        point = self.point("sshfs%d" % conns)
+        # sshfs makes up a folder's inode number, and makes up another once the
+        # kernel has forgotten the folder, which with its caches off it does
+        # within a run: noforget keeps the numbers (the round trips stay the
+        # same), so that the run's check that a folder is the one it listed
+        # holds. max_conns opens that many SSH connections.
         subprocess.run(["sshfs", "%s@127.0.0.1:%s" % (os.environ.get("USER", "root"), source),
                         point, "-p", SSH_PORT, "-o", "IdentityFile=" + user,
                         "-o", "StrictHostKeyChecking=no", "-o", "UserKnownHostsFile=/dev/null",
                         "-o", "dir_cache=no", "-o", "attr_timeout=0", "-o", "entry_timeout=0",
-                        "-o", "negative_timeout=0"], check=True, stderr=subprocess.DEVNULL)
+                        "-o", "negative_timeout=0", "-o", "noforget", "-o", "max_conns=%d" % conns],
+                       check=True, stderr=subprocess.DEVNULL)
         self.points.append(point)
         return point
 
@@ -162,7 +170,8 @@ def run(rounds, tool, limit, plimit, env):
     try:
         for title, point in (("slowfs, 200 us a call", mounts.slowfs(slowfs, source, 200)),
                              ("slowfs, 1 ms a call", mounts.slowfs(slowfs, source, 1000)),
-                             ("sshfs over 127.0.0.1", mounts.sshfs(source))):
+                             ("sshfs over 127.0.0.1", mounts.sshfs(source)),
+                             ("sshfs over 127.0.0.1, 4 SSH connections", mounts.sshfs(source, 4))):
             jobs = share_jobs(point, tool, limit, plimit, bench_setup.WIDE_CXL, env)
             measure(jobs[2][1], jobs[2][2])  # the server and the binaries warm
             times = {name: [] for name, *_ in jobs}

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "project/project_writer.h"
 #include "settings/job_settings.h"
 #include "testing/test_fresh_project.h"
+#include "testing/test_fuse_mount.h"
 #include "testing/test_small_disk.h"
 #include "testing/test_string_writer.h"
 #include "testing/test_temp_dir.h"
@@ -1336,30 +1338,44 @@ TEST(CatalixRunExamplesTest, HostileNamesStayText) {
   EXPECT_NE(sub.find("<title><b>d</title>"), std::string::npos) << sub;
 }
 
-// A run with a list in every folder removes the stale hidden copies that
-// killed runs of older builds left beside those lists, on one thread and on
-// several; a dry run writes no list and removes nothing.
-TEST_F(CatalixRunTest, AListInEveryFolderTakesItsStaleCopiesAway) {
-  const char* copies[] = {"src/.index.txt.0123abcd~", "src/sub/.index.txt.89abcdef~"};
-  const auto make_copies = [&] {
-    for (const char* copy : copies) {
-      tmp_.Write(copy, "old copy");
-      fs::last_write_time(tmp_ / copy, fs::file_time_type::clock::now() - std::chrono::hours(48));
-    }
+// A run removes the stale hidden copies that killed runs of older builds
+// left beside the lists it writes in the folders it lists: a list in every
+// folder, on one thread and on several, and a common list inside the tree.
+// A dry run writes no list and removes nothing.
+TEST_F(CatalixRunTest, AListTakesItsStaleCopiesAway) {
+  const struct {
+    std::vector<std::string> job;
+    std::vector<std::string> copies;
+  } cases[] = {
+      {{"-e", "index.txt"}, {"src/.index.txt.0123abcd~", "src/sub/.index.txt.89abcdef~"}},
+      {{"-r", "-o", tmp_ / "src/all.txt"}, {"src/.all.txt.0123abcd~"}},
   };
   tmp_.Write("src/a.txt", "");
   tmp_.Write("src/sub/b.txt", "");
-  make_copies();
-  const Outcome dry = Run({"--dry-run", "-e", "index.txt", "-f", "<NAME>", tmp_ / "src"});
-  EXPECT_EQ(dry.code, 0) << dry.err;
-  for (const char* copy : copies) EXPECT_TRUE(fs::exists(tmp_ / copy)) << copy;
-  for (const char* jobs : {"1", "4"}) {
-    SCOPED_TRACE(jobs);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.job[0]);
+    const auto make_copies = [&] {
+      for (const std::string& copy : c.copies) {
+        tmp_.Write(copy, "old copy");
+        fs::last_write_time(tmp_ / copy, fs::file_time_type::clock::now() - std::chrono::hours(48));
+      }
+    };
+    const auto run = [&](std::vector<std::string> args) {
+      args.insert(args.end(), c.job.begin(), c.job.end());
+      args.insert(args.end(), {"-f", "<NAME>", tmp_ / "src"});
+      return Run(args);
+    };
     make_copies();
-    const Outcome run = Run({"--jobs", jobs, "-e", "index.txt", "-f", "<NAME>", tmp_ / "src"});
-    EXPECT_EQ(run.code, 0) << run.err;
-    for (const char* copy : copies) EXPECT_FALSE(fs::exists(tmp_ / copy)) << copy;
-    EXPECT_TRUE(fs::exists(tmp_ / "src/sub/index.txt"));
+    const Outcome dry = run({"--dry-run"});
+    EXPECT_EQ(dry.code, 0) << dry.err;
+    for (const std::string& copy : c.copies) EXPECT_TRUE(fs::exists(tmp_ / copy)) << copy;
+    for (const char* jobs : {"1", "4"}) {
+      SCOPED_TRACE(jobs);
+      make_copies();
+      const Outcome written = run({"--jobs", jobs});
+      EXPECT_EQ(written.code, 0) << written.err;
+      for (const std::string& copy : c.copies) EXPECT_FALSE(fs::exists(tmp_ / copy)) << copy;
+    }
   }
 }
 
@@ -1371,54 +1387,18 @@ TEST_F(CatalixRunTest, AListInEveryFolderTakesItsStaleCopiesAway) {
 class FailingDiskTest : public CatalixRunTest {
  protected:
   void SetUp() override {
-    const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
-    if (fuse < 0)
-      FAIL() << "this test mounts a FUSE file system and cannot open /dev/fuse: "
-             << std::strerror(errno) << " (run it as root, with the fuse module loaded)";
-    ::close(fuse);
     for (const char* name :
          {"a.txt", "broken.txt", "gone.txt", "sub/d.txt", "locked/e.txt", "z/f.txt"})
       tmp_.Write("real/" + std::string(name), std::string(1, fs::path(name).filename().c_str()[0]));
     tmp_.MakeDir("mnt");
-    const std::string server = (fs::path(ToolPath()).parent_path() / "failing_fs").string();
-    server_ = Start({tmp_ / "real", mount_, "-f", "-o",
-                     "eio_read=/broken.txt,eio_list=/locked,eio_stat=/gone.txt"},
-                    {}, io_ / "fuse.out", io_ / "fuse.err", -1, false, server);
-    for (int i = 0; i < 500 && !Mounted(); ++i) {
-      if (::waitpid(server_, nullptr, WNOHANG) == server_) {
-        server_ = -1;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(Mounted()) << "failing_fs did not mount " << mount_ << ": "
-                           << ReadFile(io_ / "fuse.err");
+    mount_.emplace((fs::path(ToolPath()).parent_path() / "failing_fs").string(), tmp_ / "real",
+                   mount_point_, "eio_read=/broken.txt,eio_list=/locked,eio_stat=/gone.txt");
+    ASSERT_TRUE(mount_->mounted()) << mount_->error();
   }
+  void TearDown() override { mount_.reset(); }
 
-  // Unmounts, lazily where the mount is still busy, and waits for the server.
-  void TearDown() override {
-    const std::string quoted = "'" + mount_ + "'";
-    if (Mounted() && std::system(("fusermount3 -u " + quoted + " 2>/dev/null").c_str()) != 0) {
-      EXPECT_EQ(std::system(("fusermount3 -uz " + quoted).c_str()), 0);
-    }
-    if (server_ <= 0) return;
-    for (int i = 0; i < 500; ++i) {
-      if (::waitpid(server_, nullptr, WNOHANG) == server_) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ::kill(server_, SIGKILL);
-    ::waitpid(server_, nullptr, 0);
-  }
-
-  bool Mounted() const {
-    struct stat mount {
-    }, parent{};
-    return ::stat(mount_.c_str(), &mount) == 0 && ::stat(tmp_.path().c_str(), &parent) == 0 &&
-           mount.st_dev != parent.st_dev;
-  }
-
-  const std::string mount_ = tmp_ / "mnt";
-  pid_t server_ = -1;
+  const std::string mount_point_ = tmp_ / "mnt";
+  std::optional<TestFuseMount> mount_;
 };
 
 // A file whose read fails, a folder whose listing fails and an entry whose
@@ -1426,14 +1406,14 @@ class FailingDiskTest : public CatalixRunTest {
 // everything else is listed, in a common list and in a list in every
 // folder (written into the failing file system), and the run exits 1.
 TEST_F(FailingDiskTest, WhatFailsWithAnIoErrorIsNamedAndTheRestListed) {
-  const std::string named = "catalix-run: " + mount_ +
+  const std::string named = "catalix-run: " + mount_point_ +
                             "/broken.txt: file passed over, it cannot be read: Input/output "
                             "error.\n"
                             "catalix-run: " +
-                            mount_ +
+                            mount_point_ +
                             "/gone.txt: file passed over, it cannot be read: Input/output error.\n"
                             "catalix-run: " +
-                            mount_ +
+                            mount_point_ +
                             "/locked: folder passed over, it cannot be read: Input/output error.\n";
   const std::string a = "a.txt ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb";
   const std::string d = "d.txt 18ac3e7343f016890c510e93f935261169d9e3f565436429830faf0934f4f8e4";
@@ -1443,7 +1423,7 @@ TEST_F(FailingDiskTest, WhatFailsWithAnIoErrorIsNamedAndTheRestListed) {
   const std::vector<std::string> job = {"--set",  "indent=0", "-d",
                                         "<PATH>", "-f",       "<NAME>.<EXT> <SHA256>"};
   std::vector<std::string> args = job;
-  args.insert(args.end(), {"-r", "-o", tmp_ / "list.txt", mount_});
+  args.insert(args.end(), {"-r", "-o", tmp_ / "list.txt", mount_point_});
   const Outcome common = Run(args);
   EXPECT_EQ(common.code, 1);
   EXPECT_EQ(common.err, named);
@@ -1451,13 +1431,13 @@ TEST_F(FailingDiskTest, WhatFailsWithAnIoErrorIsNamedAndTheRestListed) {
             "/mnt\n" + a + "\n/mnt/sub\n" + d + "\n/mnt/z\n" + f + "\n");
 
   args = job;
-  args.insert(args.end(), {"-e", "index.txt", mount_});
+  args.insert(args.end(), {"-e", "index.txt", mount_point_});
   const Outcome each = Run(args);
   EXPECT_EQ(each.code, 1);
   EXPECT_EQ(each.err, named);
-  EXPECT_EQ(ReadFile(mount_ + "/index.txt"), "/mnt\n" + a + "\n");
-  EXPECT_EQ(ReadFile(mount_ + "/sub/index.txt"), "/mnt/sub\n" + d + "\n");
-  EXPECT_EQ(ReadFile(mount_ + "/z/index.txt"), "/mnt/z\n" + f + "\n");
+  EXPECT_EQ(ReadFile(mount_point_ + "/index.txt"), "/mnt\n" + a + "\n");
+  EXPECT_EQ(ReadFile(mount_point_ + "/sub/index.txt"), "/mnt/sub\n" + d + "\n");
+  EXPECT_EQ(ReadFile(mount_point_ + "/z/index.txt"), "/mnt/z\n" + f + "\n");
   EXPECT_FALSE(fs::exists(tmp_ / "real/locked/index.txt"));
 }
 

@@ -5,8 +5,8 @@
 #include <zlib.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
-#include <vector>
 
 #include "platform/read_check.h"
 
@@ -32,33 +32,56 @@ struct XxhFree {
   void operator()(XXH3_state_t* state) const { XXH3_freeState(state); }
 };
 
-// One EVP digest being fed.
+// The implementations of the EVP digests, fetched once: EVP_sha256() and the
+// like fetch theirs at every initialisation, under a lock of the library's
+// that the read-ahead's workers then contend for, file after file.
+const EVP_MD* FetchedMd(int index) {
+  static const EVP_MD* const mds[3] = {EVP_MD_fetch(nullptr, "SHA256", nullptr),
+                                       EVP_MD_fetch(nullptr, "SHA1", nullptr),
+                                       EVP_MD_fetch(nullptr, "MD5", nullptr)};
+  return mds[index];
+}
+
+// One EVP digest being fed, in a context of the thread's kept for its next
+// file.
 class EvpDigest {
  public:
-  explicit EvpDigest(const EVP_MD* md) : ctx_(EVP_MD_CTX_new()) {
-    if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), md, nullptr) != 1)
+  explicit EvpDigest(int index) {
+    thread_local std::unique_ptr<EVP_MD_CTX, EvpFree> contexts[3];
+    std::unique_ptr<EVP_MD_CTX, EvpFree>& ctx = contexts[index];
+    if (!ctx) ctx.reset(EVP_MD_CTX_new());
+    ctx_ = ctx.get();
+    const EVP_MD* md = FetchedMd(index);
+    if (!ctx_ || !md || EVP_DigestInit_ex(ctx_, md, nullptr) != 1)
       throw std::runtime_error("OpenSSL digest unavailable");
   }
-  void Update(const void* data, size_t size) { EVP_DigestUpdate(ctx_.get(), data, size); }
+  void Update(const void* data, size_t size) { EVP_DigestUpdate(ctx_, data, size); }
   std::string Final() {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    EVP_DigestFinal_ex(ctx_.get(), out, &size);
+    EVP_DigestFinal_ex(ctx_, out, &size);
     return Hex(out, size);
   }
 
  private:
-  std::unique_ptr<EVP_MD_CTX, EvpFree> ctx_;
+  EVP_MD_CTX* ctx_ = nullptr;
 };
+
+// The thread's read buffer, one step of the read check long: made once, and
+// never filled with anything but what is read.
+unsigned char* ReadBuffer() {
+  thread_local const std::unique_ptr<unsigned char[]> buffer(
+      new unsigned char[static_cast<size_t>(kReadCheckBytes)]);
+  return buffer.get();
+}
 
 }  // namespace
 
 FileDigests ReadDigests(ByteStream& stream, DigestSet which) {
   auto wants = [&](Digest d) { return (which & DigestBit(d)) != 0; };
-  std::unique_ptr<EvpDigest> evp[3];
-  const EVP_MD* const mds[3] = {EVP_sha256(), EVP_sha1(), EVP_md5()};
+  std::optional<EvpDigest> evp[3];
   for (int i = 0; i < 3; ++i)
-    if (wants(static_cast<Digest>(i))) evp[i] = std::make_unique<EvpDigest>(mds[i]);
+    if (wants(static_cast<Digest>(i))) evp[i].emplace(i);
   uLong crc = crc32(0, nullptr, 0);
   std::unique_ptr<XXH3_state_t, XxhFree> xxh;
   if (wants(Digest::kXxh128)) {
@@ -67,16 +90,16 @@ FileDigests ReadDigests(ByteStream& stream, DigestSet which) {
   }
 
   // One MiB at a time, the step of the read check.
-  std::vector<unsigned char> buffer(static_cast<size_t>(kReadCheckBytes));
+  unsigned char* const buffer = ReadBuffer();
   stream.Seek(0);
   for (;;) {
     PollReadCheck();
-    const size_t got = stream.Read(buffer.data(), buffer.size());
+    const size_t got = stream.Read(buffer, static_cast<size_t>(kReadCheckBytes));
     if (got == 0) break;
     for (auto& d : evp)
-      if (d) d->Update(buffer.data(), got);
-    if (wants(Digest::kCrc32)) crc = crc32_z(crc, buffer.data(), got);
-    if (xxh) XXH3_128bits_update(xxh.get(), buffer.data(), got);
+      if (d) d->Update(buffer, got);
+    if (wants(Digest::kCrc32)) crc = crc32_z(crc, buffer, got);
+    if (xxh) XXH3_128bits_update(xxh.get(), buffer, got);
   }
 
   FileDigests digests;

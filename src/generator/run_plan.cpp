@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/int_convert.h"
 #include "tags/filters.h"
+#include "tags/list_totals.h"
 #include "text/ascii_case.h"
 
 namespace catalix {
@@ -54,6 +55,11 @@ RunPlan PlanRun(const TJobSettings& job) {
     if (!plan.list_name.empty()) plan.list_names.push_back(plan.list_name);
   }
   for (const std::string& tmpl : job.filebox1) plan.reads = plan.reads | TemplateReads(tmpl);
+  // The totals of titles and footers take the facts and the audio facts of
+  // every file listed: read ahead as the lines' own reads are.
+  const TotalsNeeds totals = TotalsNeedsOf(job);
+  if (totals.facts) plan.reads = plan.reads | FileRead::kFacts;
+  if (totals.audio) plan.reads = plan.reads | FileRead::kAudio;
   // An empty cut marker never occurs: the cut text is empty, nothing read.
   if (job.cutstart.empty() || job.cutend.empty()) plan.reads = plan.reads & ~FileRead::kCutText;
   if (DigestsOf(plan.reads) != 0) plan.digest_cache = DigestCache::ForThisUser();

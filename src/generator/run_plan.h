@@ -33,7 +33,8 @@ struct RunPlan {
   std::string list_folder, list_name;
   // The names (without folder) of the lists the run writes.
   std::vector<std::string> list_names;
-  // What the file lines read of every file.
+  // What the file lines, and the totals of the titles and footers, read of
+  // every file.
   FileRead reads = FileRead::kNone;
   // The digests made before, where the user keeps them and the lines read
   // digests (facts/digest_cache.h); saved by RunJob.

@@ -31,6 +31,27 @@ TEST(RunPlanTest, ReadsAreThoseTheTagTablesGiveTheTemplatesTags) {
   }
 }
 
+// The totals of a title or a footer read ahead what they sum; counting files
+// and folders reads nothing.
+TEST(RunPlanTest, TotalsReadWhatTheySum) {
+  const struct {
+    TextList title, footer;
+    FileRead reads;
+  } cases[] = {
+      {{"<FILES> <FOLDERS>"}, {"<#>"}, FileRead::kNone},
+      {{"<files> of <BYTES>"}, {}, FileRead::kFacts},
+      {{}, {"<!--<NEWEST>-->"}, FileRead::kFacts},
+      {{"<PLAYTIME>"}, {"<HBYTES>"}, FileRead::kFacts | FileRead::kAudio},
+  };
+  for (const auto& c : cases) {
+    TJobSettings job;
+    job.filebox1 = {"<NAME>"};
+    job.titlememo = c.title;
+    job.footermemo = c.footer;
+    EXPECT_EQ(PlanRun(job).reads, c.reads) << testing::PrintToString(c.title);
+  }
+}
+
 TEST(RunPlanTest, CutTextWithoutBothMarkersReadsNothing) {
   TJobSettings job;
   job.filebox1 = {"<CUTTEXT>"};

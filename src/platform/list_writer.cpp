@@ -227,7 +227,7 @@ class ReplacingTextWriter : public TextWriter {
             ::fstatat(dir_fd_, target_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameUnchangedFile(now, *old_)) {
           closed_ = true;
-          RemoveStaleCopies(dir_fd_, stale_copies_);
+          RemoveStale();
           return;
         }
         StopComparing();
@@ -239,7 +239,7 @@ class ReplacingTextWriter : public TextWriter {
       throw;
     }
     closed_ = true;
-    RemoveStaleCopies(dir_fd_, stale_copies_);
+    RemoveStale();
   }
 
  private:
@@ -283,6 +283,11 @@ class ReplacingTextWriter : public TextWriter {
       // The rights that the creation mask took away are given back.
       ::fchmod(fd, mode);
     }
+  }
+
+  // Removes the stale hidden copies of the target its folder's listing met.
+  void RemoveStale() {
+    if (stale_copies_) RemoveStaleCopies(dir_fd_, stale_copies_());
   }
 
   // Whether `line` and its line end come next in the target's text; counts
@@ -407,7 +412,8 @@ class ReplacingTextWriter : public TextWriter {
   uint64_t window_at_ = 0;
   static constexpr size_t kWindowBytes = 64 * 1024;
   bool sync_;
-  std::vector<std::string> stale_copies_;  // removed where stale once the text is in place
+  // The hidden copies to remove where stale once the text is in place; may be empty.
+  std::function<std::vector<std::string>()> stale_copies_;
   bool closed_ = false;
 };
 

@@ -4,6 +4,7 @@
 // dangling link points; a FIFO or a device is refused without waiting on it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +22,11 @@ inline constexpr long kStaleCopySeconds = 24 * 60 * 60;
 struct Replacing {
   bool sync = true;        // the copy is on the disk before it is renamed in
   bool keep_same = false;  // a file that already holds the new text stays untouched
-  // Hidden copies of the file, names in its folder, removed once the new text
-  // is in place (or kept) where they are stale (RemoveStaleCopies).
-  std::vector<std::string> stale_copies;
+  // Asked once the new text is in place (or kept): hidden copies of the file,
+  // names in its folder, which are removed where they are stale
+  // (RemoveStaleCopies). Asked then, so that a listing of the folder after
+  // the writer was made counts too.
+  std::function<std::vector<std::string>()> stale_copies;
 };
 
 // The name NAME of the file whose hidden copy `.NAME.xxxxxxxx~` (eight

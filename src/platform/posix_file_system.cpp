@@ -113,7 +113,9 @@ int OpenRegular(int dir_fd, const char* path, int64_t& size, unsigned& mode) {
 // A stream over an open regular file; its size is taken when it is opened,
 // and nothing beyond it is read (a file of /proc, which gives its size as 0,
 // reads as empty). Reads go straight to the file, so a reader touches exactly
-// the bytes it asks for; every MiB read polls the thread's read check.
+// the bytes it asks for. Each read of the system asks for kReadRequestBytes at
+// most and polls the thread's read check first, so that a stop waits for one
+// request at most, however slowly a failing disk or a far share serves them.
 class PosixFileStream : public ByteStream {
  public:
   PosixFileStream(int fd, int64_t size) : fd_(fd), size_(size) {}
@@ -127,15 +129,11 @@ class PosixFileStream : public ByteStream {
   size_t Read(void* buffer, size_t count) override {
     if (position_ >= size_) return 0;
     count = static_cast<size_t>(
-        std::min<int64_t>({static_cast<int64_t>(count), size_ - position_, kReadCheckBytes}));
-    if (unpolled_ + static_cast<int64_t>(count) > kReadCheckBytes) {
-      unpolled_ = 0;
-      PollReadCheck();
-    }
+        std::min<int64_t>({static_cast<int64_t>(count), size_ - position_, kReadRequestBytes}));
+    PollReadCheck();
     const ssize_t n = ReadAt(fd_, static_cast<char*>(buffer), count, position_);
     if (n < 0) ThrowErrno(errno);
     position_ += n;
-    unpolled_ += n;
     return static_cast<size_t>(n);
   }
 
@@ -143,7 +141,6 @@ class PosixFileStream : public ByteStream {
   int fd_;
   int64_t size_;
   int64_t position_ = 0;
-  int64_t unpolled_ = 0;  // bytes read since the last poll
 };
 
 // Closes a descriptor when it goes.
@@ -492,7 +489,7 @@ std::unique_ptr<TextWriter> PosixFileSystem::ReplaceText(const std::string& name
   how.keep_same = true;
   const int folder = WalkedFolderOf(host);
   if (folder < 0) return ReplaceHostText(host, how);
-  how.stale_copies = walked_->TakeCopiesOf(host);
+  how.stale_copies = [walked = walked_, host] { return walked->TakeCopiesOf(host); };
   return ReplaceFileIn(folder, host, std::move(how));
 }
 

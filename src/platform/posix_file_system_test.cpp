@@ -487,21 +487,23 @@ TEST_F(PosixFileSystemTest, ReplacingAListRemovesTheStaleCopiesItsWalkListed) {
         ::utimensat(AT_FDCWD, (tmp_ / "d/.list.txt.00000000~").c_str(), old, AT_SYMLINK_NOFOLLOW),
         0);
   };
-  const auto replace = [&](const char* list) {
-    auto out = fs_.ReplaceText(list);
+  const auto write = [](std::unique_ptr<TextWriter> out) {
     out->WriteLine("new");
     out->Close();
   };
   tmp_.Write("d/list.txt", "old\r\n");
-  for (const int pass : {1, 2}) {  // a new text, then the same text
-    SCOPED_TRACE(pass);
+  // A new text from a writer made before the listing (as a common list's
+  // is), then the same text from one made after it.
+  for (const bool early : {true, false}) {
+    SCOPED_TRACE(early);
     stdfs::remove(tmp_ / "d/.list.txt.00000000~");
     make_copies();
     fs_.BeginWalk("T:");
     fs_.ListSubdirs("T:");
+    std::unique_ptr<TextWriter> list = early ? fs_.ReplaceText("T:\\d\\list.txt") : nullptr;
     fs_.ListFiles("T:\\d", "*.*");
-    replace("T:\\d\\list.txt");
-    replace("T:\\e\\list.txt");
+    write(list ? std::move(list) : fs_.ReplaceText("T:\\d\\list.txt"));
+    write(fs_.ReplaceText("T:\\e\\list.txt"));
     for (const char* name : stale) EXPECT_FALSE(stdfs::exists(tmp_ / name)) << name;
     for (const char* name : kept) EXPECT_TRUE(stdfs::exists(tmp_ / name)) << name;
     EXPECT_TRUE(stdfs::exists(tmp_ / "d/.list.txt.fedcba98~"));
@@ -733,19 +735,22 @@ TEST_F(PosixFileSystemTest, ReadsNeverWaitAndStopAtTheSize) {
   EXPECT_EQ(grows->Read(buffer, sizeof buffer), 0u);
 }
 
-// Long reads poll the thread's read check every MiB, and a check that throws
-// stops them.
-TEST_F(PosixFileSystemTest, LongReadsPollTheReadCheckEveryMiB) {
+// A stream asks the system for one request (128 KiB) at most in a read and
+// polls the thread's read check before each, so that a slow disk keeps a
+// stop waiting for one request; a check that throws stops the reads.
+TEST_F(PosixFileSystemTest, StreamsPollTheReadCheckBeforeEachRequest) {
   tmp_.Write("big.txt", std::string(3 * 1024 * 1024 + 1, 'x'));
   int polls = 0;
+  int reads = 0;
   {
     ScopedReadCheck check([&] { ++polls; });
     auto stream = fs_.OpenStream("T:\\big.txt");
-    std::string buffer(64 * 1024, '\0');
-    while (stream->Read(buffer.data(), buffer.size()) > 0) {
-    }
+    std::string buffer(1024 * 1024, '\0');
+    for (size_t n; (n = stream->Read(buffer.data(), buffer.size())) > 0; ++reads)
+      EXPECT_LE(n, static_cast<size_t>(kReadRequestBytes));
   }
-  EXPECT_EQ(polls, 3);
+  EXPECT_EQ(reads, 3 * 8 + 1);
+  EXPECT_EQ(polls, reads);
 
   ScopedReadCheck stop([] { throw Error("stopped"); });
   auto reader = fs_.OpenText("T:\\big.txt");

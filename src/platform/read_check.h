@@ -28,4 +28,10 @@ void PollReadCheck();
 // How many bytes a reader may read between two polls.
 inline constexpr long long kReadCheckBytes = 1024 * 1024;
 
+// The most bytes a stream of a file asks the system for in one read, polling
+// the check before each: the size of one request of FUSE and of the kernel's
+// read-ahead window, so that a slow disk or share keeps a stop waiting for
+// one request at most.
+inline constexpr long long kReadRequestBytes = 128 * 1024;
+
 }  // namespace catalix

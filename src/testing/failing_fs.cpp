@@ -1,9 +1,12 @@
 // failing_fs: a FUSE view of a folder, read and written through, that fails
 // with EIO where a failing disk would: reading the data of one file, listing
-// one folder, and looking at one entry (its stat). The end-to-end tests mount
-// it to see a real run meet real I/O errors.
+// one folder, and looking at one entry (its stat); and one file whose every
+// read waits a while first, as on a disk that retries or a far share. The
+// end-to-end and window tests mount it to see real runs meet real I/O errors
+// and slow reads.
 //
 //   failing_fs SOURCE MOUNTPOINT -f -o eio_read=/a.txt,eio_list=/sub,eio_stat=/b.txt
+//   failing_fs SOURCE MOUNTPOINT -f -o slow_read=/c.mp3,read_delay_ms=200
 //
 // The paths are those below the mount point, with a leading "/". The kernel's
 // attribute and entry caches are off, so every look reaches the faults.
@@ -20,9 +23,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -31,12 +36,16 @@ struct Options {
   char* eio_read = nullptr;  // the file whose reads fail
   char* eio_list = nullptr;  // the folder whose listing fails
   char* eio_stat = nullptr;  // the entry whose stat fails
+  char* slow_read = nullptr;  // the file whose reads each wait `read_delay_ms`
+  unsigned read_delay_ms = 200;
 };
 Options options;
 
 const fuse_opt kOptionSpec[] = {{"eio_read=%s", offsetof(Options, eio_read), 0},
                                 {"eio_list=%s", offsetof(Options, eio_list), 0},
                                 {"eio_stat=%s", offsetof(Options, eio_stat), 0},
+                                {"slow_read=%s", offsetof(Options, slow_read), 0},
+                                {"read_delay_ms=%u", offsetof(Options, read_delay_ms), 0},
                                 FUSE_OPT_END};
 
 bool Is(const char* fault, const char* path) { return fault && std::strcmp(fault, path) == 0; }
@@ -108,6 +117,8 @@ int Create(const char* path, mode_t mode, fuse_file_info* fi) {
 
 int Read(const char* path, char* buf, size_t size, off_t off, fuse_file_info* fi) {
   if (Is(options.eio_read, path)) return -EIO;
+  if (Is(options.slow_read, path))
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.read_delay_ms));
   const ssize_t n = ::pread(static_cast<int>(fi->fh), buf, size, off);
   return n == -1 ? -errno : static_cast<int>(n);
 }
@@ -195,7 +206,9 @@ fuse_operations Operations() {
 
 int main(int argc, char* argv[]) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s SOURCE MOUNTPOINT [-f] [-o eio_read=P,eio_list=P,eio_stat=P]\n",
+    std::fprintf(stderr,
+                 "usage: %s SOURCE MOUNTPOINT [-f] [-o eio_read=P,eio_list=P,eio_stat=P,"
+                 "slow_read=P,read_delay_ms=N]\n",
                  argv[0]);
     return 64;
   }
