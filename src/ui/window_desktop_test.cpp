@@ -189,7 +189,9 @@ class WindowDesktopTest : public QObject {
           if (!line.isEmpty()) read << line.trimmed();
       return read;
     };
-    const QString tree = Path(QStringLiteral("tree"));
+    const QString tree = Path(QStringLiteral("hosted"));  // a tree of its own
+    for (const char* f : {"hosted/a.txt", "hosted/b.txt", "hosted/sub/c.txt"})
+      Touch(Path(QString::fromLatin1(f)));
     {
       TForm1 w(tmp_.path());
       auto* source = Find<QLineEdit>(w, QStringLiteral("startfrom"));
@@ -211,6 +213,7 @@ class WindowDesktopTest : public QObject {
                                      tree + QStringLiteral("/sub/c.txt")}));
     }
     TJobSettings job = TreeJob();
+    job.startfrom = "T:\\hosted";
     job.slash1 = true;
     job.slash2 = false;
     job.dirbox1 = {"<DRIVE>:<PATH>\\"};
@@ -219,7 +222,7 @@ class WindowDesktopTest : public QObject {
     TForm1 w(tmp_.path());
     QVERIFY(w.LoadProjectFile(Path(QStringLiteral("drives.cxl"))));
     QVERIFY(RunAndWait(w));
-    QCOMPARE(lines().value(1), QStringLiteral("T:\\tree\\a.txt"));
+    QCOMPARE(lines().value(1), QStringLiteral("T:\\hosted\\a.txt"));
   }
 
   // A name the code page cannot hold is listed with its facts, and the
