@@ -349,16 +349,18 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
 }
 
 void ReadAheadFileSystem::Done(Dir& dir, int part) {
-  dir.parts_read[static_cast<size_t>(part)].store(1, std::memory_order_release);
   reading_bytes_ -= PartBytes(dir, part);
-  if (dir.dropped) return;
-  const size_t first = static_cast<size_t>(part) * dir.part;
-  const size_t end = std::min(dir.files.size(), first + dir.part);
-  size_t bytes = 0;
-  for (size_t i = first; i < end; ++i)
-    if (dir.files[i].content) bytes += dir.files[i].content->bytes();
-  dir.bytes += bytes;
-  held_bytes_ += bytes;
+  if (!dir.dropped) {
+    const size_t first = static_cast<size_t>(part) * dir.part;
+    const size_t end = std::min(dir.files.size(), first + dir.part);
+    size_t bytes = 0;
+    for (size_t i = first; i < end; ++i)
+      if (dir.files[i].content) bytes += dir.files[i].content->bytes();
+    dir.bytes += bytes;
+    held_bytes_ += bytes;
+  }
+  // Last: from here the run takes the part, without the lock.
+  dir.parts_read[static_cast<size_t>(part)].store(1, std::memory_order_release);
 }
 
 void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
