@@ -123,9 +123,14 @@ struct ReadAheadFileSystem::Dir {
   std::atomic<bool> dropped{false};  // also read by workers without the lock
   std::exception_ptr error;          // of the listing
   std::vector<std::string> items;
+  std::vector<std::string> run_items;  // a copy of items, which the run takes
+  bool run_items_taken = false;
   std::vector<std::string> refused_links;
   std::vector<Subdir> subdirs;
   bool subdirs_taken = false;
+  // The subdirectories the walk may enter, made by the worker that listed
+  // it and planned under the lock.
+  std::vector<std::shared_ptr<Dir>> children;
   size_t part = 1;   // files a part
   FilesAhead files;  // one per item
   std::vector<char> parts_read;
@@ -379,6 +384,9 @@ void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
                                                          : window_.part;
   dir.files.Resize(dir.items.size(), dir.part);
   dir.parts_read.assign((dir.items.size() + dir.part - 1) / dir.part, 0);
+  // What the run's thread would do under the lock or on its own, done here.
+  dir.run_items = dir.items;
+  MakeChildren(dir);
 }
 
 void ReadAheadFileSystem::Published(const std::shared_ptr<Dir>& dir) {
@@ -392,7 +400,7 @@ void ReadAheadFileSystem::Published(const std::shared_ptr<Dir>& dir) {
     key.push_back(static_cast<uint32_t>(part));
     ready_.push({std::move(key), dir, static_cast<int>(part)});
   }
-  if (dir->subdirs_taken && plan_.maxlev) PlanSubdirs(dir);
+  PlanSubdirs(dir);
 }
 
 bool ReadAheadFileSystem::FirstWay(const DirId& id, const Key& key) {
@@ -403,26 +411,34 @@ bool ReadAheadFileSystem::FirstWay(const DirId& id, const Key& key) {
   return true;
 }
 
-void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
-  const int depth = dir->depth + 1;
-  if (dir->key.empty() && dir->id) FirstWay(*dir->id, dir->key);
-  for (size_t i = 0; i < dir->subdirs.size(); ++i) {
-    const Subdir& sub = dir->subdirs[i];
+void ReadAheadFileSystem::MakeChildren(Dir& dir) const {
+  if (!dir.subdirs_taken || !plan_.maxlev) return;
+  const int depth = dir.depth + 1;
+  for (size_t i = 0; i < dir.subdirs.size(); ++i) {
+    const Subdir& sub = dir.subdirs[i];
     if (!WalkableSubdir(sub, depth, *plan_.maxlev)) continue;
-    Key key = dir->key;
-    key.push_back(static_cast<uint32_t>(i + 1));
-    if (!FirstWay(sub.id, key)) continue;
     auto child = std::make_shared<Dir>();
-    child->key = std::move(key);
-    child->name.reserve(dir->name.size() + 1 + sub.name.size());
-    child->name.append(dir->name).append(1, '\\').append(sub.name);
+    child->key.reserve(dir.key.size() + 1);
+    child->key = dir.key;
+    child->key.push_back(static_cast<uint32_t>(i + 1));
+    child->name.reserve(dir.name.size() + 1 + sub.name.size());
+    child->name.append(dir.name).append(1, '\\').append(sub.name);
     child->facts_dir = child->name;
     child->depth = depth;
     child->id = sub.id;
+    dir.children.push_back(std::move(child));
+  }
+}
+
+void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
+  if (dir->key.empty() && dir->id) FirstWay(*dir->id, dir->key);
+  for (std::shared_ptr<Dir>& child : dir->children) {
+    if (!FirstWay(*child->id, child->key)) continue;
     by_key_.emplace(child->key, child);
     by_name_.emplace(child->name, child);
     ready_.push({child->key, child, -1});
   }
+  dir->children.clear();
 }
 
 void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
@@ -619,8 +635,12 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
     // Its facts and subdirectories still serve: lists are neither.
     return behind();
   }
-  items.resize(ahead->items.size());
-  std::copy(ahead->items.begin(), ahead->items.end(), items.begin());
+  if (!ahead->run_items_taken) {
+    items.swap(ahead->run_items);
+    ahead->run_items_taken = true;
+  } else {
+    items.assign(ahead->items.begin(), ahead->items.end());
+  }
 }
 
 std::vector<std::string> ReadAheadFileSystem::TakeRefusedLinks() {

@@ -155,6 +155,9 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   void ReadPart(FileSystem& reader, Dir& dir, int part);
   // Under the lock: the part `part` of `dir` is read.
   void Done(Dir& dir, int part);
+  // The subdirectories of `dir` the walk may enter (outside the lock), and,
+  // under the lock, those of them to read ahead.
+  void MakeChildren(Dir& dir) const;
   void PlanSubdirs(const std::shared_ptr<Dir>& dir);
   // The run's loop rule: no directory is walked twice, and of the ways to
   // one the first in the walk's order is walked. True when the way `key` to

@@ -249,8 +249,7 @@ QWidget* TForm1::BuildTabSheet2() {
   baseRow->addWidget(codepage_);
   baseRow->addStretch(1);
   tv->addLayout(baseRow);
-  tv->addStretch(1);
-  v->addWidget(target, 1);
+  v->addWidget(target);
 
   QGroupBox* startGroup = Group(page, QStringLiteral("GroupBox2"));
   auto* startRow = Tight(new QHBoxLayout(startGroup), 1);
@@ -275,6 +274,9 @@ QWidget* TForm1::BuildTabSheet2() {
   startRow->addStretch(1);
   startRow->addWidget(BuildLinks(startGroup));
   v->addWidget(startGroup);
+  // The room a tall window has beyond the rows stays below them: the Start
+  // row keeps beside the fields it starts with.
+  v->addStretch(1);
   return page;
 }
 
