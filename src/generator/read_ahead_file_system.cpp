@@ -46,6 +46,8 @@ constexpr int kWaitingTasks = 4;
 constexpr size_t kListingCalls = 4;
 // The files of a part where the calls wait.
 constexpr size_t kWaitingPart = 16;
+// The parts the run has gone past that it hands to the workers at once.
+constexpr size_t kGoneParts = 16;
 
 // Whether `key` is the key of the part `part` of the directory `dir`.
 bool IsPartKey(const std::vector<uint32_t>& key, const std::vector<uint32_t>& dir, int part) {
@@ -133,7 +135,8 @@ struct ReadAheadFileSystem::Dir {
   std::vector<std::shared_ptr<Dir>> children;
   size_t part = 1;   // files a part
   FilesAhead files;  // one per item
-  std::vector<char> parts_read;
+  // Set under the lock, read by the run without it once set.
+  std::vector<std::atomic<char>> parts_read;
   size_t entries = 0, bytes = 0;  // counted in the window
 };
 
@@ -346,7 +349,7 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
 }
 
 void ReadAheadFileSystem::Done(Dir& dir, int part) {
-  dir.parts_read[static_cast<size_t>(part)] = 1;
+  dir.parts_read[static_cast<size_t>(part)].store(1, std::memory_order_release);
   reading_bytes_ -= PartBytes(dir, part);
   if (dir.dropped) return;
   const size_t first = static_cast<size_t>(part) * dir.part;
@@ -383,7 +386,7 @@ void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
   dir.part = calls_wait_.load(std::memory_order_relaxed) ? std::min(window_.part, kWaitingPart)
                                                          : window_.part;
   dir.files.Resize(dir.items.size(), dir.part);
-  dir.parts_read.assign((dir.items.size() + dir.part - 1) / dir.part, 0);
+  dir.parts_read = std::vector<std::atomic<char>>((dir.items.size() + dir.part - 1) / dir.part);
   // What the run's thread would do under the lock or on its own, done here.
   dir.run_items = dir.items;
   MakeChildren(dir);
@@ -555,6 +558,11 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
   }
 }
 
+void ReadAheadFileSystem::PassGoneParts() {
+  for (std::unique_ptr<FileAhead[]>& part : gone_parts_) past_.parts.push_back(std::move(part));
+  gone_parts_.clear();
+}
+
 void ReadAheadFileSystem::MoveTo(const Key& key) {
   while (!by_key_.empty() && by_key_.begin()->first < key) {
     const std::shared_ptr<Dir> dir = by_key_.begin()->second;
@@ -618,6 +626,7 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
     return behind();
   }
   const std::shared_ptr<Dir> ahead = found->second;
+  PassGoneParts();
   const bool full = !WithinWindow();
   MoveTo(ahead->key);
   if (full && WithinWindow()) work_cv_.notify_all();
@@ -694,17 +703,27 @@ const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAhead(std::string
   cursor_ = i;
   const int part = static_cast<int>(i / current_->part);
   if (part != confirmed_part_) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    Key key = current_->key;
-    key.push_back(0);
-    key.push_back(static_cast<uint32_t>(part));
-    const std::shared_ptr<Dir> ahead = current_;
-    WaitFor(lock, key, [&] { return ahead->parts_read[static_cast<size_t>(part)] != 0; });
-    // The parts the run has gone past, and that no worker reads any more.
+    Dir& ahead = *current_;
+    const auto read = [&ahead](int p) {
+      return ahead.parts_read[static_cast<size_t>(p)].load(std::memory_order_acquire) != 0;
+    };
+    // A part read already is taken without the lock.
+    if (!read(part)) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      Key key = ahead.key;
+      key.push_back(0);
+      key.push_back(static_cast<uint32_t>(part));
+      WaitFor(lock, key, [&] { return read(part); });
+    }
+    // The parts the run has gone past, and that no worker reads any more,
+    // go to the workers to free a few at a time.
     if (part > confirmed_part_)
       for (int past = std::max(confirmed_part_, 0); past < part; ++past)
-        if (ahead->parts_read[static_cast<size_t>(past)])
-          past_.parts.push_back(ahead->files.Drop(static_cast<size_t>(past)));
+        if (read(past)) gone_parts_.push_back(ahead.files.Drop(static_cast<size_t>(past)));
+    if (gone_parts_.size() >= kGoneParts) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      PassGoneParts();
+    }
     confirmed_part_ = part;
   }
   return &current_->files[i];

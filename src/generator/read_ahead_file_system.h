@@ -166,6 +166,8 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
 
   // The run moves to the directory of `key`: what lies before is dropped.
   void MoveTo(const Key& key);
+  // Under the lock: the parts the run has gone past go to past_.
+  void PassGoneParts();
   template <typename Ready>
   void WaitFor(std::unique_lock<std::mutex>& lock, const Key& key, Ready ready);
   // The file `base` of the directory the run lists now, once its part is
@@ -229,6 +231,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   std::set<std::pair<uint64_t, uint64_t>> written_dirs_;
   bool written_unknown_ = false;
   int confirmed_part_ = -1;  // a part of current_ known to be read
+  std::vector<std::unique_ptr<FileAhead[]>> gone_parts_;  // of current_, not yet in past_
 };
 
 }  // namespace catalix
