@@ -392,7 +392,6 @@ QWidget* TForm1::BuildTabSheet4() {
   // a list's lines on this platform, CR LF is the Windows-1251 program's.
   exampleRow(doubleslash, {Label4_, arrow, Label13_})
       ->addWidget(Captioned<QCheckBox>(format, QStringLiteral("crlf")));
-  v->addStretch(1);
 
   QGroupBox* counter = Group(format, QStringLiteral("cntgroup"));
   auto* cg = Tight(new QGridLayout(counter));
@@ -428,6 +427,8 @@ QWidget* TForm1::BuildTabSheet4() {
   AddLabelled(vg, 1, 0, datefmtlabel, datefmt, 3);
   vg->setColumnStretch(3, 1);
   v->addWidget(values);
+  // The room of a tall window stays below the groups.
+  v->addStretch(1);
 
   return page;
 }
