@@ -2,7 +2,7 @@
 // and for looking at the layout (scripts/screenshots). Usage:
 //   catalix-screenshots OUTDIR [PROJECT.cxl] [WxH ...] [--preview WxH]
 //                       [--assistant WxH] [--help-doc FILE.html WxH]
-//                       [--after-run WxH] [--maximised]
+//                       [--after-run WxH] [--maximised] [--chooser WxH]
 // Writes OUTDIR/<page>-<W>x<H>.png for every page at every size (400x270 by
 // default), with PROJECT loaded when given; with --preview also
 // OUTDIR/preview-<W>x<H>.png, the file templates page with the live preview;
@@ -13,7 +13,11 @@
 // its status line showing what was written; with --maximised
 // OUTDIR/<page>-max.png of the main page and the file templates page, the
 // window filling the screen (a bare X server has no window manager to
-// maximise it). The interface language is the locale's, as at any start.
+// maximise it), and OUTDIR/preview-max.png, the file templates page with the
+// live preview beside it; with --chooser OUTDIR/chooser.png, the source
+// folder chooser of that size at the project's source folder, with that
+// folder among the recent ones. The interface language is the locale's, as at
+// any start.
 // Pictures are saved with the 256
 // colours they use most, which keeps them small.
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -36,6 +41,8 @@
 #include "ui/assistant.h"
 #include "ui/captions.h"
 #include "ui/main_window.h"
+#include "ui/source_dir_dialog.h"
+#include "ui/source_dir_dialog_places.h"
 
 namespace {
 
@@ -127,6 +134,19 @@ bool ShootHelp(const QString& out, const QString& html, const QSize& size) {
   return Save(browser.grab().toImage(), out + QStringLiteral("/help.png"));
 }
 
+// The source folder chooser of `size` at the host folder `folder`.
+bool ShootChooser(const QString& out, const QString& folder, const QSize& size) {
+  const catalix::DriveMap drives(qEnvironmentVariable("CATALIX_DRIVES").toStdString());
+  const catalix::CodePage code_page("UTF-8");
+  catalix::RememberSourceFolder(folder);
+  catalix::SourceDirDialog chooser(drives, code_page, folder);
+  chooser.resize(size);
+  chooser.show();
+  QTest::qWait(300);  // the tree lists its folders on a thread of its own
+  Settle();
+  return Save(Framed(chooser), out + QStringLiteral("/chooser.png"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,7 +163,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(out);
   QString project;
   QList<QSize> sizes;
-  QSize preview, assistant, help, after_run;
+  QSize preview, assistant, help, after_run, chooser;
   QString help_doc;
   bool maximised = false;
   while (!args.isEmpty()) {
@@ -154,6 +174,8 @@ int main(int argc, char** argv) {
       preview = ParseSize(args.takeFirst());
     else if (a == QStringLiteral("--after-run") && !args.isEmpty())
       after_run = ParseSize(args.takeFirst());
+    else if (a == QStringLiteral("--chooser") && !args.isEmpty())
+      chooser = ParseSize(args.takeFirst());
     else if (a == QStringLiteral("--assistant") && !args.isEmpty())
       assistant = ParseSize(args.takeFirst());
     else if (a == QStringLiteral("--help-doc") && args.size() >= 2) {
@@ -203,6 +225,16 @@ int main(int argc, char** argv) {
       Settle();
       if (!Save(window.grab().toImage(), QStringLiteral("%1/%2-max.png").arg(out, name))) return 1;
     }
+    auto* toggle = window.findChild<QToolButton*>(QStringLiteral("previewButton"));
+    auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("preview"));
+    QSignalSpy shown(text, &QPlainTextEdit::textChanged);
+    toggle->click();
+    shown.wait(5000);
+    Settle();
+    if (!Save(window.grab().toImage(), out + QStringLiteral("/preview-max.png"))) return 1;
+    toggle->click();
+    window.showNormal();
+    QTest::qWait(300);
   }
   if (preview.isValid()) {
     outer->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("fileTab")));
@@ -215,6 +247,10 @@ int main(int argc, char** argv) {
     if (!Shoot(window, out, QStringLiteral("preview"), preview)) return 1;
     toggle->click();
   }
+  if (chooser.isValid() &&
+      !ShootChooser(out, window.findChild<QLineEdit*>(QStringLiteral("startfrom"))->text(),
+                    chooser))
+    return 1;
   if (after_run.isValid()) {
     outer->setCurrentIndex(0);
     inner->setCurrentIndex(0);

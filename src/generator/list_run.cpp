@@ -428,7 +428,7 @@ void ListRun::Write1Dir(const std::string& path, const std::string& shown_path, 
     line = DirSimpleTag(
         DirReplTag(settings_, settings_.dirbox1[TemplateIndex(settings_.dirbox1, level)], drive_,
                    shown_path),
-        drive_, shown_path, ListLineEnd(settings_), Forms(path));
+        drive_, shown_path, ListLineEnd(settings_), Forms(path), DriveFolder());
     ExpandFolderTags(settings_, *code_page_, start_path_, shown_path, line);
   }
   CollapseBackslashes(line);
@@ -697,6 +697,11 @@ const PathForms* ListRun::Forms(const std::string& path) {
   if (!value_forms_) return nullptr;
   forms_.emplace(PathForms{settings_, *code_page_, path});
   return &*forms_;
+}
+
+const std::string& ListRun::DriveFolder() {
+  if (!drive_folder_) drive_folder_ = fs_.DriveFolder(drive_);
+  return *drive_folder_;
 }
 
 std::string ListRun::DirName(const std::string& path) const { return plan_.DirName(path); }

@@ -37,15 +37,16 @@ constexpr size_t kCutHead = 64 * 1024;
 // device or a server: a read from a fast SSD takes about this long, a round
 // trip on a network more.
 constexpr int64_t kRoundTripNs = 50'000;
-// The tasks in a row that waited before the width grows: a warm tree's
-// calls block now and then (a folder the kernel dropped and reads again),
-// a share's every time.
+// The groups of files in a row whose calls waited before the width grows:
+// a warm tree's calls block now and then (a folder the kernel dropped and
+// reads again), a share's every time.
 constexpr int kWaitingTasks = 4;
-// The system calls of a folder's listing: its opening, the check that it is
-// the folder walked, its reads and its closing.
-constexpr size_t kListingCalls = 4;
+// The files whose calls are timed together.
+constexpr size_t kTellingFiles = 16;
 // The files of a part where the calls wait.
 constexpr size_t kWaitingPart = 16;
+// The parts the run has gone past that it hands to the workers at once.
+constexpr size_t kGoneParts = 16;
 
 // Whether `key` is the key of the part `part` of the directory `dir`.
 bool IsPartKey(const std::vector<uint32_t>& key, const std::vector<uint32_t>& dir, int part) {
@@ -123,12 +124,18 @@ struct ReadAheadFileSystem::Dir {
   std::atomic<bool> dropped{false};  // also read by workers without the lock
   std::exception_ptr error;          // of the listing
   std::vector<std::string> items;
+  std::vector<std::string> run_items;  // a copy of items, which the run takes
+  bool run_items_taken = false;
   std::vector<std::string> refused_links;
   std::vector<Subdir> subdirs;
   bool subdirs_taken = false;
+  // The subdirectories the walk may enter, made by the worker that listed
+  // it and planned under the lock.
+  std::vector<std::shared_ptr<Dir>> children;
   size_t part = 1;   // files a part
   FilesAhead files;  // one per item
-  std::vector<char> parts_read;
+  // Set under the lock, read by the run without it once set.
+  std::vector<std::atomic<char>> parts_read;
   size_t entries = 0, bytes = 0;  // counted in the window
 };
 
@@ -222,8 +229,8 @@ size_t ReadAheadFileSystem::PartBytes(const Dir& dir, int part) const {
 }
 
 bool ReadAheadFileSystem::CallsWait(int64_t blocked, int64_t spent, size_t calls) {
-  // Half the time blocked, for a round trip's time a call, in several tasks
-  // in a row: the system, not the cores, sets the pace.
+  // Half the time blocked, for a round trip's time a call, in several groups
+  // of files in a row: the system, not the cores, sets the pace.
   const bool waited = blocked * 2 >= spent && blocked >= static_cast<int64_t>(calls) * kRoundTripNs;
   waiting_tasks_ = waited ? waiting_tasks_ + 1 : 0;
   return waiting_tasks_ >= kWaitingTasks;
@@ -288,20 +295,8 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     Past past = std::exchange(past_, {});
     lock.unlock();
     past = {};
-    // The time of the task's calls alone, not of the waits for the lock.
-    int64_t blocked = 0, spent = 0;
-    size_t calls = 0;  // about: a listing's, a stat of each subdirectory, one a file
-    const auto timed = [&](auto&& calls) {
-      if (!clock) return calls();
-      const ThreadTimes before = clock->Now();
-      calls();
-      const ThreadTimes after = clock->Now();
-      blocked += after.BlockedSince(before);
-      spent += after.wall_ns - before.wall_ns;
-    };
     if (task.part < 0) {
-      timed([&] { List(reader, *task.dir); });
-      calls += kListingCalls + task.dir->subdirs.size();
+      List(reader, *task.dir);
       lock.lock();
       const size_t before = ready_.size();
       Published(task.dir);
@@ -325,14 +320,11 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
       for (size_t i = 0; i < tasks && i + 1 < width(); ++i) work_cv_.notify_one();
     }
     if (task.part >= 0) {
-      timed([&] { ReadPart(reader, *task.dir, task.part); });
-      calls += PartFiles(*task.dir, task.part);
-      lock.lock();
+      ReadPart(reader, *task.dir, task.part, clock ? &*clock : nullptr, lock);
       Done(*task.dir, task.part);
     } else {
       lock.lock();
     }
-    if (adaptive_) Widen(blocked, spent, calls);
     --busy_;
     // The run waits for one listing or part: it wakes for that one alone.
     if (task.part >= 0 && wanted_ && IsPartKey(*wanted_, task.dir->key, task.part))
@@ -341,16 +333,18 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
 }
 
 void ReadAheadFileSystem::Done(Dir& dir, int part) {
-  dir.parts_read[static_cast<size_t>(part)] = 1;
   reading_bytes_ -= PartBytes(dir, part);
-  if (dir.dropped) return;
-  const size_t first = static_cast<size_t>(part) * dir.part;
-  const size_t end = std::min(dir.files.size(), first + dir.part);
-  size_t bytes = 0;
-  for (size_t i = first; i < end; ++i)
-    if (dir.files[i].content) bytes += dir.files[i].content->bytes();
-  dir.bytes += bytes;
-  held_bytes_ += bytes;
+  if (!dir.dropped) {
+    const size_t first = static_cast<size_t>(part) * dir.part;
+    const size_t end = std::min(dir.files.size(), first + dir.part);
+    size_t bytes = 0;
+    for (size_t i = first; i < end; ++i)
+      if (dir.files[i].content) bytes += dir.files[i].content->bytes();
+    dir.bytes += bytes;
+    held_bytes_ += bytes;
+  }
+  // Last: from here the run takes the part, without the lock.
+  dir.parts_read[static_cast<size_t>(part)].store(1, std::memory_order_release);
 }
 
 void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
@@ -378,7 +372,10 @@ void ReadAheadFileSystem::List(FileSystem& reader, Dir& dir) {
   dir.part = calls_wait_.load(std::memory_order_relaxed) ? std::min(window_.part, kWaitingPart)
                                                          : window_.part;
   dir.files.Resize(dir.items.size(), dir.part);
-  dir.parts_read.assign((dir.items.size() + dir.part - 1) / dir.part, 0);
+  dir.parts_read = std::vector<std::atomic<char>>((dir.items.size() + dir.part - 1) / dir.part);
+  // What the run's thread would do under the lock or on its own, done here.
+  dir.run_items = dir.items;
+  MakeChildren(dir);
 }
 
 void ReadAheadFileSystem::Published(const std::shared_ptr<Dir>& dir) {
@@ -392,7 +389,7 @@ void ReadAheadFileSystem::Published(const std::shared_ptr<Dir>& dir) {
     key.push_back(static_cast<uint32_t>(part));
     ready_.push({std::move(key), dir, static_cast<int>(part)});
   }
-  if (dir->subdirs_taken && plan_.maxlev) PlanSubdirs(dir);
+  PlanSubdirs(dir);
 }
 
 bool ReadAheadFileSystem::FirstWay(const DirId& id, const Key& key) {
@@ -403,31 +400,63 @@ bool ReadAheadFileSystem::FirstWay(const DirId& id, const Key& key) {
   return true;
 }
 
-void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
-  const int depth = dir->depth + 1;
-  if (dir->key.empty() && dir->id) FirstWay(*dir->id, dir->key);
-  for (size_t i = 0; i < dir->subdirs.size(); ++i) {
-    const Subdir& sub = dir->subdirs[i];
+void ReadAheadFileSystem::MakeChildren(Dir& dir) const {
+  if (!dir.subdirs_taken || !plan_.maxlev) return;
+  const int depth = dir.depth + 1;
+  for (size_t i = 0; i < dir.subdirs.size(); ++i) {
+    const Subdir& sub = dir.subdirs[i];
     if (!WalkableSubdir(sub, depth, *plan_.maxlev)) continue;
-    Key key = dir->key;
-    key.push_back(static_cast<uint32_t>(i + 1));
-    if (!FirstWay(sub.id, key)) continue;
     auto child = std::make_shared<Dir>();
-    child->key = std::move(key);
-    child->name.reserve(dir->name.size() + 1 + sub.name.size());
-    child->name.append(dir->name).append(1, '\\').append(sub.name);
+    child->key.reserve(dir.key.size() + 1);
+    child->key = dir.key;
+    child->key.push_back(static_cast<uint32_t>(i + 1));
+    child->name.reserve(dir.name.size() + 1 + sub.name.size());
+    child->name.append(dir.name).append(1, '\\').append(sub.name);
     child->facts_dir = child->name;
     child->depth = depth;
     child->id = sub.id;
+    dir.children.push_back(std::move(child));
+  }
+}
+
+void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
+  if (dir->key.empty() && dir->id) FirstWay(*dir->id, dir->key);
+  for (std::shared_ptr<Dir>& child : dir->children) {
+    if (!FirstWay(*child->id, child->key)) continue;
     by_key_.emplace(child->key, child);
     by_name_.emplace(child->name, child);
     ready_.push({child->key, child, -1});
   }
+  dir->children.clear();
 }
 
-void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
+void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part,
+                                   const ThreadClock* clock, std::unique_lock<std::mutex>& lock) {
   const size_t first = static_cast<size_t>(part) * dir.part;
   const size_t end = std::min(dir.files.size(), first + dir.part);
+  // The files' calls tell whether the system sets the pace; a folder's
+  // listing does not, since a cold local disk makes it wait too, where more
+  // threads would only contend. The first files of a part tell it early,
+  // the rest of the part after.
+  for (size_t from = first; from < end;) {
+    const size_t to = from == first && from + kTellingFiles < end ? from + kTellingFiles : end;
+    if (!clock) {
+      ReadFiles(reader, dir, from, end);
+      break;
+    }
+    const ThreadTimes before = clock->Now();
+    ReadFiles(reader, dir, from, to);
+    const ThreadTimes after = clock->Now();
+    lock.lock();
+    Widen(after.BlockedSince(before), after.wall_ns - before.wall_ns, to - from);
+    if (to == end) return;
+    lock.unlock();
+    from = to;
+  }
+  lock.lock();
+}
+
+void ReadAheadFileSystem::ReadFiles(FileSystem& reader, Dir& dir, size_t first, size_t end) {
   std::string name;
   for (size_t i = first; i < end; ++i) {
     if (stop_.load(std::memory_order_relaxed) || dir.dropped.load(std::memory_order_relaxed))
@@ -539,6 +568,11 @@ void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
   }
 }
 
+void ReadAheadFileSystem::PassGoneParts() {
+  for (std::unique_ptr<FileAhead[]>& part : gone_parts_) past_.parts.push_back(std::move(part));
+  gone_parts_.clear();
+}
+
 void ReadAheadFileSystem::MoveTo(const Key& key) {
   while (!by_key_.empty() && by_key_.begin()->first < key) {
     const std::shared_ptr<Dir> dir = by_key_.begin()->second;
@@ -602,6 +636,7 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
     return behind();
   }
   const std::shared_ptr<Dir> ahead = found->second;
+  PassGoneParts();
   const bool full = !WithinWindow();
   MoveTo(ahead->key);
   if (full && WithinWindow()) work_cv_.notify_all();
@@ -619,8 +654,12 @@ void ReadAheadFileSystem::ListFilesInto(const std::string& dir, const std::strin
     // Its facts and subdirectories still serve: lists are neither.
     return behind();
   }
-  items.resize(ahead->items.size());
-  std::copy(ahead->items.begin(), ahead->items.end(), items.begin());
+  if (!ahead->run_items_taken) {
+    items.swap(ahead->run_items);
+    ahead->run_items_taken = true;
+  } else {
+    items.assign(ahead->items.begin(), ahead->items.end());
+  }
 }
 
 std::vector<std::string> ReadAheadFileSystem::TakeRefusedLinks() {
@@ -674,17 +713,27 @@ const ReadAheadFileSystem::FileAhead* ReadAheadFileSystem::FindAhead(std::string
   cursor_ = i;
   const int part = static_cast<int>(i / current_->part);
   if (part != confirmed_part_) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    Key key = current_->key;
-    key.push_back(0);
-    key.push_back(static_cast<uint32_t>(part));
-    const std::shared_ptr<Dir> ahead = current_;
-    WaitFor(lock, key, [&] { return ahead->parts_read[static_cast<size_t>(part)] != 0; });
-    // The parts the run has gone past, and that no worker reads any more.
+    Dir& ahead = *current_;
+    const auto read = [&ahead](int p) {
+      return ahead.parts_read[static_cast<size_t>(p)].load(std::memory_order_acquire) != 0;
+    };
+    // A part read already is taken without the lock.
+    if (!read(part)) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      Key key = ahead.key;
+      key.push_back(0);
+      key.push_back(static_cast<uint32_t>(part));
+      WaitFor(lock, key, [&] { return read(part); });
+    }
+    // The parts the run has gone past, and that no worker reads any more,
+    // go to the workers to free a few at a time.
     if (part > confirmed_part_)
       for (int past = std::max(confirmed_part_, 0); past < part; ++past)
-        if (ahead->parts_read[static_cast<size_t>(past)])
-          past_.parts.push_back(ahead->files.Drop(static_cast<size_t>(past)));
+        if (read(past)) gone_parts_.push_back(ahead.files.Drop(static_cast<size_t>(past)));
+    if (gone_parts_.size() >= kGoneParts) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      PassGoneParts();
+    }
     confirmed_part_ = part;
   }
   return &current_->files[i];

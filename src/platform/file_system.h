@@ -107,6 +107,11 @@ class FileSystem {
   // Size and modification time of the file or directory `name`; nullopt when
   // nothing of that name can be found.
   virtual std::optional<FileFacts> GetFacts(const std::string& name) = 0;
+
+  // The host folder that the drive `drive` (its letter alone) stands for,
+  // as a job text shows it ("/media/music"), without a closing "/": empty
+  // for a drive of the host's root. Throws IoError(3) for an unmapped drive.
+  virtual std::string DriveFolder(const std::string& drive) = 0;
   // The facts of the file `base` of directory `dir`: GetFacts of the name
   // dir "\" base, which an implementation may find without the whole name.
   virtual std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) {

@@ -38,6 +38,7 @@ class ForwardingFileSystem : public FileSystem {
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override {
     return inner_.GetFactsIn(dir, base);
   }
+  std::string DriveFolder(const std::string& drive) override { return inner_.DriveFolder(drive); }
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override {
     return inner_.CreateText(name);
   }

@@ -410,6 +410,15 @@ int PosixFileSystem::WalkedFolderOf(const std::string& host) const {
   return host.find('/') == std::string::npos ? -1 : walked_->Open(HostFolder(host), O_PATH);
 }
 
+std::string PosixFileSystem::DriveFolder(const std::string& drive) {
+  if (drive.size() != 1) throw IoError(3);
+  std::string host = drives_.ToHost(drive + ':');
+  if (host == "/") host.clear();
+  std::string shown;
+  code_page_.FromHostName(host, shown);
+  return shown;
+}
+
 std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {
   struct stat st;
   std::string& host = host_scratch_;

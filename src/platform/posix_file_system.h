@@ -49,6 +49,7 @@ class PosixFileSystem : public FileSystem {
   void BeginWalk(const std::string& start) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
   std::optional<FileFacts> GetFactsIn(const std::string& dir, std::string_view base) override;
+  std::string DriveFolder(const std::string& drive) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   std::unique_ptr<TextWriter> ReplaceText(const std::string& name,
                                           ReplaceSync sync = ReplaceSync::kWait) override;

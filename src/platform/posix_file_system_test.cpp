@@ -804,3 +804,25 @@ TEST_F(PosixFileSystemTest, TextReaderOverAFile) {
 
 }  // namespace
 }  // namespace catalix
+
+namespace catalix {
+namespace {
+
+// The host folder of a drive, as a job text shows it; the root's is empty.
+TEST(DriveFolderTest, TheMappedFolderWithoutItsClosingSlash) {
+  PosixFileSystem fs(DriveMap("M=/media/music;K=/mnt/\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE/"),
+                     CodePage("WINDOWS-1251"));
+  EXPECT_EQ(fs.DriveFolder("M"), "/media/music");
+  EXPECT_EQ(fs.DriveFolder("m"), "/media/music");
+  EXPECT_EQ(fs.DriveFolder("K"), "/mnt/\xCA\xE8\xED\xEE");  // in the job code page
+  EXPECT_EQ(fs.DriveFolder("Z"), "");
+  try {
+    fs.DriveFolder("Q");
+    ADD_FAILURE() << "an unmapped drive has no folder";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.code(), 3);
+  }
+}
+
+}  // namespace
+}  // namespace catalix

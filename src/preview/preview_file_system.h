@@ -42,6 +42,7 @@ class PreviewFileSystem : public FileSystem {
   void BeginWalk(const std::string& start) override { real_.BeginWalk(start); }
   std::vector<std::string> TakeRefusedLinks() override { return real_.TakeRefusedLinks(); }
   std::optional<FileFacts> GetFacts(const std::string& name) override;
+  std::string DriveFolder(const std::string& drive) override { return real_.DriveFolder(drive); }
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   // The preview writes no file: the bytes are dropped.
   void ReplaceFile(const std::string&, std::string_view) override {}

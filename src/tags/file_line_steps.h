@@ -21,8 +21,8 @@
 //   18 "<RUSNAME>"   19 "<CUTTEXT>"   20 "<SIZE>"      21 "<KSIZE>"
 //   22 "<MSIZE>"     23 "<TIME>"      24 "<DATE>"      25 "<#>"
 //   25a <HSIZE>, <SISIZE>, <ISODATE>, <UTCDATE>, <FDATE>, <MODE>, <OWNER>,
-//       <GROUP>, <MIME>, <SUMSFLAG>, <SUMSNAME>, <SHA256>, <SHA1>, <MD5>,
-//       <CRC32>, <XXH128>
+//       <GROUP>, <MIME>, <HOSTPATH>, <SUMSFLAG>, <SUMSNAME>, <SHA256>, <SHA1>,
+//       <MD5>, <CRC32>, <XXH128>
 //   26 the forms of every value tag: "<" form name, then the tag without its
 //      "<" ("<jsonNAME>", "<csvaudioTITLE>", "<xml#>"), form by form
 //      (kFormPrefixes), each over kFormBases in order
@@ -117,6 +117,7 @@ enum class LineSlot : uint8_t {
   kOwner,
   kGroup,
   kMime,
+  kHostPath,  // the folder by its host path ("/media/music/rock"), "/" between the names
   kSumsFlag,  // "\" before a checksum line whose name is escaped, else nothing
   kSumsName,  // the path from the start folder in a checksum file's escaped form
   kSha256,  // the digests, in the order of Digest (facts/file_digests.h)
@@ -311,6 +312,7 @@ inline constexpr FileTag kFactTags[] = {
     {"<OWNER>", LineSlot::kOwner, FileRead::kFacts},
     {"<GROUP>", LineSlot::kGroup, FileRead::kFacts},
     {"<MIME>", LineSlot::kMime, FileRead::kMime},
+    {"<HOSTPATH>", LineSlot::kHostPath, FileRead::kNone},
     {"<SUMSFLAG>", LineSlot::kSumsFlag, FileRead::kNone},
     {"<SUMSNAME>", LineSlot::kSumsName, FileRead::kNone},
     {"<SHA256>", LineSlot::kSha256, FileRead::kSha256},

@@ -266,6 +266,7 @@ class EntryValues {
       case LineSlot::kOwner: return Facts() ? UserName(Facts()->uid) : std::string();
       case LineSlot::kGroup: return Facts() ? GroupName(Facts()->gid) : std::string();
       case LineSlot::kMime: return Mime();
+      case LineSlot::kHostPath: return HostFolderPath(fs_.DriveFolder(drive_), path_);
       case LineSlot::kSumsFlag:
       case LineSlot::kSumsName: {
         // The path from the start folder by its host bytes, "/" between the
@@ -596,6 +597,14 @@ std::string DirName(const std::string& path, int n) { return std::string(DirName
 
 std::string CutDir(const std::string& path, int n) { return std::string(CutDirView(path, n)); }
 
+std::string HostFolderPath(std::string_view drive_folder, std::string_view path) {
+  std::string host(drive_folder);
+  host.append(path);
+  std::replace(host.begin() + static_cast<std::ptrdiff_t>(drive_folder.size()), host.end(), '\\',
+               '/');
+  return host;
+}
+
 std::string FullFileName(const std::string& drive, const std::string& path, const std::string& name,
                          const std::string& ext) {
   std::string full;
@@ -625,13 +634,16 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
 }
 
 std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
-                         LineEnd end, const PathForms* forms) {
+                         LineEnd end, const PathForms* forms, std::string_view drive_folder) {
   const bool formed = forms && JobValueForm(forms->settings) != ValueForm::kPlain;
   std::optional<RealPath> real;
   // The value of a directory line's slot in the job's form, from the real
   // path; only called for a job with a form.
   auto form_of = [&](ValueForm form, LineSlot slot) {
     if (slot == LineSlot::kCount) return FormedJobText(form, drive, forms->code_page);
+    if (slot == LineSlot::kHostPath)
+      return FormedJobText(form, forms->code_page.ToUtf8(HostFolderPath(drive_folder, path)),
+                           forms->code_page);
     if (!real) real.emplace(forms->code_page, forms->engine_path, forms->settings, true);
     const std::string value = slot == LineSlot::kPath ? real->Path()
                               : slot == LineSlot::kPathSlash
@@ -648,6 +660,9 @@ std::string DirSimpleTag(TagLine line, const std::string& drive, const std::stri
   line.ReplaceBy(".!", [&] { return value(DirSlot(1), [&] { return DirName(path, 1); }); });
   line.ReplaceBy("!/", [&] { return value(LineSlot::kPath, [&] { return path; }); });
   line.ReplaceBy("<PATH>", [&] { return value(LineSlot::kPath, [&] { return path; }); });
+  line.ReplaceBy("<HOSTPATH>", [&] {
+    return value(LineSlot::kHostPath, [&] { return HostFolderPath(drive_folder, path); });
+  });
   line.ReplaceBy("!:", [&] { return drive + ':'; });
   line.Replace("!;", drive);
   line.Replace("<DRIVE>", drive);
@@ -655,7 +670,8 @@ std::string DirSimpleTag(TagLine line, const std::string& drive, const std::stri
     FormStepsOf(
         line,
         [](LineSlot slot) {
-          return slot < LineSlot::kCut1 || slot == LineSlot::kPath || slot == LineSlot::kCount;
+          return slot < LineSlot::kCut1 || slot == LineSlot::kPath || slot == LineSlot::kHostPath ||
+                 slot == LineSlot::kCount;
         },
         form_of);
   if (!line.Follows('E')) return line.Take();

@@ -493,6 +493,44 @@ TEST(WebTagsTest, WholeNamesAndPlayListEntries) {
   EXPECT_EQ(fs.Count(), 0);
 }
 
+// <HOSTPATH> is the folder by the host path the drive stands for, "/"
+// between the names whatever the job's separators; the file is not touched.
+TEST(HostPathTagTest, TheFolderByItsHostPath) {
+  static const struct {
+    const char* drive_folder;  // nullptr: the drive stands for the host's root
+    const char* path;
+    const char* line;
+    const char* expected;
+  } cases[] = {
+      {nullptr, "\\home\\u\\music", "<HOSTPATH>/<FILENAME>", "/home/u/music/a b.mp3"},
+      {"/media/music", "\\rock\\live", "<HOSTPATH>", "/media/music/rock/live"},
+      {"/media/music", "", "<HOSTPATH>/<FILENAME>", "/media/music/a b.mp3"},  // the drive's root
+      {nullptr, "", "<HOSTPATH>/<FILENAME>", "/a b.mp3"},                    // the host's root
+      {"/media/R&B", "\\x", "<htmlHOSTPATH>", "/media/R&amp;B/x"},
+      {"/srv", "\\a", "<hostpath>|<PATH>", "/srv/a|\\a"},  // <PATH> stays on the drive
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem fs;
+    if (c.drive_folder) fs.SetDriveFolder('m', c.drive_folder);
+    TJobSettings settings;
+    settings.startfrom = "M:";
+    settings.codepage = "WINDOWS-1251";
+    EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine(c.line), "M", c.path, "a b", "mp3", 1),
+              c.expected)
+        << c.line << " " << c.path;
+    EXPECT_EQ(fs.Count(), 0);
+  }
+}
+
+// In a directory line too; a folder named like the tag is data.
+TEST(HostPathTagTest, DirectoryLines) {
+  EXPECT_EQ(DirSimpleTag(TagLine("<HOSTPATH>/"), "M", "\\rock", LineEnd::kLf, nullptr,
+                         "/media/music"),
+            "/media/music/rock/");
+  EXPECT_EQ(DirSimpleTag(TagLine("<PATH>|<HOSTPATH>"), "Z", "\\<HOSTPATH>", LineEnd::kLf),
+            "\\<HOSTPATH>|/<HOSTPATH>");
+}
+
 TEST(WebTagsTest, EscapedValuesCannotFormATagOfALaterStep) {
   MemoryFileSystem fs;
   TJobSettings settings;

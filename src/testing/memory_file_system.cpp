@@ -423,6 +423,18 @@ std::optional<DirId> MemoryFileSystem::IdentifyDir(const std::string& dir) {
   return DirId{1, node->id};
 }
 
+void MemoryFileSystem::SetDriveFolder(char letter, std::string folder) {
+  std::lock_guard lock(mutex_);
+  drive_folders_[AsciiUpper(letter)] = std::move(folder);
+}
+
+std::string MemoryFileSystem::DriveFolder(const std::string& drive) {
+  std::lock_guard lock(mutex_);
+  if (drive.size() != 1) throw IoError(3);
+  const auto it = drive_folders_.find(AsciiUpper(drive[0]));
+  return it == drive_folders_.end() ? std::string() : it->second;
+}
+
 std::optional<FileFacts> MemoryFileSystem::GetFacts(const std::string& name) {
   if (Enter(Op::kGetFacts, name)) return std::nullopt;
   std::lock_guard lock(mutex_);

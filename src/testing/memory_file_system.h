@@ -75,6 +75,9 @@ class MemoryFileSystem : public FileSystem {
   void AddMount(const std::string& name, const std::string& target);
   // An entry that is neither a file nor a directory (a pipe, a device).
   void AddSystemEntry(const std::string& name);
+  // The host folder DriveFolder gives for the drive `letter` (either case);
+  // a drive not given stands for the host's root (an empty folder).
+  void SetDriveFolder(char letter, std::string folder);
   void Remove(const std::string& name);
 
   // The bytes of the file `name` (links followed), as written so far;
@@ -113,6 +116,7 @@ class MemoryFileSystem : public FileSystem {
   std::vector<Subdir> ListSubdirs(const std::string& dir) override;
   std::optional<DirId> IdentifyDir(const std::string& dir) override;
   std::optional<FileFacts> GetFacts(const std::string& name) override;
+  std::string DriveFolder(const std::string& drive) override;
   std::unique_ptr<TextWriter> CreateText(const std::string& name) override;
   void ReplaceFile(const std::string& name, std::string_view bytes) override;
   void MakeFolder(const std::string& name) override { AddDir(name); }
@@ -158,6 +162,7 @@ class MemoryFileSystem : public FileSystem {
   std::vector<Fault> faults_;
   std::vector<std::string> vanishing_;
   std::map<std::string, std::pair<int64_t, int>> read_faults_;  // good bytes, code
+  std::map<char, std::string> drive_folders_;  // by upper-case letter
   std::function<void(const Call&)> hook_;
 };
 

@@ -249,8 +249,7 @@ QWidget* TForm1::BuildTabSheet2() {
   baseRow->addWidget(codepage_);
   baseRow->addStretch(1);
   tv->addLayout(baseRow);
-  tv->addStretch(1);
-  v->addWidget(target, 1);
+  v->addWidget(target);
 
   QGroupBox* startGroup = Group(page, QStringLiteral("GroupBox2"));
   auto* startRow = Tight(new QHBoxLayout(startGroup), 1);
@@ -275,6 +274,9 @@ QWidget* TForm1::BuildTabSheet2() {
   startRow->addStretch(1);
   startRow->addWidget(BuildLinks(startGroup));
   v->addWidget(startGroup);
+  // The room a tall window has beyond the rows stays below them: the Start
+  // row keeps beside the fields it starts with.
+  v->addStretch(1);
   return page;
 }
 
@@ -390,7 +392,6 @@ QWidget* TForm1::BuildTabSheet4() {
   // a list's lines on this platform, CR LF is the Windows-1251 program's.
   exampleRow(doubleslash, {Label4_, arrow, Label13_})
       ->addWidget(Captioned<QCheckBox>(format, QStringLiteral("crlf")));
-  v->addStretch(1);
 
   QGroupBox* counter = Group(format, QStringLiteral("cntgroup"));
   auto* cg = Tight(new QGridLayout(counter));
@@ -426,6 +427,8 @@ QWidget* TForm1::BuildTabSheet4() {
   AddLabelled(vg, 1, 0, datefmtlabel, datefmt, 3);
   vg->setColumnStretch(3, 1);
   v->addWidget(values);
+  // The room of a tall window stays below the groups.
+  v->addStretch(1);
 
   return page;
 }

@@ -42,7 +42,7 @@ QStringList ItemsOf(std::initializer_list<Item> items) {
 
 QStringList ReadyDirItems() {
   return ItemsOf({
-      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Full path"), u"<DRIVE>:<PATH>\\"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "Full path"), u"<HOSTPATH>/"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "Last folder"), u"<1DIR>"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "Last two folders"), u"<2DIR>\\<1DIR>"},
   });
@@ -50,7 +50,7 @@ QStringList ReadyDirItems() {
 
 QStringList ReadyFileItems() {
   return ItemsOf({
-      {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, long"), u"<DRIVE>:<PATH>\\<FILENAME>"},
+      {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, long"), u"<HOSTPATH>/<FILENAME>"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, short"), u"<FILENAME>"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "File list, short, with a counter"), u"<#> <FILENAME>"},
       {nullptr, QT_TRANSLATE_NOOP("Pickers", "Links to the files"), u"<a href=\"<urlRELPATH><urlFILENAME>\"><htmlNAME></a><BR>"},
@@ -79,6 +79,7 @@ QStringList DirTagItems() {
       {u"<xDIR> ", QT_TRANSLATE_NOOP("Pickers", "folder name by its nesting level, where x=1...9"), nullptr},
       {u"<TREEDIR>", QT_TRANSLATE_NOOP("Pickers", "folder from the start folder down"), nullptr},
       {u"<htmlTREEDIR>", QT_TRANSLATE_NOOP("Pickers", "folder from the start folder down, for HTML text"), nullptr},
+      {u"<HOSTPATH>", QT_TRANSLATE_NOOP("Pickers", "folder by its path on this computer: /home/u/music"), nullptr},
   });
 }
 
@@ -159,6 +160,7 @@ QStringList FileTagItems() {
       {u"<OWNER>        ", QT_TRANSLATE_NOOP("Pickers", "the file's owner"), nullptr},
       {u"<GROUP>        ", QT_TRANSLATE_NOOP("Pickers", "the file's group"), nullptr},
       {u"<MIME>         ", QT_TRANSLATE_NOOP("Pickers", "content type (MIME), e.g. image/png"), nullptr},
+      {u"<HOSTPATH>     ", QT_TRANSLATE_NOOP("Pickers", "folder by its path on this computer: /home/u/music"), nullptr},
       {u"<SHA256>       ", QT_TRANSLATE_NOOP("Pickers", "SHA-256 checksum of the whole file"), nullptr},
       {u"<SHA1>         ", QT_TRANSLATE_NOOP("Pickers", "SHA-1 checksum"), nullptr},
       {u"<MD5>          ", QT_TRANSLATE_NOOP("Pickers", "MD5 checksum"), nullptr},

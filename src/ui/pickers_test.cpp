@@ -26,14 +26,14 @@ class PickersTest : public QObject {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("ReadyDir") << ReadyDirItems()
                               << List({
-                                     u"Полный путь - <DRIVE>:<PATH>\\",
+                                     u"Полный путь - <HOSTPATH>/",
                                      u"Последний каталог - <1DIR>",
                                      u"Последние два каталога - <2DIR>\\<1DIR>",
                                  });
     QTest::newRow("ReadyFile")
         << ReadyFileItems()
         << List({
-               u"Список файлов длинный - <DRIVE>:<PATH>\\<FILENAME>",
+               u"Список файлов длинный - <HOSTPATH>/<FILENAME>",
                u"Список файлов короткий - <FILENAME>",
                u"Список файлов короткий с счетчиком - <#> <FILENAME>",
                u"Ссылки на файлы - <a href=\"<urlRELPATH><urlFILENAME>\"><htmlNAME></a><BR>",
@@ -56,6 +56,7 @@ class PickersTest : public QObject {
                u"<xDIR>  - имя каталога по уровню вложенности, где \u0445=1...9",
                u"<TREEDIR> - папка от начальной папки вниз",
                u"<htmlTREEDIR> - папка от начальной вниз для текста HTML",
+               u"<HOSTPATH> - папка по её пути на этом компьютере: /home/u/music",
            });
     QTest::newRow("filetags")
         << FileTagItems()
@@ -132,6 +133,7 @@ class PickersTest : public QObject {
                u"<OWNER>         - владелец файла",
                u"<GROUP>         - группа файла",
                u"<MIME>          - тип содержимого (MIME), например image/png",
+               u"<HOSTPATH>      - папка по её пути на этом компьютере: /home/u/music",
                u"<SHA256>        - контрольная сумма SHA-256 всего файла",
                u"<SHA1>          - контрольная сумма SHA-1",
                u"<MD5>           - контрольная сумма MD5",
@@ -191,8 +193,7 @@ class PickersTest : public QObject {
     QTest::newRow("play list")
         << ReadyFileItems()[6]
         << QStringLiteral("#EXTINF:<audioSECONDS>,<audioCAPTION><EOL><m3uENTRY>");
-    QTest::newRow("trailing backslash kept")
-        << ReadyDirItems()[0] << QStringLiteral("<DRIVE>:<PATH>\\");
+    QTest::newRow("trailing separator kept") << ReadyDirItems()[0] << QStringLiteral("<HOSTPATH>/");
     QTest::newRow("first separator only") << QStringLiteral("a - b - c") << QStringLiteral("b - c");
     QTest::newRow("at most 255 characters")
         << QStringLiteral("x - ") + QString(300, QLatin1Char('a'))

@@ -19,6 +19,10 @@ const QString kPreviewKey = QStringLiteral("window/preview");
 // grows by the first when it is shown.
 constexpr int kGrowBy = 200;
 constexpr int kTallEnough = 470;
+// From this width on the preview stands beside the pages.
+constexpr int kBesideWidth = 1200;
+// The least the preview gets below the pages until the user drags it.
+constexpr int kBelowAtLeast = 200;
 
 }  // namespace
 
@@ -42,7 +46,10 @@ PreviewDock::PreviewDock(QMainWindow& window, QSplitter& panes, QWidget& pages, 
   panes_.setCollapsible(0, false);
   panes_.setCollapsible(1, true);
   pane_->setMinimumHeight(0);
-  connect(&panes_, &QSplitter::splitterMoved, this, [this] { height_ = panes_.sizes().value(1); });
+  connect(&panes_, &QSplitter::splitterMoved, this, [this] {
+    (panes_.orientation() == Qt::Horizontal ? dragged_beside_ : dragged_below_) =
+        panes_.sizes().value(1);
+  });
   panes_.installEventFilter(this);
 }
 
@@ -51,8 +58,8 @@ PreviewDock::~PreviewDock() { delete pane_; }
 void PreviewDock::Toggle() {
   const bool on = button_.isChecked();
   QSettings().setValue(kPreviewKey, on);
-  if (on && !pane_->isVisible() && window_.height() < kTallEnough && !window_.isMaximized() &&
-      !window_.isFullScreen())
+  if (on && !pane_->isVisible() && window_.height() < kTallEnough &&
+      window_.width() < kBesideWidth && !window_.isMaximized() && !window_.isFullScreen())
     window_.resize(window_.width(), window_.height() + kGrowBy);
   pane_->setVisible(on);
   Fit();
@@ -70,13 +77,22 @@ void PreviewDock::Schedule() {
 
 void PreviewDock::Fit() {
   if (!pane_->isVisible() || panes_.count() < 2) return;
-  // The pages keep their minimum; the preview gets the height the user gave
+  const bool beside = panes_.width() >= kBesideWidth;
+  panes_.setOrientation(beside ? Qt::Horizontal : Qt::Vertical);
+  // The pages keep their minimum; the preview gets the size the user gave
   // it, or what is left, possibly nothing.
-  const int total = panes_.height() - panes_.handleWidth();
+  const QSize extent = panes_.size() - QSize(panes_.handleWidth(), panes_.handleWidth());
+  const int total = beside ? extent.width() : extent.height();
   if (total <= 0) return;
-  const int need = std::min(total, pages_.minimumSizeHint().height());
-  const int pages = std::max(need, total - height_);
+  const QSize least = pages_.minimumSizeHint();
+  const int need = std::min(total, beside ? least.width() : least.height());
+  const int pages = std::max(need, total - Wanted(total));
   panes_.setSizes({pages, total - pages});
+}
+
+int PreviewDock::Wanted(int total) const {
+  if (panes_.orientation() == Qt::Horizontal) return dragged_beside_ ? dragged_beside_ : total / 2;
+  return dragged_below_ ? dragged_below_ : std::max(kBelowAtLeast, total / 3);
 }
 
 bool PreviewDock::eventFilter(QObject* watched, QEvent* event) {

@@ -1,9 +1,12 @@
-// PreviewDock: the live preview below the pages. The eye button shows and
-// hides it (remembered from one start to the next); shown on a small window,
-// it makes the window taller. The pages keep their minimum height, the
-// preview the height the user drags it to while there is room, possibly
-// none. Every change of the job reaches the preview once the changes of the
-// moment are done, as one read of the controls.
+// PreviewDock: the live preview below the pages, or beside them on a wide
+// window (maximised on a desktop screen), where it gets the whole height. The
+// eye button shows and hides it (remembered from one start to the next);
+// shown on a small window, it makes the window taller. The pages keep their
+// minimum size, the preview the size the user drags it to while there is
+// room, possibly none; until the user drags it, a share of the room (a third
+// below the pages, at least 200 pixels; half beside them). Every change of
+// the job reaches the preview once the changes of the moment are done, as one
+// read of the controls.
 #pragma once
 
 #include <QObject>
@@ -47,9 +50,12 @@ class PreviewDock : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Splits the panes' height: the pages their minimum at least, the preview
-  // the height the user gave it while there is room.
+  // Puts the preview beside the pages on a wide window, below them on
+  // another, and splits the room: the pages their minimum at least, the
+  // preview the size the user gave it while there is room.
   void Fit();
+  // The preview's size along the splitter when there is room for it.
+  int Wanted(int total) const;
 
   QMainWindow& window_;
   QSplitter& panes_;
@@ -58,7 +64,10 @@ class PreviewDock : public QObject {
   QPointer<PreviewPane> pane_;  // gone first when the splitter dies first
   JobSource job_;
   bool scheduled_ = false;
-  int height_ = 200;  // the preview's height, as the user dragged it
+  // The preview's size as the user dragged it below and beside the pages
+  // (0 until then).
+  int dragged_below_ = 0;
+  int dragged_beside_ = 0;
 };
 
 }  // namespace catalix

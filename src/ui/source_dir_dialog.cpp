@@ -91,6 +91,9 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
 
   places_->setObjectName(QStringLiteral("places"));
+  places_->setIconSize(QSize(16, 16));
+  places_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  places_->setTextElideMode(Qt::ElideMiddle);
   FillPlaces();
 
   path_->setObjectName(QStringLiteral("path"));
@@ -107,8 +110,8 @@ SourceDirDialog::SourceDirDialog(const DriveMap& drives, const CodePage& code_pa
   drive_side->addWidget(drive_list_);
   drive_side->addWidget(tree_, 1);
   auto* browse = new QHBoxLayout;
-  browse->addWidget(places_, 2);
-  browse->addLayout(drive_side, 3);
+  browse->addWidget(places_, 1);
+  browse->addLayout(drive_side, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(browse, 1);
   layout->addWidget(path_);
@@ -237,8 +240,8 @@ void SourceDirDialog::FillPlaces() {
     if (place.kind != last && place.kind == SourcePlace::Kind::kVolume)
       Heading(places_, text::PlacesMounted());
     last = place.kind;
-    auto* item = new QListWidgetItem(style()->standardIcon(PlaceIcon(place.kind)), place.label,
-                                     places_);
+    auto* item =
+        new QListWidgetItem(style()->standardIcon(PlaceIcon(place.kind)), place.label, places_);
     item->setData(kPlaceRole, place.host);
     item->setToolTip(place.host);
   }

@@ -17,9 +17,9 @@ const QString kRecentKey = QStringLiteral("sourceDirs/recent");
 
 // File systems of the kernel and of packaged images, never a user's files.
 constexpr std::array<const char*, 21> kSystemTypes = {
-    "proc",      "sysfs",     "devtmpfs", "devpts",     "cgroup",     "cgroup2", "securityfs",
-    "debugfs",   "tracefs",   "pstore",   "bpf",        "configfs",   "fusectl", "mqueue",
-    "hugetlbfs", "autofs",    "binfmt_misc", "nsfs",    "efivarfs",   "squashfs", "rpc_pipefs",
+    "proc",      "sysfs",   "devtmpfs",    "devpts", "cgroup",   "cgroup2",  "securityfs",
+    "debugfs",   "tracefs", "pstore",      "bpf",    "configfs", "fusectl",  "mqueue",
+    "hugetlbfs", "autofs",  "binfmt_misc", "nsfs",   "efivarfs", "squashfs", "rpc_pipefs",
 };
 
 bool Below(const QString& root, const QString& dir) {
@@ -61,14 +61,16 @@ QList<SourcePlace> SourcePlaces() {
     if (QFileInfo(dir).isDir()) places.append({SourcePlace::Kind::kRecent, FolderLabel(dir), dir});
 
   QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-  std::stable_sort(volumes.begin(), volumes.end(), [](const QStorageInfo& a, const QStorageInfo& b) {
-    return a.isRoot() > b.isRoot();
-  });
+  std::stable_sort(
+      volumes.begin(), volumes.end(),
+      [](const QStorageInfo& a, const QStorageInfo& b) { return a.isRoot() > b.isRoot(); });
   for (const QStorageInfo& volume : volumes) {
     // A bind mount of a single file (a container's /etc/hosts) is no place.
     if (!volume.isValid() || !volume.isReady() || !QFileInfo(volume.rootPath()).isDir()) continue;
     if (!IsUserVolume(volume.rootPath(), volume.fileSystemType())) continue;
-    const QString label = volume.isRoot() ? text::PlaceRootVolume() : volume.displayName();
+    // A drive by its label, else by its folder's name, as file managers show it.
+    QString label = volume.name().isEmpty() ? FolderLabel(volume.rootPath()) : volume.name();
+    if (volume.isRoot()) label = text::PlaceRootVolume();
     places.append({SourcePlace::Kind::kVolume, label, volume.rootPath()});
   }
   return places;

@@ -3,6 +3,7 @@
 // recent projects, folders and projects handed over by drops and by
 // `catalix ARG`, and the live preview at the window's smallest size.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -173,6 +175,54 @@ class WindowDesktopTest : public QObject {
     open->click();
     QCOMPARE(message_.shown, 1);
     QVERIFY(message_.text.contains(Path(list)));
+  }
+
+  // The ready-made "long file list" and "full path" lines give the paths of
+  // this computer in a fresh job; a loaded project's own drive-form lines
+  // keep their form.
+  void readyMadePathsAreHostPaths() {
+    const auto lines = [this] {
+      QFile list(Path(QStringLiteral("out/list.txt")));
+      QStringList read;
+      if (list.open(QIODevice::ReadOnly))  // without the indentation by depth
+        for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n')))
+          if (!line.isEmpty()) read << line.trimmed();
+      return read;
+    };
+    const QString tree = Path(QStringLiteral("hosted"));  // a tree of its own
+    for (const char* f : {"hosted/a.txt", "hosted/b.txt", "hosted/sub/c.txt"})
+      Touch(Path(QString::fromLatin1(f)));
+    {
+      TForm1 w(tmp_.path());
+      auto* source = Find<QLineEdit>(w, QStringLiteral("startfrom"));
+      auto* target = Find<QLineEdit>(w, QStringLiteral("singlename"));
+      source->setText(tree);
+      source->setModified(true);
+      target->setText(Path(QStringLiteral("out/list.txt")));
+      target->setModified(true);
+      Find<QCheckBox>(w, QStringLiteral("subdir"))->setChecked(true);
+      for (const char* picker : {"ReadyDir", "ReadyFile"}) {  // their first lines
+        auto* ready = Find<QComboBox>(w, QLatin1String(picker));
+        ready->setCurrentIndex(0);
+        emit ready->activated(0);
+      }
+      QVERIFY(RunAndWait(w));
+      QCOMPARE(lines(), (QStringList{tree + QStringLiteral("/"), tree + QStringLiteral("/a.txt"),
+                                     tree + QStringLiteral("/b.txt"),
+                                     tree + QStringLiteral("/sub/"),
+                                     tree + QStringLiteral("/sub/c.txt")}));
+    }
+    TJobSettings job = TreeJob();
+    job.startfrom = "T:\\hosted";
+    job.slash1 = true;
+    job.slash2 = false;
+    job.dirbox1 = {"<DRIVE>:<PATH>\\"};
+    job.filebox1 = {"<DRIVE>:<PATH>\\<FILENAME>"};
+    WriteJob(job, Path(QStringLiteral("drives.cxl")));
+    TForm1 w(tmp_.path());
+    QVERIFY(w.LoadProjectFile(Path(QStringLiteral("drives.cxl"))));
+    QVERIFY(RunAndWait(w));
+    QCOMPARE(lines().value(1), QStringLiteral("T:\\hosted\\a.txt"));
   }
 
   // A name the code page cannot hold is listed with its facts, and the
@@ -769,6 +819,48 @@ class WindowDesktopTest : public QObject {
       QCOMPARE(singlename->text(), list);
     }
     QCOMPARE(w.Settings().startfrom, "T:\\tree\\sub");
+  }
+
+  // On a screen-filling window the list editors and the preview take the
+  // room: the preview stands beside the pages at their whole height, and the
+  // file templates fill most of it; on a small window the preview is below
+  // the pages again.
+  void aLargeWindowIsUsed() {
+    TForm1 w(tmp_.path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(1920, 1080);
+    QTRY_COMPARE(w.size(), QSize(1920, 1080));
+    auto* pages = Find<QTabWidget>(w, QStringLiteral("PageControl1"));
+    pages->setCurrentWidget(Find<QWidget>(w, QStringLiteral("fileTab")));
+    auto* list = Find<QListWidget>(w, QStringLiteral("filebox1"));
+    const auto share = [&w](QWidget* c) { return double(c->height()) / w.height(); };
+    QTRY_VERIFY2(share(list) > 0.7, qPrintable(QString::number(share(list))));
+
+    Find<QToolButton>(w, QStringLiteral("previewButton"))->click();
+    auto* splitter = Find<QSplitter>(w, QStringLiteral("previewSplitter"));
+    auto* preview = Find<QPlainTextEdit>(w, QStringLiteral("preview"));
+    QTRY_COMPARE(splitter->orientation(), Qt::Horizontal);
+    QTRY_VERIFY(qAbs(preview->width() - list->width()) < w.width() / 10);  // half each
+    QVERIFY2(share(list) > 0.7, qPrintable(QString::number(share(list))));
+    QVERIFY2(share(preview) > 0.8, qPrintable(QString::number(share(preview))));
+    // The other editors take the height too.
+    for (const char* page_and_list : {"dirTab/dirbox1", "replTab/repl0box", "exclTab/mask1box",
+                                      "TabSheet6/titlememo"}) {
+      const QStringList names = QString::fromLatin1(page_and_list).split(QLatin1Char('/'));
+      pages->setCurrentWidget(Find<QWidget>(w, names[0]));
+      QWidget* editor = Find<QWidget>(w, names[1]);
+      QTRY_VERIFY2(share(editor) > 0.6, page_and_list);
+    }
+
+    // A window a third lower, as wide: still beside. Narrow: below, a third
+    // of the height at least.
+    w.resize(1366, 768);
+    QTRY_COMPARE(w.size(), QSize(1366, 768));
+    QTRY_COMPARE(splitter->orientation(), Qt::Horizontal);
+    w.resize(800, 900);
+    QTRY_COMPARE(splitter->orientation(), Qt::Vertical);
+    QTRY_VERIFY(3 * splitter->sizes().value(1) >= splitter->height() - splitter->handleWidth() - 3);
   }
 
   // At 400 x 270 with the preview on, after maximise and restore, the pages

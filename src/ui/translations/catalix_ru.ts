@@ -1028,6 +1028,10 @@ Open this file in a web browser by hand, e.g. xdg-open "%1".</source>
             <translation>тип содержимого (MIME), например image/png</translation>
         </message>
         <message>
+            <source>folder by its path on this computer: /home/u/music</source>
+            <translation>папка по её пути на этом компьютере: /home/u/music</translation>
+        </message>
+        <message>
             <source>SHA-256 checksum of the whole file</source>
             <translation>контрольная сумма SHA-256 всего файла</translation>
         </message>
