@@ -213,7 +213,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   // beyond the window for them: one part for each worker a run starts with,
   // so that the window does not grow with the width.
   size_t reading_bytes_ = 0, reading_allowance_ = 0;
-  size_t busy_ = 0;  // workers with a task
+  size_t busy_ = 0;        // workers with a task
   int waiting_tasks_ = 0;  // the last groups of files in a row that waited for the system
   std::atomic<bool> calls_wait_{false};  // what CallsWait said last, read by List
   // What the run has gone past, freed by the next worker that takes a task
@@ -237,7 +237,8 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   std::set<std::pair<uint64_t, uint64_t>> written_dirs_;
   bool written_unknown_ = false;
   int confirmed_part_ = -1;  // a part of current_ known to be read
-  std::vector<std::unique_ptr<FileAhead[]>> gone_parts_;  // of current_, not yet in past_
+  // The parts of current_ the run has gone past, not yet in past_.
+  std::vector<std::unique_ptr<FileAhead[]>> gone_parts_;
 };
 
 }  // namespace catalix

@@ -449,9 +449,8 @@ std::optional<FileFacts> PosixFileSystem::GetFactsIn(const std::string& dir,
                                                      std::string_view base) {
   struct stat st;
   if (const int fd = FolderOfFileIn(dir, base, host_scratch_); fd >= 0)
-    return ::fstatat(fd, host_scratch_.c_str(), &st, 0) == 0
-               ? std::optional<FileFacts>(FactsOf(st))
-               : std::nullopt;
+    return ::fstatat(fd, host_scratch_.c_str(), &st, 0) == 0 ? std::optional<FileFacts>(FactsOf(st))
+                                                             : std::nullopt;
   return FileSystem::GetFactsIn(dir, base);
 }
 

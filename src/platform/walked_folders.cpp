@@ -74,8 +74,7 @@ void WalkedFolders::Begin(const std::string& start) {
   auto begun = std::make_shared<Start>();
   begun->key = FolderKey(start);
   const PathAt at(begun->key);
-  begun->fd =
-      at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  begun->fd = at.dir() == -1 ? -1 : ::openat(at.dir(), at.name(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (begun->fd < 0) begun.reset();
   std::unique_lock lock(mutex_);
   seen_.clear();
@@ -97,7 +96,8 @@ void WalkedFolders::Saw(const std::string& parent, const std::vector<Seen>& seen
   for (const Seen& folder : seen) keys.push_back(FolderKey(folder.first));
   std::unique_lock lock(mutex_);
   if (!start_ || (parent_key != start_->key && !seen_.count(parent_key))) return;
-  for (size_t i = 0; i < seen.size(); ++i) seen_.insert_or_assign(std::move(keys[i]), seen[i].second);
+  for (size_t i = 0; i < seen.size(); ++i)
+    seen_.insert_or_assign(std::move(keys[i]), seen[i].second);
 }
 
 int WalkedFolders::Open(const std::string& host, int flags) const {
