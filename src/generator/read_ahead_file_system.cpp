@@ -37,13 +37,12 @@ constexpr size_t kCutHead = 64 * 1024;
 // device or a server: a read from a fast SSD takes about this long, a round
 // trip on a network more.
 constexpr int64_t kRoundTripNs = 50'000;
-// The tasks in a row that waited before the width grows: a warm tree's
-// calls block now and then (a folder the kernel dropped and reads again),
-// a share's every time.
+// The groups of files in a row whose calls waited before the width grows:
+// a warm tree's calls block now and then (a folder the kernel dropped and
+// reads again), a share's every time.
 constexpr int kWaitingTasks = 4;
-// The system calls of a folder's listing: its opening, the check that it is
-// the folder walked, its reads and its closing.
-constexpr size_t kListingCalls = 4;
+// The files whose calls are timed together.
+constexpr size_t kTellingFiles = 16;
 // The files of a part where the calls wait.
 constexpr size_t kWaitingPart = 16;
 // The parts the run has gone past that it hands to the workers at once.
@@ -230,8 +229,8 @@ size_t ReadAheadFileSystem::PartBytes(const Dir& dir, int part) const {
 }
 
 bool ReadAheadFileSystem::CallsWait(int64_t blocked, int64_t spent, size_t calls) {
-  // Half the time blocked, for a round trip's time a call, in several tasks
-  // in a row: the system, not the cores, sets the pace.
+  // Half the time blocked, for a round trip's time a call, in several groups
+  // of files in a row: the system, not the cores, sets the pace.
   const bool waited = blocked * 2 >= spent && blocked >= static_cast<int64_t>(calls) * kRoundTripNs;
   waiting_tasks_ = waited ? waiting_tasks_ + 1 : 0;
   return waiting_tasks_ >= kWaitingTasks;
@@ -296,20 +295,8 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
     Past past = std::exchange(past_, {});
     lock.unlock();
     past = {};
-    // The time of the task's calls alone, not of the waits for the lock.
-    int64_t blocked = 0, spent = 0;
-    size_t calls = 0;  // about: a listing's, a stat of each subdirectory, one a file
-    const auto timed = [&](auto&& calls) {
-      if (!clock) return calls();
-      const ThreadTimes before = clock->Now();
-      calls();
-      const ThreadTimes after = clock->Now();
-      blocked += after.BlockedSince(before);
-      spent += after.wall_ns - before.wall_ns;
-    };
     if (task.part < 0) {
-      timed([&] { List(reader, *task.dir); });
-      calls += kListingCalls + task.dir->subdirs.size();
+      List(reader, *task.dir);
       lock.lock();
       const size_t before = ready_.size();
       Published(task.dir);
@@ -333,14 +320,11 @@ void ReadAheadFileSystem::Work(FileSystem& reader) {
       for (size_t i = 0; i < tasks && i + 1 < width(); ++i) work_cv_.notify_one();
     }
     if (task.part >= 0) {
-      timed([&] { ReadPart(reader, *task.dir, task.part); });
-      calls += PartFiles(*task.dir, task.part);
-      lock.lock();
+      ReadPart(reader, *task.dir, task.part, clock ? &*clock : nullptr, lock);
       Done(*task.dir, task.part);
     } else {
       lock.lock();
     }
-    if (adaptive_) Widen(blocked, spent, calls);
     --busy_;
     // The run waits for one listing or part: it wakes for that one alone.
     if (task.part >= 0 && wanted_ && IsPartKey(*wanted_, task.dir->key, task.part))
@@ -446,9 +430,33 @@ void ReadAheadFileSystem::PlanSubdirs(const std::shared_ptr<Dir>& dir) {
   dir->children.clear();
 }
 
-void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part) {
+void ReadAheadFileSystem::ReadPart(FileSystem& reader, Dir& dir, int part,
+                                   const ThreadClock* clock, std::unique_lock<std::mutex>& lock) {
   const size_t first = static_cast<size_t>(part) * dir.part;
   const size_t end = std::min(dir.files.size(), first + dir.part);
+  // The files' calls tell whether the system sets the pace; a folder's
+  // listing does not, since a cold local disk makes it wait too, where more
+  // threads would only contend. The first files of a part tell it early,
+  // the rest of the part after.
+  for (size_t from = first; from < end;) {
+    const size_t to = from == first && from + kTellingFiles < end ? from + kTellingFiles : end;
+    if (!clock) {
+      ReadFiles(reader, dir, from, end);
+      break;
+    }
+    const ThreadTimes before = clock->Now();
+    ReadFiles(reader, dir, from, to);
+    const ThreadTimes after = clock->Now();
+    lock.lock();
+    Widen(after.BlockedSince(before), after.wall_ns - before.wall_ns, to - from);
+    if (to == end) return;
+    lock.unlock();
+    from = to;
+  }
+  lock.lock();
+}
+
+void ReadAheadFileSystem::ReadFiles(FileSystem& reader, Dir& dir, size_t first, size_t end) {
   std::string name;
   for (size_t i = first; i < end; ++i) {
     if (stop_.load(std::memory_order_relaxed) || dir.dropped.load(std::memory_order_relaxed))

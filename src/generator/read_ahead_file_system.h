@@ -141,7 +141,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   // of content that reading them holds (a full part's for -1).
   size_t PartFiles(const Dir& dir, int part) const;
   size_t PartBytes(const Dir& dir, int part) const;
-  // Under the lock, after a task of about `calls` calls that was blocked
+  // Under the lock, after the calls of `calls` files that were blocked
   // `blocked` of `spent` nanoseconds: more workers when the calls wait,
   // every worker is busy and the window holds more to read.
   void Widen(int64_t blocked, int64_t spent, size_t calls);
@@ -152,7 +152,13 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   // Under the lock: the listing of `dir` is published; its subdirectories
   // and the parts of its files after the first become tasks.
   void Published(const std::shared_ptr<Dir>& dir);
-  void ReadPart(FileSystem& reader, Dir& dir, int part);
+  // Reads the part `part` of `dir` with the lock released, timing its files'
+  // calls on `clock` (nullptr: untimed) a few files at a time for Widen;
+  // returns with the lock held.
+  void ReadPart(FileSystem& reader, Dir& dir, int part, const ThreadClock* clock,
+                std::unique_lock<std::mutex>& lock);
+  // Reads the files `first` to `end` of `dir`.
+  void ReadFiles(FileSystem& reader, Dir& dir, size_t first, size_t end);
   // Under the lock: the part `part` of `dir` is read.
   void Done(Dir& dir, int part);
   // The subdirectories of `dir` the walk may enter (outside the lock), and,
@@ -208,7 +214,7 @@ class ReadAheadFileSystem : public ForwardingFileSystem,
   // so that the window does not grow with the width.
   size_t reading_bytes_ = 0, reading_allowance_ = 0;
   size_t busy_ = 0;  // workers with a task
-  int waiting_tasks_ = 0;  // the last tasks in a row that waited for the system
+  int waiting_tasks_ = 0;  // the last groups of files in a row that waited for the system
   std::atomic<bool> calls_wait_{false};  // what CallsWait said last, read by List
   // What the run has gone past, freed by the next worker that takes a task
   // rather than on the run's thread, which sets the pace of a warm run.

@@ -585,7 +585,7 @@ TEST(ReadAheadFileSystemTest, ACancelEndsTheRunWhileAWorkerReadsAFile) {
 // Over a tree whose calls wait, a read-ahead that finds its own width adds
 // workers beyond those it starts with, never beyond its cap, and writes the
 // serial run's list, as a fixed width does; a run with a fixed width keeps it.
-TEST(ReadAheadFileSystemTest, CallsThatWaitWidenTheReadAheadAndLeaveTheListAsItIs) {
+TEST(ReadAheadFileSystemTest, FilesWhoseCallsWaitWidenTheReadAheadAndLeaveTheListAsItIs) {
   TJobSettings s;
   s.startfrom = "T:\\src";
   s.singlename = "T:\\list.txt";
@@ -624,6 +624,24 @@ TEST(ReadAheadFileSystemTest, CallsThatWaitWidenTheReadAheadAndLeaveTheListAsItI
       EXPECT_EQ(width, 3u);
     }
   }
+  // Where only the folders' listings wait, as on a cold local disk, more
+  // threads would contend for the disk: the width stays.
+  memory.SetHook([](const MemoryFileSystem::Call& call) {
+    if (call.op == MemoryFileSystem::Op::kListFiles ||
+        call.op == MemoryFileSystem::Op::kListSubdirs)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  });
+  memory.Remove("T:\\list.txt");
+  size_t width = 0;
+  {
+    ReadAheadFileSystem ahead(plan, memory, [&memory] { return memory.ForAnotherThread(); },
+                              kAutoJobs);
+    RecordingObserver observer;
+    RunJob(plan, ahead, observer);
+    width = ahead.width();
+  }
+  EXPECT_EQ(memory.Contents("T:\\list.txt"), serial);
+  EXPECT_EQ(width, static_cast<size_t>(DefaultJobs()));
 }
 
 }  // namespace

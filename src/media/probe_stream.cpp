@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/read_check.h"
-
 namespace catalix {
 
 size_t ProbeStream::Read(void* buffer, size_t count) {
@@ -13,7 +11,7 @@ size_t ProbeStream::Read(void* buffer, size_t count) {
   }
   if (unpolled_ >= kReadCheckBytes) {
     unpolled_ = 0;
-    PollReadCheck();
+    if (check_ && *check_) (*check_)();
   }
   const size_t want = std::min(
       {count, static_cast<size_t>(left_), static_cast<size_t>(kReadCheckBytes - unpolled_)});

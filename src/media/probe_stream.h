@@ -2,14 +2,17 @@
 // file is made (a sparse or zero-filled file holds no frame a search could
 // stop at), the library reads at most a fixed number of its bytes; past
 // that, reads give nothing, as at the end of the file, and the facts of the
-// file are left empty and marked. Seeks are free. The thread's read check
-// (the run's cancel, platform/read_check.h) is polled at least every MiB.
+// file are left empty and marked. Seeks are free. The read check of the
+// thread that made the stream (the run's cancel, platform/read_check.h) is
+// polled at least every MiB, on whichever thread the library reads.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "platform/byte_stream.h"
+#include "platform/read_check.h"
 
 namespace catalix {
 
@@ -24,7 +27,8 @@ inline constexpr int64_t kBlockLimit = 64 * 1024 * 1024;
 class ProbeStream : public ByteStream {
  public:
   // `stream` must outlive this object; `limit`: the bytes it gives in all.
-  ProbeStream(ByteStream& stream, int64_t limit) : stream_(stream), left_(limit) {}
+  ProbeStream(ByteStream& stream, int64_t limit)
+      : stream_(stream), left_(limit), check_(CurrentReadCheck()) {}
 
   int64_t Size() override { return stream_.Size(); }
   int64_t Position() const override { return stream_.Position(); }
@@ -39,6 +43,7 @@ class ProbeStream : public ByteStream {
  private:
   ByteStream& stream_;
   int64_t left_;
+  const std::function<void()>* check_;  // the read check of the thread that made it
   int64_t unpolled_ = 0;  // bytes read since the last poll
   bool past_limit_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "media/image_facts.h"
 #include "platform/posix_file_system.h"
+#include "platform/read_check.h"
 #include "testing/memory_file_system.h"
 #include "testing/test_temp_dir.h"
 
@@ -111,6 +112,18 @@ TEST_F(ThumbnailTest, WritesThroughTheFileSystem) {
   memory.AddFile("C:\\pics\\a.jpg", ReadFile(dir_.path() + "/photo.jpg"));
   memory.FailOn(MemoryFileSystem::Op::kReplaceText, "C:\\pics\\t.jpg");
   EXPECT_ANY_THROW(WriteThumbnail(memory, "C:\\pics\\a.jpg", "C:\\pics\\t.jpg", 50));
+}
+
+// libvips reads the picture on threads of its own: the check of the thread
+// that asks for the thumbnail still stops its reads, within a MiB.
+TEST_F(ThumbnailTest, TheCallersReadCheckStopsTheReads) {
+  const std::string big = Picture("-size 2000x2000 xc: +noise Random -quality 100", "noise.jpg");
+  ASSERT_GT(big.size(), 4 * static_cast<size_t>(kReadCheckBytes));
+  struct Stopped {};
+  const ScopedReadCheck check([] { throw Stopped{}; });
+  MemoryStream stream(big);
+  EXPECT_THROW(MakeThumbnail(stream, 64), Stopped);
+  EXPECT_LE(stream.Position(), 2 * kReadCheckBytes);
 }
 
 }  // namespace

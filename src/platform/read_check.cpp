@@ -19,4 +19,6 @@ void PollReadCheck() {
   if (g_check && *g_check) (*g_check)();
 }
 
+const std::function<void()>* CurrentReadCheck() { return g_check; }
+
 }  // namespace catalix

@@ -25,6 +25,11 @@ class ScopedReadCheck {
 // Calls the check installed on this thread, if any (it may throw).
 void PollReadCheck();
 
+// The check installed on this thread, or null: a reader whose reads a
+// library makes on threads of its own polls the check of the thread that
+// asked for them through it (libvips reads a picture on its workers).
+const std::function<void()>* CurrentReadCheck();
+
 // How many bytes a reader may read between two polls.
 inline constexpr long long kReadCheckBytes = 1024 * 1024;
 
