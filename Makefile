@@ -14,7 +14,7 @@ TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
-.PHONY: all setup build run test check-asan install package clean
+.PHONY: all setup build run test check-asan check-tsan install package clean
 
 all: build
 
@@ -45,13 +45,28 @@ $(TSAN_BUILD)/build.ninja: | setup
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCATALIX_TSAN=ON
 
 # glibc's tzset reads the zone under a lock of its own that ThreadSanitizer
-# does not see (scripts/tsan.supp). The window's tests (label "window") are
-# left out: the system's Qt is not built for ThreadSanitizer, which then
-# reports Qt's own locks.
+# does not see (scripts/tsan.supp). Left out of the run, each for a reason
+# outside our code (README):
+# - the window's tests (label "window"): the system's Qt is not built for
+#   ThreadSanitizer, which then reports Qt's own locks;
+# - what makes thumbnails (the thumbnail tests, the read-ahead's picture
+#   lines, the example jobs with their gallery, and the install, client and
+#   browser checks that run it): libvips decodes on worker threads of its own,
+#   handing them the picture, its buffers and our stream under glib's futex
+#   locks and atomic counts, which ThreadSanitizer cannot see in these
+#   uninstrumented libraries: every thumbnail reports races all over libvips,
+#   glib, libjpeg, libpng, libtiff and zlib;
+# - the read-ahead's widening by the time its calls wait: under
+#   ThreadSanitizer the workers block on locks ten times as often, which the
+#   read-ahead takes for calls that wait;
+# - package_test: in an instrumented build libtsan stands in for libc, so
+#   the modules link no libc and lintian rejects the package.
+TSAN_LEFT_OUT := ^(ThumbnailTest\..*|ReadAheadFileSystemTest\.AudioAndPictureLines.*|ReadAheadFileSystemTest\.FilesWhoseCallsWait.*|CatalixRunExamplesTest\..*|install_test|clients_test|browser_test|package_test)$$
+
 check-tsan: setup $(TSAN_BUILD)/build.ninja
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" \
-	  ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -LE window
+	  ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -LE window -E '$(TSAN_LEFT_OUT)'
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
