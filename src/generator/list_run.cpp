@@ -182,7 +182,7 @@ void ListRun::SingledirBody() {
 
   for (const std::string& line : settings_.footermemo)
     WriteText(FooterTag(settings_, line, drive_, start_path_, counter_, 0, charset_,
-                        Forms(start_path_), &totals_));
+                        Forms(start_path_), &totals_, DriveFolder()));
   CloseList(totals_);
 }
 
@@ -206,9 +206,9 @@ void ListRun::RecursDirBody() {
   if (!settings_.list4dir1) {
     if (settings_.list4dir0)
       for (const std::string& line : settings_.footermemo)
-        WriteText(FolderTags(start_path_,
-                             FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_,
-                                       Forms(start_path_), &totals_)));
+        WriteText(
+            FolderTags(start_path_, FooterTag(settings_, line, drive_, start_path_, 0, 1, charset_,
+                                              Forms(start_path_), &totals_, DriveFolder())));
     CloseList(totals_);
   }
 }
@@ -258,7 +258,7 @@ void ListRun::WriteFooter(const std::string& path, const std::string& shown, int
                           int level, const ListTotals& totals) {
   for (const std::string& line : settings_.footermemo)
     WriteText(FolderTags(shown, FooterTag(settings_, line, drive_, shown, counter, level, charset_,
-                                          Forms(path), &totals)));
+                                          Forms(path), &totals, DriveFolder())));
 }
 
 void ListRun::FinishHeld(HeldList& held, HeldList* parent) {
@@ -622,10 +622,12 @@ void ListRun::OpenList(const std::string& name, const std::string& path, const s
 
 std::string ListRun::TitleLine(const std::string& line, const std::string& path,
                                const std::string& shown, const ListTotals* totals) {
-  // The list of a single folder writes its title as typed, but for the totals.
-  if (!plan_.tree) return totals ? WithTotals(settings_, line, *totals) : line;
-  return FolderTags(shown,
-                    FooterTag(settings_, line, drive_, shown, 0, 0, charset_, Forms(path), totals));
+  // The list of a single folder writes its title as typed, but for the totals
+  // and the host path.
+  if (!plan_.tree)
+    return SingleFolderTitle(settings_, line, shown, Forms(path), totals, DriveFolder());
+  return FolderTags(shown, FooterTag(settings_, line, drive_, shown, 0, 0, charset_, Forms(path),
+                                     totals, DriveFolder()));
 }
 
 void ListRun::Put(std::string_view line) {
@@ -699,8 +701,8 @@ const PathForms* ListRun::Forms(const std::string& path) {
   return &*forms_;
 }
 
-const std::string& ListRun::DriveFolder() {
-  if (!drive_folder_) drive_folder_ = fs_.DriveFolder(drive_);
+const DriveFolderText& ListRun::DriveFolder() {
+  if (!drive_folder_) drive_folder_ = DriveFolderTextOf(fs_, *code_page_, drive_);
   return *drive_folder_;
 }
 

@@ -57,6 +57,7 @@
 #include "settings/job_settings.h"
 #include "tags/file_line_template.h"
 #include "tags/formed_text.h"
+#include "tags/line_tags.h"
 #include "tags/list_totals.h"
 
 namespace catalix {
@@ -122,8 +123,8 @@ class ListRun {
   // What the forms of the values of a directory, title or footer line of the
   // directory `path` need; null for a job without forms.
   const PathForms* Forms(const std::string& path);
-  // The host folder of the run's drive (FileSystem::DriveFolder), asked once.
-  const std::string& DriveFolder();
+  // The host folder of the run's drive, asked once.
+  const DriveFolderText& DriveFolder();
   void Write1File(const std::string& item, const std::string& path, const std::string& shown_path,
                   int level);
   // Counts the file line of a listed item of the folder `path`.
@@ -213,7 +214,7 @@ class ListRun {
   std::string indent_unit_;        // empty: lines are not indented
   bool value_forms_ = false;       // lines may hold formed values (kKeptBackslash)
   std::optional<PathForms> forms_;  // the last Forms() made
-  std::optional<std::string> drive_folder_;  // DriveFolder() once asked
+  std::optional<DriveFolderText> drive_folder_;  // DriveFolder() once asked
   ListTotals totals_;               // of the list being written
   TotalsNeeds totals_needs_;        // what its title's and footer's totals take of every file
   bool late_title_ = false;         // the title sums the list: it is written last

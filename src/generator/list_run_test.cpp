@@ -879,6 +879,58 @@ TEST_F(ListRunTest, FormedValuesShowTheRealNamesAndTheSeparatorClosesTheArray) {
                                "{\"name\":\"new\\nline\\t\\\\\"}", "]}"}));
 }
 
+// <HOSTPATH> in every kind of line, on a drive whose folder holds Cyrillic
+// and a letter Windows-1251 lacks: a plain value wholly in the list's code
+// page ("?" where it cannot hold a letter, as the other path tags write it),
+// the forms made of the real names. A single folder's title takes it too.
+TEST_F(ListRunTest, HostPathsInTheListsCodePage) {
+  tmp_.Write("Кино 中/b.txt", "");
+  tmp_.Write("Кино 中/日本/a.txt", "");
+  tmp_.Write("Кино 中/we\\ird/c.txt", "");
+  PosixFileSystem fs(DriveMap("K=" + tmp_ / "Кино 中" + ";T=" + tmp_.path()), CodePage("UTF-8"));
+  s_.startfrom = "K:";
+  TreeMode();
+  s_.indent = false;
+  s_.titlememo = {"<HOSTPATH>|<xmlHOSTPATH>"};
+  s_.dirbox1 = {"<HOSTPATH>|<jsonHOSTPATH>"};
+  s_.filebox1 = {"<HOSTPATH>/<FILENAME>|<jsonHOSTPATH>"};
+  s_.footermemo = {"<HOSTPATH>|<jsonHOSTPATH>"};
+  const std::string h = tmp_.path();
+  s_.codepage = "UTF-8";
+  Run(fs);
+  EXPECT_EQ(List(), CrLfLines({h + "/Кино 中|" + h + "/Кино 中", h + "/Кино 中|" + h + "/Кино 中",
+                               h + "/Кино 中/b.txt|" + h + "/Кино 中",
+                               h + "/Кино 中/we?ird|" + h + "/Кино 中/we\\\\ird",
+                               h + "/Кино 中/we?ird/c.txt|" + h + "/Кино 中/we\\\\ird",
+                               h + "/Кино 中/日本|" + h + "/Кино 中/日本",
+                               h + "/Кино 中/日本/a.txt|" + h + "/Кино 中/日本",
+                               h + "/Кино 中|" + h + "/Кино 中"}));
+
+  const CodePage cp1251("WINDOWS-1251");
+  auto in_1251 = [&](std::initializer_list<std::string> lines) {
+    std::string list;
+    for (const std::string& line : lines) list += cp1251.FromUtf8(line) + "\r\n";
+    return list;
+  };
+  s_.codepage = "WINDOWS-1251";
+  fs.SetCodePage(CodePage("WINDOWS-1251"));
+  Run(fs);
+  const std::string plain = h + "/Кино ?", real = h + "/Кино \\u4E2D";
+  EXPECT_EQ(List(), in_1251({plain + "|" + h + "/Кино &#x4E2D;", plain + "|" + real,
+                             plain + "/b.txt|" + real, plain + "/??|" + real + "/\\u65E5\\u672C",
+                             plain + "/??/a.txt|" + real + "/\\u65E5\\u672C",
+                             plain + "/we?ird|" + real + "/we\\\\ird",
+                             plain + "/we?ird/c.txt|" + real + "/we\\\\ird", plain + "|" + real}));
+
+  s_.subdir = false;
+  s_.valuefor = "json";
+  s_.titlememo = {"<HOSTPATH> <PATH>"};
+  s_.filebox1 = {"<HOSTPATH>/<FILENAME>"};
+  s_.footermemo = {"<HOSTPATH>"};
+  Run(fs);
+  EXPECT_EQ(List(), in_1251({real + " <PATH>", real + "/b.txt", real}));
+}
+
 // The digests of the whole content, a checksum file's escaped names (host
 // bytes from the list's folder, "/" between names, a backslash before an
 // escaped line) and the readable facts.

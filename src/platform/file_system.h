@@ -109,8 +109,10 @@ class FileSystem {
   virtual std::optional<FileFacts> GetFacts(const std::string& name) = 0;
 
   // The host folder that the drive `drive` (its letter alone) stands for,
-  // as a job text shows it ("/media/music"), without a closing "/": empty
-  // for a drive of the host's root. Throws IoError(3) for an unmapped drive.
+  // as an engine path from the host's root: each name as a listing names it
+  // (platform/host_name.h), each after a "\" ("\media\music" for
+  // /media/music); empty for the host's root. Throws IoError(3) for an
+  // unmapped drive.
   virtual std::string DriveFolder(const std::string& drive) = 0;
   // The facts of the file `base` of directory `dir`: GetFacts of the name
   // dir "\" base, which an implementation may find without the whole name.

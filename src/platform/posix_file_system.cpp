@@ -412,11 +412,17 @@ int PosixFileSystem::WalkedFolderOf(const std::string& host) const {
 
 std::string PosixFileSystem::DriveFolder(const std::string& drive) {
   if (drive.size() != 1) throw IoError(3);
-  std::string host = drives_.ToHost(drive + ':');
-  if (host == "/") host.clear();
-  std::string shown;
-  code_page_.FromHostName(host, shown);
-  return shown;
+  const std::string host = drives_.ToHost(drive + ':');
+  std::string folder, name;
+  for (size_t begin = 0; begin < host.size();) {
+    const size_t end = std::min(host.find('/', begin), host.size());
+    if (end > begin) {
+      EngineNameOfHost(code_page_, std::string_view(host).substr(begin, end - begin), name);
+      folder.append(1, '\\').append(name);
+    }
+    begin = end + 1;
+  }
+  return folder;
 }
 
 std::optional<FileFacts> PosixFileSystem::GetFacts(const std::string& name) {

@@ -808,13 +808,17 @@ TEST_F(PosixFileSystemTest, TextReaderOverAFile) {
 namespace catalix {
 namespace {
 
-// The host folder of a drive, as a job text shows it; the root's is empty.
-TEST(DriveFolderTest, TheMappedFolderWithoutItsClosingSlash) {
-  PosixFileSystem fs(DriveMap("M=/media/music;K=/mnt/\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE/"),
+// The host folder of a drive, as an engine path: each name as a listing
+// gives it, a name the code page cannot hold (or holding a "\\") marked.
+TEST(DriveFolderTest, TheMappedFolderAsAnEnginePath) {
+  PosixFileSystem fs(DriveMap("M=/media/music;K=/mnt/\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE/;"
+                              "J=/mnt/\xE4\xB8\xAD/a\\b"),
                      CodePage("WINDOWS-1251"));
-  EXPECT_EQ(fs.DriveFolder("M"), "/media/music");
-  EXPECT_EQ(fs.DriveFolder("m"), "/media/music");
-  EXPECT_EQ(fs.DriveFolder("K"), "/mnt/\xCA\xE8\xED\xEE");  // in the job code page
+  EXPECT_EQ(fs.DriveFolder("M"), "\\media\\music");
+  EXPECT_EQ(fs.DriveFolder("m"), "\\media\\music");
+  EXPECT_EQ(fs.DriveFolder("K"), "\\mnt\\\xCA\xE8\xED\xEE");  // in the job code page
+  EXPECT_EQ(fs.DriveFolder("J"),
+            "\\mnt\\" + MarkedHostName("\xE4\xB8\xAD") + "\\" + MarkedHostName("a\\b"));
   EXPECT_EQ(fs.DriveFolder("Z"), "");
   try {
     fs.DriveFolder("Q");

@@ -132,10 +132,14 @@ std::optional<FileLineTemplate> FileLineTemplate::Compile(std::string_view tmpl,
     i = end;
   }
 
-  // The media facts and web-safe values are made by the steps: a template
-  // that holds one of them is not compiled.
+  // The media facts, the web-safe values and the facts written for people
+  // and programs are made by the steps: a template that holds one of them is
+  // not compiled. The host path, the same for a whole folder, is filled here.
+  static_assert(int(LineSlot::kMime) + 1 == int(LineSlot::kHostPath) &&
+                int(LineSlot::kHostPath) + 1 == int(LineSlot::kSumsFlag));
   if (compiled.HasAny(LineSlot::kAudioTitle, kLastStepsSlot) ||
-      compiled.HasAny(LineSlot::kHSize, LineSlot::kXxh128))
+      compiled.HasAny(LineSlot::kHSize, LineSlot::kMime) ||
+      compiled.HasAny(LineSlot::kSumsFlag, LineSlot::kXxh128))
     return std::nullopt;
 
   // A slot that the text before it joins to a "<" over letters, digits, "#"
@@ -187,6 +191,12 @@ bool FileLineTemplate::Fill(const TJobSettings& settings, FileSystem& fs, std::s
     for (int n = 1; n <= 9; ++n) {
       if (Has(DirSlot(n))) set(DirSlot(n), DirNameView(path_, n));
       if (Has(CutSlot(n))) set(CutSlot(n), CutDirView(path_, n));
+    }
+    if (Has(LineSlot::kHostPath)) {
+      if (!drive_folder_)
+        drive_folder_ = DriveFolderTextOf(fs, ThreadCodePage(settings.codepage), drive_);
+      host_path_ = HostFolderPath(drive_folder_->shown, path_);
+      set(LineSlot::kHostPath, host_path_);
     }
   }
 

@@ -20,6 +20,7 @@
 #include "platform/file_system.h"
 #include "settings/job_settings.h"
 #include "tags/file_line_steps.h"
+#include "tags/line_tags.h"
 
 namespace catalix {
 
@@ -33,7 +34,9 @@ class FileLineTemplate {
   // returns true; returns false when the line would be too long for the
   // fill to follow the steps (`out` then holds nothing of use). Reads the file's facts,
   // MP3 information and text only when the template asks for them, and throws
-  // what NewsSimpleTag throws for them. `file` is as for NewsSimpleTag.
+  // what NewsSimpleTag throws for them. `file` is as for NewsSimpleTag. `fs` is
+  // the same for every Fill of one template: it is asked for the drive's host
+  // folder once.
   bool Fill(const TJobSettings& settings, FileSystem& fs, std::string_view path,
             std::string_view name, std::string_view ext, int32_t counter, std::string& out,
             const std::string* file = nullptr);
@@ -62,6 +65,8 @@ class FileLineTemplate {
   std::string dir_;          // drive ":" path_
   std::string path_;         // the path of the line before, and
   bool path_known_ = false;  // (once there was one)
+  std::string host_path_;    // its <HOSTPATH>, on the drive's host folder
+  std::optional<DriveFolderText> drive_folder_;  // asked of the first Fill's file system
   DataSpans data_;           // where the values stand in a line, for the column step
   std::array<std::string_view, static_cast<size_t>(LineSlot::kCount)> values_;  // of one line
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/host_name.h"
 #include "tags/line_tags.h"
 #include "testing/memory_file_system.h"
 #include "testing/test_song_drive.h"
@@ -37,6 +38,7 @@ class Drive {
                    Id3v1Block("<CUTTEXT><5>", "!!", "<mp3TITLE>", "", "", 0, 0),
                time);
     fs.AddFile("C:\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\deep", std::string(5000, 'x'));
+    fs.SetDriveFolder('c', "\\media\\R&B\\" + MarkedHostName("\xE4\xB8\xAD"));  // 中
     settings.cutstart = "[[";
     settings.cutend = "]]";
   }
@@ -102,6 +104,9 @@ const char* const kTemplates[] = {
     "#EXTINF:<SIZE>,<NAME><EOL><PATH>\\<NAME>.<EXT>",
     "<audioTITLE> <imgWIDTH> <urlNAME> <htmlPATH> <RELPATH><NAME>",
     "<audioCAPTION> <urlFILENAME> <htmlFILENAME> <m3uENTRY>",
+    // The host path is filled, its forms are left to the steps.
+    "<HOSTPATH>/<FILENAME> <hostpath><20>|",
+    "<jsonHOSTPATH> <HOSTPATH>",
     // Values that form column tags with the text around them.
     "<NAME>0> <SIZE>>",
     "<1DIR><2DIR>0>",
@@ -165,6 +170,8 @@ TEST(FileLineTemplateTest, WhatIsCompiledAndWhatFallsBack) {
       {"<htmlEXT>", false},
       {"<RELPATH>", false},
       {"<audio> <imgFOO> <url", true},
+      {"<HOSTPATH>/<FILENAME>", true},
+      {"<xmlHOSTPATH>", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FileLineTemplate::Compile(c.tmpl, "C").has_value(), c.compiled) << c.tmpl;

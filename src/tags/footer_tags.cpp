@@ -12,20 +12,57 @@
 
 namespace catalix {
 
-std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
-                      const std::string& path, int32_t counter, int level,
-                      std::string_view charset, const PathForms* forms,
-                      const ListTotals* totals) {
-  TagLine text(std::move(line));
-  std::string form;
-  // With the comment form on, a tag is searched as "<!--" tag "-->" only.
-  auto replace = [&](std::string_view tag, auto&& make_value) {
-    if (settings.tagscomm) {
-      form.assign("<!--").append(tag).append("-->");
-      tag = form;
+namespace {
+
+// Replaces a tag of a title or footer line by ReplaceBy: with `tagscomm` its
+// comment form "<!--" tag "-->" alone.
+class ListLineTags {
+ public:
+  ListLineTags(const TJobSettings& settings, TagLine& text) : settings_(settings), text_(text) {}
+  template <typename MakeValue>
+  void operator()(std::string_view tag, MakeValue&& make_value) {
+    if (settings_.tagscomm) {
+      form_.assign("<!--").append(tag).append("-->");
+      tag = form_;
     }
-    text.ReplaceBy(tag, make_value);
+    text_.ReplaceBy(tag, make_value);
+  }
+
+ private:
+  const TJobSettings& settings_;
+  TagLine& text_;
+  std::string form_;
+};
+
+// "<HOSTPATH>" and its forms: the folder `path` (as the line shows it) on the
+// host, in the job's form of values; a form is made of the real names of the
+// drive folder and of `forms->engine_path`.
+void HostPathSteps(TagLine& text, ListLineTags& replace, const TJobSettings& settings,
+                   const std::string& path, const PathForms* forms,
+                   const DriveFolderText& drive_folder) {
+  auto formed = [&](ValueForm form, LineSlot) {
+    return FormedJobText(
+        form, RealHostFolderPath(forms->code_page, drive_folder.engine, forms->engine_path),
+        forms->code_page);
   };
+  const ValueForm job_form = forms ? JobValueForm(settings) : ValueForm::kPlain;
+  replace("<HOSTPATH>", [&] {
+    return job_form != ValueForm::kPlain ? formed(job_form, LineSlot::kHostPath)
+                                         : HostFolderPath(drive_folder.shown, path);
+  });
+  if (forms)
+    FormStepsOf(
+        text, [](LineSlot slot) { return slot == LineSlot::kHostPath; }, formed, replace);
+}
+
+}  // namespace
+
+std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
+                      const std::string& path, int32_t counter, int level, std::string_view charset,
+                      const PathForms* forms, const ListTotals* totals,
+                      const DriveFolderText& drive_folder) {
+  TagLine text(std::move(line));
+  ListLineTags replace(settings, text);
   std::optional<RealPath> real;
   // A value of the line in `value_form`, the path's from its real names.
   auto formed = [&](ValueForm value_form, LineSlot slot) {
@@ -58,6 +95,7 @@ std::string FooterTag(const TJobSettings& settings, std::string line, const std:
     replace("<DRIVE>", [&] { return drive; });
     replace("<#>", [&] { return std::to_string(counter); });
     replace("<CHARSET>", [&] { return std::string(charset); });
+    HostPathSteps(text, replace, settings, path, forms, drive_folder);
     if (totals)
       for (const TotalTag& total : TotalTags())
         replace(total.tag, [&] { return total.value(*totals); });
@@ -72,6 +110,21 @@ std::string FooterTag(const TJobSettings& settings, std::string line, const std:
   }
   line = text.Take();
   if (settings.slash2) std::replace(line.begin(), line.end(), '\\', '/');
+  if (forms) RestoreBackslashes(line);
+  return line;
+}
+
+std::string SingleFolderTitle(const TJobSettings& settings, std::string line,
+                              const std::string& path, const PathForms* forms,
+                              const ListTotals* totals, const DriveFolderText& drive_folder) {
+  TagLine text(std::move(line));
+  if (!text.HasChar('<')) return text.Take();  // both forms of every tag begin with "<"
+  ListLineTags replace(settings, text);
+  HostPathSteps(text, replace, settings, path, forms, drive_folder);
+  if (totals)
+    for (const TotalTag& total : TotalTags())
+      replace(total.tag, [&] { return total.value(*totals); });
+  line = text.Take();
   if (forms) RestoreBackslashes(line);
   return line;
 }

@@ -9,6 +9,7 @@
 
 #include "settings/job_settings.h"
 #include "tags/formed_text.h"
+#include "tags/line_tags.h"
 #include "tags/list_totals.h"
 
 namespace catalix {
@@ -17,10 +18,18 @@ namespace catalix {
 // `charset` is the name "<CHARSET>" gives (CharsetName of the job code page).
 // With `totals`, the totals of the list (list_totals.h) are put in.
 // With `forms`, the forms of its values are made (text/value_forms.h), and
-// every value takes the job's form of values.
+// every value takes the job's form of values. "<HOSTPATH>" is the folder on
+// the host with the drive standing for `drive_folder`.
 std::string FooterTag(const TJobSettings& settings, std::string line, const std::string& drive,
-                      const std::string& path, int32_t counter, int level,
-                      std::string_view charset, const PathForms* forms = nullptr,
-                      const ListTotals* totals = nullptr);
+                      const std::string& path, int32_t counter, int level, std::string_view charset,
+                      const PathForms* forms = nullptr, const ListTotals* totals = nullptr,
+                      const DriveFolderText& drive_folder = {});
+
+// A title line of a single folder's list, which is written as typed but for
+// the totals (with `totals`) and "<HOSTPATH>" with its forms, the folder
+// `path` on the host; in the comment form alone with `tagscomm`.
+std::string SingleFolderTitle(const TJobSettings& settings, std::string line,
+                              const std::string& path, const PathForms* forms,
+                              const ListTotals* totals, const DriveFolderText& drive_folder);
 
 }  // namespace catalix

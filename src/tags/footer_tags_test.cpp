@@ -73,5 +73,36 @@ TEST(FooterTagTest, RootPaths) {
   EXPECT_EQ(Footer("<PATH>|<1DIR>|<2DIR>", false, false, 0, 1, "\\\\sub\\x"), "\\\\sub\\x|x|sub");
 }
 
+// <HOSTPATH> is the list's folder on the host, "/" between its names, in
+// either tag form; a single folder's title, otherwise as typed, takes it
+// and the totals alone.
+TEST(FooterTagTest, HostPath) {
+  const DriveFolderText music{"\\media\\music", "\\media\\music"};
+  static const struct {
+    const char* line;
+    bool tagscomm, slash2;
+    const char* expected;
+  } cases[] = {
+      {"<HOSTPATH>|<PATH>", false, false, "/media/music/music/rock|\\music\\rock"},
+      {"<!--<hostpath>--> <HOSTPATH>", true, false, "/media/music/music/rock <HOSTPATH>"},
+      {"<HOSTPATH>\\", false, true, "/media/music/music/rock/"},
+  };
+  for (const auto& c : cases) {
+    TJobSettings settings;
+    settings.tagscomm = c.tagscomm;
+    settings.slash2 = c.slash2;
+    EXPECT_EQ(
+        FooterTag(settings, c.line, "C", "\\music\\rock", 0, 1, "utf-8", nullptr, nullptr, music),
+        c.expected)
+        << c.line;
+  }
+  ListTotals totals;
+  totals.files = 3;
+  EXPECT_EQ(SingleFolderTitle(TJobSettings{}, "<HOSTPATH> <PATH> <FILES> <#>", "\\a", nullptr,
+                              &totals, music),
+            "/media/music/a <PATH> 3 <#>");
+  EXPECT_EQ(SingleFolderTitle(TJobSettings{}, "<HOSTPATH>", "", nullptr, nullptr, {}), "");
+}
+
 }  // namespace
 }  // namespace catalix

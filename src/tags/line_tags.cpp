@@ -180,6 +180,11 @@ class EntryValues {
                                         code_page.ToUtf8(audio_.title), RealValue(LineSlot::kName)),
                            code_page);
     }
+    if (slot == LineSlot::kHostPath) {
+      RealValue(LineSlot::kName);  // finds the real engine path
+      return FormedJobText(
+          form, RealHostFolderPath(code_page, HostFolder().engine, real_engine_path_), code_page);
+    }
     const bool from_name = slot <= LineSlot::kFileName || slot == LineSlot::kRelPath;
     return FormedJobText(form, from_name ? RealValue(slot) : code_page.ToUtf8(PlainValue(slot)),
                          code_page);
@@ -266,7 +271,7 @@ class EntryValues {
       case LineSlot::kOwner: return Facts() ? UserName(Facts()->uid) : std::string();
       case LineSlot::kGroup: return Facts() ? GroupName(Facts()->gid) : std::string();
       case LineSlot::kMime: return Mime();
-      case LineSlot::kHostPath: return HostFolderPath(fs_.DriveFolder(drive_), path_);
+      case LineSlot::kHostPath: return HostFolderPath(HostFolder().shown, path_);
       case LineSlot::kSumsFlag:
       case LineSlot::kSumsName: {
         // The path from the start folder by its host bytes, "/" between the
@@ -335,6 +340,13 @@ class EntryValues {
       default:
         return real_path_->Relative(settings_, drive_, ThreadCodePage(settings_.codepage));
     }
+  }
+
+  // The host folder of the entry's drive, asked once.
+  const DriveFolderText& HostFolder() {
+    if (!drive_folder_)
+      drive_folder_ = DriveFolderTextOf(fs_, ThreadCodePage(settings_.codepage), drive_);
+    return *drive_folder_;
   }
 
   // What the read-ahead found of the file's content, asked once.
@@ -498,6 +510,7 @@ class EntryValues {
   VideoFacts video_;
   bool video_read_ = false;
   std::optional<ThumbFacts> thumb_;
+  std::optional<DriveFolderText> drive_folder_;
   std::optional<std::optional<FileFacts>> facts_read_;
 };
 
@@ -597,12 +610,26 @@ std::string DirName(const std::string& path, int n) { return std::string(DirName
 
 std::string CutDir(const std::string& path, int n) { return std::string(CutDirView(path, n)); }
 
+DriveFolderText DriveFolderTextOf(FileSystem& fs, const CodePage& code_page,
+                                  const std::string& drive) {
+  DriveFolderText folder{fs.DriveFolder(drive), {}};
+  folder.shown = ShownText(&code_page, folder.engine);
+  return folder;
+}
+
 std::string HostFolderPath(std::string_view drive_folder, std::string_view path) {
+  // Neither holds a "\" but for its separators: a name holding one shows "?".
   std::string host(drive_folder);
   host.append(path);
-  std::replace(host.begin() + static_cast<std::ptrdiff_t>(drive_folder.size()), host.end(), '\\',
-               '/');
+  std::replace(host.begin(), host.end(), '\\', '/');
   return host;
+}
+
+std::string RealHostFolderPath(const CodePage& code_page, std::string_view drive_folder,
+                               std::string_view engine_path) {
+  std::string engine(drive_folder);
+  engine.append(engine_path);
+  return RealPath(code_page, engine, '/').Path();
 }
 
 std::string FullFileName(const std::string& drive, const std::string& path, const std::string& name,
@@ -634,7 +661,7 @@ std::string NewsSimpleTag(const TJobSettings& settings, FileSystem& fs, TagLine 
 }
 
 std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
-                         LineEnd end, const PathForms* forms, std::string_view drive_folder) {
+                         LineEnd end, const PathForms* forms, const DriveFolderText& drive_folder) {
   const bool formed = forms && JobValueForm(forms->settings) != ValueForm::kPlain;
   std::optional<RealPath> real;
   // The value of a directory line's slot in the job's form, from the real
@@ -642,8 +669,9 @@ std::string DirSimpleTag(TagLine line, const std::string& drive, const std::stri
   auto form_of = [&](ValueForm form, LineSlot slot) {
     if (slot == LineSlot::kCount) return FormedJobText(form, drive, forms->code_page);
     if (slot == LineSlot::kHostPath)
-      return FormedJobText(form, forms->code_page.ToUtf8(HostFolderPath(drive_folder, path)),
-                           forms->code_page);
+      return FormedJobText(
+          form, RealHostFolderPath(forms->code_page, drive_folder.engine, forms->engine_path),
+          forms->code_page);
     if (!real) real.emplace(forms->code_page, forms->engine_path, forms->settings, true);
     const std::string value = slot == LineSlot::kPath ? real->Path()
                               : slot == LineSlot::kPathSlash
@@ -661,7 +689,7 @@ std::string DirSimpleTag(TagLine line, const std::string& drive, const std::stri
   line.ReplaceBy("!/", [&] { return value(LineSlot::kPath, [&] { return path; }); });
   line.ReplaceBy("<PATH>", [&] { return value(LineSlot::kPath, [&] { return path; }); });
   line.ReplaceBy("<HOSTPATH>", [&] {
-    return value(LineSlot::kHostPath, [&] { return HostFolderPath(drive_folder, path); });
+    return value(LineSlot::kHostPath, [&] { return HostFolderPath(drive_folder.shown, path); });
   });
   line.ReplaceBy("!:", [&] { return drive + ':'; });
   line.Replace("!;", drive);

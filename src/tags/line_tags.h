@@ -65,14 +65,23 @@ std::string RelativePath(std::string_view startfrom, std::string_view path, char
 // bytes of the rest percent-encoded.
 std::string UrlPath(const CodePage& code_page, std::string_view path);
 
+// The host folder a drive stands for, as the "<HOSTPATH>" tags take it.
+struct DriveFolderText {
+  std::string engine;  // FileSystem::DriveFolder; empty for the host's root
+  std::string shown;   // as a line shows it (ShownText), "?" where it cannot
+};
+// The DriveFolderText of the drive `drive` of `fs`, for lists of `code_page`.
+DriveFolderText DriveFolderTextOf(FileSystem& fs, const CodePage& code_page,
+                                  const std::string& drive);
+
 // The directory line of the directory drive ":" path, its "<EOL>" the line
 // end `end`, its "<HOSTPATH>" the folder on the host with the drive standing
-// for `drive_folder` (FileSystem::DriveFolder; empty: the host's root); reads
-// nothing else. With `forms`, the forms of its values are made
-// (text/value_forms.h), and every value takes the job's form of values.
+// for `drive_folder`; reads nothing else. With `forms`, the forms of its
+// values are made (text/value_forms.h), and every value takes the job's form
+// of values.
 std::string DirSimpleTag(TagLine line, const std::string& drive, const std::string& path,
                          LineEnd end, const PathForms* forms = nullptr,
-                         std::string_view drive_folder = {});
+                         const DriveFolderText& drive_folder = {});
 
 // dir(n), n = 1 to 9: the n-th directory name counted from the end of
 // `path`. dir(1) is the text after the last backslash (the whole path when it
@@ -87,11 +96,16 @@ std::string CutDir(const std::string& path, int n);
 std::string_view DirNameView(std::string_view path, int n);
 std::string_view CutDirView(std::string_view path, int n);
 
-// The host path of the folder `path` (below its drive: "\music\rock", empty
-// for the drive's root) on a drive that stands for the host folder
-// `drive_folder` (FileSystem::DriveFolder): "/media/music/rock", every "\" a
-// "/"; empty for the root of a drive of the host's root.
+// The host path of the folder `path` (below its drive, as a line shows it:
+// "\music\rock", empty for the drive's root) on a drive that stands for the
+// host folder `drive_folder` (DriveFolderText::shown): "/media/music/rock",
+// every "\" a "/"; empty for the root of a drive of the host's root.
 std::string HostFolderPath(std::string_view drive_folder, std::string_view path);
+// The same made of real names (UTF-8), for the forms of values: of the drive
+// folder `drive_folder` (DriveFolderText::engine) and the folder's engine
+// path `engine_path`.
+std::string RealHostFolderPath(const CodePage& code_page, std::string_view drive_folder,
+                               std::string_view engine_path);
 
 // The name a file line reads the file by: drive ":" path "\" name, then "."
 // and ext unless ext is empty.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/host_name.h"
 #include "tags/data_spans.h"
 #include "tags/text_helpers.h"
 #include "testing/memory_file_system.h"
@@ -495,6 +496,8 @@ TEST(WebTagsTest, WholeNamesAndPlayListEntries) {
 
 // <HOSTPATH> is the folder by the host path the drive stands for, "/"
 // between the names whatever the job's separators; the file is not touched.
+// The drive folder is an engine path: a name the job cannot hold is marked,
+// shown with "?" in a plain value and by its real name in the forms.
 TEST(HostPathTagTest, TheFolderByItsHostPath) {
   static const struct {
     const char* drive_folder;  // nullptr: the drive stands for the host's root
@@ -503,11 +506,16 @@ TEST(HostPathTagTest, TheFolderByItsHostPath) {
     const char* expected;
   } cases[] = {
       {nullptr, "\\home\\u\\music", "<HOSTPATH>/<FILENAME>", "/home/u/music/a b.mp3"},
-      {"/media/music", "\\rock\\live", "<HOSTPATH>", "/media/music/rock/live"},
-      {"/media/music", "", "<HOSTPATH>/<FILENAME>", "/media/music/a b.mp3"},  // the drive's root
-      {nullptr, "", "<HOSTPATH>/<FILENAME>", "/a b.mp3"},                    // the host's root
-      {"/media/R&B", "\\x", "<htmlHOSTPATH>", "/media/R&amp;B/x"},
-      {"/srv", "\\a", "<hostpath>|<PATH>", "/srv/a|\\a"},  // <PATH> stays on the drive
+      {"\\media\\music", "\\rock\\live", "<HOSTPATH>", "/media/music/rock/live"},
+      {"\\media\\music", "", "<HOSTPATH>/<FILENAME>", "/media/music/a b.mp3"},  // the drive's root
+      {nullptr, "", "<HOSTPATH>/<FILENAME>", "/a b.mp3"},                       // the host's root
+      {"\\media\\R&B", "\\x", "<htmlHOSTPATH>", "/media/R&amp;B/x"},
+      {"\\srv", "\\a", "<hostpath>|<PATH>", "/srv/a|\\a"},  // <PATH> stays on the drive
+      {"\\mnt\\\xCA\xE8\xED\xEE", "\\\xE0", "<HOSTPATH>|<jsonHOSTPATH>",
+       "/mnt/\xCA\xE8\xED\xEE/\xE0|/mnt/\xCA\xE8\xED\xEE/\xE0"},  // Cyrillic, in the job's bytes
+      {"\\mnt\\\x01\xE4\xB8\xAD\x02\\\x01q\x03\x1Cr\x02", "\\x",
+       "<HOSTPATH>|<jsonHOSTPATH>|<xmlHOSTPATH>",
+       "/mnt/?/q?r/x|/mnt/\\u4E2D/q\\\\r/x|/mnt/&#x4E2D;/q\\r/x"},  // 中 and q\r, marked
   };
   for (const auto& c : cases) {
     MemoryFileSystem fs;
@@ -515,20 +523,54 @@ TEST(HostPathTagTest, TheFolderByItsHostPath) {
     TJobSettings settings;
     settings.startfrom = "M:";
     settings.codepage = "WINDOWS-1251";
-    EXPECT_EQ(NewsSimpleTag(settings, fs, TagLine(c.line), "M", c.path, "a b", "mp3", 1),
-              c.expected)
-        << c.line << " " << c.path;
+    std::string line = NewsSimpleTag(settings, fs, TagLine(c.line), "M", c.path, "a b", "mp3", 1);
+    RestoreBackslashes(line);
+    EXPECT_EQ(line, c.expected) << c.line << " " << c.path;
     EXPECT_EQ(fs.Count(), 0);
   }
 }
 
-// In a directory line too; a folder named like the tag is data.
+// The forms and the job's form of values are made of the real names of the
+// folder, where the list shows them otherwise; bytes that are not UTF-8 are
+// U+FFFD there.
+TEST(HostPathTagTest, FormsTakeTheRealNames) {
+  MemoryFileSystem fs;
+  fs.SetDriveFolder('m', "\\mnt\\" + MarkedHostName("\xE4\xB8\xAD"));  // 中
+  const std::string file = "M:\\" + MarkedHostName("\xE6\x97\xA5\xE6\x9C\xAC") + "\\a.txt";
+  TJobSettings settings;
+  settings.startfrom = "M:";
+  settings.codepage = "WINDOWS-1251";
+  auto line = [&](const char* tmpl, const std::string& path, const std::string* real) {
+    std::string out = NewsSimpleTag(settings, fs, TagLine(tmpl), "M", path, "a", "txt", 1, real);
+    RestoreBackslashes(out);
+    return out;
+  };
+  EXPECT_EQ(line("<HOSTPATH>|<jsonHOSTPATH>|<xmlHOSTPATH>", "\\??", &file),
+            "/mnt/?/??|/mnt/\\u4E2D/\\u65E5\\u672C|/mnt/&#x4E2D;/&#x65E5;&#x672C;");
+  settings.valuefor = "json";
+  EXPECT_EQ(line("<HOSTPATH>", "\\??", &file), "/mnt/\\u4E2D/\\u65E5\\u672C");
+
+  settings.valuefor.clear();
+  settings.codepage = "UTF-8";
+  fs.SetDriveFolder('m', "\\" + MarkedHostName("bad\xFF"));
+  EXPECT_EQ(line("<HOSTPATH>|<jsonHOSTPATH>", "\\x", nullptr), "/bad\xEF\xBF\xBD/x|/bad\\uFFFD/x");
+}
+
+// In a directory line too, its forms from the real engine path; a folder
+// named like the tag is data.
 TEST(HostPathTagTest, DirectoryLines) {
-  EXPECT_EQ(DirSimpleTag(TagLine("<HOSTPATH>/"), "M", "\\rock", LineEnd::kLf, nullptr,
-                         "/media/music"),
+  const DriveFolderText music{"\\media\\music", "\\media\\music"};
+  EXPECT_EQ(DirSimpleTag(TagLine("<HOSTPATH>/"), "M", "\\rock", LineEnd::kLf, nullptr, music),
             "/media/music/rock/");
   EXPECT_EQ(DirSimpleTag(TagLine("<PATH>|<HOSTPATH>"), "Z", "\\<HOSTPATH>", LineEnd::kLf),
             "\\<HOSTPATH>|/<HOSTPATH>");
+  TJobSettings settings;
+  const CodePage cp1251("WINDOWS-1251");
+  const std::string engine = "\\" + MarkedHostName("\xE6\x97\xA5");  // 日
+  const PathForms forms{settings, cp1251, engine};
+  std::string line =
+      DirSimpleTag(TagLine("<HOSTPATH>|<xmlHOSTPATH>"), "M", "\\?", LineEnd::kLf, &forms, music);
+  EXPECT_EQ(line, "/media/music/?|/media/music/&#x65E5;");
 }
 
 TEST(WebTagsTest, EscapedValuesCannotFormATagOfALaterStep) {

@@ -2,7 +2,6 @@
 
 #include "facts/readable_facts.h"
 #include "media/audio_facts.h"
-#include "tags/tag_step.h"
 #include "text/ascii_case.h"
 
 namespace catalix {
@@ -48,20 +47,6 @@ bool UsesTotals(const TextList& lines) {
     for (const TotalTag& total : TotalTags())
       if (FindIgnoreCase(line, total.tag) != std::string::npos) return true;
   return false;
-}
-
-std::string WithTotals(const TJobSettings& job, std::string line, const ListTotals& totals) {
-  TagLine text(std::move(line));
-  std::string form;
-  for (const TotalTag& total : TotalTags()) {
-    std::string_view tag = total.tag;
-    if (job.tagscomm) {
-      form.assign("<!--").append(tag).append("-->");
-      tag = form;
-    }
-    text.ReplaceBy(tag, [&] { return total.value(totals); });
-  }
-  return text.Take();
 }
 
 }  // namespace catalix

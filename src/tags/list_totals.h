@@ -34,10 +34,6 @@ TotalsNeeds TotalsNeedsOf(const TJobSettings& job);
 // True when a line of `lines` holds a tag of the totals (in either form).
 bool UsesTotals(const TextList& lines);
 
-// `line` with the tags of the totals replaced by their values (in the
-// comment form "<!--<TAG>-->" alone with `tagscomm`).
-std::string WithTotals(const TJobSettings& job, std::string line, const ListTotals& totals);
-
 // The tags of the totals and their values, for the title and footer steps.
 struct TotalTag {
   const char* tag;

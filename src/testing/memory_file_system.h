@@ -75,8 +75,9 @@ class MemoryFileSystem : public FileSystem {
   void AddMount(const std::string& name, const std::string& target);
   // An entry that is neither a file nor a directory (a pipe, a device).
   void AddSystemEntry(const std::string& name);
-  // The host folder DriveFolder gives for the drive `letter` (either case);
-  // a drive not given stands for the host's root (an empty folder).
+  // The host folder DriveFolder gives for the drive `letter` (either case),
+  // an engine path ("\media\music"); a drive not given stands for the
+  // host's root (an empty folder).
   void SetDriveFolder(char letter, std::string folder);
   void Remove(const std::string& name);
 

@@ -195,6 +195,7 @@ QStringList ListTagItems() {
       {u"<CHARSET>   ", QT_TRANSLATE_NOOP("Pickers", "the list's code page as a charset name"), nullptr},
       {u"<TREEDIR>   ", QT_TRANSLATE_NOOP("Pickers", "folder from the start folder down"), nullptr},
       {u"<PARENTLINK>", QT_TRANSLATE_NOOP("Pickers", "link to the list of the folder above"), nullptr},
+      {u"<HOSTPATH>  ", QT_TRANSLATE_NOOP("Pickers", "folder by its path on this computer: /home/u/music"), nullptr},
   });
 }
 

@@ -177,9 +177,9 @@ class WindowDesktopTest : public QObject {
     QVERIFY(message_.text.contains(Path(list)));
   }
 
-  // The ready-made "long file list" and "full path" lines give the paths of
-  // this computer in a fresh job; a loaded project's own drive-form lines
-  // keep their form.
+  // The ready-made "long file list" and "full path" lines, and the title
+  // picker's <HOSTPATH>, give the paths of this computer in a fresh job; a
+  // loaded project's own drive-form lines keep their form.
   void readyMadePathsAreHostPaths() {
     const auto lines = [this] {
       QFile list(Path(QStringLiteral("out/list.txt")));
@@ -206,11 +206,16 @@ class WindowDesktopTest : public QObject {
         ready->setCurrentIndex(0);
         emit ready->activated(0);
       }
+      auto* title_tags = Find<QComboBox>(w, QStringLiteral("titletags"));  // its last tag
+      title_tags->setCurrentIndex(title_tags->count() - 1);
+      emit title_tags->activated(title_tags->count() - 1);
+      QCOMPARE(Find<QPlainTextEdit>(w, QStringLiteral("titlememo"))->toPlainText(),
+               QStringLiteral("<HOSTPATH>"));
       QVERIFY(RunAndWait(w));
-      QCOMPARE(lines(), (QStringList{tree + QStringLiteral("/"), tree + QStringLiteral("/a.txt"),
-                                     tree + QStringLiteral("/b.txt"),
-                                     tree + QStringLiteral("/sub/"),
-                                     tree + QStringLiteral("/sub/c.txt")}));
+      QCOMPARE(lines(),
+               (QStringList{tree, tree + QStringLiteral("/"), tree + QStringLiteral("/a.txt"),
+                            tree + QStringLiteral("/b.txt"), tree + QStringLiteral("/sub/"),
+                            tree + QStringLiteral("/sub/c.txt")}));
     }
     TJobSettings job = TreeJob();
     job.startfrom = "T:\\hosted";
