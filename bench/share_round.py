@@ -97,16 +97,15 @@ class Mounts:
                                          stderr=subprocess.DEVNULL)
             time.sleep(0.5)
         point = self.point("sshfs%d" % conns)
-        # sshfs makes up a folder's inode number, and makes up another once the
-        # kernel has forgotten the folder, which with its caches off it does
-        # within a run: noforget keeps the numbers (the round trips stay the
-        # same), so that the run's check that a folder is the one it listed
-        # holds. max_conns opens that many SSH connections.
+        # Its caches are off, so every call is a round trip; sshfs then gives a
+        # folder a new inode number whenever the kernel has forgotten it, which
+        # the run takes for what it is (no change). max_conns opens that many
+        # SSH connections.
         subprocess.run(["sshfs", "%s@127.0.0.1:%s" % (os.environ.get("USER", "root"), source),
                         point, "-p", SSH_PORT, "-o", "IdentityFile=" + user,
                         "-o", "StrictHostKeyChecking=no", "-o", "UserKnownHostsFile=/dev/null",
                         "-o", "dir_cache=no", "-o", "attr_timeout=0", "-o", "entry_timeout=0",
-                        "-o", "negative_timeout=0", "-o", "noforget", "-o", "max_conns=%d" % conns],
+                        "-o", "negative_timeout=0", "-o", "max_conns=%d" % conns],
                        check=True, stderr=subprocess.DEVNULL)
         self.points.append(point)
         return point

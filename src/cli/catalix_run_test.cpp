@@ -1441,5 +1441,45 @@ TEST_F(FailingDiskTest, WhatFailsWithAnIoErrorIsNamedAndTheRestListed) {
   EXPECT_FALSE(fs::exists(tmp_ / "real/locked/index.txt"));
 }
 
+// A FUSE file system that numbers its folders itself and gives a folder a
+// new number on every look (as sshfs does once the kernel has forgotten it):
+// nothing changes while the run works, so a common list and a list in every
+// folder hold everything and the run exits 0.
+TEST_F(CatalixRunTest, FoldersRenumberedByTheirFileSystemAreListedAsTheyAre) {
+  for (const char* name : {"a.txt", "sub/b.txt", "sub/deep/c.txt", "z/d.txt"})
+    tmp_.Write("real/" + std::string(name), "x");
+  tmp_.MakeDir("mnt");
+  const std::string mount_point = tmp_ / "mnt";
+  const TestFuseMount mount((fs::path(ToolPath()).parent_path() / "failing_fs").string(),
+                            tmp_ / "real", mount_point, "renumber_dirs");
+  ASSERT_TRUE(mount.mounted()) << mount.error();
+  auto number = [&] {
+    struct stat st {};
+    EXPECT_EQ(::stat((mount_point + "/sub").c_str(), &st), 0);
+    return st.st_ino;
+  };
+  ASSERT_NE(number(), number()) << "the mount does not renumber its folders";
+
+  const std::vector<std::string> job = {"--quiet", "--set", "indent=0",    "-d",
+                                        "<PATH>",  "-f",    "<NAME>.<EXT>"};
+  std::vector<std::string> args = job;
+  args.insert(args.end(), {"-r", "-o", tmp_ / "list.txt", mount_point});
+  const Outcome common = Run(args);
+  EXPECT_EQ(common.code, 0) << common.err;
+  EXPECT_EQ(common.err, "");
+  EXPECT_EQ(ReadFile(tmp_ / "list.txt"),
+            "/mnt\na.txt\n/mnt/sub\nb.txt\n/mnt/sub/deep\nc.txt\n/mnt/z\nd.txt\n");
+
+  args = job;
+  args.insert(args.end(), {"-e", "index.txt", mount_point});
+  const Outcome each = Run(args);
+  EXPECT_EQ(each.code, 0) << each.err;
+  EXPECT_EQ(each.err, "");
+  EXPECT_EQ(ReadFile(mount_point + "/index.txt"), "/mnt\na.txt\n");
+  EXPECT_EQ(ReadFile(mount_point + "/sub/index.txt"), "/mnt/sub\nb.txt\n");
+  EXPECT_EQ(ReadFile(mount_point + "/sub/deep/index.txt"), "/mnt/sub/deep\nc.txt\n");
+  EXPECT_EQ(ReadFile(mount_point + "/z/index.txt"), "/mnt/z\nd.txt\n");
+}
+
 }  // namespace
 }  // namespace catalix

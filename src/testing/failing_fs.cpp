@@ -1,12 +1,15 @@
 // failing_fs: a FUSE view of a folder, read and written through, that fails
 // with EIO where a failing disk would: reading the data of one file, listing
 // one folder, and looking at one entry (its stat); and one file whose every
-// read waits a while first, as on a disk that retries or a far share. The
-// end-to-end and window tests mount it to see real runs meet real I/O errors
-// and slow reads.
+// read waits a while first, as on a disk that retries or a far share; and,
+// with renumber_dirs, folders that get a new inode number on every lookup and
+// stat, as on a FUSE file system that numbers its inodes itself and forgets
+// them (sshfs with its caches off). The end-to-end and window tests mount it
+// to see real runs meet real I/O errors, slow reads and unstable numbers.
 //
 //   failing_fs SOURCE MOUNTPOINT -f -o eio_read=/a.txt,eio_list=/sub,eio_stat=/b.txt
 //   failing_fs SOURCE MOUNTPOINT -f -o slow_read=/c.mp3,read_delay_ms=200
+//   failing_fs SOURCE MOUNTPOINT -f -o renumber_dirs
 //
 // The paths are those below the mount point, with a leading "/". The kernel's
 // attribute and entry caches are off, so every look reaches the faults.
@@ -22,6 +25,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -33,11 +37,12 @@ namespace {
 
 struct Options {
   char* source = nullptr;
-  char* eio_read = nullptr;  // the file whose reads fail
-  char* eio_list = nullptr;  // the folder whose listing fails
-  char* eio_stat = nullptr;  // the entry whose stat fails
+  char* eio_read = nullptr;   // the file whose reads fail
+  char* eio_list = nullptr;   // the folder whose listing fails
+  char* eio_stat = nullptr;   // the entry whose stat fails
   char* slow_read = nullptr;  // the file whose reads each wait `read_delay_ms`
   unsigned read_delay_ms = 200;
+  int renumber_dirs = 0;  // every look at a folder gives it a new inode number
 };
 Options options;
 
@@ -46,6 +51,7 @@ const fuse_opt kOptionSpec[] = {{"eio_read=%s", offsetof(Options, eio_read), 0},
                                 {"eio_stat=%s", offsetof(Options, eio_stat), 0},
                                 {"slow_read=%s", offsetof(Options, slow_read), 0},
                                 {"read_delay_ms=%u", offsetof(Options, read_delay_ms), 0},
+                                {"renumber_dirs", offsetof(Options, renumber_dirs), 1},
                                 FUSE_OPT_END};
 
 bool Is(const char* fault, const char* path) { return fault && std::strcmp(fault, path) == 0; }
@@ -62,10 +68,15 @@ void* Init(fuse_conn_info*, fuse_config* cfg) {
   return nullptr;
 }
 
+// A folder's next made-up number: far above the source's own, never given twice.
+std::atomic<ino_t> next_dir_number{ino_t{1} << 40};
+
 int GetAttr(const char* path, struct stat* st, fuse_file_info* fi) {
   if (Is(options.eio_stat, path)) return -EIO;
-  if (fi) return Result(::fstat(static_cast<int>(fi->fh), st));
-  return Result(::lstat(Real(path).c_str(), st));
+  const int r =
+      fi ? Result(::fstat(static_cast<int>(fi->fh), st)) : Result(::lstat(Real(path).c_str(), st));
+  if (r == 0 && options.renumber_dirs && S_ISDIR(st->st_mode)) st->st_ino = next_dir_number++;
+  return r;
 }
 
 int ReadLink(const char* path, char* buf, size_t size) {
@@ -208,7 +219,7 @@ int main(int argc, char* argv[]) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: %s SOURCE MOUNTPOINT [-f] [-o eio_read=P,eio_list=P,eio_stat=P,"
-                 "slow_read=P,read_delay_ms=N]\n",
+                 "slow_read=P,read_delay_ms=N,renumber_dirs]\n",
                  argv[0]);
     return 64;
   }
