@@ -57,9 +57,8 @@ $(TSAN_BUILD)/build.ninja: | setup
 #   cannot see in these uninstrumented libraries: every thumbnail reports
 #   races all over libvips, glib, libjpeg, libpng, libtiff and zlib;
 # - the read-ahead's widening by the time its calls wait: under
-#   ThreadSanitizer the workers block on the in-memory file system's and the
-#   runtime's locks ten times as often, which the read-ahead takes for calls
-#   that wait;
+#   ThreadSanitizer the workers block on locks ten times as often, which the
+#   read-ahead takes for calls that wait;
 # - package_test: in an instrumented build libtsan stands in for libc, so
 #   the modules link no libc and lintian rejects the package.
 TSAN_LEFT_OUT := ^(ThumbnailTest\.(FitsTheSquareTheRightWayUp|WritesThroughTheFileSystem|TheCallersReadCheckStopsTheReads)|ReadAheadFileSystemTest\.(AudioAndPictureLinesTakeTheFactsParsedOnTheWorkers|FilesWhoseCallsWaitWidenTheReadAheadAndLeaveTheListAsItIs)|CatalixRunExamplesTest\.(TheFiveJobsGiveTheirLists|ListsDeclareTheCharsetTheyAreWrittenIn)|install_test|clients_test|browser_test|package_test)$$
