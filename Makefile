@@ -49,19 +49,19 @@ $(TSAN_BUILD)/build.ninja: | setup
 # outside our code (README):
 # - the window's tests (label "window"): the system's Qt is not built for
 #   ThreadSanitizer, which then reports Qt's own locks;
-# - what makes thumbnails (the thumbnail tests, the read-ahead's picture
-#   lines, the example jobs with their gallery, and the install, client and
-#   browser checks that run it): libvips decodes on worker threads of its own,
-#   handing them the picture, its buffers and our stream under glib's futex
-#   locks and atomic counts, which ThreadSanitizer cannot see in these
-#   uninstrumented libraries: every thumbnail reports races all over libvips,
-#   glib, libjpeg, libpng, libtiff and zlib;
+# - what makes thumbnails (the thumbnail tests that make one, the
+#   read-ahead's picture lines, the example jobs with their gallery, and the
+#   install, client and browser checks that run it): libvips decodes on
+#   worker threads of its own, handing them the picture, its buffers and our
+#   stream under glib's futex locks and atomic counts, which ThreadSanitizer
+#   cannot see in these uninstrumented libraries: every thumbnail reports
+#   races all over libvips, glib, libjpeg, libpng, libtiff and zlib;
 # - the read-ahead's widening by the time its calls wait: under
 #   ThreadSanitizer the workers block on locks ten times as often, which the
 #   read-ahead takes for calls that wait;
 # - package_test: in an instrumented build libtsan stands in for libc, so
 #   the modules link no libc and lintian rejects the package.
-TSAN_LEFT_OUT := ^(ThumbnailTest\..*|ReadAheadFileSystemTest\.AudioAndPictureLines.*|ReadAheadFileSystemTest\.FilesWhoseCallsWait.*|CatalixRunExamplesTest\..*|install_test|clients_test|browser_test|package_test)$$
+TSAN_LEFT_OUT := ^(ThumbnailTest\.(FitsTheSquareTheRightWayUp|WritesThroughTheFileSystem|TheCallersReadCheckStopsTheReads)|ReadAheadFileSystemTest\.(AudioAndPictureLinesTakeTheFactsParsedOnTheWorkers|FilesWhoseCallsWaitWidenTheReadAheadAndLeaveTheListAsItIs)|CatalixRunExamplesTest\.(TheFiveJobsGiveTheirLists|ListsDeclareTheCharsetTheyAreWrittenIn)|install_test|clients_test|browser_test|package_test)$$
 
 check-tsan: setup $(TSAN_BUILD)/build.ninja
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
