@@ -36,10 +36,17 @@ test: build
 $(ASAN_BUILD)/build.ninja: | setup
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCATALIX_SANITIZE=ON
 
+# Left out of the AddressSanitizer run: the read-ahead's widening by the time
+# its calls wait. Its fake file system serialises every call under one lock;
+# slowed down by the sanitizer, the workers spend nearly all their time
+# blocked on that lock (98% measured), which the read-ahead rightly takes for
+# a file system that waits. Its memory paths run in every other read-ahead test.
+ASAN_LEFT_OUT := ^ReadAheadFileSystemTest\.FilesWhoseCallsWaitWidenTheReadAheadAndLeaveTheListAsItIs$$
+
 check-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '$(ASAN_LEFT_OUT)'
 
 $(TSAN_BUILD)/build.ninja: | setup
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCATALIX_TSAN=ON
