@@ -2,17 +2,16 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <linux/magic.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <mutex>
 
 #include "platform/errors.h"
+#include "platform/folder_numbers.h"
 #include "platform/host_files.h"
 
 namespace catalix {
@@ -55,19 +54,6 @@ int OpenBeneath(int dir_fd, const std::string& relative, int flags) {
   return OpenEachName(dir_fd, relative, flags);
 }
 
-// Whether the file system of `fd` keeps an inode number for a folder for as
-// long as the folder exists, and gives it to no other. A FUSE server numbers
-// its inodes as it likes: libfuse's high-level API without use_ino (sshfs)
-// gives a folder a new number each time the kernel has forgotten it, which
-// with short caches happens within a run, and keeps a path's number when the
-// folder behind the path is swapped on the server; with use_ino the number
-// is whatever the server passes on, and nothing outside the server tells
-// which of the two a mount is.
-bool NumbersNameFolders(int fd) {
-  struct statfs fs;
-  return ::fstatfs(fd, &fs) != 0 || fs.f_type != FUSE_SUPER_MAGIC;
-}
-
 // Whether the folder open at `fd` is the one the walk saw as `seen`.
 //
 // The open that reached it went from the start folder, stayed beneath it and
@@ -77,15 +63,15 @@ bool NumbersNameFolders(int fd) {
 // folder's owner can swap two folders of their own folder, even one they
 // cannot read), or a file system mounted over it. The device catches the
 // mount, the inode number the swap. Where the file system's inode numbers
-// name no folder (NumbersNameFolders), a new number proves no change (the
-// server renumbered it) and the same number no sameness, so only the device
-// is compared there: what the walk reaches is still a real folder beneath
-// the start, on the file system it walked, reached without a link.
+// name no folder (InodeNumbersNameFolders), a new number proves no change
+// (the file system renumbered it) and the same number no sameness, so only
+// the device is compared there: what the walk reaches is still a real folder
+// beneath the start, on the file system it walked, reached without a link.
 bool IsTheFolderSeen(int fd, const DirId& seen) {
   struct stat st;
   if (::fstat(fd, &st) != 0) return false;
   const DirId found{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-  return found == seen || (found.device == seen.device && !NumbersNameFolders(fd));
+  return found == seen || (found.device == seen.device && !InodeNumbersNameFolders(fd));
 }
 
 }  // namespace
