@@ -27,8 +27,8 @@ int OpenEachName(int dir_fd, const std::string& relative, int flags) {
     const size_t slash = relative.find('/', begin);
     const bool last = slash == std::string::npos;
     const std::string name = relative.substr(begin, last ? std::string::npos : slash - begin);
-    const int fd = ::openat(at, name.c_str(),
-                            (last ? flags : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::openat(at, name.c_str(), (last ? flags : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     const int err = errno;
     if (at != dir_fd) ::close(at);
     if (fd < 0 || last) {
@@ -52,26 +52,6 @@ int OpenBeneath(int dir_fd, const std::string& relative, int flags) {
     if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) return static_cast<int>(fd);
   }
   return OpenEachName(dir_fd, relative, flags);
-}
-
-// Whether the folder open at `fd` is the one the walk saw as `seen`.
-//
-// The open that reached it went from the start folder, stayed beneath it and
-// followed no link, and it is a folder (O_DIRECTORY): so a link put at its
-// name, or a path that leads out of the start folder, never gets here. What
-// is left to catch is another folder put at the name: one moved there (a
-// folder's owner can swap two folders of their own folder, even one they
-// cannot read), or a file system mounted over it. The device catches the
-// mount, the inode number the swap. Where the file system's inode numbers
-// name no folder (InodeNumbersNameFolders), a new number proves no change
-// (the file system renumbered it) and the same number no sameness, so only
-// the device is compared there: what the walk reaches is still a real folder
-// beneath the start, on the file system it walked, reached without a link.
-bool IsTheFolderSeen(int fd, const DirId& seen) {
-  struct stat st;
-  if (::fstat(fd, &st) != 0) return false;
-  const DirId found{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-  return found == seen || (found.device == seen.device && !InodeNumbersNameFolders(fd));
 }
 
 }  // namespace
@@ -100,6 +80,7 @@ void WalkedFolders::Begin(const std::string& start) {
   std::unique_lock lock(mutex_);
   seen_.clear();
   copies_.clear();
+  numbers_name_folders_.clear();
   start_ = std::move(begun);
 }
 
@@ -151,6 +132,40 @@ int WalkedFolders::Open(const std::string& host, int flags) const {
     throw FolderChangedError();
   }
   return fd;
+}
+
+// Whether the folder open at `fd` is the one the walk saw as `seen`.
+//
+// The open that reached it went from the start folder, stayed beneath it and
+// followed no link, and it is a folder (O_DIRECTORY): so a link put at its
+// name, or a path that leads out of the start folder, never gets here. What
+// is left to catch is another folder put at the name: one moved there (a
+// folder's owner can swap two folders of their own folder, even one they
+// cannot read), or a file system mounted over it. The device catches the
+// mount, the inode number the swap. Where the file system's inode numbers
+// name no folder (InodeNumbersNameFolders), a new number proves no change
+// (the file system renumbered it) and the same number no sameness, so only
+// the device is compared there: what the walk reaches is still a real folder
+// beneath the start, on the file system it walked, reached without a link.
+bool WalkedFolders::IsTheFolderSeen(int fd, const DirId& seen) const {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  const DirId found{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+  if (found == seen) return true;
+  return found.device == seen.device && !NumbersNameFolders(fd, found.device);
+}
+
+// Asked once a walk for each device (on FUSE it is a request to the server).
+bool WalkedFolders::NumbersNameFolders(int fd, uint64_t device) const {
+  {
+    std::shared_lock lock(mutex_);
+    if (const auto known = numbers_name_folders_.find(device); known != numbers_name_folders_.end())
+      return known->second;
+  }
+  const bool named = InodeNumbersNameFolders(fd);
+  std::unique_lock lock(mutex_);
+  numbers_name_folders_.emplace(device, named);
+  return named;
 }
 
 void WalkedFolders::SawCopy(const std::string& folder, std::string_view copied, std::string name) {

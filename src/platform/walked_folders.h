@@ -60,6 +60,10 @@ class WalkedFolders {
 
   // `host` below the start `key`, relative to it; empty when it is not below it.
   static std::string Below(const std::string& key, const std::string& host);
+  // Whether the folder open at `fd` is the one the walk saw as `seen`.
+  bool IsTheFolderSeen(int fd, const DirId& seen) const;
+  // InodeNumbersNameFolders for the file system of `fd`, the device `device`.
+  bool NumbersNameFolders(int fd, uint64_t device) const;
 
   // Held only to look up and to add: the system calls run outside it, so
   // that the run's threads do not wait on each other's opening of folders.
@@ -68,6 +72,8 @@ class WalkedFolders {
   std::unordered_map<std::string, DirId> seen_;  // by host path, the start's not among them
   // The hidden copies met, by the host path of the file they copy.
   std::unordered_map<std::string, std::vector<std::string>> copies_;
+  // Whether a device's inode numbers name its folders, once asked this walk.
+  mutable std::unordered_map<uint64_t, bool> numbers_name_folders_;
 };
 
 // A host path as a key: no "/" doubled, none at the end (but the root's).
