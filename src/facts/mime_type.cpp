@@ -1,8 +1,9 @@
 #include "facts/mime_type.h"
 
-#include <magic.h>
-
 #include <vector>
+
+#include "facts/mime_module.h"
+#include "platform/loadable_module.h"
 
 namespace catalix {
 
@@ -11,19 +12,9 @@ namespace {
 // What libmagic looks at of a file: its first bytes.
 constexpr size_t kHead = 64 * 1024;
 
-struct Magic {
-  magic_t cookie = magic_open(MAGIC_MIME_TYPE | MAGIC_ERROR);
-  bool loaded = cookie && magic_load(cookie, nullptr) == 0;
-  ~Magic() {
-    if (cookie) magic_close(cookie);
-  }
-};
-
 }  // namespace
 
 std::string MimeTypeOf(ByteStream& stream) {
-  thread_local Magic magic;
-  if (!magic.loaded) return {};
   std::vector<char> head(kHead);
   stream.Seek(0);
   size_t got = 0;
@@ -32,9 +23,11 @@ std::string MimeTypeOf(ByteStream& stream) {
     if (n == 0) break;
     got += n;
   }
-  if (got == 0) return "inode/x-empty";
-  const char* type = magic_buffer(magic.cookie, head.data(), got);
-  return type ? type : std::string();
+  using Entry = decltype(&CatalixMimeTypeOf);
+  static const auto mime_type = reinterpret_cast<Entry>(ModuleSymbol(kMimeModule, kMimeEntry));
+  std::string type;
+  mime_type(head.data(), got, type);
+  return type;
 }
 
 }  // namespace catalix
