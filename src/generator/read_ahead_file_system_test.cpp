@@ -603,19 +603,21 @@ TEST(ReadAheadFileSystemTest, FilesWhoseCallsWaitWidenTheReadAheadAndLeaveTheLis
   RunJob(s, memory, serial_observer);
   const std::optional<std::string> serial = memory.Contents("T:\\list.txt");
   ASSERT_TRUE(serial);
-  memory.SetHook(WaitingCall);
   const RunPlan plan = PlanRun(s);
+  // Runs the job through a read-ahead of `jobs` workers, the list written
+  // anew, and gives the width it reached.
+  auto width_of_run = [&](int jobs) {
+    memory.Remove("T:\\list.txt");
+    ReadAheadFileSystem ahead(plan, memory, [&memory] { return memory.ForAnotherThread(); },
+                              jobs);
+    RecordingObserver observer;
+    RunJob(plan, ahead, observer);
+    return ahead.width();
+  };
+  memory.SetHook(WaitingCall);
   for (const int jobs : {kAutoJobs, 3}) {
     SCOPED_TRACE("jobs " + std::to_string(jobs));
-    memory.Remove("T:\\list.txt");
-    size_t width = 0;
-    {
-      ReadAheadFileSystem ahead(plan, memory, [&memory] { return memory.ForAnotherThread(); },
-                                jobs);
-      RecordingObserver observer;
-      RunJob(plan, ahead, observer);
-      width = ahead.width();
-    }
+    const size_t width = width_of_run(jobs);
     EXPECT_EQ(memory.Contents("T:\\list.txt"), serial);
     if (jobs == kAutoJobs) {
       EXPECT_GT(width, static_cast<size_t>(DefaultJobs()));
@@ -631,15 +633,7 @@ TEST(ReadAheadFileSystemTest, FilesWhoseCallsWaitWidenTheReadAheadAndLeaveTheLis
         call.op == MemoryFileSystem::Op::kListSubdirs)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
   });
-  memory.Remove("T:\\list.txt");
-  size_t width = 0;
-  {
-    ReadAheadFileSystem ahead(plan, memory, [&memory] { return memory.ForAnotherThread(); },
-                              kAutoJobs);
-    RecordingObserver observer;
-    RunJob(plan, ahead, observer);
-    width = ahead.width();
-  }
+  const size_t width = width_of_run(kAutoJobs);
   EXPECT_EQ(memory.Contents("T:\\list.txt"), serial);
   EXPECT_EQ(width, static_cast<size_t>(DefaultJobs()));
 }

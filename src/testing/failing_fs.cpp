@@ -46,7 +46,7 @@ struct Options {
 };
 Options options;
 
-const fuse_opt kOptionSpec[] = {{"eio_read=%s", offsetof(Options, eio_read), 0},
+const fuse_opt kOptionTable[] = {{"eio_read=%s", offsetof(Options, eio_read), 0},
                                 {"eio_list=%s", offsetof(Options, eio_list), 0},
                                 {"eio_stat=%s", offsetof(Options, eio_stat), 0},
                                 {"slow_read=%s", offsetof(Options, slow_read), 0},
@@ -232,7 +232,7 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc - 1; ++i) argv[i] = argv[i + 1];
   --argc;
   fuse_args args = FUSE_ARGS_INIT(argc, argv);
-  if (fuse_opt_parse(&args, &options, kOptionSpec, nullptr) == -1) return 1;
+  if (fuse_opt_parse(&args, &options, kOptionTable, nullptr) == -1) return 1;
   fuse_opt_add_arg(&args, "-odefault_permissions");
   const fuse_operations ops = Operations();
   return fuse_main(args.argc, args.argv, &ops, nullptr);
