@@ -34,7 +34,8 @@ add_custom_target(catalix_jobs ALL DEPENDS ${CATALIX_BUILD_JOBS})
 install(TARGETS catalix catalix-run RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The reader modules, where the programs look for them: lib/catalix/modules beside bin/
 # (below lib/catalix, as private modules that ldconfig need not list).
-install(TARGETS catalix_video catalix_thumbs catalix_digests catalix_mime LIBRARY DESTINATION lib/catalix/modules)
+install(TARGETS catalix_audio catalix_pictures catalix_video catalix_thumbs catalix_digests catalix_mime
+  LIBRARY DESTINATION lib/catalix/modules)
 install(FILES doc/cxhelp.html DESTINATION ${CATALIX_DATA_DIR})
 install(FILES doc/catalix.1 doc/catalix-run.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/catalix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

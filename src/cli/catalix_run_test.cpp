@@ -142,7 +142,7 @@ class CatalixRunTest : public ::testing::Test {
 };
 
 // A copy of the program without its modules beside it runs every job that
-// needs neither, and names the module that a job with video tags lacks.
+// needs none, and names the module that a job with tags of one lacks.
 TEST_F(CatalixRunTest, AMissingModuleFailsOnlyTheJobsThatNeedIt) {
   const std::string lone = tmp_ / "lone";
   std::filesystem::create_directories(lone + "/bin");
@@ -161,10 +161,22 @@ TEST_F(CatalixRunTest, AMissingModuleFailsOnlyTheJobsThatNeedIt) {
   const Outcome names = run("<NAME>.<EXT>");
   EXPECT_EQ(names.code, 0) << names.err;
   EXPECT_NE(names.out.find("clip.mp4"), std::string::npos);
-  const Outcome video = run("<NAME> <vidWIDTH>");
-  EXPECT_EQ(video.code, 1);
-  EXPECT_NE(video.err.find("cannot load the module libcatalix-video.so"), std::string::npos)
-      << video.err;
+  const struct {
+    const char* tmpl;
+    const char* module;
+  } cases[] = {
+      {"<NAME> <vidWIDTH>", "libcatalix-video.so"},
+      {"<NAME> <audioTITLE>", "libcatalix-audio.so"},
+      {"<NAME> <imgWIDTH>", "libcatalix-pictures.so"},
+      {"<NAME> <SHA256>", "libcatalix-digests.so"},
+      {"<NAME> <MIME>", "libcatalix-mime.so"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(c.tmpl);
+    EXPECT_EQ(o.code, 1) << c.tmpl;
+    EXPECT_NE(o.err.find(std::string("cannot load the module ") + c.module), std::string::npos)
+        << c.tmpl << ": " << o.err;
+  }
 }
 
 TEST_F(CatalixRunTest, BadArgumentsExitWith64AndAUsageLine) {

@@ -5,7 +5,7 @@
 
 namespace catalix {
 
-HeaderReader::HeaderReader(ByteStream& stream) : stream_(stream, kProbeLimit) {
+HeaderReader::HeaderReader(ByteStream& stream) : stream_(stream, kProbeLimit, nullptr) {
   try {
     size_ = stream_.Size();
   } catch (...) {

@@ -2,7 +2,9 @@
 // small reads and seeks of a header parser (libjpeg, libpng, giflib, libtiff,
 // libexif). A failed read is kept and ends the data, since it cannot pass
 // through those C libraries; Rethrow raises it once the parser is done. The
-// stream is read through a ProbeStream of kProbeLimit bytes.
+// stream is read through a ProbeStream of kProbeLimit bytes, which polls no
+// read check: the reader runs in a module, and the engine polls the stream it
+// hands the module.
 #pragma once
 
 #include <array>

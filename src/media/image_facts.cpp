@@ -1,74 +1,19 @@
 #include "media/image_facts.h"
 
-#include "media/exif_block.h"
-#include "media/header_reader.h"
-#include "media/picture_headers.h"
+#include "media/picture_module.h"
+#include "media/probe_stream.h"
+#include "platform/loadable_module.h"
 
 namespace catalix {
 
-namespace {
-
-enum class Format { kOther, kJpeg, kPng, kGif, kBmp, kWebp, kTiff };
-
-Format FormatOf(std::string_view head) {
-  auto starts = [&](std::string_view magic) { return head.substr(0, magic.size()) == magic; };
-  if (starts("\xFF\xD8\xFF")) return Format::kJpeg;
-  if (starts("\x89PNG\r\n\x1A\n")) return Format::kPng;
-  if (starts("GIF87a") || starts("GIF89a")) return Format::kGif;
-  if (starts("BM")) return Format::kBmp;
-  if (head.size() >= 12 && starts("RIFF") && head.substr(8, 4) == "WEBP") return Format::kWebp;
-  if (starts(std::string_view("II*\0", 4)) || starts(std::string_view("MM\0*", 4)))
-    return Format::kTiff;
-  return Format::kOther;
-}
-
-bool ReadHeader(Format format, HeaderReader& reader, bool size, bool taken, PictureHeader& out) {
-  const bool exif = size || taken;
-  switch (format) {
-    case Format::kJpeg: return JpegHeader(reader, exif, out);
-    case Format::kPng: return PngHeader(reader, exif, out);
-    case Format::kGif: return GifHeader(reader, out);
-    case Format::kBmp: return BmpHeader(reader, out);
-    case Format::kWebp: return WebpHeader(reader, out);
-    case Format::kTiff: return TiffHeader(reader, size, exif, out);
-    case Format::kOther: return false;
-  }
-  return false;
-}
-
-}  // namespace
-
-std::string ExifDateTime(std::string_view exif) {
-  static constexpr std::string_view kForm = "dddd:dd:dd dd:dd:dd";
-  if (exif.size() < kForm.size()) return {};
-  for (size_t i = 0; i < kForm.size(); ++i) {
-    const bool digit = exif[i] >= '0' && exif[i] <= '9';
-    if (kForm[i] == 'd' ? !digit : exif[i] != kForm[i]) return {};
-  }
-  std::string out(exif.substr(0, kForm.size()));
-  out[4] = out[7] = '/';
-  return out;
-}
-
 ImageFacts ReadImageFacts(ByteStream& stream, bool size, bool taken) {
-  HeaderReader reader(stream);
-  char head_bytes[64];
-  const std::string_view head(head_bytes, reader.Read(head_bytes, sizeof head_bytes));
-  PictureHeader header;
+  using Entry = decltype(&CatalixReadImageFacts);
+  static const auto read = reinterpret_cast<Entry>(ModuleSymbol(kPictureModule, kPictureEntry));
+  // The module's reads are polled here, against the read check of this thread.
+  ProbeStream polled(stream, kBlockLimit);
   ImageFacts facts;
-  const bool found = ReadHeader(FormatOf(head), reader, size, taken, header);
-  const ExifFacts exif = header.exif.empty() ? ExifFacts{} : ReadExifBlock(header.exif);
-  if (size && found && header.width > 0 && header.height > 0) {
-    facts.stored_width = header.width;
-    facts.stored_height = header.height;
-    facts.orientation = header.exif.empty() ? header.orientation : exif.orientation;
-    const bool turned = facts.orientation >= 5;
-    facts.width = turned ? header.height : header.width;
-    facts.height = turned ? header.width : header.height;
-  }
-  if (taken) facts.taken = header.exif.empty() ? header.taken : exif.taken;
-  reader.Rethrow();
-  if (reader.past_limit()) {
+  read(polled, size, taken, facts);
+  if (polled.past_limit()) {
     facts = ImageFacts();
     facts.past_probe_limit = true;
   }

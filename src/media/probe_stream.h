@@ -27,8 +27,12 @@ inline constexpr int64_t kBlockLimit = 64 * 1024 * 1024;
 class ProbeStream : public ByteStream {
  public:
   // `stream` must outlive this object; `limit`: the bytes it gives in all.
-  ProbeStream(ByteStream& stream, int64_t limit)
-      : stream_(stream), left_(limit), check_(CurrentReadCheck()) {}
+  ProbeStream(ByteStream& stream, int64_t limit) : ProbeStream(stream, limit, CurrentReadCheck()) {}
+  // The same polling `check` (none when null): the readers of a module,
+  // which link nothing of the engine, count their limits in a stream of
+  // their own and leave the check to the engine's stream they are given.
+  ProbeStream(ByteStream& stream, int64_t limit, const std::function<void()>* check)
+      : stream_(stream), left_(limit), check_(check) {}
 
   int64_t Size() override { return stream_.Size(); }
   int64_t Position() const override { return stream_.Position(); }

@@ -7,7 +7,7 @@
 namespace catalix {
 
 TagLibStream::TagLibStream(ByteStream& stream, std::string name)
-    : probe_(stream, kBlockLimit), name_(std::move(name)) {
+    : probe_(stream, kBlockLimit, nullptr), name_(std::move(name)) {
   try {
     size_ = probe_.Size();
   } catch (...) {

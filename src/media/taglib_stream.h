@@ -12,7 +12,8 @@
 // most kProbeLimit bytes of the file together; the blocks it reads whole (a
 // tag, a cover picture, whose size the file gives) count against kBlockLimit
 // with the rest. Past a limit TagLib sees the end of the data, and
-// past_limit() says so.
+// past_limit() says so. The read check is polled by the engine's stream that
+// the audio module is handed, not here.
 #pragma once
 
 #include <taglib/tiostream.h>
