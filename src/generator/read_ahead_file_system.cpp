@@ -4,15 +4,22 @@
 #include <atomic>
 #include <chrono>
 
+#include "facts/digest_module.h"
+#include "facts/mime_module.h"
 #include "facts/mime_type.h"
 #include "generator/name_parts.h"
 #include "generator/prefetched_stream.h"
 #include "generator/walk_rules.h"
 #include "media/audio_facts.h"
+#include "media/audio_module.h"
 #include "media/image_facts.h"
+#include "media/picture_module.h"
 #include "media/taglib_stream.h"
+#include "media/thumbnail_module.h"
+#include "media/video_module.h"
 #include "platform/errors.h"
 #include "platform/int_convert.h"
+#include "platform/loadable_module.h"
 #include "platform/read_check.h"
 #include "tags/filters.h"
 #include "tags/thumbnail_cache.h"
@@ -199,8 +206,33 @@ ReadAheadFileSystem::~ReadAheadFileSystem() {
   for (std::thread& thread : threads_) thread.join();
 }
 
+namespace {
+
+// Loads the modules of the readers that `reads` needs. Were the first worker
+// to need a module to load it, the others would wait for it, and the width's
+// rule would take that wait for a file system that makes its calls wait. A
+// module that cannot be loaded is left to the read of the first file that
+// needs it, which fails naming it.
+void LoadReaderModules(FileRead reads) {
+  const std::pair<FileRead, const char*> modules[] = {
+      {FileRead::kAudio, kAudioModule}, {FileRead::kImage, kPictureModule},
+      {FileRead::kVideo, kVideoModule}, {FileRead::kThumb, kThumbnailModule},
+      {FileRead::kMime, kMimeModule},   {kDigestReads, kDigestModule},
+  };
+  for (const auto& [read, module] : modules) {
+    if (!Reads(reads, read)) continue;
+    try {
+      LoadModule(module);
+    } catch (const Error&) {
+    }
+  }
+}
+
+}  // namespace
+
 void ReadAheadFileSystem::Start() {
   started_ = true;
+  if (active_) LoadReaderModules(plan_.reads);
   std::lock_guard<std::mutex> lock(mutex_);
   for (const std::unique_ptr<FileSystem>& reader : readers_) StartWorker(*reader);
 }

@@ -29,27 +29,30 @@ void* Load(const std::string& module) {
   return handle;
 }
 
+// The handle of `module`, loaded at the first call.
+void* Handle(const std::string& module) {
+  static std::mutex mutex;
+  static std::map<std::string, void*> loaded;
+  const std::lock_guard lock(mutex);
+  auto [place, added] = loaded.try_emplace(module, nullptr);
+  if (added) {
+    try {
+      place->second = Load(module);
+    } catch (...) {
+      loaded.erase(place);
+      throw;
+    }
+  }
+  return place->second;
+}
+
 }  // namespace
+
+void LoadModule(const std::string& module) { Handle(module); }
 
 void* ModuleSymbol(const std::string& module, const char* symbol) {
   if (void* linked = dlsym(RTLD_DEFAULT, symbol)) return linked;
-  static std::mutex mutex;
-  static std::map<std::string, void*> loaded;
-  void* handle = nullptr;
-  {
-    const std::lock_guard lock(mutex);
-    auto [place, added] = loaded.try_emplace(module, nullptr);
-    if (added) {
-      try {
-        place->second = Load(module);
-      } catch (...) {
-        loaded.erase(place);
-        throw;
-      }
-    }
-    handle = place->second;
-  }
-  void* found = dlsym(handle, symbol);
+  void* found = dlsym(Handle(module), symbol);
   if (!found) throw Error("the module " + module + " lacks " + symbol);
   return found;
 }

@@ -17,4 +17,8 @@ namespace catalix {
 // missing or lacks the symbol. Safe to call from several threads.
 void* ModuleSymbol(const std::string& module, const char* symbol);
 
+// Loads `module` now, as the first ModuleSymbol of it would. Throws Error
+// naming the module when it is missing. Safe to call from several threads.
+void LoadModule(const std::string& module);
+
 }  // namespace catalix
