@@ -212,10 +212,10 @@ namespace {
 // to need a module to load it, the others would wait for it, and the width's
 // rule would take that wait for a file system that makes its calls wait. A
 // module that cannot be loaded is left to the read of the first file that
-// needs it, which fails naming it.
+// needs it, which fails naming it. Thumbnails read the picture's header too.
 void LoadReaderModules(FileRead reads) {
   const std::pair<FileRead, const char*> modules[] = {
-      {FileRead::kAudio, kAudioModule}, {FileRead::kImage, kPictureModule},
+      {FileRead::kAudio, kAudioModule}, {FileRead::kImage | FileRead::kThumb, kPictureModule},
       {FileRead::kVideo, kVideoModule}, {FileRead::kThumb, kThumbnailModule},
       {FileRead::kMime, kMimeModule},   {kDigestReads, kDigestModule},
   };
