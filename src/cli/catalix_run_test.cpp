@@ -36,10 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ToolPath() {
-  if (const char* bin = std::getenv("CATALIX_TEST_BIN")) return std::string(bin) + "/catalix-run";
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "catalix-run").string();
-}
+std::string ToolPath() { return TestProgramPath("catalix-run"); }
 
 std::string SourceDir() { return CATALIX_SOURCE_DIR; }
 
@@ -1403,8 +1400,8 @@ class FailingDiskTest : public CatalixRunTest {
          {"a.txt", "broken.txt", "gone.txt", "sub/d.txt", "locked/e.txt", "z/f.txt"})
       tmp_.Write("real/" + std::string(name), std::string(1, fs::path(name).filename().c_str()[0]));
     tmp_.MakeDir("mnt");
-    mount_.emplace((fs::path(ToolPath()).parent_path() / "failing_fs").string(), tmp_ / "real",
-                   mount_point_, "eio_read=/broken.txt,eio_list=/locked,eio_stat=/gone.txt");
+    mount_.emplace(FailingFsPath(), tmp_ / "real", mount_point_,
+                   "eio_read=/broken.txt,eio_list=/locked,eio_stat=/gone.txt");
     ASSERT_TRUE(mount_->mounted()) << mount_->error();
   }
   void TearDown() override { mount_.reset(); }
@@ -1462,8 +1459,7 @@ TEST_F(CatalixRunTest, FoldersRenumberedByTheirFileSystemAreListedAsTheyAre) {
     tmp_.Write("real/" + std::string(name), "x");
   tmp_.MakeDir("mnt");
   const std::string mount_point = tmp_ / "mnt";
-  const TestFuseMount mount((fs::path(ToolPath()).parent_path() / "failing_fs").string(),
-                            tmp_ / "real", mount_point, "renumber_dirs");
+  const TestFuseMount mount(FailingFsPath(), tmp_ / "real", mount_point, "renumber_dirs");
   ASSERT_TRUE(mount.mounted()) << mount.error();
   auto number = [&] {
     struct stat st {};

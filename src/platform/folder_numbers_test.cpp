@@ -51,11 +51,6 @@ class Mounted {
   std::string error_;
 };
 
-std::string FailingFsPath() {
-  if (const char* bin = std::getenv("CATALIX_TEST_BIN")) return std::string(bin) + "/failing_fs";
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "failing_fs").string();
-}
-
 TEST(FolderNumbersTest, FuseAndOverlaysOverTwoFileSystemsWithoutXinoRenumber) {
   TestTempDir tmp;
   tmp.MakeDir("real/a");

@@ -20,11 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FailingFsPath() {
-  if (const char* bin = std::getenv("CATALIX_TEST_BIN")) return std::string(bin) + "/failing_fs";
-  return (fs::read_symlink("/proc/self/exe").parent_path() / "failing_fs").string();
-}
-
 WalkedFolders::Seen SeenNow(const std::string& host) {
   struct stat st {};
   EXPECT_EQ(::lstat(host.c_str(), &st), 0) << host;

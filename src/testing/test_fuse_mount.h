@@ -19,7 +19,12 @@
 #include <string>
 #include <thread>
 
+#include "testing/test_program_path.h"
+
 namespace catalix {
+
+// The FUSE server of the tests, built beside them.
+inline std::string FailingFsPath() { return TestProgramPath("failing_fs"); }
 
 class TestFuseMount {
  public:
